@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/fractional_double.h"
 #include "core/my_w_string.h"
 
 int format_double_round_trip(double x, char* buffer, std::size_t size)
@@ -51,6 +52,47 @@ pugi::xml_node xml_append_double(pugi::xml_node parent, const char* name, double
     char buffer[40];
     format_double_round_trip(value, buffer, sizeof buffer);
     return xml_append_text(parent, name, buffer);
+}
+
+namespace {
+
+bool same_fields(const fractional_double& a, const fractional_double& b)
+{
+    const bool same_whole = a.whole == b.whole || (std::isnan(a.whole) && std::isnan(b.whole));
+    return same_whole && a.numerator == b.numerator &&
+           (a.numerator == 0 || a.denominator == b.denominator);
+}
+
+} // namespace
+
+pugi::xml_node xml_append_fraction(pugi::xml_node parent, const char* name,
+                                   const fractional_double& value)
+{
+    char buffer[400];
+    value.format_text(buffer, sizeof buffer);
+    fractional_double back;
+    if (!back.parse_text(buffer) || !same_fields(back, value)) {
+        int length = 0;
+        if (value.whole == std::trunc(value.whole) && std::fabs(value.whole) < 9.2e18)
+            length = std::snprintf(buffer, sizeof buffer, "%lld",
+                                   static_cast<long long>(value.whole));
+        else
+            length = format_double_round_trip(value.whole, buffer, sizeof buffer);
+        if (value.numerator != 0)
+            std::snprintf(buffer + length, sizeof buffer - length, " %lld/%lld",
+                          static_cast<long long>(value.numerator),
+                          static_cast<long long>(value.denominator));
+    }
+    return xml_append_text(parent, name, buffer);
+}
+
+bool xml_read_fraction(pugi::xml_node parent, const char* name, fractional_double& value)
+{
+    const char* text = xml_child_text(parent, name);
+    if (!text)
+        return false;
+    value.parse_text(text);
+    return true;
 }
 
 const char* xml_child_text(pugi::xml_node parent, const char* name)

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <limits>
 
+class fractional_double;
 class my_w_string;
 
 // The shortest text that reads back (strtod in the same locale) to exactly x;
@@ -27,6 +28,11 @@ pugi::xml_node xml_append_int(pugi::xml_node parent, const char* name, long long
 // 0 or 1.
 pugi::xml_node xml_append_flag(pugi::xml_node parent, const char* name, bool value);
 pugi::xml_node xml_append_double(pugi::xml_node parent, const char* name, double value);
+// The value's narrow text form; where that would not read back to the same
+// whole part, numerator and denominator (a long decimal whole part), the
+// whole part is written with all the digits it needs.
+pugi::xml_node xml_append_fraction(pugi::xml_node parent, const char* name,
+                                   const fractional_double& value);
 
 // Text of the first child element of that name (its first text or CDATA
 // child; "" when it has none), or null when there is no such element.
@@ -79,6 +85,10 @@ bool xml_read_digit(pugi::xml_node parent, const char* name, T& value)
 
 // atof of the text, in the thread's locale.
 bool xml_read_double(pugi::xml_node parent, const char* name, double& value);
+
+// fractional_double::parse_text of the text, whose outcome is not checked:
+// an empty text leaves the value as it was.
+bool xml_read_fraction(pugi::xml_node parent, const char* name, fractional_double& value);
 
 // The UTF-8 text as UTF-16.
 bool xml_read_text(pugi::xml_node parent, const char* name, my_w_string& value);

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "core/bubble_sort.h"
+#include "core/error_with_info_simple.h"
+#include "core/list_double_link.h"
+#include "core/list_single_link.h"
+#include "core/random_generator.h"
+#include "core/tolerance.h"

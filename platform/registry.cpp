@@ -1,0 +1,147 @@
+#include "platform/registry.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+#include <pugixml.hpp>
+
+namespace {
+
+std::string environment_text(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? std::string(value) : std::string();
+}
+
+std::string with_trailing_slash(std::string folder)
+{
+    if (folder.empty() || folder.back() != '/')
+        folder += '/';
+    return folder;
+}
+
+bool parse_int32(const char* text, std::int32_t& out)
+{
+    errno = 0;
+    char* end = nullptr;
+    long long value = std::strtoll(text, &end, 10);
+    if (end == text || errno != 0 || value < INT32_MIN || value > INT32_MAX)
+        return false;
+    while (*end == ' ' || *end == '\t' || *end == '\n' || *end == '\r')
+        ++end;
+    if (*end != '\0')
+        return false;
+    out = static_cast<std::int32_t>(value);
+    return true;
+}
+
+}  // namespace
+
+t_registry::t_registry() : t_registry(store_file_path()) {}
+
+t_registry::t_registry(const std::string& file_path) : document(std::make_unique<pugi::xml_document>())
+{
+    if (!document->load_file(file_path.c_str()))
+        document->reset();
+}
+
+t_registry::~t_registry() = default;
+
+std::string t_registry::store_folder()
+{
+    std::string redirected = environment_text("KERFWISE_CONFIG_HOME");
+    if (!redirected.empty())
+        return with_trailing_slash(redirected);
+    std::string config = environment_text("XDG_CONFIG_HOME");
+    // The XDG rules ignore a relative path.
+    if (config.empty() || config[0] != '/')
+        config = environment_text("HOME") + "/.config";
+    return with_trailing_slash(config) + "Brindlemoor/Kerfwise/";
+}
+
+std::string t_registry::store_file_path()
+{
+    return store_folder() + "registry.xml";
+}
+
+bool t_registry::key_exists(const std::string& key) const
+{
+    if (key.empty())
+        return false;
+    const std::string sub_key_prefix = key + "\\";
+    for (pugi::xml_node node : document->child("registry").children("key")) {
+        const char* path = node.attribute("path").value();
+        // A key exists also when only some key below it holds values.
+        if (key == path || std::strncmp(path, sub_key_prefix.c_str(), sub_key_prefix.size()) == 0)
+            return true;
+    }
+    return false;
+}
+
+bool t_registry::open_key_read_only(const std::string& key)
+{
+    close_key();
+    if (!key_exists(key))
+        return false;
+    open_key = key;
+    key_is_open = true;
+    return true;
+}
+
+void t_registry::close_key()
+{
+    open_key.clear();
+    key_is_open = false;
+}
+
+bool t_registry::has_open_key() const
+{
+    return key_is_open;
+}
+
+pugi::xml_node t_registry::find_value(const std::string& name) const
+{
+    if (!key_is_open)
+        return {};
+    for (pugi::xml_node key : document->child("registry").children("key")) {
+        if (open_key != key.attribute("path").value())
+            continue;
+        for (pugi::xml_node value : key.children("value"))
+            if (name == value.attribute("name").value())
+                return value;
+    }
+    return {};
+}
+
+bool t_registry::value_exists(const std::string& name) const
+{
+    return bool(find_value(name));
+}
+
+std::string t_registry::read_string(const std::string& name) const
+{
+    pugi::xml_node value = find_value(name);
+    if (!value)
+        return std::string();
+    if (std::strcmp(value.attribute("type").value(), "string") != 0)
+        throw t_registry_error("Invalid data type for '" + name + "'");
+    return value.text().get();
+}
+
+std::int32_t t_registry::read_integer(const std::string& name) const
+{
+    pugi::xml_node value = find_value(name);
+    if (!value)
+        throw t_registry_error("Failed to get data for '" + name + "'");
+    std::int32_t result = 0;
+    if (std::strcmp(value.attribute("type").value(), "integer") != 0 || !parse_int32(value.text().get(), result))
+        throw t_registry_error("Invalid data type for '" + name + "'");
+    return result;
+}
+
+bool t_registry::read_bool(const std::string& name) const
+{
+    return read_integer(name) != 0;
+}

@@ -1,0 +1,156 @@
+#include "platform/registry.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include <unistd.h>
+
+namespace {
+
+// Sets an environment variable for the life of the object, then puts the old
+// value back.
+class scoped_env {
+public:
+    scoped_env(const char* name, const char* value) : name_(name)
+    {
+        if (const char* old = std::getenv(name))
+            old_ = old;
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~scoped_env()
+    {
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+class RegistryTest : public ::testing::Test {
+protected:
+    std::filesystem::path folder;
+
+    void SetUp() override
+    {
+        folder = std::filesystem::temp_directory_path() /
+                 ("kw_registry_" + std::to_string(getpid()) + "_" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    std::string write_store(const std::string& body)
+    {
+        std::string path = (folder / "registry.xml").string();
+        std::ofstream(path) << "<?xml version=\"1.0\"?>\n<registry>\n" << body << "</registry>\n";
+        return path;
+    }
+};
+
+const char* const kSample =
+    "<key path=\"Software\\Maker\\Program\">\n"
+    "  <value name=\"Folder\" type=\"string\">/home/me/Cut &amp; Go/</value>\n"
+    "  <value name=\"Count\" type=\"integer\">-42</value>\n"
+    "  <value name=\"On\" type=\"integer\">2</value>\n"
+    "  <value name=\"Off\" type=\"integer\">0</value>\n"
+    "  <value name=\"Empty\" type=\"string\"></value>\n"
+    "  <value name=\"Huge\" type=\"integer\">4294967296</value>\n"
+    "</key>\n"
+    "<key path=\"Software\\Maker\\Other\\Deep\">\n"
+    "  <value name=\"Count\" type=\"integer\">7</value>\n"
+    "</key>\n";
+
+TEST_F(RegistryTest, ReadsTypedValuesOfTheOpenKey)
+{
+    t_registry registry(write_store(kSample));
+    ASSERT_TRUE(registry.open_key_read_only("Software\\Maker\\Program"));
+    EXPECT_TRUE(registry.value_exists("Count"));
+    EXPECT_FALSE(registry.value_exists("count"));  // names are exact
+    EXPECT_EQ(registry.read_string("Folder"), "/home/me/Cut & Go/");
+    EXPECT_EQ(registry.read_string("Empty"), "");
+    EXPECT_EQ(registry.read_integer("Count"), -42);
+    EXPECT_TRUE(registry.read_bool("On"));
+    EXPECT_FALSE(registry.read_bool("Off"));
+}
+
+TEST_F(RegistryTest, WrongTypeAndMissingValuesFailLikeTheOriginal)
+{
+    t_registry registry(write_store(kSample));
+    ASSERT_TRUE(registry.open_key_read_only("Software\\Maker\\Program"));
+    EXPECT_THROW(registry.read_string("Count"), t_registry_error);
+    EXPECT_THROW(registry.read_integer("Folder"), t_registry_error);
+    EXPECT_THROW(registry.read_bool("Folder"), t_registry_error);
+    EXPECT_THROW(registry.read_integer("Huge"), t_registry_error);  // beyond 32 bits
+    EXPECT_THROW(registry.read_integer("Missing"), t_registry_error);
+    EXPECT_EQ(registry.read_string("Missing"), "");
+}
+
+TEST_F(RegistryTest, OpeningNeverCreatesAndKeysAreSeparate)
+{
+    t_registry registry(write_store(kSample));
+    EXPECT_FALSE(registry.open_key_read_only("Software\\Maker\\Nothing"));
+    EXPECT_FALSE(registry.has_open_key());
+    EXPECT_FALSE(registry.value_exists("Count"));
+    EXPECT_FALSE(registry.key_exists("Software\\Maker\\Nothing"));
+
+    // A key holding only a sub-key exists, but has no values of its own.
+    ASSERT_TRUE(registry.open_key_read_only("Software\\Maker\\Other"));
+    EXPECT_FALSE(registry.value_exists("Count"));
+    ASSERT_TRUE(registry.open_key_read_only("Software\\Maker\\Other\\Deep"));
+    EXPECT_EQ(registry.read_integer("Count"), 7);
+    EXPECT_FALSE(registry.key_exists("Software\\Maker\\Oth"));  // no prefix match
+
+    registry.close_key();
+    EXPECT_FALSE(registry.value_exists("Count"));
+}
+
+TEST_F(RegistryTest, MissingOrBrokenStoreIsEmpty)
+{
+    t_registry missing((folder / "none.xml").string());
+    EXPECT_FALSE(missing.open_key_read_only("Software\\Maker\\Program"));
+
+    std::string path = (folder / "broken.xml").string();
+    std::ofstream(path) << "<registry><key path=\"A\"><value";
+    t_registry broken(path);
+    EXPECT_FALSE(broken.open_key_read_only("A"));
+}
+
+TEST_F(RegistryTest, StoreLocationFollowsTheEnvironment)
+{
+    {
+        scoped_env redirect("KERFWISE_CONFIG_HOME", folder.c_str());
+        EXPECT_EQ(t_registry::store_file_path(), folder.string() + "/registry.xml");
+        write_store(kSample);
+        t_registry registry;
+        EXPECT_TRUE(registry.open_key_read_only("Software\\Maker\\Program"));
+    }
+    scoped_env no_redirect("KERFWISE_CONFIG_HOME", nullptr);
+    scoped_env home("HOME", "/home/someone");
+    {
+        scoped_env xdg("XDG_CONFIG_HOME", "/etc/cfg/");
+        EXPECT_EQ(t_registry::store_folder(), "/etc/cfg/Brindlemoor/Kerfwise/");
+    }
+    {
+        scoped_env xdg("XDG_CONFIG_HOME", "relative/cfg");
+        EXPECT_EQ(t_registry::store_folder(), "/home/someone/.config/Brindlemoor/Kerfwise/");
+    }
+    {
+        scoped_env xdg("XDG_CONFIG_HOME", nullptr);
+        EXPECT_EQ(t_registry::store_folder(), "/home/someone/.config/Brindlemoor/Kerfwise/");
+    }
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "optim1d/end_angles_1d.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 
 namespace {
@@ -98,4 +99,17 @@ double ends_overlap(double a1, double a2, double width, double tolerance)
             overlap += slant_length(width, f);
     }
     return overlap;
+}
+
+double shorter_face(double a1, double a2, double length, double width)
+{
+    double top = length;    // shortened by ends below 90
+    double bottom = length; // shortened by ends above 90
+    for (double a : {a1, a2}) {
+        if (a < 90.0)
+            top -= slant_length(width, a);
+        else if (a > 90.0)
+            bottom += slant_length(width, a);
+    }
+    return top < bottom ? top : bottom;
 }

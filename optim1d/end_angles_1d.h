@@ -32,3 +32,8 @@ double kerf_along_bar(double kerf, double fold);
 // Length of a piece's span that the slanted ends of the given width add,
 // summed over the ends whose fold differs from 90 by more than tolerance.
 double ends_overlap(double a1, double a2, double width, double tolerance);
+
+// The shorter of a piece's two faces: its length less the slants of the
+// ends that shorten that face. Below 0 the piece cannot exist on a profile
+// of this width; turning it never changes which faces it has.
+double shorter_face(double a1, double a2, double length, double width);

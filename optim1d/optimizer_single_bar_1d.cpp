@@ -316,3 +316,13 @@ double t_optimizer_single_bar_1d::get_waste_and_angles(double& remnant_angle, do
     stock_angle = closing.stock_angle;
     return closing.waste;
 }
+
+double t_optimizer_single_bar_1d::get_bar_value_sum(int bar) const
+{
+    if (running_ || bar < 0 || bar >= static_cast<int>(bar_patterns.size()))
+        return 0.0;
+    double sum = 0.0;
+    for (const t_bar_piece_1d& piece : bar_patterns[static_cast<size_t>(bar)])
+        sum += parts[piece.part_index].value;
+    return sum;
+}

@@ -46,6 +46,10 @@ public:
     bool get_bar_piece(int piece, int bar, t_bar_piece_1d& out) const;
     double get_waste_and_angles(double& remnant_angle, double& stock_angle) const;
     double get_value_sum() const { return running_ ? 0.0 : value_sum; }
+    // Sum of the values of the records on one bar. The repetitions of a
+    // pattern match its records by length and angles only, so each bar's
+    // own records decide its value, not the pattern's.
+    double get_bar_value_sum(int bar) const;
     bool get_improved_flag() const { return improved != 0; }
 
     // True when every part record has both ends square within tolerance.
@@ -141,8 +145,10 @@ public:
     t_single_bar_callback generation_callback = nullptr;
     t_single_bar_callback finished_callback = nullptr;
 
-private:
+    // How one of the eight decoders turns the first and the later pieces.
     struct t_decoder_rule;
+
+private:
     void decode_by(const t_decoder_rule& rule, int n, const std::vector<t_part_1d_int>& parts,
                    t_chromosome_1d& chromosome, int& out_piece_count, std::vector<t_bar_piece_1d>& out_pattern) const;
     void clear_result();

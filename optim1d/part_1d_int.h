@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 // One demanded piece in the integer units of the linear optimiser. The
@@ -32,8 +33,8 @@ struct t_part_1d_int_array {
 
     int count() const { return static_cast<int>(items.size()); }
     bool empty() const { return items.empty(); }
-    t_part_1d_int& operator[](int i) { return items[static_cast<size_t>(i)]; }
-    const t_part_1d_int& operator[](int i) const { return items[static_cast<size_t>(i)]; }
+    t_part_1d_int& operator[](int i) { return items[static_cast<std::size_t>(i)]; }
+    const t_part_1d_int& operator[](int i) const { return items[static_cast<std::size_t>(i)]; }
 
     // True also for an empty array.
     bool all_ends_square() const;

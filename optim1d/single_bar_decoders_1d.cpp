@@ -218,6 +218,10 @@ void t_optimizer_single_bar_1d::decode_by(const t_decoder_rule& rule, int n, con
         if (i < 0)
             break;
         const t_part_1d_int& part = parts[static_cast<size_t>(i)];
+        // A piece whose slants outreach its length would consume a negative
+        // length and let any number of pieces fit; it cannot be cut at all.
+        if (shorter_face(part.angle_1, part.angle_2, part.length, bar_width) < -tolerance)
+            continue;
         t_turn turn = no_turn;
         if (count == 0) {
             // Callers offer only pieces that fit the bar; one that does not

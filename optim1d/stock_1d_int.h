@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 // One stock bar in the integer units of the linear optimiser.
@@ -22,8 +23,8 @@ struct t_stock_1d_int_array {
 
     int count() const { return static_cast<int>(items.size()); }
     bool empty() const { return items.empty(); }
-    t_stock_1d_int& operator[](int i) { return items[static_cast<size_t>(i)]; }
-    const t_stock_1d_int& operator[](int i) const { return items[static_cast<size_t>(i)]; }
+    t_stock_1d_int& operator[](int i) { return items[static_cast<std::size_t>(i)]; }
+    const t_stock_1d_int& operator[](int i) const { return items[static_cast<std::size_t>(i)]; }
 
     // Maximal runs of equal length in array order; on the optimiser's stock
     // orders this counts the distinct lengths within each priority.

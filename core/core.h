@@ -9,6 +9,8 @@
 #include "core/my_utf8_string.h"
 #include "core/my_w_string.h"
 #include "core/string_functions.h"
+#include "core/error_with_info.h"
+#include "core/fractional_double.h"
 #include "core/xml_value.h"
 #include "core/bar_type.h"
 #include "core/bar_types_array.h"

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "fraction_values.h"
+
 #include <cstdio>
 #include <string>
 
@@ -10,18 +12,6 @@
 #include "scratch_folder.h"
 
 namespace {
-
-fractional_double frac(const char* text)
-{
-    fractional_double value;
-    EXPECT_TRUE(value.parse_text(text)) << text;
-    return value;
-}
-
-std::string text_of(const fractional_double& value)
-{
-    return value.to_utf8_string().str();
-}
 
 t_edge_band_fractional band(const char16_t* name, const char* quantity)
 {
@@ -220,7 +210,7 @@ TEST(EdgeBandCatalogue, FileRoundTripKeepsNamedBandsWithADecimalPoint)
     EXPECT_NE(text.find("<data>\n\t<materials>\n\t\t<edge_bands>\n\t\t\t<edge_band>\n\t\t\t\t<name>Oak 2mm</name>\n"
                         "\t\t\t\t<thickness>0.4</thickness>\n\t\t\t\t<price>0.1</price>\n"
                         "\t\t\t\t<quantity>100.5</quantity>\n\t\t\t\t<label>front &amp; back</label>\n"
-                        "\t\t\t\t<filename />\n\t\t\t\t<color>66051</color>\n"),
+                        "\t\t\t\t<filename></filename>\n\t\t\t\t<color>66051</color>\n"),
               std::string::npos)
         << text;
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "fraction_values.h"
+
 #include <string>
 
 #include "comma_locale.h"
@@ -8,13 +10,6 @@
 #include "scratch_folder.h"
 
 namespace {
-
-fractional_double frac(const char* text)
-{
-    fractional_double value;
-    EXPECT_TRUE(value.parse_text(text)) << text;
-    return value;
-}
 
 t_extra_component component(const char16_t* name, const char* quantity)
 {
@@ -38,7 +33,7 @@ std::string listing(const List& list)
 {
     std::string text;
     for (const auto& item : list.items)
-        text += item.name.to_utf8().str() + "=" + item.quantity.to_utf8_string().str() + ";";
+        text += item.name.to_utf8().str() + "=" + text_of(item.quantity) + ";";
     return text;
 }
 

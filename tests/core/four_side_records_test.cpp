@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "fraction_values.h"
+
 #include <cstdio>
 #include <string>
 
@@ -9,13 +11,6 @@
 #include "core/trim_rect_fractional.h"
 
 namespace {
-
-fractional_double frac(const char* text)
-{
-    fractional_double value;
-    EXPECT_TRUE(value.parse_text(text)) << text;
-    return value;
-}
 
 std::string names(const t_edge_bands_4_edges_type& e)
 {

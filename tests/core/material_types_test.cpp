@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "fraction_values.h"
+
 #include <string>
 
 #include "comma_locale.h"
@@ -8,13 +10,6 @@
 #include "scratch_folder.h"
 
 namespace {
-
-fractional_double frac(const char* text)
-{
-    fractional_double value;
-    EXPECT_TRUE(value.parse_text(text)) << text;
-    return value;
-}
 
 template <typename List>
 std::string names(const List& list)

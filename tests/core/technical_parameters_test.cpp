@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "fraction_values.h"
+
 #include <string>
 #include <vector>
 
@@ -11,18 +13,6 @@
 #include "scratch_folder.h"
 
 namespace {
-
-fractional_double frac(const char* text)
-{
-    fractional_double value;
-    EXPECT_TRUE(value.parse_text(text)) << text;
-    return value;
-}
-
-std::string text_of(const fractional_double& value)
-{
-    return value.to_utf8_string().str();
-}
 
 pugi::xml_node parse(pugi::xml_document& document, const char* text)
 {

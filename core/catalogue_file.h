@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include "core/my_w_string.h"
+#include "core/xml_file.h"
 
 // Numbers in data files always use a decimal point: the calling thread's
 // numeric locale is the neutral one while this object lives, and goes back to
@@ -26,3 +27,32 @@ pugi::xml_node load_materials_section(pugi::xml_document& document, const my_w_s
 bool load_document(pugi::xml_document& document, const my_w_string& path);
 // Tab-indented, through a temporary file and a rename.
 bool save_document(const pugi::xml_document& document, const my_w_string& path);
+
+// The catalogue files: data/materials/section holding the catalogue's rows,
+// written and read with a decimal point. A save clears the catalogue's
+// modified flag, a failed one sets it. A load that fails leaves the
+// catalogue as it was.
+template <typename Catalogue>
+bool save_catalogue_file(Catalogue& catalogue, const my_w_string& path, const char* section)
+{
+    pugi::xml_document document;
+    {
+        t_neutral_locale_scope neutral;
+        catalogue.write_xml(start_materials_document(document, section));
+    }
+    const bool saved = save_document(document, path);
+    catalogue.modified = saved ? 0 : 1;
+    return saved;
+}
+
+template <typename Catalogue>
+bool load_catalogue_file(Catalogue& catalogue, const my_w_string& path, const char* section)
+{
+    pugi::xml_document document;
+    pugi::xml_node rows = load_materials_section(document, path, section);
+    if (!rows)
+        return false;
+    t_neutral_locale_scope neutral;
+    catalogue.read_xml(rows);
+    return true;
+}

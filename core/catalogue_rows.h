@@ -32,27 +32,12 @@ int find_named(const std::vector<Item>& items, const my_w_string& name)
 }
 
 // Appends a copy of each record of other whose name is not empty and not
-// among the records held before the call; a new name that other holds twice
-// goes in twice. Returns whether anything was appended.
-template <typename Item>
-bool append_missing_named(std::vector<Item>& items, const std::vector<Item>& other)
-{
-    const std::size_t before = items.size();
-    std::vector<Item> grown;
-    grown.reserve(before + other.size());
-    grown = items;
-    for (const Item& item : other)
-        if (!item.name.is_empty() && find_named(items, item.name, before) < 0)
-            grown.push_back(item);
-    const bool appended = grown.size() > before;
-    items = std::move(grown);
-    return appended;
-}
-
-// Like append_missing_named, but a name already held adds the other
-// record's quantity to that record.
-template <typename Item>
-void merge_named_quantities(std::vector<Item>& items, const std::vector<Item>& other)
+// among the records held before the call (so a new name that other holds
+// twice goes in twice); a record of other whose name was held goes to
+// on_held(held record, other record) instead. Returns whether anything was
+// appended.
+template <typename Item, typename OnHeld>
+bool merge_named(std::vector<Item>& items, const std::vector<Item>& other, OnHeld on_held)
 {
     const std::size_t before = items.size();
     std::vector<Item> grown;
@@ -65,9 +50,26 @@ void merge_named_quantities(std::vector<Item>& items, const std::vector<Item>& o
         if (index < 0)
             grown.push_back(item);
         else
-            grown[index].quantity += item.quantity;
+            on_held(grown[index], item);
     }
+    const bool appended = grown.size() > before;
     items = std::move(grown);
+    return appended;
+}
+
+// Records of other with new names are appended; held ones stay as they are.
+template <typename Item>
+bool append_missing_named(std::vector<Item>& items, const std::vector<Item>& other)
+{
+    return merge_named(items, other, [](Item&, const Item&) {});
+}
+
+// Records of other with new names are appended; a held name adds the other
+// record's quantity to the held record.
+template <typename Item>
+void merge_named_quantities(std::vector<Item>& items, const std::vector<Item>& other)
+{
+    merge_named(items, other, [](Item& held, const Item& added) { held.quantity += added.quantity; });
 }
 
 // Takes amount off the record of that name; a name not held is appended with

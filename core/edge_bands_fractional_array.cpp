@@ -126,22 +126,10 @@ int t_edge_bands_fractional_array::read_xml(pugi::xml_node parent)
 
 bool t_edge_bands_fractional_array::save_file(const my_w_string& path)
 {
-    pugi::xml_document document;
-    {
-        t_neutral_locale_scope neutral;
-        write_xml(start_materials_document(document, "edge_bands"));
-    }
-    const bool saved = save_document(document, path);
-    modified = !saved;
-    return saved;
+    return save_catalogue_file(*this, path, "edge_bands");
 }
 
 int t_edge_bands_fractional_array::load_file(const my_w_string& path)
 {
-    pugi::xml_document document;
-    pugi::xml_node rows = load_materials_section(document, path, "edge_bands");
-    if (!rows)
-        return 0;
-    t_neutral_locale_scope neutral;
-    return read_xml(rows);
+    return load_catalogue_file(*this, path, "edge_bands");
 }

@@ -23,15 +23,12 @@ void turn_sides_right_to_top(T& top, T& left, T& bottom, T& right)
     left = std::move(old_top);
 }
 
-// The inverse: the old left side becomes the top.
+// The inverse: the old left side becomes the top (a turn right to top of
+// the sides listed the other way round).
 template <typename T>
 void turn_sides_left_to_top(T& top, T& left, T& bottom, T& right)
 {
-    T old_top = std::move(top);
-    top = std::move(left);
-    left = std::move(bottom);
-    bottom = std::move(right);
-    right = std::move(old_top);
+    turn_sides_right_to_top(top, right, bottom, left);
 }
 
 // Records with the four fields top_thick, left_thick, bottom_thick and

@@ -50,23 +50,10 @@ int t_sheets_bars_fractional_array::read_xml(pugi::xml_node parent)
 
 bool t_sheets_bars_fractional_array::save_file(const my_w_string& path)
 {
-    pugi::xml_document document;
-    {
-        t_neutral_locale_scope neutral;
-        write_xml(start_materials_document(document, "rectangular"));
-    }
-    const bool saved = save_document(document, path);
-    modified = !saved;
-    return saved;
+    return save_catalogue_file(*this, path, "rectangular");
 }
 
 bool t_sheets_bars_fractional_array::load_file(const my_w_string& path)
 {
-    pugi::xml_document document;
-    pugi::xml_node rows = load_materials_section(document, path, "rectangular");
-    if (!rows)
-        return false;
-    t_neutral_locale_scope neutral;
-    read_xml(rows);
-    return true;
+    return load_catalogue_file(*this, path, "rectangular");
 }

@@ -39,18 +39,9 @@ void t_optimizer_global_1d::configure_single_bar(const t_stock_1d_int& r, t_fill
                                                  bool grouping, int population)
 {
     t_optimizer_single_bar_1d& sb = *single_bar;
+    configure_single_bar_settings();
     sb.stock = r;
-    sb.angled_cut_sharing = angled_cut_sharing;
     sb.population_size = population;
-    sb.turn_x_allowed = turn_x_allowed;
-    sb.turn_y_allowed = turn_y_allowed;
-    sb.turn_z_allowed = turn_z_allowed;
-    sb.bar_width = bar_width;
-    sb.kerf = kerf;
-    sb.max_pieces = max_pieces;
-    sb.waste_max = waste_max;
-    sb.waste_min = waste_min;
-    sb.tolerance = tolerance;
     sb.stock_price = r.price;
     sb.group_repeated_bars_enabled = grouping ? 1 : 0;
     t_single_bar_callback finished = kind == t_fill_kind::repeated ? &collect_repeated_bars

@@ -321,14 +321,7 @@ bool t_optimizer_global_1d::bar_cuts_chain(const t_solution_single_bar_1d& bar) 
 bool t_optimizer_global_1d::permute_bar_pieces(t_solution_global_1d& s)
 {
     t_optimizer_single_bar_1d& sb = *single_bar;
-    sb.turn_x_allowed = turn_x_allowed;
-    sb.turn_y_allowed = turn_y_allowed;
-    sb.turn_z_allowed = turn_z_allowed;
-    sb.angled_cut_sharing = angled_cut_sharing;
-    sb.max_pieces = max_pieces;
-    sb.kerf = kerf;
-    sb.bar_width = bar_width;
-    sb.tolerance = tolerance;
+    configure_single_bar_settings();
     sb.stock.angle_1 = 90.0;
     sb.stock.angle_2 = 90.0;
     const t_permutation_table& table = permutation_table();

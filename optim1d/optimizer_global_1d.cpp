@@ -101,7 +101,7 @@ void t_optimizer_global_1d::run_group(t_solution_global_1d& target, const t_part
                                       t_random_generator& generator)
 {
     run_strategy_portfolio(target, a, d, f, e, g, generator);
-    if (a.all_ends_square())
+    if (idle || a.all_ends_square())
         return;
     t_solution_global_1d local;
     local.prepare(target.part_records, target.stock_records);
@@ -143,6 +143,8 @@ void t_optimizer_global_1d::run(const t_engine_callback& progress_callback,
     } else {
         int first = 0;
         for (int group = 0; group < group_count; ++group) {
+            if (idle)
+                break; // stopped: later groups run no strategy
             const int last = group_last[static_cast<size_t>(group)];
             t_part_1d_int_array left;
             for (const t_part_1d_int& p : a.items)
@@ -164,10 +166,7 @@ void t_optimizer_global_1d::run(const t_engine_callback& progress_callback,
 void t_optimizer_global_1d::compute_positions(t_solution_global_1d& s)
 {
     t_optimizer_single_bar_1d& sb = *single_bar;
-    sb.max_pieces = max_pieces;
-    sb.kerf = kerf;
-    sb.bar_width = bar_width;
-    sb.tolerance = tolerance;
+    configure_single_bar_settings();
     t_chromosome_1d chromosome;
     for (auto& bar : s.bars) {
         const int n = bar->piece_count();
@@ -233,16 +232,7 @@ void t_optimizer_global_1d::redecode_bars(t_solution_global_1d& local)
     if (local.bars.empty())
         return;
     t_optimizer_single_bar_1d& sb = *single_bar;
-    sb.angled_cut_sharing = angled_cut_sharing;
-    sb.max_pieces = max_pieces;
-    sb.kerf = kerf;
-    sb.bar_width = bar_width;
-    sb.tolerance = tolerance;
-    sb.turn_x_allowed = turn_x_allowed;
-    sb.turn_y_allowed = turn_y_allowed;
-    sb.turn_z_allowed = turn_z_allowed;
-    sb.waste_max = waste_max;
-    sb.waste_min = waste_min;
+    configure_single_bar_settings();
     sb.stock.angle_1 = 90.0;
     sb.stock.angle_2 = 90.0;
     local.placed_length = 0;
@@ -349,6 +339,21 @@ void t_optimizer_global_1d::run_strategy_portfolio(t_solution_global_1d& target,
         else if (last_slots == 1)
             order_square_bars(target);
     }
+}
+
+void t_optimizer_global_1d::configure_single_bar_settings()
+{
+    t_optimizer_single_bar_1d& sb = *single_bar;
+    sb.angled_cut_sharing = angled_cut_sharing;
+    sb.turn_x_allowed = turn_x_allowed;
+    sb.turn_y_allowed = turn_y_allowed;
+    sb.turn_z_allowed = turn_z_allowed;
+    sb.bar_width = bar_width;
+    sb.kerf = kerf;
+    sb.max_pieces = max_pieces;
+    sb.waste_max = waste_max;
+    sb.waste_min = waste_min;
+    sb.tolerance = tolerance;
 }
 
 void t_optimizer_global_1d::order_square_bars(t_solution_global_1d& s) const

@@ -127,6 +127,9 @@ public:
     };
 
 private:
+    // The optimiser's settings that every use of the single-bar optimiser
+    // shares (its tolerance included).
+    void configure_single_bar_settings();
     enum class t_fill_kind { repeated, single, trial };
     void configure_single_bar(const t_stock_1d_int& r, t_fill_context& context, t_fill_kind kind, bool grouping,
                               int population);

@@ -173,8 +173,9 @@ std::string check_result(const job_spec& job, const run_result& r, bool saw_cuts
     for (size_t i = 0; i < r.placements.size(); ++i) {
         const placement& p = r.placements[i];
         const int on = part_on_sheet[i];
-        const placement expected = on < 0 ? placement{stock_count, stock_count, static_cast<int64_t>(1000 + i),
-                                                      stock_count}
+        // Without any sheet there is no placement at all: -1 everywhere.
+        const int32_t none = r.sheets.empty() ? -1 : stock_count;
+        const placement expected = on < 0 ? placement{none, none, static_cast<int64_t>(1000 + i), none}
                                           : placement{on, r.sheets[static_cast<size_t>(on)].stock_index,
                                                       static_cast<int64_t>(1000 + i),
                                                       r.sheets[static_cast<size_t>(on)].stock_id};

@@ -30,20 +30,6 @@ void track_three_largest(double area, double& largest, double& second, double& t
         third = area;
 }
 
-t_trim_2d_int trims_from_borders(const t_waste_2d_int& rectangle, const t_stock_2d_int& sheet)
-{
-    t_trim_2d_int trims;
-    if (rectangle.y1 == 0)
-        trims.top = sheet.trims.top;
-    if (rectangle.x1 == 0)
-        trims.left = sheet.trims.left;
-    if (rectangle.y2 == sheet.width)
-        trims.bottom = sheet.trims.bottom;
-    if (rectangle.x2 == sheet.length)
-        trims.right = sheet.trims.right;
-    return trims;
-}
-
 bool kerf_apart(const t_piece_2d_int& a, const t_piece_2d_int& b, int32_t kerf)
 {
     const int64_t k = kerf;

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "optim2d/layout_records_2d_int.h"
-#include "optim2d/stock_2d_int.h"
 
 // Record i of a working array, growing the array when a layout needs more
 // records than its estimate allowed for. The estimates bound the usual
@@ -41,10 +40,6 @@ inline double rectangle_area(int32_t length, int32_t width)
 {
     return static_cast<double>(static_cast<int64_t>(length) * width);
 }
-
-// The sheet trims a rectangle touches: each side takes the sheet's trim
-// when it lies on the sheet border, else 0.
-t_trim_2d_int trims_from_borders(const t_waste_2d_int& rectangle, const t_stock_2d_int& sheet);
 
 // Whether a and b keep at least the kerf apart along x or along y.
 bool kerf_apart(const t_piece_2d_int& a, const t_piece_2d_int& b, int32_t kerf);

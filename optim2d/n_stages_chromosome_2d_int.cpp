@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/tolerance.h"
+#include "optim2d/layout_record_helpers.h"
 #include "optim2d/layout_work_arrays.h"
 #include "optim2d/part_fits_in_waste.h"
 #include "optim2d/sheet_layout_operations.h"
@@ -56,9 +57,8 @@ int32_t block_extent(int32_t count, int32_t size, int32_t kerf)
 // Resets a changed rectangle's size and trims from its corners.
 void refresh(t_waste_2d_int& r, const t_stock_2d_int& sheet)
 {
-    r.length = r.x2 - r.x1;
-    r.width = r.y2 - r.y1;
-    r.trims = trims_from_borders(r, sheet);
+    set_rectangle_size(r);
+    set_border_trims(r, sheet);
 }
 
 // A rectangle counts as a trim strip when the trim on its far side covers
@@ -417,15 +417,7 @@ void t_tovr_2d_int_chromosome_n_stages::add_piece(const t_parts_array_2d_int& pa
 void t_tovr_2d_int_chromosome_n_stages::add_cut(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t thickness,
                                                 int32_t level, int32_t flag, std::vector<t_cutline_2d_int>& work_cuts)
 {
-    t_cutline_2d_int& cut = slot_at(work_cuts, cut_count++);
-    cut = t_cutline_2d_int{};
-    cut.x1 = x1;
-    cut.y1 = y1;
-    cut.x2 = x2;
-    cut.y2 = y2;
-    cut.thickness = thickness;
-    cut.level = level;
-    cut.flag = flag;
+    slot_at(work_cuts, cut_count++) = make_cutline(x1, y1, x2, y2, thickness, level, flag);
 }
 
 int32_t t_tovr_2d_int_chromosome_n_stages::add_rectangle(const t_waste_2d_int& rectangle,
@@ -467,8 +459,7 @@ void t_tovr_2d_int_chromosome_n_stages::place_block(const t_n_stages_block& bloc
         s.y1 = y1;
         s.x2 = x2;
         s.y2 = y2;
-        s.length = x2 - x1;
-        s.width = y2 - y1;
+        set_rectangle_size(s);
         s.parent = -1;
         s.trim_strip = 1;
         add_rectangle(s, work_wastes);

@@ -62,6 +62,7 @@ void t_optimizer_ss_2d_int::stop()
 {
     idle = 1;
     guillotine.stop();
+    n_stages.stop();
 }
 
 int32_t t_optimizer_ss_2d_int::select_parts(const t_waste_2d_int& whole_sheet, t_parts_array_2d_int& selected) const
@@ -186,7 +187,6 @@ void t_optimizer_ss_2d_int::lay_out(t_layout_kind_2d kind, const t_parts_array_2
                                     t_factorization_array& divisors, t_random_generator& rng,
                                     void (*progress)(void*), void* progress_data)
 {
-    (void)whole_sheet;  // handed to the nested kind, which starts from it
     // A lone top or left trim is laid out at the opposite edge and the layout
     // mirrored back afterwards: the optimisers fill from the top-left corner,
     // and this keeps the trim cut out of their way.
@@ -221,8 +221,14 @@ void t_optimizer_ss_2d_int::lay_out(t_layout_kind_2d kind, const t_parts_array_2
         guillotine.run(working, selected, computed, order_kind, estimate, divisors, progress, progress_data, rng);
         break;
     case layout_n_stages:
+        n_stages.parameters = parameters;
+        n_stages.mutation_rate = mutation_rate;
+        n_stages.stagnation_limit = stagnation_limit;
+        n_stages.run(working, selected, computed, order_kind, estimate, divisors, progress, progress_data, rng);
+        break;
     case layout_nested:
-        // These kinds lay out nothing until their optimisers are present.
+        // This kind lays out nothing until its optimiser is present.
+        (void)whole_sheet;
         break;
     }
 

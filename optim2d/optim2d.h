@@ -2,9 +2,11 @@
 
 #include "optim2d/augumented_sheet_2d_int.h"
 #include "optim2d/basic_sheet_2d_int.h"
+#include "optim2d/counted_array.h"
 #include "optim2d/factorization_array.h"
 #include "optim2d/guillotine_chromosome_2d_int.h"
 #include "optim2d/guillotine_optimizer_2d_int.h"
+#include "optim2d/layout_record_helpers.h"
 #include "optim2d/layout_records_2d_int.h"
 #include "optim2d/optimizer_ss_2d_int.h"
 #include "optim2d/ordering_operators.h"

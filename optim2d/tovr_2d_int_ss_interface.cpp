@@ -158,14 +158,7 @@ bool t_tovr_2d_int_ss_interface::get_cut(int32_t i, t_cutline_2d_int& cut) const
     const t_augumented_sheet_2d_int& r = optimizer.result;
     if (!idle() || i < 0 || i >= r.cut_count)
         return false;
-    const t_cutline_2d_int& c = r.cuts[static_cast<size_t>(i)];
-    cut.x1 = c.x1;
-    cut.y1 = c.y1;
-    cut.x2 = c.x2;
-    cut.y2 = c.y2;
-    cut.thickness = c.thickness;
-    cut.level = c.level;
-    cut.flag = c.flag;
+    cut = r.cuts[static_cast<size_t>(i)];
     return true;
 }
 
@@ -174,13 +167,7 @@ bool t_tovr_2d_int_ss_interface::get_waste(int32_t i, t_waste_2d_int& waste) con
     const t_augumented_sheet_2d_int& r = optimizer.result;
     if (!idle() || i < 0 || i >= r.waste_count)
         return false;
-    const t_waste_2d_int& w = r.wastes[static_cast<size_t>(i)];
-    waste.x1 = w.x1;
-    waste.y1 = w.y1;
-    waste.x2 = w.x2;
-    waste.y2 = w.y2;
-    waste.trims = w.trims;
-    waste.trim_strip = w.trim_strip;
+    waste = r.wastes[static_cast<size_t>(i)];
     return true;
 }
 
@@ -192,12 +179,8 @@ bool t_tovr_2d_int_ss_interface::get_piece(int32_t i, int32_t copy, t_piece_2d_i
     const size_t in_copy = static_cast<size_t>(i) + static_cast<size_t>(copy) * static_cast<size_t>(r.piece_count);
     if (in_copy >= r.pieces.size())
         return false;
-    const t_piece_2d_int& p = r.pieces[static_cast<size_t>(i)];
     const t_piece_2d_int& taken = r.pieces[in_copy];
-    piece.x1 = p.x1;
-    piece.y1 = p.y1;
-    piece.x2 = p.x2;
-    piece.y2 = p.y2;
+    piece = r.pieces[static_cast<size_t>(i)];
     piece.rotated = taken.rotated;
     piece.part_index = taken.part_index;
     piece.part_id = taken.part_id;

@@ -45,12 +45,10 @@ public:
     void get_used_extents(int32_t& used_length, int32_t& used_width) const;
     // Each getter fills the record and reports true, or reports false (and
     // leaves the record) for an index out of range or while a run is active.
-    // A cut: x1, y1, x2, y2, thickness, level, flag.
     bool get_cut(int32_t i, t_cutline_2d_int& cut) const;
-    // A waste: x1, y1, x2, y2, the four trims and the trim strip byte.
     bool get_waste(int32_t i, t_waste_2d_int& waste) const;
-    // Piece i of the layout: its rectangle, and the rotated byte, part index
-    // and part id of the part that takes it in copy k.
+    // Piece i of the layout, with the rotated byte, part index and part id
+    // of the part that takes its place in copy k.
     bool get_piece(int32_t i, int32_t copy, t_piece_2d_int& piece) const;
     // The copy in which offered part i is placed, -1 when it is not.
     int32_t get_part_layer(int32_t i) const;

@@ -17,4 +17,5 @@
 #include "optim2d/stock_2d_int.h"
 #include "optim2d/sheet_layout_operations.h"
 #include "optim2d/tolerant_sort.h"
+#include "optim2d/tovr_2d_int_ss_interface.h"
 #include "optim2d/trim_2d_int.h"

@@ -94,6 +94,11 @@ private:
     // Sheet s of the result, reached through the cursor; null when none.
     const t_solution_single_sheet_2d_int* sheet_at(int32_t s);
     void sheet_origin(const t_solution_single_sheet_2d_int& sheet, int32_t& stock_index, int64_t& stock_id) const;
+    template <typename Member>
+    void sheet_count(int32_t s, Member count_of, int32_t& count, int32_t& stock_index, int64_t& stock_id);
+    template <typename CountMember, typename RecordsMember, typename T>
+    void sheet_record(int32_t s, int32_t i, CountMember count_of, RecordsMember records_of, T& record,
+                      int32_t& stock_index, int64_t& stock_id);
 
     char version[21] = "4.7.13.11";
     int32_t cursor_sheet = -1;

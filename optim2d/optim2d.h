@@ -2,9 +2,11 @@
 
 #include "optim2d/augumented_sheet_2d_int.h"
 #include "optim2d/basic_sheet_2d_int.h"
+#include "optim2d/counted_array.h"
 #include "optim2d/factorization_array.h"
 #include "optim2d/guillotine_chromosome_2d_int.h"
 #include "optim2d/guillotine_optimizer_2d_int.h"
+#include "optim2d/layout_record_helpers.h"
 #include "optim2d/layout_records_2d_int.h"
 #include "optim2d/optimizer_global_2d_int.h"
 #include "optim2d/optimizer_ss_2d_int.h"
@@ -19,4 +21,5 @@
 #include "optim2d/strip_sheet_2d_int.h"
 #include "optim2d/tolerant_sort.h"
 #include "optim2d/tovr_2d_int_interface.h"
+#include "optim2d/tovr_2d_int_ss_interface.h"
 #include "optim2d/trim_2d_int.h"

@@ -17,50 +17,42 @@ void t_tovr_2d_int_interface::set_callbacks(void* user_data, t_callback_function
 
 void t_tovr_2d_int_interface::set_cutter_thickness(int32_t kerf)
 {
-    if (accepts_settings())
-        optimizer.parameters.kerf = kerf < 0 ? 0 : kerf;
+    set_parameter(&t_parameters_2d_int::kerf, kerf < 0 ? 0 : kerf);
 }
 
 void t_tovr_2d_int_interface::set_minimal_break_width(int32_t value)
 {
-    if (accepts_settings())
-        optimizer.parameters.minimal_break_width = value < 0 ? 0 : value;
+    set_parameter(&t_parameters_2d_int::minimal_break_width, value < 0 ? 0 : value);
 }
 
 void t_tovr_2d_int_interface::set_minimal_break_length(int32_t value)
 {
-    if (accepts_settings())
-        optimizer.parameters.minimal_break_length = value < 0 ? 0 : value;
+    set_parameter(&t_parameters_2d_int::minimal_break_length, value < 0 ? 0 : value);
 }
 
 void t_tovr_2d_int_interface::set_optimization_level(int32_t level)
 {
-    if (accepts_settings())
-        optimizer.parameters.level = level <= 0 ? 1 : level;
+    set_parameter(&t_parameters_2d_int::level, level <= 0 ? 1 : level);
 }
 
 void t_tovr_2d_int_interface::set_random_seed(int32_t seed)
 {
-    if (accepts_settings())
-        optimizer.parameters.random_seed = seed;
+    set_parameter(&t_parameters_2d_int::random_seed, seed);
 }
 
 void t_tovr_2d_int_interface::set_cut_all_strips_first(uint8_t value)
 {
-    if (accepts_settings())
-        optimizer.parameters.cut_all_strips_first = value;
+    set_parameter(&t_parameters_2d_int::cut_all_strips_first, value);
 }
 
 void t_tovr_2d_int_interface::set_first_direction(int32_t direction)
 {
-    if (accepts_settings())
-        optimizer.parameters.first_direction = direction >= 0 && direction <= 2 ? direction : 2;
+    set_parameter(&t_parameters_2d_int::first_direction, direction >= 0 && direction <= 2 ? direction : 2);
 }
 
 void t_tovr_2d_int_interface::set_single_piece_strips(uint8_t value)
 {
-    if (accepts_settings())
-        optimizer.parameters.single_piece_strips = value;
+    set_parameter(&t_parameters_2d_int::single_piece_strips, value);
 }
 
 void t_tovr_2d_int_interface::set_waste_type(int32_t waste_type)
@@ -71,32 +63,27 @@ void t_tovr_2d_int_interface::set_waste_type(int32_t waste_type)
 
 void t_tovr_2d_int_interface::set_only_same_size_in_strip(int32_t value)
 {
-    if (accepts_settings())
-        optimizer.parameters.only_same_size_in_a_strip = value > 0 ? 1 : 0;
+    set_parameter(&t_parameters_2d_int::only_same_size_in_a_strip, value > 0 ? 1 : 0);
 }
 
 void t_tovr_2d_int_interface::set_number_of_stages(int32_t stages)
 {
-    if (accepts_settings())
-        optimizer.parameters.number_of_stages = stages <= 0 ? 2 : stages;
+    set_parameter(&t_parameters_2d_int::number_of_stages, stages <= 0 ? 2 : stages);
 }
 
 void t_tovr_2d_int_interface::set_size_tolerance(int32_t tolerance)
 {
-    if (accepts_settings())
-        optimizer.parameters.size_tolerance = tolerance < 0 ? 0 : tolerance;
+    set_parameter(&t_parameters_2d_int::size_tolerance, tolerance < 0 ? 0 : tolerance);
 }
 
 void t_tovr_2d_int_interface::set_maximal_cut_length(int32_t length)
 {
-    if (accepts_settings())
-        optimizer.parameters.maximal_cut_length = length <= 0 ? 0 : length;
+    set_parameter(&t_parameters_2d_int::maximal_cut_length, length <= 0 ? 0 : length);
 }
 
 void t_tovr_2d_int_interface::set_minimal_useful_size(int32_t size)
 {
-    if (accepts_settings())
-        optimizer.parameters.minimal_useful_size = size;
+    set_parameter(&t_parameters_2d_int::minimal_useful_size, size);
 }
 
 void t_tovr_2d_int_interface::set_part_count(int32_t n)

@@ -89,6 +89,12 @@ public:
 
 private:
     bool accepts_settings() const { return !optimizer.is_running(); }
+    template <typename T, typename V>
+    void set_parameter(T t_parameters_2d_int::*field, V value)
+    {
+        if (accepts_settings())
+            optimizer.parameters.*field = static_cast<T>(value);
+    }
     bool results_readable() const { return !optimizer.is_running() || optimizer.is_reporting(); }
     void run_kind(uint8_t t_optimizer_global_2d_int::*kind);
     // Sheet s of the result, reached through the cursor; null when none.

@@ -30,8 +30,9 @@ TEST_P(generated_jobs, every_sheet_holds_the_layout_invariants)
     ASSERT_EQ(r.calls, 1);
     // Nested layouts are cut around each piece, not edge to edge.
     EXPECT_EQ(check_result(job, r, kind != layout_kind::nested), "");
-    if (kind == layout_kind::guillotine)
+    if (kind == layout_kind::guillotine) {
         EXPECT_GT(count_placed(r), 0);
+    }
 }
 
 TEST_P(generated_jobs, the_same_seed_gives_the_same_result)

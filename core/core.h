@@ -6,3 +6,7 @@
 #include "core/list_single_link.h"
 #include "core/random_generator.h"
 #include "core/tolerance.h"
+#include "core/my_utf8_string.h"
+#include "core/my_w_string.h"
+#include "core/string_functions.h"
+#include "core/xml_value.h"

@@ -27,8 +27,10 @@ bool intersect_segment_with_edge(const t_real_point& p1, const t_real_point& p2,
     if (!edge.is_arc) {
         const double a1 = p1.y - p2.y, b1 = p2.x - p1.x, c1 = p1.x * p2.y - p2.x * p1.y;
         const double a2 = q1.y - q2.y, b2 = q2.x - q1.x, c2 = q1.x * q2.y - q2.x * q1.y;
+        // Parallel when the lines drift apart by no more than the tolerance
+        // along the longer segment: a test in lengths, whatever the unit.
         const double det = a1 * b2 - a2 * b1;
-        if (std::fabs(det) <= tolerance)
+        if (std::fabs(det) <= tolerance * std::max(std::hypot(a1, b1), std::hypot(a2, b2)))
             return false;
         const t_real_point x((b1 * c2 - b2 * c1) / det, (c1 * a2 - c2 * a1) / det);
         if (!point_in_segment_range(x, reference, p2, tolerance) || !point_in_segment_range(x, q1, q2, tolerance))
@@ -133,8 +135,11 @@ bool intersect_arc_with_edge(const t_real_point& q1, const t_real_point& q2, con
         const double l = dx * dx + dy * dy;
         const double o = dy * dy * ca.y - dx * g;
         const double tau = g * g + dy * dy * ca.y * ca.y - dy * dy * ra * ra;
+        // disc is (r^2 - h^2) dy^2 L for a line at distance h from the
+        // centre: the line merely touches when half its chord is within the
+        // tolerance, a test in lengths whatever the unit.
         const double disc = o * o - l * tau;
-        if (compare_within(disc, 0, tolerance) <= 0)
+        if (disc <= 0 || compare_within(std::sqrt(disc / (dy * dy * l)), 0, tolerance) <= 0)
             return false;
         const double root = std::sqrt(disc);
         const double y1 = (o - root) / l;

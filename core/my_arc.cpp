@@ -1,6 +1,7 @@
 #include "core/my_arc.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "core/angles.h"
 #include "core/tolerance.h"

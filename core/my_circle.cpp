@@ -2,6 +2,7 @@
 
 #include "core/angles.h"
 #include "core/tolerance.h"
+#include "core/xml_value.h"
 
 t_my_circle::t_my_circle()
 {
@@ -97,4 +98,22 @@ void t_my_circle::split_into_quarter_arcs(std::span<t_real_point> points, std::s
         edge.end_point = corners[(i + 1) % 4];
         count = i + 1;
     }
+}
+
+void t_my_circle::write_xml(pugi::xml_node element) const
+{
+    xml_append_double(element, "center_x", center.x);
+    xml_append_double(element, "center_y", center.y);
+    xml_append_double(element, "radius", radius);
+}
+
+bool t_my_circle::read_xml(pugi::xml_node element)
+{
+    if (!xml_read_double(element, "center_x", center.x) || !xml_read_double(element, "center_y", center.y) ||
+        !xml_read_double(element, "radius", radius))
+        return false;
+    compute_bounds();
+    // A circle read from a file is measured as a constructed one is.
+    compute_area();
+    return true;
 }

@@ -4,6 +4,7 @@
 
 #include "core/angles.h"
 #include "core/tolerance.h"
+#include "core/xml_value.h"
 
 t_my_polygon::t_my_polygon(int n)
 {
@@ -298,8 +299,8 @@ bool t_my_polygon::is_clockwise(double tolerance) const
 void t_my_polygon::reverse_ring()
 {
     const int n = count();
-    std::vector<t_polygon_vertex> new_vertices(size_t(n));
-    std::vector<t_my_arc> new_edges(size_t(n));
+    std::vector<t_polygon_vertex> new_vertices(static_cast<size_t>(n));
+    std::vector<t_my_arc> new_edges(static_cast<size_t>(n));
     for (int j = 0; j < n; ++j) {
         new_vertices[size_t(j)] = vertices[size_t(n - 1 - j)];
         t_my_arc e = edge(n - 2 - j);
@@ -365,4 +366,76 @@ void t_my_polygon::recompute_arc_radii(double /*tolerance*/)
         e.radius = point_distance(e.center, vertices[size_t(i)]);
         e.compute_angles();
     }
+}
+
+void t_my_polygon::write_xml(pugi::xml_node element) const
+{
+    const int n = count();
+    xml_append_int(element, "num_vertices", n);
+    for (int i = 0; i < n; ++i) {
+        const t_polygon_vertex& v = vertices[size_t(i)];
+        const t_my_arc& e = edges[size_t(i)];
+        pugi::xml_node node = element.append_child("vertex");
+        xml_append_double(node, "x", v.x);
+        xml_append_double(node, "y", v.y);
+        if (e.bulge > 1e-6 || e.bulge < -1e-6)
+            xml_append_double(node, "bulge", e.bulge);
+        if (!e.is_arc)
+            continue;
+        xml_append_int(node, "is_arc", e.is_arc);
+        pugi::xml_node arc = node.append_child("arc");
+        xml_append_int(arc, "direction", e.direction);
+        xml_append_double(arc, "center_x", e.center.x);
+        xml_append_double(arc, "center_y", e.center.y);
+        xml_append_double(arc, "radius", e.radius);
+        xml_append_double(arc, "start_angle", e.start_angle);
+        xml_append_double(arc, "end_angle", e.end_angle);
+        xml_append_double(arc, "sweep_angle", e.sweep_angle);
+    }
+}
+
+bool t_my_polygon::read_xml(pugi::xml_node element)
+{
+    vertices.clear();
+    edges.clear();
+    long long n = 0;
+    xml_read_int(element, "num_vertices", n);
+
+    // The count only confirms the vertex elements present: a negative count,
+    // or one that promises more vertices than the file holds, reads as an
+    // empty polygon instead of sizing arrays after it.
+    long long present = 0;
+    for (pugi::xml_node v = element.child("vertex"); v; v = v.next_sibling("vertex"))
+        ++present;
+    if (n < 0 || n > present)
+        return false;
+
+    vertices.resize(size_t(n));
+    edges.resize(size_t(n));
+    pugi::xml_node node = element.child("vertex");
+    for (size_t i = 0; i < size_t(n); ++i, node = node.next_sibling("vertex")) {
+        t_polygon_vertex& v = vertices[i];
+        t_my_arc& e = edges[i];
+        if (!xml_read_double(node, "x", v.x) || !xml_read_double(node, "y", v.y))
+            return false;
+        if (!xml_read_flag(node, "is_arc", e.is_arc))
+            e.is_arc = 0;
+        if (e.is_arc) {
+            pugi::xml_node arc = node.child("arc");
+            if (!arc || !xml_read_flag(arc, "direction", e.direction) ||
+                !xml_read_double(arc, "center_x", e.center.x) || !xml_read_double(arc, "center_y", e.center.y) ||
+                !xml_read_double(arc, "radius", e.radius) || !xml_read_double(arc, "start_angle", e.start_angle) ||
+                !xml_read_double(arc, "end_angle", e.end_angle) ||
+                !xml_read_double(arc, "sweep_angle", e.sweep_angle))
+                return false;
+        }
+        if (!xml_read_double(node, "bulge", e.bulge))
+            e.bulge = 0;
+    }
+    // Arc data first: the file's radii and angles give way to those of the
+    // vertices and centres, and the measures must use the same arcs.
+    recompute_arcs(1e-6);
+    compute_bounds();
+    compute_area();
+    return true;
 }

@@ -41,7 +41,12 @@ void t_my_polygon::remove_degenerate_edges(double tolerance, double angle_tolera
             const t_polygon_vertex& a = vertices[size_t(i)];
             const t_polygon_vertex& b = vertex(i + 1);
             const t_polygon_vertex& c = vertex(i + 2);
-            if (std::fabs(triangle_area_twice(a.x, a.y, b.x, b.y, c.x, c.y)) <= tolerance) {
+            // The middle vertex lies within the tolerance of the line of its
+            // neighbours (or is the tip of a spike with no width): a test in
+            // lengths, so that short edges of a real corner are not taken
+            // for a straight run.
+            const double span = std::max({point_distance(a, b), point_distance(b, c), point_distance(a, c)});
+            if (std::fabs(triangle_area_twice(a.x, a.y, b.x, b.y, c.x, c.y)) <= tolerance * span) {
                 const int k = wrap(i + 1);
                 remove_vertex(k);
                 if (k < i)
@@ -303,6 +308,58 @@ bool trace_envelope(const t_my_polygon& r, t_my_polygon& traced, double toleranc
     return true;
 }
 
+// Distance from a point to edge i of the polygon.
+double distance_to_edge(const t_my_polygon& p, int i, const t_real_point& point, double tolerance)
+{
+    const t_real_point& a = p.vertex(i);
+    const t_real_point& b = p.vertex(i + 1);
+    const t_my_arc& e = p.edge(i);
+    if (e.is_arc) {
+        const double from_centre = point_distance(point, e.center);
+        if (from_centre > 0 && e.contains_angle(direction_angle(point, e.center, from_centre), tolerance))
+            return std::fabs(from_centre - e.radius);
+        return std::min(point_distance(point, a), point_distance(point, b));
+    }
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double squared = dx * dx + dy * dy;
+    double t = squared > 0 ? ((point.x - a.x) * dx + (point.y - a.y) * dy) / squared : 0;
+    t = std::clamp(t, 0.0, 1.0);
+    return point_distance(point, t_real_point(a.x + t * dx, a.y + t * dy));
+}
+
+// Whether every traced edge keeps at least the distance from the outline.
+// A sound envelope runs exactly at the distance; a piece of the raw outline
+// that the walk followed into a cut-off loop comes nearer, which is what
+// an exact tie (two moved edges lying on one line, a tangent meeting)
+// can make the walk do.
+bool keeps_distance(const t_my_polygon& traced, const t_my_polygon& q, double d, double slack, double tolerance)
+{
+    for (int i = 0; i < traced.count(); ++i) {
+        const t_my_arc& e = traced.edges[size_t(i)];
+        const t_real_point& a = traced.vertices[size_t(i)];
+        const t_real_point& b = traced.vertex(i + 1);
+        // Samples about half the distance apart: between two of them the
+        // edge cannot reach the outline unnoticed.
+        const double length = e.is_arc ? e.length() : point_distance(a, b);
+        const int samples = int(std::clamp(std::ceil(2 * length / d), 4.0, 64.0));
+        for (int k = 0; k < samples; ++k) {
+            t_real_point point;
+            if (e.is_arc) {
+                const double step = (e.direction == 1 ? -e.sweep_angle : e.sweep_angle) * (k + 0.5) / samples;
+                const double angle = degrees_to_radians(e.start_angle + step);
+                point.set(e.center.x + e.radius * std::cos(angle), e.center.y + e.radius * std::sin(angle));
+            } else {
+                const double t = double(k) / samples;
+                point.set(a.x + t * (b.x - a.x), a.y + t * (b.y - a.y));
+            }
+            for (int j = 0; j < q.count(); ++j)
+                if (distance_to_edge(q, j, point, tolerance) < d - slack)
+                    return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 std::unique_ptr<TOffsetPolygon> t_my_polygon::make_offset(double d, double tolerance, double angle_tolerance) const
@@ -325,30 +382,34 @@ std::unique_ptr<TOffsetPolygon> t_my_polygon::make_offset(double d, double toler
 
     // Without area (a point, a line, a collinear ring) the outline has no
     // outside to walk around: the grown box is its offset.
-    const double signed = q.signed_area();
+    const double area_signed = q.signed_area();
     const double diagonal = std::hypot(q.bounds.width, q.bounds.height);
     bool reversed = false;
-    bool traced_ok = q.count() > 0 && std::fabs(signed) > tolerance * diagonal;
-    if (traced_ok && signed < 0) {
+    bool traced_ok = q.count() > 0 && std::fabs(area_signed) > tolerance * diagonal;
+    if (traced_ok && area_signed < 0) {
         // A clockwise ring is grown as its counter-clockwise twin and turned
         // back afterwards, so that growing never flips to shrinking.
         q.reverse_ring();
         reversed = true;
     }
 
-    if (traced_ok) {
-        const t_my_polygon r = raw_offset_outline(q, d, tolerance, angle_tolerance);
-        traced_ok = trace_envelope(r, *result, tolerance);
-    }
-    if (traced_ok) {
+    // Traces the envelope at distance `grow` and checks it against d.
+    const double slack = tolerance + 1e-9 * (d + diagonal);
+    auto trace_at = [&](double grow) {
+        const t_my_polygon r = raw_offset_outline(q, grow, tolerance, angle_tolerance);
+        if (!trace_envelope(r, *result, tolerance))
+            return false;
         result->remove_degenerate_edges(tolerance, angle_tolerance);
         result->compute_bounds();
-        // A trace narrower than the grown outline must have lost part of the
-        // envelope.
-        traced_ok = result->count() > 0 &&
-                    !(result->bounds.width < 2 * d + q.bounds.width - tolerance) &&
-                    !(result->bounds.height < 2 * d + q.bounds.height - tolerance);
-    }
+        // A trace narrower than the grown outline must have lost part of
+        // the envelope.
+        return result->count() > 0 && !(result->bounds.width < 2 * d + q.bounds.width - tolerance) &&
+               !(result->bounds.height < 2 * d + q.bounds.height - tolerance) &&
+               keeps_distance(*result, *this, d, slack, tolerance);
+    };
+    // An exact tie at the distance (a slot exactly twice the distance wide)
+    // is broken by growing a little further, which closes the slot.
+    traced_ok = traced_ok && (trace_at(d) || trace_at(d + 10 * tolerance));
     if (traced_ok) {
         for (int i = 0; i < result->count(); ++i) {
             t_my_arc& e = result->edges[size_t(i)];

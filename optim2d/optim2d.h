@@ -9,4 +9,6 @@
 #include "optim2d/part_fits_in_waste.h"
 #include "optim2d/solution_single_sheet_2d_int.h"
 #include "optim2d/stock_2d_int.h"
+#include "optim2d/sheet_layout_operations.h"
+#include "optim2d/tolerant_sort.h"
 #include "optim2d/trim_2d_int.h"

@@ -1,3 +1,4 @@
 #pragma once
 
 #include "platform/registry.h"
+#include "platform/runtime_locale.h"

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "optim2d/basic_sheet_2d_int.h"
+#include "optim2d/layout_records_2d_int.h"
+#include "optim2d/part_2d_int.h"
+#include "optim2d/stock_2d_int.h"
+
+// Invariant checks of finished sheet layouts, shared by the layout tests.
+// Each returns an empty text when the layout holds, else what is wrong.
+
+// Replays the cuts in their order on the sheet: every cut must run from edge
+// to edge of one piece of material left by the cuts before it.
+std::string check_cut_order(const t_basic_sheet_2d_int& sheet);
+
+// Every piece inside the sheet less its trims and of its recorded size; no
+// two pieces overlap or lie closer than the kerf; no cut's removed strip
+// crosses a piece.
+std::string check_pieces_and_cuts(const t_basic_sheet_2d_int& sheet, const t_stock_2d_int& stock, int kerf);
+
+// Every piece names an offered part (by part_index into parts) at most once,
+// with that part's size, turned only when the part may turn.
+std::string check_parts_used(const t_basic_sheet_2d_int& sheet, const t_parts_array_2d_int& parts);
+
+// No waste rectangle overlaps a piece or another waste, and all lie inside the sheet.
+std::string check_wastes(const t_basic_sheet_2d_int& sheet);

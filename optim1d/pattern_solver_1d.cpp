@@ -82,6 +82,8 @@ struct t_cover_search {
     double best = 1.7e308;
     bool prune_by_cost = true;
 
+    explicit t_cover_search(t_pattern_work& work) : w(work) {}
+
     void add(int p, int64_t times)
     {
         const TActivity& a = w.patterns[p];
@@ -151,6 +153,8 @@ struct t_longest_fill_search {
     int64_t best_length = 0;
     double best_cost = 0;
 
+    explicit t_longest_fill_search(t_pattern_work& work) : w(work) {}
+
     void add(int p, int64_t times)
     {
         const TActivity& a = w.patterns[p];
@@ -214,7 +218,7 @@ bool TPatternSolver1D::enumerate_patterns(t_pattern_work& w)
 void TPatternSolver1D::search_cheapest_cover(t_pattern_work& w)
 {
     const std::size_t n = w.part_types.size();
-    t_cover_search c{w};
+    t_cover_search c(w);
     c.last_pattern_of.assign(n, -1);
     c.produced.assign(n, 0);
     c.multiplicity.assign(w.patterns.size(), 0);
@@ -256,7 +260,7 @@ bool TPatternSolver1D::solve_by_enumeration(t_pattern_work& w)
 
 bool TPatternSolver1D::solve_by_bounded_search(t_pattern_work& w)
 {
-    t_longest_fill_search s{w};
+    t_longest_fill_search s(w);
     s.produced.assign(w.part_types.size(), 0);
     s.taken.assign(w.stock_types.size(), 0);
     s.multiplicity.assign(w.patterns.size(), 0);
@@ -529,6 +533,13 @@ void TPatternSolver1D::run(t_solution_global_1d& solution, const t_part_1d_int_a
             if (e.length > 0)
                 w.stock_types.push_back({int64_t{e.length} + kerf, e.count, e.price, e.first});
     }
+
+    // Pieces longer than every bar cannot take part in any pattern; left in,
+    // they would keep every cover from being complete.
+    int64_t longest = 0;
+    for (const t_pattern_stock_type& s : w.stock_types)
+        longest = std::max(longest, s.length);
+    std::erase_if(w.part_types, [&](const t_pattern_part_type& t) { return t.length > longest; });
 
     bool once = false;
     while (!w.part_types.empty() && !w.stock_types.empty()) {

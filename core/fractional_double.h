@@ -5,6 +5,12 @@
 // (-1 1/2 is -1.5). Fraction form survives arithmetic with fractions and ints
 // and is dropped ("plain") as soon as a double takes part.
 //
+// Operations map to operators: a + b, a - b, a * b, a += b, a -= b (add,
+// subtract, multiply and their in-place forms); a + k, a * k, a / k, a *= k
+// with an int k (add_int, multiply_int / multiply_unsigned, divide_int,
+// multiply_assign_int); a + x, a - x, a * x, a += x, a *= x with a double;
+// == != < <= > >= between fractions and < <= > >= against a double.
+//
 // Text forms follow the thread's locale for the decimal separator; data files
 // switch to the neutral locale around their rows.
 

@@ -88,11 +88,8 @@ pugi::xml_node xml_append_fraction(pugi::xml_node parent, const char* name,
 
 bool xml_read_fraction(pugi::xml_node parent, const char* name, fractional_double& value)
 {
-    const char* text = xml_child_text(parent, name);
-    if (!text)
-        return false;
-    value.parse_text(text);
-    return true;
+    // The outcome is not checked: an empty text leaves the value as it was.
+    return xml_read_child(parent, name, [&](const char* text) { value.parse_text(text); });
 }
 
 const char* xml_child_text(pugi::xml_node parent, const char* name)
@@ -113,18 +110,11 @@ long long xml_text_to_integer(const char* text)
 
 bool xml_read_double(pugi::xml_node parent, const char* name, double& value)
 {
-    const char* text = xml_child_text(parent, name);
-    if (!text)
-        return false;
-    value = std::strtod(text, nullptr);
-    return true;
+    return xml_read_child(parent, name,
+                          [&](const char* text) { value = std::strtod(text, nullptr); });
 }
 
 bool xml_read_text(pugi::xml_node parent, const char* name, my_w_string& value)
 {
-    const char* text = xml_child_text(parent, name);
-    if (!text)
-        return false;
-    value.assign_utf8(text);
-    return true;
+    return xml_read_child(parent, name, [&](const char* text) { value.assign_utf8(text); });
 }

@@ -13,3 +13,7 @@
 #include "optim1d/solution_global_1d.h"
 #include "optim1d/solution_single_bar_1d.h"
 #include "optim1d/stock_1d_int.h"
+#include "optim1d/column_generation_slot.h"
+#include "optim1d/engine_callback.h"
+#include "optim1d/optimizer_global_1d.h"
+#include "optim1d/tovr1d_interface.h"

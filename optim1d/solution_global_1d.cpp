@@ -4,15 +4,20 @@
 
 #include "core/tolerance.h"
 
-void t_solution_global_1d::release()
+void t_solution_global_1d::zero_totals()
 {
-    bars.clear();
     placed_length = 0;
     used_length = 0;
     bars_with_waste = 0;
     waste = 0.0;
     price = 0.0;
     value = 0.0;
+}
+
+void t_solution_global_1d::release()
+{
+    bars.clear();
+    zero_totals();
     part_stock.clear();
     stock_bar.clear();
     stock_records = 0;
@@ -24,12 +29,7 @@ void t_solution_global_1d::reset()
     bars.clear();
     part_stock.assign(static_cast<size_t>(std::max(part_records, 0)), -1);
     stock_bar.assign(static_cast<size_t>(std::max(stock_records, 0)), -1);
-    placed_length = 0;
-    used_length = 0;
-    bars_with_waste = 0;
-    waste = 0.0;
-    price = 0.0;
-    value = 0.0;
+    zero_totals();
 }
 
 void t_solution_global_1d::prepare(int part_count, int stock_count)

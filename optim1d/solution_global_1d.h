@@ -46,4 +46,7 @@ struct t_solution_global_1d {
     int stock_of_part(int part_index) const;
     // Sizes the tables and resets: the usual start of a strategy's result.
     void prepare(int part_count, int stock_count);
+
+private:
+    void zero_totals();
 };

@@ -63,7 +63,7 @@ bool make_comma_locale()
 
 TEST(RuntimeLocale, RefusesUnknownNamesAndCategories)
 {
-    const t_leak_check_pause pause;
+    [[maybe_unused]] const t_leak_check_pause pause;
     EXPECT_FALSE(set_runtime_locale(LC_NUMERIC, u"xx_NOPE.none"));
     EXPECT_FALSE(set_runtime_locale(-12345, u"C"));
     EXPECT_FALSE(set_runtime_locale(LC_NUMERIC, u"d\u00E9"));
@@ -74,7 +74,7 @@ TEST(RuntimeLocale, RefusesUnknownNamesAndCategories)
 
 TEST(RuntimeLocale, SwitchesTheCallingThreadOnly)
 {
-    const t_leak_check_pause pause;
+    [[maybe_unused]] const t_leak_check_pause pause;
     if (!make_comma_locale() || !std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
         GTEST_SKIP() << "no locale with a decimal comma can be built here";
     ASSERT_EQ(printed(1.5), "1,5");
@@ -96,7 +96,7 @@ TEST(RuntimeLocale, SwitchesTheCallingThreadOnly)
 
     // A worker thread can switch itself without touching this one.
     std::thread([&] {
-        const t_leak_check_pause thread_pause;
+        [[maybe_unused]] const t_leak_check_pause thread_pause;
         set_runtime_locale(LC_NUMERIC, u"C");
         other_thread = printed(1.5);
     }).join();

@@ -122,6 +122,8 @@ void first_fit_1d(t_solution_global_1d& s, const t_part_1d_int_array& p, const t
 void t_optimizer_global_1d::best_fit_window(t_solution_global_1d& s, const t_part_1d_int_array& p,
                                             const t_stock_1d_int_array& t)
 {
+    if (t.empty())
+        return;
     open_bars(s, t);
     int highest = -1;
     const int bars = s.bar_count();

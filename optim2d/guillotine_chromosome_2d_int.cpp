@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/tolerance.h"
+#include "optim2d/layout_record_helpers.h"
 #include "optim2d/part_fits_in_waste.h"
 
 namespace {
@@ -32,20 +33,6 @@ t_trim_allowances trim_allowances(const t_waste_2d_int& r, const t_stock_2d_int&
     return a;
 }
 
-void set_size(t_waste_2d_int& r)
-{
-    r.length = r.x2 - r.x1;
-    r.width = r.y2 - r.y1;
-}
-
-void set_border_trims(t_waste_2d_int& r, const t_stock_2d_int& sheet)
-{
-    r.trims.top = r.y1 == 0 ? sheet.trims.top : 0;
-    r.trims.left = r.x1 == 0 ? sheet.trims.left : 0;
-    r.trims.bottom = r.y2 == sheet.width ? sheet.trims.bottom : 0;
-    r.trims.right = r.x2 == sheet.length ? sheet.trims.right : 0;
-}
-
 void clear_cut_links(t_waste_2d_int& r)
 {
     r.top_cut = -1;
@@ -67,11 +54,54 @@ int32_t cut_thickness(int32_t kerf, int32_t size_beyond)
     return size_beyond < 0 ? size_beyond + kerf : kerf;
 }
 
-bool same_span(const t_cutline_2d_int& a, const t_cutline_2d_int& b, bool along_y)
+// The fields a join reads and writes, named for joining along one axis: Q
+// follows P along it (right of P along x, below P along y). Joining along y
+// is joining along x with the axes exchanged.
+struct t_join_axis {
+    int32_t t_waste_2d_int::*low;         // x1 | y1
+    int32_t t_waste_2d_int::*high;        // x2 | y2
+    int32_t t_waste_2d_int::*size_along;  // length | width
+    int32_t t_waste_2d_int::*size_across;
+    int32_t t_waste_2d_int::*side_cut;  // the cut along the low edge across: top | left
+    int32_t t_waste_2d_int::*low_cut;   // left | top
+    int32_t t_waste_2d_int::*high_cut;  // right | bottom
+    int32_t t_cutline_2d_int::*cut_low;  // x1 | y1
+    int32_t t_cutline_2d_int::*cut_high;
+    int32_t t_cutline_2d_int::*cut_across;  // y1 | x1
+    int32_t t_cutline_2d_int::*cut_across_high;
+};
+
+constexpr t_join_axis join_along_x{.low = &t_waste_2d_int::x1,
+                                   .high = &t_waste_2d_int::x2,
+                                   .size_along = &t_waste_2d_int::length,
+                                   .size_across = &t_waste_2d_int::width,
+                                   .side_cut = &t_waste_2d_int::top_cut,
+                                   .low_cut = &t_waste_2d_int::left_cut,
+                                   .high_cut = &t_waste_2d_int::right_cut,
+                                   .cut_low = &t_cutline_2d_int::x1,
+                                   .cut_high = &t_cutline_2d_int::x2,
+                                   .cut_across = &t_cutline_2d_int::y1,
+                                   .cut_across_high = &t_cutline_2d_int::y2};
+constexpr t_join_axis join_along_y{.low = &t_waste_2d_int::y1,
+                                   .high = &t_waste_2d_int::y2,
+                                   .size_along = &t_waste_2d_int::width,
+                                   .size_across = &t_waste_2d_int::length,
+                                   .side_cut = &t_waste_2d_int::left_cut,
+                                   .low_cut = &t_waste_2d_int::top_cut,
+                                   .high_cut = &t_waste_2d_int::bottom_cut,
+                                   .cut_low = &t_cutline_2d_int::y1,
+                                   .cut_high = &t_cutline_2d_int::y2,
+                                   .cut_across = &t_cutline_2d_int::x1,
+                                   .cut_across_high = &t_cutline_2d_int::x2};
+
+// Whether two cuts cover the same range across the joining axis.
+bool same_span_across(const t_cutline_2d_int& a, const t_cutline_2d_int& b, const t_join_axis& axis)
 {
-    if (along_y)
-        return std::min(a.y1, a.y2) == std::min(b.y1, b.y2) && std::max(a.y1, a.y2) == std::max(b.y1, b.y2);
-    return std::min(a.x1, a.x2) == std::min(b.x1, b.x2) && std::max(a.x1, a.x2) == std::max(b.x1, b.x2);
+    const int32_t a1 = a.*axis.cut_across;
+    const int32_t a2 = a.*axis.cut_across_high;
+    const int32_t b1 = b.*axis.cut_across;
+    const int32_t b2 = b.*axis.cut_across_high;
+    return std::min(a1, a2) == std::min(b1, b2) && std::max(a1, a2) == std::max(b1, b2);
 }
 
 template <typename T>
@@ -138,6 +168,16 @@ bool direction_by_limits(const t_waste_2d_int& r, int32_t bx, int32_t by, int32_
 }
 
 }  // namespace
+
+void t_tovr_2d_int_chromosome_guillotine::prepare(int32_t gene_count, const t_stock_2d_int& sheet, int32_t estimate,
+                                                  int32_t waste_type_)
+{
+    part_count = gene_count;
+    length = sheet.length;
+    width = sheet.width;
+    capacity = estimate;
+    waste_type = waste_type_;
+}
 
 void t_tovr_2d_int_chromosome_guillotine::allocate_genes()
 {
@@ -366,15 +406,7 @@ private:
 
     int32_t add_cut(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t thickness, int32_t level, int32_t flag)
     {
-        t_cutline_2d_int& c = grown_slot(cuts_, c_.cut_count);
-        c = t_cutline_2d_int{};
-        c.x1 = x1;
-        c.y1 = y1;
-        c.x2 = x2;
-        c.y2 = y2;
-        c.thickness = thickness;
-        c.level = level;
-        c.flag = flag;
+        grown_slot(cuts_, c_.cut_count) = make_cutline(x1, y1, x2, y2, thickness, level, flag);
         return c_.cut_count++;
     }
 
@@ -385,8 +417,7 @@ private:
     }
 
     void add_piece(int32_t part, int32_t x1, int32_t y1, int32_t lx, int32_t ly);
-    bool join_side_by_side(t_waste_2d_int& p, const t_waste_2d_int& q);
-    bool join_stacked(t_waste_2d_int& p, const t_waste_2d_int& q);
+    bool join(t_waste_2d_int& p, const t_waste_2d_int& q, const t_join_axis& axis);
     void remove_cut(int32_t slot, int32_t replacement, t_waste_2d_int& pending);
 
     t_tovr_2d_int_chromosome_guillotine& c_;
@@ -415,73 +446,44 @@ void t_guillotine_decoder::add_piece(int32_t part, int32_t x1, int32_t y1, int32
     c_.placed[static_cast<size_t>(part)] = 0;
 }
 
-// Q lies right of P: they become one rectangle when they have the same rows
-// of material above and below and the cut between them is theirs alone.
-bool t_guillotine_decoder::join_side_by_side(t_waste_2d_int& p, const t_waste_2d_int& q)
+// Q follows P along the axis (lies right of it along x, below it along y):
+// they become one rectangle when they have the same extent across the axis,
+// their cuts on the low side across line up, and the cut between them is
+// theirs alone. The cut between them then only runs up to that side cut,
+// which is extended over Q.
+bool t_guillotine_decoder::join(t_waste_2d_int& p, const t_waste_2d_int& q, const t_join_axis& axis)
 {
-    if (p.width != q.width || q.width == 0)
+    if (p.*axis.size_across != q.*axis.size_across || q.*axis.size_across == 0)
         return false;
-    if (cut_limit_ > 0 && static_cast<int64_t>(p.length) + q.length > cut_limit_)
+    if (cut_limit_ > 0 && static_cast<int64_t>(p.*axis.size_along) + q.*axis.size_along > cut_limit_)
         return false;
-    const int32_t pt = p.top_cut;
-    const int32_t qt = q.top_cut;
-    if (pt >= 0 || qt >= 0) {
-        if (pt < 0 || qt < 0 || cut(pt).y1 != cut(qt).y1 || std::abs(cut(pt).x2 - cut(qt).x1) > k_)
+    const int32_t ps = p.*axis.side_cut;
+    const int32_t qs = q.*axis.side_cut;
+    if (ps >= 0 || qs >= 0) {
+        if (ps < 0 || qs < 0 || cut(ps).*axis.cut_across != cut(qs).*axis.cut_across ||
+            std::abs(cut(ps).*axis.cut_high - cut(qs).*axis.cut_low) > k_)
             return false;
     }
-    if (std::abs(p.x2 - q.x1) > k_)
+    if (std::abs(p.*axis.high - q.*axis.low) > k_)
         return false;
-    if (p.right_cut < 0 || q.left_cut != p.right_cut)
+    const int32_t between = p.*axis.high_cut;
+    if (between < 0 || q.*axis.low_cut != between)
         return false;
-    const t_cutline_2d_int& between = cut(p.right_cut);
-    if (q.right_cut >= 0 && !same_span(cut(q.right_cut), between, true))
+    const int32_t q_far = q.*axis.high_cut;
+    if (q_far >= 0 && !same_span_across(cut(q_far), cut(between), axis))
         return false;
-    if (p.left_cut >= 0 && !same_span(cut(p.left_cut), between, true))
-        return false;
-
-    if (pt >= 0) {
-        cut(p.right_cut).y2 = cut(pt).y1;
-        cut(pt).x2 = cut(qt).x2;
-        cut(pt).flag = std::max(cut(pt).flag, cut(qt).flag);
-    }
-    p.x2 = q.x2;
-    p.right_cut = q.right_cut;
-    set_size(p);
-    set_border_trims(p, sheet_);
-    return true;
-}
-
-// Q lies below P: the same with the axes exchanged.
-bool t_guillotine_decoder::join_stacked(t_waste_2d_int& p, const t_waste_2d_int& q)
-{
-    if (p.length != q.length || q.length == 0)
-        return false;
-    if (cut_limit_ > 0 && static_cast<int64_t>(p.width) + q.width > cut_limit_)
-        return false;
-    const int32_t pl = p.left_cut;
-    const int32_t ql = q.left_cut;
-    if (pl >= 0 || ql >= 0) {
-        if (pl < 0 || ql < 0 || cut(pl).x1 != cut(ql).x1 || std::abs(cut(pl).y2 - cut(ql).y1) > k_)
-            return false;
-    }
-    if (std::abs(p.y2 - q.y1) > k_)
-        return false;
-    if (p.bottom_cut < 0 || q.top_cut != p.bottom_cut)
-        return false;
-    const t_cutline_2d_int& between = cut(p.bottom_cut);
-    if (q.bottom_cut >= 0 && !same_span(cut(q.bottom_cut), between, false))
-        return false;
-    if (p.top_cut >= 0 && !same_span(cut(p.top_cut), between, false))
+    const int32_t p_low = p.*axis.low_cut;
+    if (p_low >= 0 && !same_span_across(cut(p_low), cut(between), axis))
         return false;
 
-    if (pl >= 0) {
-        cut(p.bottom_cut).x2 = cut(pl).x1;
-        cut(pl).y2 = cut(ql).y2;
-        cut(pl).flag = std::max(cut(pl).flag, cut(ql).flag);
+    if (ps >= 0) {
+        cut(between).*axis.cut_across_high = cut(ps).*axis.cut_across;
+        cut(ps).*axis.cut_high = cut(qs).*axis.cut_high;
+        cut(ps).flag = std::max(cut(ps).flag, cut(qs).flag);
     }
-    p.y2 = q.y2;
-    p.bottom_cut = q.bottom_cut;
-    set_size(p);
+    p.*axis.high = q.*axis.high;
+    p.*axis.high_cut = q_far;
+    set_rectangle_size(p);
     set_border_trims(p, sheet_);
     return true;
 }
@@ -566,7 +568,7 @@ void t_guillotine_decoder::place(int32_t g, const t_guillotine_block& block)
         t_waste_2d_int strip = r;
         strip.x2 = a.left - k;
         strip.y2 = y0 + by;
-        set_size(strip);
+        set_rectangle_size(strip);
         set_border_trims(strip, sheet_);
         strip.parent = -1;
         strip.trim_strip = 1;
@@ -578,7 +580,7 @@ void t_guillotine_decoder::place(int32_t g, const t_guillotine_block& block)
         strip.x1 = x0;
         strip.x2 = x0 + bx;
         strip.y2 = a.top - k;
-        set_size(strip);
+        set_rectangle_size(strip);
         set_border_trims(strip, sheet_);
         strip.parent = -1;
         strip.trim_strip = 1;
@@ -590,12 +592,12 @@ void t_guillotine_decoder::place(int32_t g, const t_guillotine_block& block)
     big.parent = ri;
     if (d == 1) {
         big.x1 = x0 + bx + k;
-        set_size(big);
+        set_rectangle_size(big);
         set_border_trims(big, sheet_);
         big.trim_strip = lies_in_trim(sheet_.trims.right, big.length, big.trims.right);
         r.y1 = y0 + by + k;
         r.x2 = x0 + bx;
-        set_size(r);
+        set_rectangle_size(r);
         set_border_trims(r, sheet_);
         r.trim_strip = lies_in_trim(sheet_.trims.bottom, r.width, r.trims.bottom);
         if (big.length > -k) {
@@ -607,12 +609,12 @@ void t_guillotine_decoder::place(int32_t g, const t_guillotine_block& block)
             r.top_cut = add_cut(r.x1, r.y1 - k, r.x2, r.y1 - k, cut_thickness(k, r.width), 0, 1);
     } else {
         big.y1 = y0 + by + k;
-        set_size(big);
+        set_rectangle_size(big);
         set_border_trims(big, sheet_);
         big.trim_strip = lies_in_trim(sheet_.trims.bottom, big.width, big.trims.bottom);
         r.x1 = x0 + bx + k;
         r.y2 = y0 + by;
-        set_size(r);
+        set_rectangle_size(r);
         set_border_trims(r, sheet_);
         r.trim_strip = lies_in_trim(sheet_.trims.right, r.length, r.trims.right);
         if (big.width > -k) {
@@ -627,18 +629,18 @@ void t_guillotine_decoder::place(int32_t g, const t_guillotine_block& block)
     const int32_t pi = r.parent;
     if (pi >= 0 && r.length > 0 && r.width > 0 && rect(pi).length > 0 && rect(pi).width > 0) {
         t_waste_2d_int& parent = rect(pi);
-        const bool r_joined = d == 1 ? join_side_by_side(parent, r) : join_stacked(parent, r);
+        const bool r_joined = join(parent, r, d == 1 ? join_along_x : join_along_y);
         if (r_joined) {
             big.parent = pi;
             r.x2 = r.x1;
             r.y2 = r.y1;
-            set_size(r);
+            set_rectangle_size(r);
             clear_cut_links(r);
             // The cut along r's joined side was written last and is now
             // covered by the parent's extended cut.
             c_.cut_count -= 1;
         } else if (big.length > 0 && big.width > 0) {
-            const bool big_joined = d == 1 ? join_stacked(parent, big) : join_side_by_side(parent, big);
+            const bool big_joined = join(parent, big, d == 1 ? join_along_y : join_along_x);
             if (big_joined) {
                 big.parent = pi;
                 rect(ri) = r;
@@ -649,7 +651,7 @@ void t_guillotine_decoder::place(int32_t g, const t_guillotine_block& block)
                 r = rect(ri);
                 big.x2 = big.x1;
                 big.y2 = big.y1;
-                set_size(big);
+                set_rectangle_size(big);
                 clear_cut_links(big);
             }
         }
@@ -672,7 +674,7 @@ void t_tovr_2d_int_chromosome_guillotine::decode(const t_parts_array_2d_int& par
     whole = t_waste_2d_int{};
     whole.x2 = sheet.length;
     whole.y2 = sheet.width;
-    set_size(whole);
+    set_rectangle_size(whole);
     clear_cut_links(whole);
     set_border_trims(whole, sheet);
     waste_count = 1;
@@ -805,6 +807,13 @@ void t_tovr_2d_int_chromosome_guillotine::measure_free_rectangles(const std::vec
     third_free = 0.0;
     for (int32_t i = 0; i < count; ++i) {
         const t_waste_2d_int& r = free_rectangles[static_cast<size_t>(i)];
+        // A rectangle squeezed past its edge by a block that ends within a
+        // kerf of it keeps a negative size until the empty ones are removed;
+        // it holds no material, and counting its negative area would rank
+        // layouts by kerfs that were never cut and could end the search while
+        // free material remains.
+        if (r.length < 1 || r.width < 1)
+            continue;
         const double area = static_cast<double>(r.length) * static_cast<double>(r.width);
         free_area += area;
         const int vs_largest = compare_within(area, largest_free, 0.01);

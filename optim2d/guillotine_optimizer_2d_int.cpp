@@ -28,11 +28,7 @@ void t_guillotine_optimizer_2d_int::create_population(int32_t gene_count, const 
     const int32_t size = 4 * std::max(parameters.level, 1);
     population.assign(static_cast<size_t>(size), t_tovr_2d_int_chromosome_guillotine{});
     for (t_tovr_2d_int_chromosome_guillotine& c : population) {
-        c.part_count = gene_count;
-        c.length = sheet.length;
-        c.width = sheet.width;
-        c.capacity = estimate;
-        c.waste_type = parameters.waste_type;
+        c.prepare(gene_count, sheet, estimate, parameters.waste_type);
         c.allocate_genes();
     }
 }
@@ -128,11 +124,7 @@ void t_guillotine_optimizer_2d_int::run(t_augumented_sheet_2d_int& layout, const
 
     create_population(n, sheet, estimate);
     best = t_tovr_2d_int_chromosome_guillotine{};
-    best.part_count = n;
-    best.length = sheet.length;
-    best.width = sheet.width;
-    best.capacity = estimate;
-    best.waste_type = parameters.waste_type;
+    best.prepare(n, sheet, estimate, parameters.waste_type);
     best.allocate_with_layout();
     stop_byte = 0;
 
@@ -147,19 +139,12 @@ void t_guillotine_optimizer_2d_int::run(t_augumented_sheet_2d_int& layout, const
         remove_empty_wastes(work_wastes_, c.waste_count);
     };
 
-    // The best starts as the first seed, whatever it is, so that a layout
-    // is always written.
-    bool have_best = false;
+    // The empty best ranks below any decoded layout, so the first seed
+    // always becomes the best.
     for (int32_t i = 0; i < 2 * pairs; ++i) {
         t_tovr_2d_int_chromosome_guillotine& c = population[static_cast<size_t>(i)];
         evaluate(c);
-        if (!have_best) {
-            best.copy_from(c);
-            best.swap_arrays(work_wastes_, work_cuts_, work_pieces_);
-            have_best = true;
-        } else {
-            offer_to_best(c);
-        }
+        offer_to_best(c);
     }
 
     report();

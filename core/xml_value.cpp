@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/fractional_double.h"
 #include "core/my_w_string.h"
 
 int format_double_round_trip(double x, char* buffer, std::size_t size)
@@ -53,6 +54,44 @@ pugi::xml_node xml_append_double(pugi::xml_node parent, const char* name, double
     return xml_append_text(parent, name, buffer);
 }
 
+namespace {
+
+bool same_fields(const fractional_double& a, const fractional_double& b)
+{
+    const bool same_whole = a.whole == b.whole || (std::isnan(a.whole) && std::isnan(b.whole));
+    return same_whole && a.numerator == b.numerator &&
+           (a.numerator == 0 || a.denominator == b.denominator);
+}
+
+} // namespace
+
+pugi::xml_node xml_append_fraction(pugi::xml_node parent, const char* name,
+                                   const fractional_double& value)
+{
+    char buffer[400];
+    value.format_text(buffer, sizeof buffer);
+    fractional_double back;
+    if (!back.parse_text(buffer) || !same_fields(back, value)) {
+        int length = 0;
+        if (value.whole == std::trunc(value.whole) && std::fabs(value.whole) < 9.2e18)
+            length = std::snprintf(buffer, sizeof buffer, "%lld",
+                                   static_cast<long long>(value.whole));
+        else
+            length = format_double_round_trip(value.whole, buffer, sizeof buffer);
+        if (value.numerator != 0)
+            std::snprintf(buffer + length, sizeof buffer - length, " %lld/%lld",
+                          static_cast<long long>(value.numerator),
+                          static_cast<long long>(value.denominator));
+    }
+    return xml_append_text(parent, name, buffer);
+}
+
+bool xml_read_fraction(pugi::xml_node parent, const char* name, fractional_double& value)
+{
+    // The outcome is not checked: an empty text leaves the value as it was.
+    return xml_read_child(parent, name, [&](const char* text) { value.parse_text(text); });
+}
+
 const char* xml_child_text(pugi::xml_node parent, const char* name)
 {
     const pugi::xml_node element = parent.child(name);
@@ -71,18 +110,11 @@ long long xml_text_to_integer(const char* text)
 
 bool xml_read_double(pugi::xml_node parent, const char* name, double& value)
 {
-    const char* text = xml_child_text(parent, name);
-    if (!text)
-        return false;
-    value = std::strtod(text, nullptr);
-    return true;
+    return xml_read_child(parent, name,
+                          [&](const char* text) { value = std::strtod(text, nullptr); });
 }
 
 bool xml_read_text(pugi::xml_node parent, const char* name, my_w_string& value)
 {
-    const char* text = xml_child_text(parent, name);
-    if (!text)
-        return false;
-    value.assign_utf8(text);
-    return true;
+    return xml_read_child(parent, name, [&](const char* text) { value.assign_utf8(text); });
 }

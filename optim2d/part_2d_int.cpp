@@ -7,15 +7,6 @@ uint8_t transposed_grain(uint8_t grain)
     return grain;
 }
 
-void t_parts_array_2d_int::reset(int n)
-{
-    records.clear();
-    if (n < 0)
-        n = 0;
-    records.resize(static_cast<size_t>(n));
-    count = n;
-}
-
 void t_parts_array_2d_int::copy_transposed(t_parts_array_2d_int& target) const
 {
     for (int i = 0; i < count; ++i) {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "optim2d/counted_array.h"
+
 // One demanded piece in integer units; a row of quantity n becomes n records.
 struct t_part_2d_int {
     int32_t length = 0;  // along x when not turned
@@ -23,24 +25,11 @@ struct t_part_2d_int {
 // Grain 1 and 2 exchange when a part is turned; 0 and 255 stay.
 uint8_t transposed_grain(uint8_t grain);
 
-// An owned array of part records with its count; the count may be lowered
-// below the array's size by a caller that filled fewer records.
-class t_parts_array_2d_int {
+class t_parts_array_2d_int : public t_counted_array<t_part_2d_int> {
 public:
-    t_parts_array_2d_int() = default;
-    explicit t_parts_array_2d_int(int n) { reset(n); }
-
-    // Frees the old records and holds n freshly constructed ones.
-    void reset(int n);
-    void destroy() { reset(0); }
+    using t_counted_array::t_counted_array;
 
     // Writes every record turned into the same position of target, which must
     // hold at least as many records.
     void copy_transposed(t_parts_array_2d_int& target) const;
-
-    t_part_2d_int& operator[](int i) { return records[static_cast<size_t>(i)]; }
-    const t_part_2d_int& operator[](int i) const { return records[static_cast<size_t>(i)]; }
-
-    std::vector<t_part_2d_int> records;
-    int count = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "optim2d/layout_record_helpers.h"
 #include "optim2d/tolerant_sort.h"
 
 namespace {
@@ -20,18 +21,9 @@ const T& at(const std::vector<T>& records, int32_t i)
 
 t_waste_2d_int make_trim_strip(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const t_stock_2d_int& stock)
 {
-    t_waste_2d_int strip;
-    strip.x1 = x1;
-    strip.y1 = y1;
-    strip.x2 = x2;
-    strip.y2 = y2;
-    strip.length = x2 - x1;
-    strip.width = y2 - y1;
+    t_waste_2d_int strip = make_waste_rectangle(x1, y1, x2, y2);
     strip.trim_strip = 1;
-    strip.trims.top = y1 == 0 ? stock.trims.top : 0;
-    strip.trims.left = x1 == 0 ? stock.trims.left : 0;
-    strip.trims.bottom = y2 == stock.width ? stock.trims.bottom : 0;
-    strip.trims.right = x2 == stock.length ? stock.trims.right : 0;
+    set_border_trims(strip, stock);
     return strip;
 }
 
@@ -66,25 +58,44 @@ int sign_of_difference(int64_t a, int64_t b)
     return a < b ? -1 : (a > b ? 1 : 0);
 }
 
+// Mirrors every record's extent across [0, extent] along x or along y.
 template <typename T>
-void mirror_records_x(std::vector<T>& records, int32_t count, int32_t sheet_length)
+void mirror_records(std::vector<T>& records, int32_t count, int32_t extent, bool along_x)
 {
     for (int32_t i = 0; i < count; ++i) {
         T& r = at(records, i);
-        const int32_t x1 = r.x1;
-        r.x1 = sheet_length - r.x2;
-        r.x2 = sheet_length - x1;
+        int32_t& low = along_x ? r.x1 : r.y1;
+        int32_t& high = along_x ? r.x2 : r.y2;
+        const int32_t old_low = low;
+        low = extent - high;
+        high = extent - old_low;
     }
 }
 
-template <typename T>
-void mirror_records_y(std::vector<T>& records, int32_t count, int32_t sheet_width)
+// Mirrors the whole layout across the sheet's length (along x) or width.
+// Wastes exchange the trims of the two sides; a cut across that axis moves
+// back by its thickness, so that what it removes again lies on the side of
+// larger coordinates of its reference line.
+void mirror_layout(t_basic_sheet_2d_int& sheet, int32_t extent, bool along_x)
 {
-    for (int32_t i = 0; i < count; ++i) {
-        T& r = at(records, i);
-        const int32_t y1 = r.y1;
-        r.y1 = sheet_width - r.y2;
-        r.y2 = sheet_width - y1;
+    mirror_records(sheet.wastes, sheet.waste_count, extent, along_x);
+    mirror_records(sheet.pieces, sheet.piece_count, extent, along_x);
+    mirror_records(sheet.cuts, sheet.cut_count, extent, along_x);
+    for (int32_t i = 0; i < sheet.waste_count; ++i) {
+        t_trim_2d_int& trims = at(sheet.wastes, i).trims;
+        if (along_x)
+            std::swap(trims.left, trims.right);
+        else
+            std::swap(trims.top, trims.bottom);
+    }
+    for (int32_t i = 0; i < sheet.cut_count; ++i) {
+        t_cutline_2d_int& c = at(sheet.cuts, i);
+        if (is_cut_horizontal(c) == along_x)
+            continue;
+        int32_t& low = along_x ? c.x1 : c.y1;
+        int32_t& high = along_x ? c.x2 : c.y2;
+        low -= c.thickness;
+        high -= c.thickness;
     }
 }
 
@@ -109,12 +120,7 @@ void shift_layout(t_basic_sheet_2d_int& sheet, int32_t dx, int32_t dy)
 
 t_cutline_2d_int make_side_cut(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t thickness, uint8_t side)
 {
-    t_cutline_2d_int cut;
-    cut.x1 = x1;
-    cut.y1 = y1;
-    cut.x2 = x2;
-    cut.y2 = y2;
-    cut.thickness = thickness;
+    t_cutline_2d_int cut = make_cutline(x1, y1, x2, y2, thickness);
     cut.side = side;
     return cut;
 }
@@ -310,38 +316,12 @@ void sort_cuts_by_level(t_basic_sheet_2d_int& sheet)
 
 void mirror_x(t_basic_sheet_2d_int& sheet, int32_t sheet_length)
 {
-    mirror_records_x(sheet.wastes, sheet.waste_count, sheet_length);
-    mirror_records_x(sheet.pieces, sheet.piece_count, sheet_length);
-    mirror_records_x(sheet.cuts, sheet.cut_count, sheet_length);
-    for (int32_t i = 0; i < sheet.waste_count; ++i) {
-        t_waste_2d_int& w = at(sheet.wastes, i);
-        std::swap(w.trims.left, w.trims.right);
-    }
-    for (int32_t i = 0; i < sheet.cut_count; ++i) {
-        t_cutline_2d_int& c = at(sheet.cuts, i);
-        if (is_cut_horizontal(c))
-            continue;
-        c.x1 -= c.thickness;
-        c.x2 -= c.thickness;
-    }
+    mirror_layout(sheet, sheet_length, true);
 }
 
 void mirror_y(t_basic_sheet_2d_int& sheet, int32_t sheet_width)
 {
-    mirror_records_y(sheet.wastes, sheet.waste_count, sheet_width);
-    mirror_records_y(sheet.pieces, sheet.piece_count, sheet_width);
-    mirror_records_y(sheet.cuts, sheet.cut_count, sheet_width);
-    for (int32_t i = 0; i < sheet.waste_count; ++i) {
-        t_waste_2d_int& w = at(sheet.wastes, i);
-        std::swap(w.trims.top, w.trims.bottom);
-    }
-    for (int32_t i = 0; i < sheet.cut_count; ++i) {
-        t_cutline_2d_int& c = at(sheet.cuts, i);
-        if (!is_cut_horizontal(c))
-            continue;
-        c.y1 -= c.thickness;
-        c.y2 -= c.thickness;
-    }
+    mirror_layout(sheet, sheet_width, false);
 }
 
 void shift_x(t_basic_sheet_2d_int& sheet, int32_t d)

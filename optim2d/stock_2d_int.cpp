@@ -7,12 +7,3 @@ bool t_stock_2d_int::is_same_sheet(const t_stock_2d_int& other) const
     return length == other.length && width == other.width && trims.equals(other.trims) &&
            priority == other.priority && grain == other.grain && equal_within(price, other.price, 1e-6);
 }
-
-void t_stock_array_2d_int::reset(int n)
-{
-    records.clear();
-    if (n < 0)
-        n = 0;
-    records.resize(static_cast<size_t>(n));
-    count = n;
-}

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "optim2d/counted_array.h"
 #include "optim2d/trim_2d_int.h"
 
 // One stock sheet in integer units; a stock row of quantity n becomes n records.
@@ -23,16 +24,7 @@ struct t_stock_2d_int {
     bool is_same_sheet(const t_stock_2d_int& other) const;
 };
 
-class t_stock_array_2d_int {
+class t_stock_array_2d_int : public t_counted_array<t_stock_2d_int> {
 public:
-    t_stock_array_2d_int() = default;
-    explicit t_stock_array_2d_int(int n) { reset(n); }
-    void reset(int n);
-    void destroy() { reset(0); }
-
-    t_stock_2d_int& operator[](int i) { return records[static_cast<size_t>(i)]; }
-    const t_stock_2d_int& operator[](int i) const { return records[static_cast<size_t>(i)]; }
-
-    std::vector<t_stock_2d_int> records;
-    int count = 0;
+    using t_counted_array::t_counted_array;
 };

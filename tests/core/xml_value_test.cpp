@@ -5,6 +5,7 @@
 #include <limits>
 #include <sstream>
 
+#include "core/fractional_double.h"
 #include "core/my_w_string.h"
 #include "core/xml_value.h"
 
@@ -160,6 +161,50 @@ TEST(XmlValue, DigitCodesReadTheFirstCharacter)
     EXPECT_EQ(b, 9);
     xml_read_digit(row, "c", c);
     EXPECT_EQ(c, '-' - '0');
+}
+
+} // namespace
+
+namespace {
+
+TEST(XmlValue, FractionsReadBackFieldForField)
+{
+    fractional_double cases[5];
+    cases[0].parse_text("2 3/4");
+    cases[1].set_decimal(1.0 / 3.0);             // printed for display as 0.333333
+    cases[2].set_decimal(2.0000001);             // printed for display as 2
+    cases[3].parse_text("12.3456789 1/4");
+    cases[4].set_decimal(1e20);
+    pugi::xml_document doc;
+    pugi::xml_node row = doc.append_child("row");
+    for (const fractional_double& v : cases) {
+        row.remove_children();
+        xml_append_fraction(row, "size", v);
+        fractional_double back;
+        ASSERT_TRUE(xml_read_fraction(row, "size", back));
+        EXPECT_EQ(back.whole, v.whole) << row.child("size").text().get();
+        EXPECT_EQ(back.numerator, v.numerator);
+        if (v.numerator != 0) {
+            EXPECT_EQ(back.denominator, v.denominator);
+        }
+    }
+    row.remove_children();
+    xml_append_fraction(row, "size", cases[0]);
+    EXPECT_STREQ(row.child("size").text().get(), "2 3/4"); // the usual form where it reads back
+}
+
+TEST(XmlValue, EmptyFractionTextKeepsTheValue)
+{
+    pugi::xml_document doc;
+    EXPECT_TRUE(doc.load_string("<row><a/><b>1 1/2</b></row>"));
+    fractional_double v;
+    v.set_decimal(4);
+    EXPECT_TRUE(xml_read_fraction(doc.child("row"), "a", v));
+    EXPECT_EQ(v.whole, 4);
+    EXPECT_FALSE(xml_read_fraction(doc.child("row"), "c", v));
+    EXPECT_EQ(v.whole, 4);
+    EXPECT_TRUE(xml_read_fraction(doc.child("row"), "b", v));
+    EXPECT_DOUBLE_EQ(v.to_double(), 1.5);
 }
 
 } // namespace

@@ -3,37 +3,14 @@
 #include <cctype>
 #include <string>
 
+#include "layer_harness.h"
 #include "optim2d/optim2d.h"
 
 namespace {
 
-t_stock_2d_int make_sheet(int length, int width, t_trim_2d_int trims = {})
-{
-    t_stock_2d_int sheet;
-    sheet.length = length;
-    sheet.width = width;
-    sheet.trims = trims;
-    return sheet;
-}
-
 t_part_2d_int make_part(int length, int width)
 {
-    t_part_2d_int part;
-    part.length = length;
-    part.width = width;
-    return part;
-}
-
-t_waste_2d_int make_rect(int x1, int y1, int x2, int y2)
-{
-    t_waste_2d_int r;
-    r.x1 = x1;
-    r.y1 = y1;
-    r.x2 = x2;
-    r.y2 = y2;
-    r.length = x2 - x1;
-    r.width = y2 - y1;
-    return r;
+    return make_part_2d(length, width, 255, 0);
 }
 
 struct fit_case {
@@ -58,7 +35,7 @@ TEST_P(fit_test, decides_as_expected)
     parameters.kerf = c.kerf;
     parameters.minimal_break_length = c.break_length;
     parameters.minimal_break_width = c.break_width;
-    const t_stock_2d_int sheet = make_sheet(1000, 500, c.trims);
+    const t_stock_2d_int sheet = make_sheet_2d(1000, 500, c.trims);
     EXPECT_EQ(part_fits_in_waste(make_part(c.part_length, c.part_width), c.rect, c.orientation, sheet, parameters),
               c.fits)
         << c.what;
@@ -66,28 +43,32 @@ TEST_P(fit_test, decides_as_expected)
 
 // The sheet is 1000 x 500; the free rectangle 100..300 x 100..200 touches no edge.
 const fit_case fit_cases[] = {
-    {"exactly as long as an inner rectangle", 200, 50, 0, make_rect(100, 100, 300, 200), {}, 4, 30, 0, true},
-    {"shorter by less than one kerf", 197, 50, 0, make_rect(100, 100, 300, 200), {}, 4, 30, 0, true},
-    {"leftover longer than a kerf but below the break", 190, 50, 0, make_rect(100, 100, 300, 200), {}, 4, 30, 0,
+    {"exactly as long as an inner rectangle", 200, 50, 0, make_waste_rectangle(100, 100, 300, 200), {}, 4, 30, 0, true},
+    {"shorter by less than one kerf", 197, 50, 0, make_waste_rectangle(100, 100, 300, 200), {}, 4, 30, 0, true},
+    {"leftover longer than a kerf but below the break", 190, 50, 0, make_waste_rectangle(100, 100, 300, 200), {}, 4, 30, 0,
      false},
-    {"leftover of break plus kerf", 166, 50, 0, make_rect(100, 100, 300, 200), {}, 4, 30, 0, true},
-    {"break applies across the width too", 100, 80, 0, make_rect(100, 100, 300, 200), {}, 4, 0, 30, false},
-    {"longer than the rectangle", 201, 50, 0, make_rect(100, 100, 300, 200), {}, 0, 0, 0, false},
-    {"turned fits where unturned does not", 50, 200, 1, make_rect(100, 100, 300, 200), {}, 0, 0, 0, true},
-    {"unturned does not fit", 50, 200, 0, make_rect(100, 100, 300, 200), {}, 0, 0, 0, false},
+    {"leftover of break plus kerf", 166, 50, 0, make_waste_rectangle(100, 100, 300, 200), {}, 4, 30, 0, true},
+    {"break applies across the width too", 100, 80, 0, make_waste_rectangle(100, 100, 300, 200), {}, 4, 0, 30, false},
+    {"longer than the rectangle", 201, 50, 0, make_waste_rectangle(100, 100, 300, 200), {}, 0, 0, 0, false},
+    {"turned fits where unturned does not", 50, 200, 1, make_waste_rectangle(100, 100, 300, 200), {}, 0, 0, 0, true},
+    {"unturned does not fit", 50, 200, 0, make_waste_rectangle(100, 100, 300, 200), {}, 0, 0, 0, false},
     // At the left edge a left trim below the kerf costs the kerf, not the trim.
-    {"left trim smaller than kerf loses the kerf", 197, 50, 0, make_rect(0, 100, 200, 200), {0, 2, 0, 0}, 4, 0, 0,
+    {"left trim smaller than kerf loses the kerf", 197, 50, 0, make_waste_rectangle(0, 100, 200, 200), {0, 2, 0, 0}, 4, 0, 0,
      false},
-    {"left trim smaller than kerf, piece leaves the kerf", 196, 50, 0, make_rect(0, 100, 200, 200), {0, 2, 0, 0}, 4,
+    {"left trim smaller than kerf, piece leaves the kerf", 196, 50, 0, make_waste_rectangle(0, 100, 200, 200), {0, 2, 0, 0}, 4,
      0, 0, true},
-    {"left trim larger than kerf counts whole", 191, 50, 0, make_rect(0, 100, 200, 200), {0, 10, 0, 0}, 4, 0, 0,
+    // An edge without a trim needs no cut: a part reaching it keeps every unit.
+    {"no left trim costs no kerf", 1000, 50, 0, make_waste_rectangle(0, 100, 1000, 200), {}, 4, 30, 0, true},
+    {"no top trim costs no kerf", 50, 500, 0, make_waste_rectangle(100, 0, 300, 500), {}, 4, 0, 30, true},
+    {"a part as large as the sheet", 1000, 500, 0, make_waste_rectangle(0, 0, 1000, 500), {}, 4, 30, 30, true},
+    {"left trim larger than kerf counts whole", 191, 50, 0, make_waste_rectangle(0, 100, 200, 200), {0, 10, 0, 0}, 4, 0, 0,
      false},
-    {"right trim at the sheet edge", 990, 50, 0, make_rect(0, 100, 1000, 200), {0, 0, 0, 10}, 0, 0, 0, true},
-    {"right trim exceeded", 991, 50, 0, make_rect(0, 100, 1000, 200), {0, 0, 0, 10}, 0, 0, 0, false},
-    {"top and bottom trims", 50, 480, 0, make_rect(100, 0, 300, 500), {10, 0, 10, 0}, 0, 0, 0, true},
-    {"top and bottom trims exceeded", 50, 481, 0, make_rect(100, 0, 300, 500), {10, 0, 10, 0}, 0, 0, 0, false},
-    {"zero length never fits", 0, 50, 0, make_rect(100, 100, 300, 200), {}, 0, 0, 0, false},
-    {"negative width never fits", 50, -5, 0, make_rect(100, 100, 300, 200), {}, 0, 0, 0, false},
+    {"right trim at the sheet edge", 990, 50, 0, make_waste_rectangle(0, 100, 1000, 200), {0, 0, 0, 10}, 0, 0, 0, true},
+    {"right trim exceeded", 991, 50, 0, make_waste_rectangle(0, 100, 1000, 200), {0, 0, 0, 10}, 0, 0, 0, false},
+    {"top and bottom trims", 50, 480, 0, make_waste_rectangle(100, 0, 300, 500), {10, 0, 10, 0}, 0, 0, 0, true},
+    {"top and bottom trims exceeded", 50, 481, 0, make_waste_rectangle(100, 0, 300, 500), {10, 0, 10, 0}, 0, 0, 0, false},
+    {"zero length never fits", 0, 50, 0, make_waste_rectangle(100, 100, 300, 200), {}, 0, 0, 0, false},
+    {"negative width never fits", 50, -5, 0, make_waste_rectangle(100, 100, 300, 200), {}, 0, 0, 0, false},
 };
 
 std::string case_name(const ::testing::TestParamInfo<fit_case>& info)
@@ -104,8 +85,8 @@ INSTANTIATE_TEST_SUITE_P(cases, fit_test, ::testing::ValuesIn(fit_cases), case_n
 TEST(fit, sheet_without_area_holds_nothing)
 {
     t_parameters_2d_int parameters;
-    const t_stock_2d_int sheet = make_sheet(100, 0);
-    EXPECT_FALSE(part_fits_in_waste(make_part(10, 10), make_rect(0, 0, 100, 50), 0, sheet, parameters));
+    const t_stock_2d_int sheet = make_sheet_2d(100, 0);
+    EXPECT_FALSE(part_fits_in_waste(make_part(10, 10), make_waste_rectangle(0, 0, 100, 50), 0, sheet, parameters));
 }
 
 TEST(fit, extreme_sizes_do_not_wrap)
@@ -113,9 +94,9 @@ TEST(fit, extreme_sizes_do_not_wrap)
     t_parameters_2d_int parameters;
     parameters.kerf = 10;
     parameters.minimal_break_length = 2147483647;
-    const t_stock_2d_int sheet = make_sheet(1000, 500);
+    const t_stock_2d_int sheet = make_sheet_2d(1000, 500);
     // With 32-bit sums the break plus kerf would wrap negative and let the part in.
-    EXPECT_FALSE(part_fits_in_waste(make_part(100, 50), make_rect(100, 100, 300, 200), 0, sheet, parameters));
+    EXPECT_FALSE(part_fits_in_waste(make_part(100, 50), make_waste_rectangle(100, 100, 300, 200), 0, sheet, parameters));
 }
 
 TEST(parts_array, copy_transposed_turns_sizes_and_grain)
@@ -142,7 +123,7 @@ TEST(parts_array, copy_transposed_turns_sizes_and_grain)
 
 TEST(stock, same_sheet_ignores_identity_and_tiny_price_differences)
 {
-    t_stock_2d_int a = make_sheet(2000, 1000, {10, 10, 10, 10});
+    t_stock_2d_int a = make_sheet_2d(2000, 1000, {10, 10, 10, 10});
     a.price = 12.5;
     a.id = 1;
     a.index = 0;

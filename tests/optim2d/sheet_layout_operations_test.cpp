@@ -9,14 +9,7 @@ namespace {
 
 t_cutline_2d_int cut(int x1, int y1, int x2, int y2, int thickness = 4, int level = 0)
 {
-    t_cutline_2d_int c;
-    c.x1 = x1;
-    c.y1 = y1;
-    c.x2 = x2;
-    c.y2 = y2;
-    c.thickness = thickness;
-    c.level = level;
-    return c;
+    return make_cutline(x1, y1, x2, y2, thickness, level);
 }
 
 t_piece_2d_int piece(int x1, int y1, int x2, int y2, int part = 0)
@@ -34,14 +27,7 @@ t_piece_2d_int piece(int x1, int y1, int x2, int y2, int part = 0)
 
 t_waste_2d_int waste(int x1, int y1, int x2, int y2)
 {
-    t_waste_2d_int w;
-    w.x1 = x1;
-    w.y1 = y1;
-    w.x2 = x2;
-    w.y2 = y2;
-    w.length = x2 - x1;
-    w.width = y2 - y1;
-    return w;
+    return make_waste_rectangle(x1, y1, x2, y2);
 }
 
 t_basic_sheet_2d_int sheet_with(int length, int width, std::vector<t_piece_2d_int> pieces,

@@ -1,0 +1,41 @@
+#include "layer_harness.h"
+
+namespace {
+
+struct context {
+    t_optimizer_ss_2d_int* layer = nullptr;
+    layer_outcome* outcome = nullptr;
+};
+
+void on_progress(void* data)
+{
+    static_cast<context*>(data)->outcome->progress_calls += 1;
+}
+
+void on_solution(void* data)
+{
+    context* c = static_cast<context*>(data);
+    c->outcome->solution_calls += 1;
+    c->outcome->layout = c->layer->result;
+    c->outcome->copies = c->layer->copies;
+    c->outcome->idle_in_callback = c->layer->idle;
+}
+
+}  // namespace
+
+layer_outcome run_layer(t_optimizer_ss_2d_int& layer, const t_stock_2d_int& sheet,
+                        const std::vector<t_part_2d_int>& parts, int32_t order_kind, int32_t seed)
+{
+    layer.sheet = sheet;
+    layer.part_count = static_cast<int32_t>(parts.size());
+    layer.parts.reset(layer.part_count);
+    for (int32_t i = 0; i < layer.part_count; ++i)
+        layer.parts[i] = parts[static_cast<size_t>(i)];
+    layer_outcome outcome;
+    context c{&layer, &outcome};
+    t_factorization_array divisors;
+    t_random_generator rng;
+    rng.seed(seed);
+    layer.run(layout_guillotine, order_kind, divisors, rng, on_progress, &c, on_solution, &c);
+    return outcome;
+}

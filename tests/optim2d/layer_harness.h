@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/random_generator.h"
+#include "optim2d/optim2d.h"
+
+// Runs the single-sheet layer once and keeps what its solution callback saw.
+struct layer_outcome {
+    t_augumented_sheet_2d_int layout;
+    int32_t copies = 0;
+    int solution_calls = 0;
+    int progress_calls = 0;
+    uint8_t idle_in_callback = 0;
+};
+
+inline t_part_2d_int make_part_2d(int32_t length, int32_t width, uint8_t rotation, int32_t index)
+{
+    t_part_2d_int part;
+    part.length = length;
+    part.width = width;
+    part.rotation = rotation;
+    part.transposed = 0;
+    part.index = index;
+    part.id = 1000u + static_cast<uint32_t>(index);
+    part.fit_count = 1;
+    return part;
+}
+
+inline t_stock_2d_int make_sheet_2d(int32_t length, int32_t width, t_trim_2d_int trims = {})
+{
+    t_stock_2d_int sheet;
+    sheet.length = length;
+    sheet.width = width;
+    sheet.trims = trims;
+    return sheet;
+}
+
+// Lays out one sheet with the guillotine kind.
+layer_outcome run_layer(t_optimizer_ss_2d_int& layer, const t_stock_2d_int& sheet,
+                        const std::vector<t_part_2d_int>& parts, int32_t order_kind = 0, int32_t seed = 1);

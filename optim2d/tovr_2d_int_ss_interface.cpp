@@ -1,5 +1,7 @@
 #include "optim2d/tovr_2d_int_ss_interface.h"
 
+#include <algorithm>
+
 namespace {
 
 int32_t not_negative(int32_t value)
@@ -114,7 +116,9 @@ void t_tovr_2d_int_ss_interface::set_part_count(int32_t n)
 
 void t_tovr_2d_int_ss_interface::set_part_count_only(int32_t n)
 {
-    optimizer.part_count = n;
+    // Only ever lowers the count to the records filled: a count beyond the
+    // array would make the run read records that do not exist.
+    optimizer.part_count = std::clamp(n, 0, optimizer.parts.count);
 }
 
 void t_tovr_2d_int_ss_interface::set_part(int32_t i, int32_t length, int32_t width, uint8_t rotation, uint32_t id,

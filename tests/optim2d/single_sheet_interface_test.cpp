@@ -111,4 +111,29 @@ TEST(single_sheet_interface, runs_a_sheet_and_answers_only_while_reporting)
     EXPECT_EQ(facade.get_part_layer(0), -1);
 }
 
+TEST(single_sheet_interface, the_count_alone_never_reaches_past_the_filled_records)
+{
+    t_tovr_2d_int_ss_interface facade;
+    facade.set_sheet_length(1000);
+    facade.set_sheet_width(500);
+    facade.set_part_count(2);
+    facade.set_part(0, 300, 200, 1, 1u, 1, 0);
+    facade.set_part(1, 300, 200, 1, 2u, 1, 0);
+    facade.set_part_count_only(9);
+    EXPECT_EQ(facade.get_part_count(), 2);
+    facade.set_part_count_only(-1);
+    EXPECT_EQ(facade.get_part_count(), 0);
+    facade.set_part_count_only(1);
+    EXPECT_EQ(facade.get_part_count(), 1);
+
+    observer o;
+    o.facade = &facade;
+    facade.set_callbacks(&o, nullptr, on_solution);
+    t_factorization_array divisors;
+    t_random_generator rng;
+    facade.run_guillotine(0, divisors, rng);
+    EXPECT_EQ(o.pieces, 1);
+    EXPECT_EQ(o.layers, (std::vector<int32_t>{0}));
+}
+
 }  // namespace

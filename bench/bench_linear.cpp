@@ -2,7 +2,9 @@
 // prints, per job and optimisation level, the time, the bars used, the total
 // waste, a lower bound on the bars (the total piece length over the longest
 // bar length, rounded up) and the stock length used, which is what the
-// optimiser minimises once every piece is placed.
+// optimiser minimises once every piece is placed. For square jobs the
+// pattern-based solver (the portfolio's column-generation slot) is also run
+// on its own, to show what that slot contributes and costs.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -11,6 +13,8 @@
 #include <vector>
 
 #include "core/random_generator.h"
+#include "optim1d/optimizer_global_1d.h"
+#include "optim1d/pattern_solver_1d.h"
 #include "optim1d/tovr1d_interface.h"
 
 namespace {
@@ -75,6 +79,48 @@ struct t_runner {
     }
 };
 
+// The pattern-based solver alone, on the arrays as the portfolio hands them
+// over: pieces longest first, stock shortest first, prices equal to lengths.
+t_outcome run_pattern_solver(const std::vector<t_piece>& pieces, const std::vector<int>& bar_lengths,
+                             int per_length, int level, int seed, double& seconds)
+{
+    t_part_1d_int_array a;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        t_part_1d_int p;
+        p.length = pieces[i].length;
+        p.index = p.id = static_cast<int>(i);
+        a.items.push_back(p);
+    }
+    t_stock_1d_int_array d;
+    for (int l : bar_lengths)
+        for (int k = 0; k < per_length && k < static_cast<int>(pieces.size()); ++k) {
+            t_stock_1d_int s;
+            s.length = l;
+            s.price = l;
+            s.index = s.id = d.count();
+            d.items.push_back(s);
+        }
+    a.sort_by_priority_length();
+    d.sort_by_priority_length_up();
+    t_optimizer_global_1d optimizer;
+    optimizer.kerf = kerf;
+    optimizer.level = level;
+    t_random_generator generator;
+    generator.seed(seed);
+    t_solution_global_1d solution;
+    solution.prepare(a.count(), d.count());
+    const auto start = std::chrono::steady_clock::now();
+    TPatternSolver1D::run(solution, a, d, kerf, level, 0, 0, optimizer, generator);
+    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    t_outcome o;
+    o.bars = solution.bar_count();
+    o.waste = solution.waste;
+    o.used = solution.used_length;
+    for (int i = 0; i < solution.bar_count(); ++i)
+        o.placed += solution.bar(i).piece_count();
+    return o;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -89,8 +135,8 @@ int main(int argc, char** argv)
         {"square-5000", 5000, 40, false, {60000, 50000}, 5},
         {"angled-5000", 5000, 40, true, {60000, 50000}, 6},
     };
-    std::printf("%-12s %6s %6s %10s %6s %8s %14s %12s %6s\n", "job", "level", "pieces", "time [s]", "bars",
-                "bound", "waste", "used", "placed");
+    std::printf("%-12s %6s %6s %10s %6s %8s %14s %12s %6s | %10s %6s %12s\n", "job", "level", "pieces",
+                "time [s]", "bars", "bound", "waste", "used", "placed", "cg [s]", "cg bars", "cg used");
     for (const t_job_spec& spec : jobs) {
         if (spec.pieces > max_pieces)
             continue;
@@ -122,8 +168,16 @@ int main(int argc, char** argv)
             const auto start = std::chrono::steady_clock::now();
             r.f.run();
             const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            std::printf("%-12s %6d %6d %10.3f %6d %8lld %14.1f %12lld %6d\n", spec.name, level, spec.pieces,
+            std::printf("%-12s %6d %6d %10.3f %6d %8lld %14.1f %12lld %6d |", spec.name, level, spec.pieces,
                         seconds, r.outcome.bars, bound, r.outcome.waste, r.outcome.used, r.outcome.placed);
+            if (spec.angled) {
+                std::printf(" %10s %6s %12s\n", "-", "-", "-");
+            } else {
+                double cg_seconds = 0;
+                const t_outcome cg =
+                    run_pattern_solver(pieces, spec.bar_lengths, per_length, level, spec.seed, cg_seconds);
+                std::printf(" %10.3f %6d %12lld\n", cg_seconds, cg.bars, cg.used);
+            }
             std::fflush(stdout);
         }
     }

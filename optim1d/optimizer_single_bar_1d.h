@@ -55,25 +55,47 @@ public:
     // True when every part record has both ends square within tolerance.
     bool all_ends_square() const;
 
-    // Piece-order search and angled ends. parts are indexed by the genes.
+    // What the decoders need of each end of a piece: its fold, how far its
+    // slant reaches on this profile (0 for a square end) and the kerf along
+    // the bar of a cut at that fold. Turning a piece never changes the folds
+    // of its ends, so a search works these out once for all its decodings.
+    struct t_piece_ends {
+        double fold[2];
+        double slant[2];
+        double kerf_along[2];
+        bool can_exist; // its slants do not outreach its length
+    };
+    t_piece_ends describe_piece_ends(const t_part_1d_int& part) const;
+
+    // Piece-order search and angled ends. parts are indexed by the genes;
+    // ends, when given, holds describe_piece_ends of every part.
     void decode(int n, const std::vector<t_part_1d_int>& parts, t_chromosome_1d& chromosome, int& out_piece_count,
-                std::vector<t_bar_piece_1d>& out_pattern) const;
+                std::vector<t_bar_piece_1d>& out_pattern,
+                const std::vector<t_piece_ends>* ends = nullptr) const;
     void decode_turn_xyz(int n, const std::vector<t_part_1d_int>& parts, t_chromosome_1d& chromosome,
-                         int& out_piece_count, std::vector<t_bar_piece_1d>& out_pattern) const;
+                         int& out_piece_count, std::vector<t_bar_piece_1d>& out_pattern,
+                const std::vector<t_piece_ends>* ends = nullptr) const;
     void decode_turn_xy(int n, const std::vector<t_part_1d_int>& parts, t_chromosome_1d& chromosome,
-                        int& out_piece_count, std::vector<t_bar_piece_1d>& out_pattern) const;
+                        int& out_piece_count, std::vector<t_bar_piece_1d>& out_pattern,
+                const std::vector<t_piece_ends>* ends = nullptr) const;
     void decode_turn_xz(int n, const std::vector<t_part_1d_int>& parts, t_chromosome_1d& chromosome,
-                        int& out_piece_count, std::vector<t_bar_piece_1d>& out_pattern) const;
+                        int& out_piece_count, std::vector<t_bar_piece_1d>& out_pattern,
+                const std::vector<t_piece_ends>* ends = nullptr) const;
     void decode_turn_yz(int n, const std::vector<t_part_1d_int>& parts, t_chromosome_1d& chromosome,
-                        int& out_piece_count, std::vector<t_bar_piece_1d>& out_pattern) const;
+                        int& out_piece_count, std::vector<t_bar_piece_1d>& out_pattern,
+                const std::vector<t_piece_ends>* ends = nullptr) const;
     void decode_turn_x(int n, const std::vector<t_part_1d_int>& parts, t_chromosome_1d& chromosome,
-                       int& out_piece_count, std::vector<t_bar_piece_1d>& out_pattern) const;
+                       int& out_piece_count, std::vector<t_bar_piece_1d>& out_pattern,
+                const std::vector<t_piece_ends>* ends = nullptr) const;
     void decode_turn_y(int n, const std::vector<t_part_1d_int>& parts, t_chromosome_1d& chromosome,
-                       int& out_piece_count, std::vector<t_bar_piece_1d>& out_pattern) const;
+                       int& out_piece_count, std::vector<t_bar_piece_1d>& out_pattern,
+                const std::vector<t_piece_ends>* ends = nullptr) const;
     void decode_turn_z(int n, const std::vector<t_part_1d_int>& parts, t_chromosome_1d& chromosome,
-                       int& out_piece_count, std::vector<t_bar_piece_1d>& out_pattern) const;
+                       int& out_piece_count, std::vector<t_bar_piece_1d>& out_pattern,
+                const std::vector<t_piece_ends>* ends = nullptr) const;
     void decode_no_turn(int n, const std::vector<t_part_1d_int>& parts, t_chromosome_1d& chromosome,
-                        int& out_piece_count, std::vector<t_bar_piece_1d>& out_pattern) const;
+                        int& out_piece_count, std::vector<t_bar_piece_1d>& out_pattern,
+                const std::vector<t_piece_ends>* ends = nullptr) const;
 
     // The cut after the last of piece_count pieces (last_part being its record).
     static void close_bar(const t_chromosome_1d& chromosome, int angled_cut_sharing, int bar_length,
@@ -150,7 +172,10 @@ public:
 
 private:
     void decode_by(const t_decoder_rule& rule, int n, const std::vector<t_part_1d_int>& parts,
-                   t_chromosome_1d& chromosome, int& out_piece_count, std::vector<t_bar_piece_1d>& out_pattern) const;
+                   t_chromosome_1d& chromosome, int& out_piece_count, std::vector<t_bar_piece_1d>& out_pattern,
+                   const std::vector<t_piece_ends>* ends) const;
+    // Piece ends of the genes being decoded when the caller gave none.
+    mutable std::vector<t_piece_ends> ends_scratch_;
     void clear_result();
     void place_piece(t_part_1d_int& part, int working_index);
 

@@ -48,6 +48,10 @@ void t_optimizer_single_bar_1d::run_evolutionary_search(std::vector<t_part_1d_in
     t_chromosome_1d mutant;
     std::vector<t_bar_piece_1d> decoded(static_cast<size_t>(n));
     int decoded_count = 0;
+    std::vector<t_piece_ends> ends;
+    ends.reserve(working.size());
+    for (const t_part_1d_int& part : working)
+        ends.push_back(describe_piece_ends(part));
     if (static_cast<int>(out_pattern.size()) < n)
         out_pattern.resize(static_cast<size_t>(n));
 
@@ -64,12 +68,12 @@ void t_optimizer_single_bar_1d::run_evolutionary_search(std::vector<t_part_1d_in
     };
 
     identity_permutation(population[0], n);
-    decode(n, working, population[0], decoded_count, decoded);
+    decode(n, working, population[0], decoded_count, decoded, &ends);
     take_as_best(population[0]);
     for (int i = 1; i < size; ++i) {
         t_chromosome_1d& c = population[static_cast<size_t>(i)];
         random_permutation(c, n, generator);
-        decode(n, working, c, decoded_count, decoded);
+        decode(n, working, c, decoded_count, decoded, &ends);
         if (t_chromosome_1d::better_than(c, best, tolerance))
             take_as_best(c);
     }
@@ -87,7 +91,7 @@ void t_optimizer_single_bar_1d::run_evolutionary_search(std::vector<t_part_1d_in
             break;
         for (t_chromosome_1d& individual : population) {
             mutate(individual, mutant, n, generator);
-            decode(n, working, mutant, decoded_count, decoded);
+            decode(n, working, mutant, decoded_count, decoded, &ends);
             if (!t_chromosome_1d::better_than(mutant, individual, tolerance))
                 continue;
             std::swap(individual, mutant);

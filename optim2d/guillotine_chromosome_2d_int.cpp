@@ -807,6 +807,13 @@ void t_tovr_2d_int_chromosome_guillotine::measure_free_rectangles(const std::vec
     third_free = 0.0;
     for (int32_t i = 0; i < count; ++i) {
         const t_waste_2d_int& r = free_rectangles[static_cast<size_t>(i)];
+        // A rectangle squeezed past its edge by a block that ends within a
+        // kerf of it keeps a negative size until the empty ones are removed;
+        // it holds no material, and counting its negative area would rank
+        // layouts by kerfs that were never cut and could end the search while
+        // free material remains.
+        if (r.length < 1 || r.width < 1)
+            continue;
         const double area = static_cast<double>(r.length) * static_cast<double>(r.width);
         free_area += area;
         const int vs_largest = compare_within(area, largest_free, 0.01);

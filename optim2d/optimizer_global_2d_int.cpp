@@ -141,7 +141,7 @@ t_attempt_schedule_2d_int plan_attempts(int32_t s, int32_t level, bool single_pa
 }
 
 t_optimizer_global_2d_int::t_optimizer_global_2d_int()
-    : single_sheet(std::make_unique<t_optimizer_ss_2d_int>())
+    : single_sheet(std::make_unique<t_tovr_2d_int_ss_interface>())
 {
     progress.clear();
     parameters.set_defaults();
@@ -366,8 +366,7 @@ void t_optimizer_global_2d_int::attempt(int32_t population, int32_t order_kind, 
     stock_in_pass.assign(static_cast<size_t>(facade_stock.count), 0);
     pass_start = 0;
     std::fill(single_to_facade_part.begin(), single_to_facade_part.end(), -1);
-    single_sheet->parts.reset(attempt_parts.count);
-    single_sheet->part_count = attempt_parts.count;
+    single_sheet->set_part_count(attempt_parts.count);
 
     while (working.count < attempt_stock.count && !idle) {
         current_stock = -1;
@@ -406,8 +405,7 @@ void t_optimizer_global_2d_int::attempt(int32_t population, int32_t order_kind, 
         std::fill(stock_in_pass.begin(), stock_in_pass.end(), 0);
     }
 
-    single_sheet->parts.destroy();
-    single_sheet->part_count = 0;
+    single_sheet->set_part_count(0);
     working.compute_totals(parameters.minimal_useful_size);
     attempt_stock.destroy();
     attempt_parts.destroy();
@@ -417,26 +415,26 @@ void t_optimizer_global_2d_int::attempt(int32_t population, int32_t order_kind, 
 
 void t_optimizer_global_2d_int::set_up_single_sheet(const t_stock_2d_int& sheet, int32_t population)
 {
-    t_optimizer_ss_2d_int& layer = *single_sheet;
-    // Only the size and the trims: the layer's sheet keeps no grain rule.
-    layer.sheet = t_stock_2d_int{};
-    layer.sheet.length = sheet.length;
-    layer.sheet.width = sheet.width < 0 ? 0 : sheet.width;
-    layer.sheet.trims = t_trim_2d_int(std::max(sheet.trims.top, 0), std::max(sheet.trims.left, 0),
-                                      std::max(sheet.trims.bottom, 0), std::max(sheet.trims.right, 0));
-    layer.parameters = parameters;
-    if (mutation_rate >= 0.0 && mutation_rate <= 1.0)
-        layer.mutation_rate = mutation_rate;
-    layer.parameters.level = population <= 0 ? 1 : population;
-    layer.parameters.minimal_break_width = std::max(parameters.minimal_break_width, 0);
-    layer.parameters.minimal_break_length = std::max(parameters.minimal_break_length, 0);
-    layer.stagnation_limit = stagnation_limit;
+    t_tovr_2d_int_ss_interface& layer = *single_sheet;
+    layer.set_sheet_length(sheet.length);
+    layer.set_sheet_width(sheet.width);
+    layer.set_callbacks(this, &progress_relay, &solution_relay);
+    layer.set_parameters(parameters);
+    layer.set_mutation_rate(mutation_rate);
+    layer.set_level(population);
+    layer.set_minimal_break_width(parameters.minimal_break_width);
+    layer.set_minimal_break_length(parameters.minimal_break_length);
+    layer.set_top_trim(sheet.trims.top);
+    layer.set_left_trim(sheet.trims.left);
+    layer.set_bottom_trim(sheet.trims.bottom);
+    layer.set_right_trim(sheet.trims.right);
+    layer.set_stagnation_limit(stagnation_limit);
 }
 
 int32_t t_optimizer_global_2d_int::offer_parts(const t_stock_2d_int& sheet, int32_t& offered)
 {
-    t_optimizer_ss_2d_int& layer = *single_sheet;
-    layer.parts.reset(attempt_parts.count);
+    t_tovr_2d_int_ss_interface& layer = *single_sheet;
+    layer.set_part_count(attempt_parts.count);
     std::fill(single_to_attempt_part.begin(), single_to_attempt_part.end(), -1);
     std::fill(single_to_facade_part.begin(), single_to_facade_part.end(), -1);
 
@@ -457,14 +455,10 @@ int32_t t_optimizer_global_2d_int::offer_parts(const t_stock_2d_int& sheet, int3
         const bool fits_turned = part_fits_in_waste(part, whole, 1, sheet, parameters);
         auto offer = [&](bool turned, uint8_t rotation) {
             const int32_t j = offered++;
-            t_part_2d_int& record = layer.parts[j];
-            record.length = turned ? part.width : part.length;
-            record.width = turned ? part.length : part.width;
-            record.rotation = rotation;
-            record.id = part.id;
-            record.fit_count = part.fit_count;
-            record.transposed = turned ? 1 : part.transposed;
-            record.index = j;
+            if (turned)
+                layer.set_part(j, part.width, part.length, rotation, part.id, part.fit_count, 1);
+            else
+                layer.set_part(j, part.length, part.width, rotation, part.id, part.fit_count, part.transposed);
             single_to_attempt_part[static_cast<size_t>(j)] = i;
             single_to_facade_part[static_cast<size_t>(j)] = facade;
         };
@@ -482,14 +476,22 @@ int32_t t_optimizer_global_2d_int::offer_parts(const t_stock_2d_int& sheet, int3
             offer(false, 1);
         }
     }
-    layer.part_count = offered;
+    layer.set_part_count_only(offered);
     return considered;
 }
 
 void t_optimizer_global_2d_int::run_single_sheet(int32_t order_kind)
 {
-    const t_layout_kind_2d kind = guillotine ? layout_guillotine : nested ? layout_nested : layout_n_stages;
-    single_sheet->run(kind, order_kind, divisors, random, &progress_relay, this, &solution_relay, this);
+    t_tovr_2d_int_ss_interface& layer = *single_sheet;
+    if (guillotine) {
+        layer.run_guillotine(order_kind, divisors, random);
+        return;
+    }
+    // The layer's optimiser lays out every kind it has; the other kinds
+    // reach it the same way, with the layer's callbacks.
+    layer.optimizer.run(nested ? layout_nested : layout_n_stages, order_kind, divisors, random,
+                        layer.progress.function, layer.progress.user_data, layer.solution.function,
+                        layer.solution.user_data);
 }
 
 void t_optimizer_global_2d_int::progress_relay(void* driver)
@@ -507,15 +509,15 @@ void t_optimizer_global_2d_int::solution_relay(void* driver)
 
 void t_optimizer_global_2d_int::take_single_sheet_result()
 {
-    const t_optimizer_ss_2d_int& layer = *single_sheet;
-    const t_augumented_sheet_2d_int& result = layer.result;
+    const t_tovr_2d_int_ss_interface& layer = *single_sheet;
+    const t_augumented_sheet_2d_int& result = layer.result();
     t_solution_single_sheet_2d_int& c = *candidate;
-    c.piece_count = result.piece_count;
-    c.waste_count = result.waste_count;
-    c.cut_count = result.cut_count;
-    c.length = layer.sheet.length;
-    c.width = layer.sheet.width;
-    c.part_count = layer.part_count;
+    c.piece_count = layer.get_piece_count();
+    c.waste_count = layer.get_waste_count();
+    c.cut_count = layer.get_cut_count();
+    c.length = layer.get_sheet_length();
+    c.width = layer.get_sheet_width();
+    c.part_count = layer.get_part_count();
     c.placed_area = result.placed_area;
     const double sheet_area = area_of(c.length, c.width);
     c.utilisation = sheet_area > 0.0 ? c.placed_area * 100.0 / sheet_area : 0.0;
@@ -557,7 +559,7 @@ void t_optimizer_global_2d_int::take_single_sheet_result()
     // already cut is never counted, so no stock record gives two sheets.
     const t_stock_2d_int& current = attempt_stock[current_stock];
     int32_t copies = 0;
-    const int32_t limit = layer.copies;
+    const int32_t limit = layer.get_copies();
     while (copies < limit && current_stock + copies < attempt_stock.count) {
         const int32_t r = current_stock + copies;
         if (!attempt_stock[r].is_same_sheet(current) ||
@@ -573,8 +575,8 @@ void t_optimizer_global_2d_int::take_single_sheet_result()
         stock_in_pass[static_cast<size_t>(facade)] = 1;
         working.append_sheet(sheet);
     }
-    for (int32_t j = 0; j < layer.part_count && static_cast<size_t>(j) < result.part_layers.size(); ++j) {
-        const int32_t copy = result.part_layers[static_cast<size_t>(j)];
+    for (int32_t j = 0; j < layer.get_part_count(); ++j) {
+        const int32_t copy = layer.get_part_layer(j);
         if (copy < 0 || copy >= copies)
             continue;
         const int32_t facade = single_to_facade_part[static_cast<size_t>(j)];
@@ -586,7 +588,8 @@ void t_optimizer_global_2d_int::take_single_sheet_result()
 
 t_solution_single_sheet_2d_int* t_optimizer_global_2d_int::sheet_from_copy(int32_t copy) const
 {
-    const t_augumented_sheet_2d_int& result = single_sheet->result;
+    const t_tovr_2d_int_ss_interface& layer = *single_sheet;
+    const t_augumented_sheet_2d_int& result = layer.result();
     const t_solution_single_sheet_2d_int& values = *candidate;
     auto* sheet = new t_solution_single_sheet_2d_int;
     sheet->length = values.length;
@@ -601,15 +604,11 @@ t_solution_single_sheet_2d_int* t_optimizer_global_2d_int::sheet_from_copy(int32
     sheet->piece_count = values.piece_count;
     sheet->pieces.resize(static_cast<size_t>(values.piece_count));
     for (int32_t i = 0; i < values.piece_count; ++i) {
-        const t_piece_2d_int& laid = result.pieces[static_cast<size_t>(i)];
-        const t_piece_2d_int& copied = result.pieces[static_cast<size_t>(i + copy * values.piece_count)];
         t_piece_2d_int& p = sheet->pieces[static_cast<size_t>(i)];
-        p.x1 = laid.x1, p.y1 = laid.y1, p.x2 = laid.x2, p.y2 = laid.y2;
+        layer.get_piece(i, copy, p);
         p.length = p.x2 - p.x1;
         p.width = p.y2 - p.y1;
-        p.rotated = copied.rotated;
-        p.part_id = copied.part_id;
-        p.part_index = single_to_facade_part[static_cast<size_t>(copied.part_index)];
+        p.part_index = single_to_facade_part[static_cast<size_t>(p.part_index)];
     }
 
     sheet->waste_count = values.waste_count;

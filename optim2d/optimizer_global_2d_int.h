@@ -7,7 +7,7 @@
 #include "core/random_generator.h"
 #include "optim1d/engine_callback.h"
 #include "optim2d/factorization_array.h"
-#include "optim2d/optimizer_ss_2d_int.h"
+#include "optim2d/tovr_2d_int_ss_interface.h"
 #include "optim2d/parameters_2d_int.h"
 #include "optim2d/part_2d_int.h"
 #include "optim2d/solution_global_2d_int.h"
@@ -64,7 +64,7 @@ public:
     std::vector<int32_t> sorted_to_facade_stock;
     std::vector<int32_t> sorted_to_facade_part;
     std::vector<int32_t> facade_to_sorted_part;
-    std::unique_ptr<t_optimizer_ss_2d_int> single_sheet;
+    std::unique_ptr<t_tovr_2d_int_ss_interface> single_sheet;
     std::unique_ptr<t_solution_single_sheet_2d_int> best_of_pass;
     std::unique_ptr<t_solution_single_sheet_2d_int> candidate;
     std::vector<uint8_t> part_in_pass;   // by facade part index

@@ -20,6 +20,15 @@ bool fits_along(int64_t space, int64_t near_allowance, int64_t far_allowance, in
     return after_near - far_allowance >= piece && piece + kerf >= after_near;
 }
 
+// Room taken at the top or left sheet edge. A trim there is taken off by a
+// cut whose kerf lies on the trim's inner side, so a trim thinner than the
+// kerf still costs a whole kerf; an edge without a trim needs no cut and
+// costs nothing, so that a part as large as the usable sheet fits.
+int64_t near_edge_allowance(int64_t trim, int64_t kerf)
+{
+    return trim > 0 ? std::max(trim, kerf) : 0;
+}
+
 }  // namespace
 
 bool part_fits_in_waste(const t_part_2d_int& part, const t_waste_2d_int& free_rectangle, int orientation,
@@ -34,8 +43,8 @@ bool part_fits_in_waste(const t_part_2d_int& part, const t_waste_2d_int& free_re
         return false;
 
     const int64_t kerf = parameters.kerf;
-    const int64_t top = r.y1 == 0 ? std::max<int64_t>(sheet.trims.top, kerf) : 0;
-    const int64_t left = r.x1 == 0 ? std::max<int64_t>(sheet.trims.left, kerf) : 0;
+    const int64_t top = r.y1 == 0 ? near_edge_allowance(sheet.trims.top, kerf) : 0;
+    const int64_t left = r.x1 == 0 ? near_edge_allowance(sheet.trims.left, kerf) : 0;
     const int64_t bottom = r.y2 == sheet.width ? sheet.trims.bottom : 0;
     const int64_t right = r.x2 == sheet.length ? sheet.trims.right : 0;
 

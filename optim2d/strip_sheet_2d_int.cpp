@@ -64,24 +64,26 @@ struct t_strip_builder {
         sheet.wastes.push_back(w);
     }
 
-    // A cut across the strip at u (from v1 to v2), or along it at v (from u1 to u2).
-    static t_cutline_2d_int across(const t_strip_frame& f, int32_t u, int32_t v1, int32_t v2, int32_t thickness,
-                                   int32_t level)
+    // A cut from (u1, v1) to (u2, v2) in strip coordinates.
+    static t_cutline_2d_int line(const t_strip_frame& f, int32_t u1, int32_t v1, int32_t u2, int32_t v2,
+                                 int32_t thickness, int32_t level)
     {
         t_cutline_2d_int c;
-        f.rectangle(u, v1, u, v2, c.x1, c.y1, c.x2, c.y2);
+        f.rectangle(u1, v1, u2, v2, c.x1, c.y1, c.x2, c.y2);
         c.thickness = thickness;
         c.level = level;
         return c;
     }
+    // A cut across the strip at u (from v1 to v2), or along it at v (from u1 to u2).
+    static t_cutline_2d_int across(const t_strip_frame& f, int32_t u, int32_t v1, int32_t v2, int32_t thickness,
+                                   int32_t level)
+    {
+        return line(f, u, v1, u, v2, thickness, level);
+    }
     static t_cutline_2d_int along(const t_strip_frame& f, int32_t v, int32_t u1, int32_t u2, int32_t thickness,
                                   int32_t level)
     {
-        t_cutline_2d_int c;
-        f.rectangle(u1, v, u2, v, c.x1, c.y1, c.x2, c.y2);
-        c.thickness = thickness;
-        c.level = level;
-        return c;
+        return line(f, u1, v, u2, v, thickness, level);
     }
 };
 

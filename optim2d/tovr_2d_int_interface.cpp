@@ -17,50 +17,42 @@ void t_tovr_2d_int_interface::set_callbacks(void* user_data, t_callback_function
 
 void t_tovr_2d_int_interface::set_cutter_thickness(int32_t kerf)
 {
-    if (accepts_settings())
-        optimizer.parameters.kerf = kerf < 0 ? 0 : kerf;
+    set_parameter(&t_parameters_2d_int::kerf, kerf < 0 ? 0 : kerf);
 }
 
 void t_tovr_2d_int_interface::set_minimal_break_width(int32_t value)
 {
-    if (accepts_settings())
-        optimizer.parameters.minimal_break_width = value < 0 ? 0 : value;
+    set_parameter(&t_parameters_2d_int::minimal_break_width, value < 0 ? 0 : value);
 }
 
 void t_tovr_2d_int_interface::set_minimal_break_length(int32_t value)
 {
-    if (accepts_settings())
-        optimizer.parameters.minimal_break_length = value < 0 ? 0 : value;
+    set_parameter(&t_parameters_2d_int::minimal_break_length, value < 0 ? 0 : value);
 }
 
 void t_tovr_2d_int_interface::set_optimization_level(int32_t level)
 {
-    if (accepts_settings())
-        optimizer.parameters.level = level <= 0 ? 1 : level;
+    set_parameter(&t_parameters_2d_int::level, level <= 0 ? 1 : level);
 }
 
 void t_tovr_2d_int_interface::set_random_seed(int32_t seed)
 {
-    if (accepts_settings())
-        optimizer.parameters.random_seed = seed;
+    set_parameter(&t_parameters_2d_int::random_seed, seed);
 }
 
 void t_tovr_2d_int_interface::set_cut_all_strips_first(uint8_t value)
 {
-    if (accepts_settings())
-        optimizer.parameters.cut_all_strips_first = value;
+    set_parameter(&t_parameters_2d_int::cut_all_strips_first, value);
 }
 
 void t_tovr_2d_int_interface::set_first_direction(int32_t direction)
 {
-    if (accepts_settings())
-        optimizer.parameters.first_direction = direction >= 0 && direction <= 2 ? direction : 2;
+    set_parameter(&t_parameters_2d_int::first_direction, direction >= 0 && direction <= 2 ? direction : 2);
 }
 
 void t_tovr_2d_int_interface::set_single_piece_strips(uint8_t value)
 {
-    if (accepts_settings())
-        optimizer.parameters.single_piece_strips = value;
+    set_parameter(&t_parameters_2d_int::single_piece_strips, value);
 }
 
 void t_tovr_2d_int_interface::set_waste_type(int32_t waste_type)
@@ -71,32 +63,27 @@ void t_tovr_2d_int_interface::set_waste_type(int32_t waste_type)
 
 void t_tovr_2d_int_interface::set_only_same_size_in_strip(int32_t value)
 {
-    if (accepts_settings())
-        optimizer.parameters.only_same_size_in_a_strip = value > 0 ? 1 : 0;
+    set_parameter(&t_parameters_2d_int::only_same_size_in_a_strip, value > 0 ? 1 : 0);
 }
 
 void t_tovr_2d_int_interface::set_number_of_stages(int32_t stages)
 {
-    if (accepts_settings())
-        optimizer.parameters.number_of_stages = stages <= 0 ? 2 : stages;
+    set_parameter(&t_parameters_2d_int::number_of_stages, stages <= 0 ? 2 : stages);
 }
 
 void t_tovr_2d_int_interface::set_size_tolerance(int32_t tolerance)
 {
-    if (accepts_settings())
-        optimizer.parameters.size_tolerance = tolerance < 0 ? 0 : tolerance;
+    set_parameter(&t_parameters_2d_int::size_tolerance, tolerance < 0 ? 0 : tolerance);
 }
 
 void t_tovr_2d_int_interface::set_maximal_cut_length(int32_t length)
 {
-    if (accepts_settings())
-        optimizer.parameters.maximal_cut_length = length <= 0 ? 0 : length;
+    set_parameter(&t_parameters_2d_int::maximal_cut_length, length <= 0 ? 0 : length);
 }
 
 void t_tovr_2d_int_interface::set_minimal_useful_size(int32_t size)
 {
-    if (accepts_settings())
-        optimizer.parameters.minimal_useful_size = size;
+    set_parameter(&t_parameters_2d_int::minimal_useful_size, size);
 }
 
 void t_tovr_2d_int_interface::set_part_count(int32_t n)
@@ -305,59 +292,60 @@ void t_tovr_2d_int_interface::get_sheet_stock(int32_t s, int32_t& stock_index, i
         sheet_origin(*sheet, stock_index, stock_id);
 }
 
-namespace {
-
-// The four sheet counts share one rule: nothing while running, only a zero
-// count for a sheet that does not exist.
-template <typename Count>
-void sheet_count(bool readable, const t_solution_single_sheet_2d_int* sheet, int32_t& count, Count of)
+// The four counts share one rule: nothing while running, only a zero count
+// for a sheet that does not exist.
+template <typename Member>
+void t_tovr_2d_int_interface::sheet_count(int32_t s, Member count_of, int32_t& count, int32_t& stock_index,
+                                          int64_t& stock_id)
 {
-    if (!readable)
+    if (!results_readable())
         return;
-    count = sheet ? of(*sheet) : 0;
+    const t_solution_single_sheet_2d_int* sheet = sheet_at(s);
+    count = sheet ? sheet->*count_of : 0;
+    if (sheet)
+        sheet_origin(*sheet, stock_index, stock_id);
 }
 
-}  // namespace
+template <typename CountMember, typename RecordsMember, typename T>
+void t_tovr_2d_int_interface::sheet_record(int32_t s, int32_t i, CountMember count_of, RecordsMember records_of,
+                                           T& record, int32_t& stock_index, int64_t& stock_id)
+{
+    const t_solution_single_sheet_2d_int* sheet = sheet_at(s);
+    if (!sheet || i < 0 || i >= sheet->*count_of)
+        return;
+    record = (sheet->*records_of)[static_cast<size_t>(i)];
+    sheet_origin(*sheet, stock_index, stock_id);
+}
+
+using t_sheet = t_solution_single_sheet_2d_int;
 
 void t_tovr_2d_int_interface::get_sheet_piece_count(int32_t s, int32_t& count, int32_t& stock_index,
                                                     int64_t& stock_id)
 {
-    const t_solution_single_sheet_2d_int* sheet = sheet_at(s);
-    sheet_count(results_readable(), sheet, count, [](const auto& x) { return x.piece_count; });
-    if (sheet)
-        sheet_origin(*sheet, stock_index, stock_id);
+    sheet_count(s, &t_sheet::piece_count, count, stock_index, stock_id);
 }
 
 void t_tovr_2d_int_interface::get_sheet_cut_count(int32_t s, int32_t& count, int32_t& stock_index, int64_t& stock_id)
 {
-    const t_solution_single_sheet_2d_int* sheet = sheet_at(s);
-    sheet_count(results_readable(), sheet, count, [](const auto& x) { return x.cut_count; });
-    if (sheet)
-        sheet_origin(*sheet, stock_index, stock_id);
+    sheet_count(s, &t_sheet::cut_count, count, stock_index, stock_id);
 }
 
 void t_tovr_2d_int_interface::get_sheet_waste_count(int32_t s, int32_t& count, int32_t& stock_index,
                                                     int64_t& stock_id)
 {
-    const t_solution_single_sheet_2d_int* sheet = sheet_at(s);
-    sheet_count(results_readable(), sheet, count, [](const auto& x) { return x.waste_count; });
-    if (sheet)
-        sheet_origin(*sheet, stock_index, stock_id);
+    sheet_count(s, &t_sheet::waste_count, count, stock_index, stock_id);
 }
 
 void t_tovr_2d_int_interface::get_sheet_relative_cut_count(int32_t s, int32_t& count, int32_t& stock_index,
                                                            int64_t& stock_id)
 {
-    const t_solution_single_sheet_2d_int* sheet = sheet_at(s);
-    sheet_count(results_readable(), sheet, count, [](const auto& x) { return x.relative_cut_count; });
-    if (sheet)
-        sheet_origin(*sheet, stock_index, stock_id);
+    sheet_count(s, &t_sheet::relative_cut_count, count, stock_index, stock_id);
 }
 
 void t_tovr_2d_int_interface::get_sheet_waste_surface(int32_t s, double& area, int32_t& stock_index,
                                                       int64_t& stock_id)
 {
-    if (const t_solution_single_sheet_2d_int* sheet = sheet_at(s)) {
+    if (const t_sheet* sheet = sheet_at(s)) {
         area = sheet->waste_area;
         sheet_origin(*sheet, stock_index, stock_id);
     }
@@ -366,7 +354,7 @@ void t_tovr_2d_int_interface::get_sheet_waste_surface(int32_t s, double& area, i
 void t_tovr_2d_int_interface::get_sheet_cut_length(int32_t s, int32_t& length, int32_t& stock_index,
                                                    int64_t& stock_id)
 {
-    if (const t_solution_single_sheet_2d_int* sheet = sheet_at(s)) {
+    if (const t_sheet* sheet = sheet_at(s)) {
         length = sheet->cut_length;
         sheet_origin(*sheet, stock_index, stock_id);
     }
@@ -375,39 +363,23 @@ void t_tovr_2d_int_interface::get_sheet_cut_length(int32_t s, int32_t& length, i
 void t_tovr_2d_int_interface::get_sheet_piece(int32_t s, int32_t i, t_piece_2d_int& piece, int32_t& stock_index,
                                               int64_t& stock_id)
 {
-    const t_solution_single_sheet_2d_int* sheet = sheet_at(s);
-    if (!sheet || i < 0 || i >= sheet->piece_count)
-        return;
-    piece = sheet->pieces[static_cast<size_t>(i)];
-    sheet_origin(*sheet, stock_index, stock_id);
+    sheet_record(s, i, &t_sheet::piece_count, &t_sheet::pieces, piece, stock_index, stock_id);
 }
 
 void t_tovr_2d_int_interface::get_sheet_cut(int32_t s, int32_t i, t_cutline_2d_int& cut, int32_t& stock_index,
                                             int64_t& stock_id)
 {
-    const t_solution_single_sheet_2d_int* sheet = sheet_at(s);
-    if (!sheet || i < 0 || i >= sheet->cut_count)
-        return;
-    cut = sheet->cuts[static_cast<size_t>(i)];
-    sheet_origin(*sheet, stock_index, stock_id);
+    sheet_record(s, i, &t_sheet::cut_count, &t_sheet::cuts, cut, stock_index, stock_id);
 }
 
 void t_tovr_2d_int_interface::get_sheet_waste(int32_t s, int32_t i, t_waste_2d_int& waste, int32_t& stock_index,
                                               int64_t& stock_id)
 {
-    const t_solution_single_sheet_2d_int* sheet = sheet_at(s);
-    if (!sheet || i < 0 || i >= sheet->waste_count)
-        return;
-    waste = sheet->wastes[static_cast<size_t>(i)];
-    sheet_origin(*sheet, stock_index, stock_id);
+    sheet_record(s, i, &t_sheet::waste_count, &t_sheet::wastes, waste, stock_index, stock_id);
 }
 
 void t_tovr_2d_int_interface::get_sheet_relative_cut(int32_t s, int32_t i, t_cutline_2d_int& cut,
                                                      int32_t& stock_index, int64_t& stock_id)
 {
-    const t_solution_single_sheet_2d_int* sheet = sheet_at(s);
-    if (!sheet || i < 0 || i >= sheet->relative_cut_count)
-        return;
-    cut = sheet->relative_cuts[static_cast<size_t>(i)];
-    sheet_origin(*sheet, stock_index, stock_id);
+    sheet_record(s, i, &t_sheet::relative_cut_count, &t_sheet::relative_cuts, cut, stock_index, stock_id);
 }

@@ -89,11 +89,22 @@ public:
 
 private:
     bool accepts_settings() const { return !optimizer.is_running(); }
+    template <typename T, typename V>
+    void set_parameter(T t_parameters_2d_int::*field, V value)
+    {
+        if (accepts_settings())
+            optimizer.parameters.*field = static_cast<T>(value);
+    }
     bool results_readable() const { return !optimizer.is_running() || optimizer.is_reporting(); }
     void run_kind(uint8_t t_optimizer_global_2d_int::*kind);
     // Sheet s of the result, reached through the cursor; null when none.
     const t_solution_single_sheet_2d_int* sheet_at(int32_t s);
     void sheet_origin(const t_solution_single_sheet_2d_int& sheet, int32_t& stock_index, int64_t& stock_id) const;
+    template <typename Member>
+    void sheet_count(int32_t s, Member count_of, int32_t& count, int32_t& stock_index, int64_t& stock_id);
+    template <typename CountMember, typename RecordsMember, typename T>
+    void sheet_record(int32_t s, int32_t i, CountMember count_of, RecordsMember records_of, T& record,
+                      int32_t& stock_index, int64_t& stock_id);
 
     char version[21] = "4.7.13.11";
     int32_t cursor_sheet = -1;

@@ -309,6 +309,30 @@ TEST(LinearFacade, SameSeedSameResult)
     EXPECT_EQ(a.placed, 14);
 }
 
+TEST(LinearFacade, StrategyProgressAnnouncesEverySlot)
+{
+    struct t_case {
+        const char* name;
+        std::vector<t_piece> pieces;
+        int max_pieces;
+        int calls;
+    };
+    // 21 slots; column generation (square pieces, no piece limit) announces
+    // itself once more; angled pieces run the portfolio again on squared
+    // copies, which may use column generation.
+    const t_case cases[] = {
+        {"square", {{500}, {300}}, 0, 22},
+        {"square with a piece limit", {{500}, {300}}, 2, 21},
+        {"angled", {{500, 45, 90}, {300}}, 0, 21 + 22},
+    };
+    for (const t_case& c : cases) {
+        t_job job({1000, 1000}, c.pieces);
+        job.f.set_max_pieces_per_bar(c.max_pieces);
+        job.run();
+        EXPECT_EQ(job.strategy_calls, c.calls) << c.name;
+    }
+}
+
 TEST(LinearFacade, StopFromACallbackStillDeliversTheBestResult)
 {
     t_job job({1000, 1000, 1000, 1000}, {{500}, {300}, {500}, {400}, {300}});

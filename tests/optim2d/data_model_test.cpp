@@ -57,6 +57,10 @@ const fit_case fit_cases[] = {
      false},
     {"left trim smaller than kerf, piece leaves the kerf", 196, 50, 0, make_waste_rectangle(0, 100, 200, 200), {0, 2, 0, 0}, 4,
      0, 0, true},
+    // An edge without a trim needs no cut: a part reaching it keeps every unit.
+    {"no left trim costs no kerf", 1000, 50, 0, make_waste_rectangle(0, 100, 1000, 200), {}, 4, 30, 0, true},
+    {"no top trim costs no kerf", 50, 500, 0, make_waste_rectangle(100, 0, 300, 500), {}, 4, 0, 30, true},
+    {"a part as large as the sheet", 1000, 500, 0, make_waste_rectangle(0, 0, 1000, 500), {}, 4, 30, 30, true},
     {"left trim larger than kerf counts whole", 191, 50, 0, make_waste_rectangle(0, 100, 200, 200), {0, 10, 0, 0}, 4, 0, 0,
      false},
     {"right trim at the sheet edge", 990, 50, 0, make_waste_rectangle(0, 100, 1000, 200), {0, 0, 0, 10}, 0, 0, 0, true},
@@ -154,6 +158,17 @@ TEST(solution_sheet, grow_wastes_appends_a_constructed_record)
     ASSERT_EQ(sheet.wastes.size(), 4u);
     EXPECT_EQ(sheet.wastes[3].parent, -1);
     EXPECT_EQ(sheet.wastes[0].parent, 4);
+
+    // Spare records beyond the count never pass for the new one.
+    sheet.cuts.resize(6);
+    for (auto& c : sheet.cuts)
+        c.thickness = 9;
+    sheet.cut_count = 2;
+    sheet.grow_cuts();
+    EXPECT_EQ(sheet.cut_count, 2);
+    ASSERT_EQ(sheet.cuts.size(), 3u);
+    EXPECT_EQ(sheet.cuts[2].thickness, 0);
+    EXPECT_EQ(sheet.cuts[1].thickness, 9);
 }
 
 TEST(solution_sheet, copy_is_deep_and_sized_to_counts)

@@ -20,27 +20,35 @@ int count_placed(const run_result& r)
     return n;
 }
 
-class generated_jobs : public ::testing::TestWithParam<int> {};
+class generated_jobs : public ::testing::TestWithParam<std::tuple<int, layout_kind>> {};
 
-TEST_P(generated_jobs, every_sheet_of_a_guillotine_run_holds_the_layout_invariants)
+TEST_P(generated_jobs, every_sheet_holds_the_layout_invariants)
 {
-    const job_spec job = generated_job(GetParam());
-    const run_result r = run_job(job);
+    const auto [seed, kind] = GetParam();
+    const job_spec job = generated_job(seed);
+    const run_result r = run_job(job, kind);
     ASSERT_EQ(r.calls, 1);
-    EXPECT_EQ(check_result(job, r, true), "");
-    EXPECT_GT(count_placed(r), 0);
+    // Nested layouts are cut around each piece, not edge to edge.
+    EXPECT_EQ(check_result(job, r, kind != layout_kind::nested), "");
+    if (kind == layout_kind::guillotine) {
+        EXPECT_GT(count_placed(r), 0);
+    }
 }
 
 TEST_P(generated_jobs, the_same_seed_gives_the_same_result)
 {
-    const job_spec job = generated_job(GetParam());
-    const run_result a = run_job(job);
-    const run_result b = run_job(job);
+    const auto [seed, kind] = GetParam();
+    const job_spec job = generated_job(seed);
+    const run_result a = run_job(job, kind);
+    const run_result b = run_job(job, kind);
     EXPECT_EQ(result_key(a), result_key(b));
     EXPECT_TRUE(a.placements == b.placements);
 }
 
-INSTANTIATE_TEST_SUITE_P(seeds, generated_jobs, ::testing::Range(1, 9));
+INSTANTIATE_TEST_SUITE_P(seeds, generated_jobs,
+                         ::testing::Combine(::testing::Range(1, 9),
+                                            ::testing::Values(layout_kind::guillotine, layout_kind::n_stages,
+                                                              layout_kind::nested)));
 
 TEST(facade_2d, a_part_as_large_as_the_sheet_fills_it)
 {

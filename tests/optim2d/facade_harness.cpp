@@ -61,24 +61,20 @@ void read_result(t_tovr_2d_int_interface& f, run_result& r)
     for (int32_t s = 0; s < static_cast<int32_t>(r.sheets.size()); ++s) {
         sheet_result& sheet = r.sheets[static_cast<size_t>(s)];
         f.get_sheet_stock(s, sheet.stock_index, sheet.stock_id);
-        int32_t count = 0, stock_index = -1;
-        int64_t stock_id = -1;
-        f.get_sheet_piece_count(s, count, stock_index, stock_id);
-        sheet.pieces.resize(static_cast<size_t>(count));
-        for (int32_t i = 0; i < count; ++i)
-            f.get_sheet_piece(s, i, sheet.pieces[static_cast<size_t>(i)], stock_index, stock_id);
-        f.get_sheet_cut_count(s, count, stock_index, stock_id);
-        sheet.cuts.resize(static_cast<size_t>(count));
-        for (int32_t i = 0; i < count; ++i)
-            f.get_sheet_cut(s, i, sheet.cuts[static_cast<size_t>(i)], stock_index, stock_id);
-        f.get_sheet_waste_count(s, count, stock_index, stock_id);
-        sheet.wastes.resize(static_cast<size_t>(count));
-        for (int32_t i = 0; i < count; ++i)
-            f.get_sheet_waste(s, i, sheet.wastes[static_cast<size_t>(i)], stock_index, stock_id);
-        f.get_sheet_relative_cut_count(s, count, stock_index, stock_id);
-        sheet.relative_cuts.resize(static_cast<size_t>(count));
-        for (int32_t i = 0; i < count; ++i)
-            f.get_sheet_relative_cut(s, i, sheet.relative_cuts[static_cast<size_t>(i)], stock_index, stock_id);
+        // Each record kind: its count getter, then each record.
+        auto read = [&](auto count_of, auto record_of, auto& records) {
+            int32_t count = 0, stock_index = -1;
+            int64_t stock_id = -1;
+            (f.*count_of)(s, count, stock_index, stock_id);
+            records.resize(static_cast<size_t>(count));
+            for (int32_t i = 0; i < count; ++i)
+                (f.*record_of)(s, i, records[static_cast<size_t>(i)], stock_index, stock_id);
+        };
+        using t_facade = t_tovr_2d_int_interface;
+        read(&t_facade::get_sheet_piece_count, &t_facade::get_sheet_piece, sheet.pieces);
+        read(&t_facade::get_sheet_cut_count, &t_facade::get_sheet_cut, sheet.cuts);
+        read(&t_facade::get_sheet_waste_count, &t_facade::get_sheet_waste, sheet.wastes);
+        read(&t_facade::get_sheet_relative_cut_count, &t_facade::get_sheet_relative_cut, sheet.relative_cuts);
     }
     r.placements.resize(static_cast<size_t>(f.get_part_count()));
     for (int32_t i = 0; i < f.get_part_count(); ++i) {

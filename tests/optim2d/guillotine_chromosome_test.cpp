@@ -260,6 +260,13 @@ TEST(guillotine_measure, keeps_the_three_largest_within_tolerance)
     EXPECT_DOUBLE_EQ(c.largest_free, 300);
     EXPECT_DOUBLE_EQ(c.second_free, 300);
     EXPECT_DOUBLE_EQ(c.third_free, 200);
+
+    // Rectangles squeezed to a negative size (a block ending within a kerf
+    // of the edge) hold nothing, even when both sides are negative.
+    c.measure_free_rectangles({rect(-4, 500), rect(50, 10), rect(-3, -3), rect(0, 7)}, 4);
+    EXPECT_DOUBLE_EQ(c.free_area, 500);
+    EXPECT_DOUBLE_EQ(c.largest_free, 500);
+    EXPECT_DOUBLE_EQ(c.second_free, 0);
 }
 
 TEST(guillotine_ranking, placed_area_then_free_area_then_compactness_then_wastes)

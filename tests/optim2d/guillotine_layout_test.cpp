@@ -222,19 +222,37 @@ TEST(guillotine_known, trimmed_sheet_with_kerf_filled_by_one_block)
     EXPECT_EQ(check_wastes(layout), "");
 }
 
-TEST(guillotine_known, one_part_as_large_as_the_sheet_less_one_kerf)
+TEST(guillotine_known, parts_reaching_untrimmed_edges_need_no_cut_there)
 {
     t_optimizer_ss_2d_int layer;
     layer.parameters.kerf = 4;
-    const layer_outcome outcome = run_layer(layer, make_sheet_2d(1000, 500), {make_part_2d(996, 496, 0, 0)});
-    ASSERT_EQ(outcome.layout.piece_count, 1);
-    EXPECT_EQ(outcome.layout.pieces[0].x1, 0);
-    EXPECT_EQ(outcome.layout.pieces[0].y1, 0);
-    ASSERT_EQ(outcome.layout.cut_count, 2);
-    EXPECT_EQ(check_cut_order(outcome.layout), "");
-    // The part as large as the whole sheet does not fit once a kerf is set.
+    // One kerf short of the sheet: the kerf of the two cuts along the far
+    // edges fits exactly.
+    const layer_outcome short_one = run_layer(layer, make_sheet_2d(1000, 500), {make_part_2d(996, 496, 0, 0)});
+    ASSERT_EQ(short_one.layout.piece_count, 1);
+    EXPECT_EQ(short_one.layout.pieces[0].x1, 0);
+    EXPECT_EQ(short_one.layout.pieces[0].y1, 0);
+    ASSERT_EQ(short_one.layout.cut_count, 2);
+    EXPECT_EQ(check_cut_order(short_one.layout), "");
+
+    // As large as the sheet: placed whole, nothing to cut, nothing left.
     const layer_outcome whole = run_layer(layer, make_sheet_2d(1000, 500), {make_part_2d(1000, 500, 0, 0)});
-    EXPECT_EQ(whole.layout.piece_count, 0);
+    ASSERT_EQ(whole.layout.piece_count, 1);
+    const t_piece_2d_int& p = whole.layout.pieces[0];
+    EXPECT_EQ(std::make_tuple(p.x1, p.y1, p.x2, p.y2), std::make_tuple(0, 0, 1000, 500));
+    EXPECT_EQ(whole.layout.cut_count, 0);
+    EXPECT_EQ(whole.layout.waste_count, 0);
+    EXPECT_DOUBLE_EQ(whole.layout.waste_area, 0.0);
+
+    // Two parts with one kerf between them fill the length exactly.
+    const layer_outcome pair =
+        run_layer(layer, make_sheet_2d(1000, 500), {make_part_2d(498, 500, 0, 0), make_part_2d(498, 500, 0, 1)});
+    ASSERT_EQ(pair.layout.piece_count, 2);
+    ASSERT_EQ(pair.layout.cut_count, 1);
+    EXPECT_EQ(pair.layout.cuts[0].x1, 498);
+    EXPECT_EQ(pair.layout.waste_count, 0);
+    EXPECT_DOUBLE_EQ(pair.layout.waste_area, 0.0);
+    EXPECT_EQ(check_pieces_and_cuts(pair.layout, make_sheet_2d(1000, 500), 4), "");
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "optim2d/layout_work_arrays.h"
 #include "optim2d/n_stages_chromosome_2d_int.h"
 #include "optim2d/n_stages_optimizer_2d_int.h"
+#include "optim2d/nested_chromosome_2d_int.h"
+#include "optim2d/nested_optimizer_2d_int.h"
 #include "optim2d/optimizer_global_2d_int.h"
 #include "optim2d/optimizer_ss_2d_int.h"
 #include "optim2d/ordering_operators.h"

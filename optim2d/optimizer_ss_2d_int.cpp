@@ -63,6 +63,7 @@ void t_optimizer_ss_2d_int::stop()
     idle = 1;
     guillotine.stop();
     n_stages.stop();
+    nested.stop();
 }
 
 int32_t t_optimizer_ss_2d_int::select_parts(const t_waste_2d_int& whole_sheet, t_parts_array_2d_int& selected) const
@@ -227,8 +228,11 @@ void t_optimizer_ss_2d_int::lay_out(t_layout_kind_2d kind, const t_parts_array_2
         n_stages.run(working, selected, computed, order_kind, estimate, divisors, progress, progress_data, rng);
         break;
     case layout_nested:
-        // This kind lays out nothing until its optimiser is present.
-        (void)whole_sheet;
+        nested.parameters = parameters;
+        nested.mutation_rate = mutation_rate;
+        nested.stagnation_limit = stagnation_limit;
+        nested.run(working, selected, whole_sheet, sheet, order_kind, estimate, divisors, progress, progress_data,
+                   rng);
         break;
     }
 
@@ -244,6 +248,13 @@ void t_optimizer_ss_2d_int::lay_out(t_layout_kind_2d kind, const t_parts_array_2
         mirror_y(result, sheet.width);
     if (moved_left)
         mirror_x(result, sheet.length);
+
+    // Nested layouts go on filling their free rectangles with the offered
+    // parts still left over, until nothing more fits or a stop arrives.
+    if (kind == layout_nested)
+        while (idle == 0 && nested.fill_free_rectangles(result, parts, part_count, order_kind, sheet, divisors,
+                                                         progress, progress_data, rng)) {
+        }
 }
 
 void t_optimizer_ss_2d_int::run(t_layout_kind_2d kind, int32_t order_kind, t_factorization_array& divisors,

@@ -33,6 +33,18 @@ TEST_P(generated_kind_jobs, hold_the_layout_invariants_and_repeat)
 
 INSTANTIATE_TEST_SUITE_P(seeds, generated_kind_jobs,
                          ::testing::Combine(::testing::Range(1, 6),
-                                            ::testing::Values(layout_kind::n_stages)));
+                                            ::testing::Values(layout_kind::nested, layout_kind::n_stages)));
+
+// A stop asked for at the first report still ends in one valid result.
+TEST(facade_layout_kinds, a_stop_during_a_nested_run_still_reports_a_valid_result)
+{
+    const job_spec job = generated_job(4);
+    harness h;
+    load(h.facade, job);
+    h.on_progress = [&] { h.facade.stop(); };
+    h.facade.run_nested();
+    ASSERT_EQ(h.result.calls, 1);
+    EXPECT_EQ(check_result(job, h.result, false), "");
+}
 
 }  // namespace

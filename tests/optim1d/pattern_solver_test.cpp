@@ -54,6 +54,7 @@ outcome solve(const job& j)
     optimizer.kerf = j.kerf;
     optimizer.waste_max = j.waste_max;
     optimizer.waste_min = j.waste_min;
+    optimizer.idle = 0; // as inside a run: the fill strategies stop on an idle optimiser
     t_random_generator generator;
     generator.seed(1);
     t_solution_global_1d solution;
@@ -137,6 +138,17 @@ TEST(PatternSolver, KnownOptima)
         // Two 1000 bars would hold the six pieces in three; with only two of
         // them the rest goes to the 600 bars.
         {"long bars run out", {{{600, 5}, {1000, 2}}, {{500, 6}}}, 4, 3200},
+        // Three 500s: the cover takes the pattern of two twice, but only one
+        // bar of it can be cut; the last piece gets a bar of its own.
+        {"odd count", {{{1000, 5}}, {{500, 3}}}, 2, 2000},
+        // Too many patterns to enumerate; the LP wants 1.27 bars, so no
+        // whole bar can be cut and the final fill places everything.
+        {"fractional LP left to the final fill",
+         {{{1000, 5}},
+          {{100, 1}, {101, 1}, {102, 1}, {103, 1}, {104, 1}, {105, 1}, {106, 1}, {107, 1}, {108, 1}, {109, 1},
+           {110, 1}, {111, 1}}},
+         2,
+         2000},
         // Twenty lengths pairing up exactly: too many patterns to enumerate,
         // solved by column generation.
         {"pairs by column generation",
@@ -166,6 +178,12 @@ TEST(PatternSolver, WasteLimitsKeepEveryRemnantAcceptable)
     EXPECT_EQ(o.bars, 3);
     for (double w : o.wastes)
         EXPECT_TRUE(w <= 0 || w >= 150) << w;
+
+    // The LP cuts half a bar of two pieces; the single piece is left to the
+    // least-waste fill.
+    o = solve({{{1000, 3}}, {{300, 1}}, 0, 0, 150});
+    EXPECT_EQ(o.placed, 1);
+    EXPECT_EQ(o.bars, 1);
 }
 
 TEST(PatternSolver, LeavesWhatNoBarCanHold)

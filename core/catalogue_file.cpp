@@ -5,14 +5,24 @@
 #include "core/xml_file.h"
 #include "platform/runtime_locale.h"
 
+namespace {
+
+// Scopes nest (a project file reads catalogues inside its own scope): only
+// the outermost one switches and restores.
+thread_local int neutral_scope_depth = 0;
+
+} // namespace
+
 t_neutral_locale_scope::t_neutral_locale_scope()
 {
-    set_runtime_locale(LC_NUMERIC, u"C");
+    if (neutral_scope_depth++ == 0)
+        set_runtime_locale(LC_NUMERIC, u"C");
 }
 
 t_neutral_locale_scope::~t_neutral_locale_scope()
 {
-    set_runtime_locale(LC_NUMERIC, u"");
+    if (--neutral_scope_depth == 0)
+        set_runtime_locale(LC_NUMERIC, u"");
 }
 
 pugi::xml_node start_materials_document(pugi::xml_document& document, const char* section)

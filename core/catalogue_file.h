@@ -7,7 +7,7 @@
 
 // Numbers in data files always use a decimal point: the calling thread's
 // numeric locale is the neutral one while this object lives, and goes back to
-// the user's default afterwards.
+// the user's default when the outermost such object of the thread ends.
 class t_neutral_locale_scope {
 public:
     t_neutral_locale_scope();

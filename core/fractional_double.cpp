@@ -513,7 +513,10 @@ bool fractional_double::parse_text(const char* text)
     const char* end = nullptr;
     if (slash == std::string::npos) {
         char* number_end = nullptr;
-        whole = std::strtod(s.c_str(), &number_end);
+        const double x = std::strtod(s.c_str(), &number_end);
+        if (!std::isfinite(x))
+            return false;
+        whole = x;
         return number_end != s.c_str() && *number_end == '\0';
     }
 
@@ -531,9 +534,10 @@ bool fractional_double::parse_text(const char* text)
     if (space != std::string::npos) {
         // Whatever follows the whole number up to the space is ignored.
         char* number_end = nullptr;
-        whole = std::strtod(before.c_str(), &number_end);
-        if (number_end == before.c_str())
+        const double x = std::strtod(before.c_str(), &number_end);
+        if (number_end == before.c_str() || !std::isfinite(x))
             return false;
+        whole = x;
         numerator_text = before.c_str() + space + 1;
     }
     std::int64_t n = 0;

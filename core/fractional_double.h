@@ -110,7 +110,8 @@ public:
     // leaving the value alone; blanks only succeed without a change.
     // Otherwise the value is reset first and, on failure, keeps what was
     // read so far. The fraction is kept as written ("2 6/4"), not reduced.
-    // A denominator must be positive.
+    // A denominator must be positive. Texts the C library reads as an
+    // infinity or NaN ("inf", "nan", "1e999") are no numbers here.
     bool parse_text(const char* text);
     bool parse_wide_text(const char16_t* text);
 };

@@ -23,10 +23,11 @@ bool t_technical_parameters_fractional::read_xml(pugi::xml_node element)
 {
     xml_read_int_or(element, "price_per_what", price_per_what, 0);
 
-    int index = 4;
+    long long index = 4;
+    long long older = 0;
     if (!xml_read_int(element, "round_to_fractional_power_of_2_index", index) &&
-        xml_read_int(element, "round_to_fractional_index", index))
-        ++index;
+        xml_read_int(element, "round_to_fractional_index", older))
+        index = older < 5 ? older + 1 : 6; // a huge older index must not overflow
     round_to_fractional_power_of_2_index = round_index_in_range(index);
 
     pugi::xml_node block = element.child("rectangular");

@@ -44,7 +44,10 @@ public:
     void import_legacy_registry_settings(const std::string& key);
 
     // The file reader's rule: an index outside 0..5 gives 4.
-    static int round_index_in_range(int index) { return (index < 0 || index > 5) ? 4 : index; }
+    static int round_index_in_range(long long index)
+    {
+        return (index < 0 || index > 5) ? 4 : static_cast<int>(index);
+    }
 
     t_parameters_1d_fractional linear;
     t_parameters_2d_fractional rectangular;

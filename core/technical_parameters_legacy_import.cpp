@@ -42,6 +42,14 @@ public:
         return value ? std::optional<bool>(*value != 0) : std::nullopt;
     }
 
+    // A value that becomes a flag of the settings: set, as in the settings
+    // file, only when above 0.
+    std::optional<bool> flag(const char* name) const
+    {
+        std::optional<std::int32_t> value = integer(name);
+        return value ? std::optional<bool>(*value > 0) : std::nullopt;
+    }
+
     // A size stored as text; a missing one counts as "0". The older version
     // stored what the user typed, decimal comma included.
     fractional_double size(const char* name) const
@@ -104,16 +112,16 @@ void t_technical_parameters_fractional::import_legacy_registry_settings(const st
         if (std::optional<bool> horizontal = values.boolean("Horizontal2Stages"))
             p.first_direction_multi_stages = *horizontal ? 0 : 1;
         set_flag_if_present(p.only_pieces_of_the_same_size_in_a_strip,
-                            values.boolean("PieceOfTheSameHeightInTheLastStage"));
+                            values.flag("PieceOfTheSameHeightInTheLastStage"));
         if (std::optional<std::int32_t> stages = values.integer("NumberOfStages"))
             p.number_of_stages = t_parameters_2d_fractional::number_of_stages_in_range(*stages);
         if (std::optional<std::int32_t> waste = values.integer("WasteType"))
             p.waste_type = t_parameters_2d_fractional::waste_type_from_text(std::to_string(*waste).c_str());
-        set_flag_if_present(p.single_piece_strips, values.boolean("SinglePieceStrips"));
-        set_flag_if_present(p.trim_everything_from_beginning, values.boolean("TrimAllEdgesFromTheBeginning"));
+        set_flag_if_present(p.single_piece_strips, values.flag("SinglePieceStrips"));
+        set_flag_if_present(p.trim_everything_from_beginning, values.flag("TrimAllEdgesFromTheBeginning"));
         set_if_present(p.optimization_level, values.integer("OptimizationLevel"));
-        set_flag_if_present(p.add_grinding_thickness_to_part_size, values.boolean("AddGrindingThicknessToPartSize"));
-        set_flag_if_present(p.subtract_band_thickness_from_part_size, values.boolean("SubstractEdgeBandThickness"));
+        set_flag_if_present(p.add_grinding_thickness_to_part_size, values.flag("AddGrindingThicknessToPartSize"));
+        set_flag_if_present(p.subtract_band_thickness_from_part_size, values.flag("SubstractEdgeBandThickness"));
     }
 
     if (t_legacy_key values(registry, key); values.is_open()) {
@@ -124,7 +132,7 @@ void t_technical_parameters_fractional::import_legacy_registry_settings(const st
         p.waste_less_equal_to = values.size("WasteSmallerThan");
         set_if_present(p.max_pieces_per_bar, values.integer("MaxPiecesPerBar"));
         set_if_present(p.optimization_level, values.integer("OptimizationLevel"));
-        set_flag_if_present(p.add_grinding_thickness_to_part_size, values.boolean("AddGrindingThicknessToPartSize"));
-        set_flag_if_present(p.subtract_band_thickness_from_part_size, values.boolean("SubstractEdgeBandThickness"));
+        set_flag_if_present(p.add_grinding_thickness_to_part_size, values.flag("AddGrindingThicknessToPartSize"));
+        set_flag_if_present(p.subtract_band_thickness_from_part_size, values.flag("SubstractEdgeBandThickness"));
     }
 }

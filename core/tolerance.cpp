@@ -55,7 +55,7 @@ double round_to_decimals(double x, int n)
 {
     if (n < 0)
         n = 0;
-    const double scale = std::pow(10.0, n + 1);
+    const double scale = std::pow(10.0, n + 1.0);
     double t = x * scale;
     if (!std::isfinite(t) || std::fabs(t) >= int64_safe_limit)
         return x;

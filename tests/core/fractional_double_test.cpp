@@ -69,6 +69,10 @@ TEST(FractionalParse, ReadsTheTextForms)
         {"1/99999999999999999999", false, 0, 0, 1},
         {"abc", false, 0, 0, 1},
         {"1.5x", false, 1.5, 0, 1},
+        {"nan", false, 0, 0, 1},
+        {"inf", false, 0, 0, 1},
+        {"1e999", false, 0, 0, 1},
+        {"inf 1/2", false, 0, 0, 2},
     };
     for (const Case& c : cases) {
         fractional_double v = fields(9, 9, 10);

@@ -84,6 +84,7 @@ TEST(TechnicalParameters, RoundingIndexAndItsOlderName)
         {"<round_to_fractional_index>3</round_to_fractional_index>", 4},
         {"<round_to_fractional_index>-1</round_to_fractional_index>", 0},
         {"<round_to_fractional_index>5</round_to_fractional_index>", 4},
+        {"<round_to_fractional_index>99999999999999999999</round_to_fractional_index>", 4},
         {"<round_to_fractional_power_of_2_index>7</round_to_fractional_power_of_2_index>", 4},
         {"<round_to_fractional_power_of_2_index>-1</round_to_fractional_power_of_2_index>", 4},
         {"<round_to_fractional_power_of_2_index>2</round_to_fractional_power_of_2_index>"
@@ -518,6 +519,14 @@ TEST_F(LegacyImport, ValuesPassTheFileReadersRangeRules)
     EXPECT_EQ(p.round_to_fractional_power_of_2_index, 4);
     EXPECT_EQ(p.rectangular.number_of_stages, 1);
     EXPECT_EQ(p.rectangular.waste_type, 1);
+
+    // Flags are set only by values above 0, as the file reader sets them.
+    store(integer("SinglePieceStrips", -1) + integer("AddGrindingThicknessToPartSize", -1));
+    p.rectangular.single_piece_strips = 1;
+    p.linear.add_grinding_thickness_to_part_size = 1;
+    p.import_legacy_registry_settings(key);
+    EXPECT_EQ(p.rectangular.single_piece_strips, 0);
+    EXPECT_EQ(p.linear.add_grinding_thickness_to_part_size, 0);
 }
 
 TEST_F(LegacyImport, MissingValuesAndTheEngineChoice)

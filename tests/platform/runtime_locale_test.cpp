@@ -107,4 +107,29 @@ TEST(RuntimeLocale, SwitchesTheCallingThreadOnly)
     set_runtime_locale(LC_ALL, u"");
 }
 
+// Start-up reads the data files (switching to "C" and back) before it sets
+// the user's locale; the thread must follow that later change.
+TEST(RuntimeLocale, SwitchingBackFollowsLaterChangesOfTheProcessLocale)
+{
+    [[maybe_unused]] const t_leak_check_pause pause;
+    if (!make_comma_locale())
+        GTEST_SKIP() << "no locale with a decimal comma can be built here";
+    std::setlocale(LC_NUMERIC, "C");
+    ASSERT_TRUE(set_runtime_locale(LC_NUMERIC, u"C"));
+    ASSERT_TRUE(set_runtime_locale(LC_NUMERIC, u""));
+    ASSERT_TRUE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"));
+    EXPECT_EQ(printed(1.5), "1,5");
+
+    // Another category still switched keeps the thread on its own locale,
+    // with the numeric category back at the process's.
+    ASSERT_TRUE(set_runtime_locale(LC_NUMERIC, u"C"));
+    ASSERT_TRUE(set_runtime_locale(LC_TIME, u"C"));
+    ASSERT_TRUE(set_runtime_locale(LC_NUMERIC, u""));
+    EXPECT_EQ(printed(1.5), "1,5");
+    ASSERT_TRUE(set_runtime_locale(LC_ALL, u""));
+
+    std::setlocale(LC_NUMERIC, "C");
+    EXPECT_EQ(printed(1.5), "1.5");
+}
+
 } // namespace

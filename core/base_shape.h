@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+#include <pugixml.hpp>
+
+#include "core/bounding_box.h"
+#include "core/my_circle.h"
+#include "core/my_polygon.h"
+#include "core/real_point.h"
+
+// The holder of one outline, a polygon or a circle. A holder normally holds
+// one of them; with neither it is empty, and with both (only a file can
+// give that) the polygon takes precedence everywhere. Copies are deep.
+class TBaseShape {
+public:
+    std::unique_ptr<t_my_polygon> polygon;
+    std::unique_ptr<t_my_circle> circle;
+
+    TBaseShape() = default;
+    TBaseShape(const TBaseShape& other);
+    TBaseShape& operator=(const TBaseShape& other);
+    TBaseShape(TBaseShape&&) = default;
+    TBaseShape& operator=(TBaseShape&&) = default;
+
+    // Takes a deep copy of the other's polygon, else of its circle.
+    void assign(const TBaseShape& other);
+    void release();
+    bool is_empty() const { return !polygon && !circle; }
+
+    bool equals_within(const TBaseShape& other, double tolerance) const;
+    void rotate(const t_real_point& point, double angle);
+    void translate(double dx, double dy);
+    void mirror_x();
+    void mirror_y();
+    void compute_bounds();
+    void compute_area();
+    // The outline's bounds, or null for an empty holder.
+    const t_bounding_box* get_bounds() const;
+
+    void write_xml(pugi::xml_node element) const;
+    // Reads the "circle" and "polygon" children that exist; always true.
+    bool read_xml(pugi::xml_node element);
+};

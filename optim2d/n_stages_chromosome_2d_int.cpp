@@ -6,6 +6,7 @@
 #include "core/tolerance.h"
 #include "optim2d/layout_record_helpers.h"
 #include "optim2d/layout_work_arrays.h"
+#include "optim2d/order_rotation_genes.h"
 #include "optim2d/part_fits_in_waste.h"
 #include "optim2d/sheet_layout_operations.h"
 
@@ -84,10 +85,8 @@ int32_t cut_thickness(int32_t size_behind, int32_t kerf)
 
 void t_tovr_2d_int_chromosome_n_stages::allocate_genes()
 {
+    allocate_shared_genes();
     const size_t n = static_cast<size_t>(std::max(part_count, 0));
-    order.assign(n, 0);
-    rotation_genes.assign(n, 0);
-    placed.assign(n, 255);
     same_run.assign(n, 1);
     turnable_run.assign(n, 1);
 }
@@ -103,9 +102,7 @@ void t_tovr_2d_int_chromosome_n_stages::allocate_with_layout()
 
 void t_tovr_2d_int_chromosome_n_stages::release()
 {
-    order = {};
-    rotation_genes = {};
-    placed = {};
+    release_shared_genes();
     same_run = {};
     turnable_run = {};
     t_basic_sheet_2d_int::destroy();
@@ -154,21 +151,8 @@ void t_tovr_2d_int_chromosome_n_stages::compute_runs(const t_parts_array_2d_int&
 void t_tovr_2d_int_chromosome_n_stages::mutate(const t_parts_array_2d_int& parts, double rate, int32_t individual,
                                                t_random_generator& rng)
 {
-    const int32_t n = part_count;
-    if (n <= 0)
-        return;
-    const int32_t steps = static_cast<int32_t>(n * rate) + 1;
-    const uint32_t range = static_cast<uint32_t>(n);
-    for (int32_t s = 0; s < steps; ++s) {
-        if (individual > 4) {
-            const uint32_t a = rng.next_in_range(0, range);
-            const uint32_t b = rng.next_in_range(0, range);
-            std::swap(order[a], order[b]);
-        }
-        const uint32_t p = rng.next_in_range(0, range);
-        if (parts[static_cast<int>(p)].rotation != 0)
-            rotation_genes[p] ^= 1;
-    }
+    // The five sorted seeds keep their order and only turn parts.
+    mutate_order_and_rotation(order, rotation_genes, parts, rate, individual > 4, rng);
     compute_runs(parts);
 }
 
@@ -206,20 +190,11 @@ void t_tovr_2d_int_chromosome_n_stages::copy_genes(const t_tovr_2d_int_chromosom
 {
     if (this == &source)
         return;
-    order = source.order;
-    rotation_genes = source.rotation_genes;
+    copy_shared_genes(source);
     same_run = source.same_run;
     turnable_run = source.turnable_run;
-    placed = source.placed;
-    part_count = source.part_count;
-    length = source.length;
-    width = source.width;
     try_rotated = source.try_rotated;
     first_direction = source.first_direction;
-    capacity = source.capacity;
-    used_length = source.used_length;
-    used_width = source.used_width;
-    waste_type = source.waste_type;
 }
 
 void t_tovr_2d_int_chromosome_n_stages::copy_from(const t_tovr_2d_int_chromosome_n_stages& source)
@@ -227,49 +202,20 @@ void t_tovr_2d_int_chromosome_n_stages::copy_from(const t_tovr_2d_int_chromosome
     if (this == &source)
         return;
     copy_genes(source);
-    piece_count = source.piece_count;
-    cut_count = source.cut_count;
-    waste_count = source.waste_count;
-    placed_area = source.placed_area;
-    free_area = source.free_area;
-    largest_free = source.largest_free;
-    second_free = source.second_free;
-    third_free = source.third_free;
+    copy_shared_statistics(source);
 }
 
 void t_tovr_2d_int_chromosome_n_stages::measure_free_rectangles(const std::vector<t_waste_2d_int>& free_rectangles,
                                                                 int32_t count)
 {
-    free_area = 0.0;
-    largest_free = second_free = third_free = 0.0;
-    for (int32_t i = 0; i < count; ++i) {
-        const t_waste_2d_int& r = free_rectangles[static_cast<size_t>(i)];
-        const double area = rectangle_area(r.length, r.width);
-        free_area += area;
-        track_three_largest(area, largest_free, second_free, third_free, 0.01);
-    }
+    measure_wastes(free_rectangles, count, true, free_area, largest_free, second_free, third_free);
 }
 
 void t_tovr_2d_int_chromosome_n_stages::write_to_sheet(t_augumented_sheet_2d_int& layout) const
 {
-    layout.part_layers.resize(static_cast<size_t>(std::max(part_count, layout.part_count)), -1);
-    for (int32_t p = 0; p < part_count; ++p)
-        layout.part_layers[static_cast<size_t>(p)] = placed[static_cast<size_t>(p)] == 0 ? 0 : -1;
-    copy_records(layout.pieces, pieces, piece_count);
+    write_shared_to_sheet(layout);
     copy_records(layout.cuts, cuts, cut_count);
-    copy_records(layout.wastes, wastes, waste_count);
-    layout.piece_count = piece_count;
     layout.cut_count = cut_count;
-    layout.waste_count = waste_count;
-    layout.length = length;
-    layout.width = width;
-    layout.placed_area = placed_area;
-    layout.largest_waste = largest_free;
-    layout.second_waste = second_free;
-    layout.third_waste = third_free;
-    layout.waste_area = free_area;
-    layout.used_length = used_length;
-    layout.used_width = used_width;
 }
 
 bool t_tovr_2d_int_chromosome_n_stages::accept(const t_n_stages_block& best, const t_waste_2d_int& r, int32_t bx,
@@ -420,6 +366,20 @@ void t_tovr_2d_int_chromosome_n_stages::add_cut(int32_t x1, int32_t y1, int32_t 
     slot_at(work_cuts, cut_count++) = make_cutline(x1, y1, x2, y2, thickness, level, flag);
 }
 
+void t_tovr_2d_int_chromosome_n_stages::add_cut_above(const t_waste_2d_int& q, int32_t level, int32_t flag,
+                                                      int32_t kerf, std::vector<t_cutline_2d_int>& work_cuts)
+{
+    if (q.width > -kerf)
+        add_cut(q.x1, q.y1 - kerf, q.x2, q.y1 - kerf, cut_thickness(q.width, kerf), level, flag, work_cuts);
+}
+
+void t_tovr_2d_int_chromosome_n_stages::add_cut_left_of(const t_waste_2d_int& q, int32_t level, int32_t flag,
+                                                        int32_t kerf, std::vector<t_cutline_2d_int>& work_cuts)
+{
+    if (q.length > -kerf)
+        add_cut(q.x1 - kerf, q.y1, q.x1 - kerf, q.y2, cut_thickness(q.length, kerf), level, flag, work_cuts);
+}
+
 int32_t t_tovr_2d_int_chromosome_n_stages::add_rectangle(const t_waste_2d_int& rectangle,
                                                          std::vector<t_waste_2d_int>& work_wastes)
 {
@@ -500,27 +460,14 @@ void t_tovr_2d_int_chromosome_n_stages::place_block(const t_n_stages_block& bloc
             for (int32_t c = 0; c < columns; ++c)
                 trim_strip(x0 + c * (lx + k), r.y1, x0 + c * (lx + k) + lx, tt - k);
 
-        // Split, the cut across the strip first.
-        const int32_t old_x2 = r.x2;
+        // The rest of the strip lies below the block, the rest beside it
+        // stays in r.
         rest.x1 = r.x1;
         rest.y1 = y0 + by + k;
         rest.x2 = r.x2;
         rest.y2 = r.y2;
-        refresh(rest, sheet);
-        rest.trim_strip = strip_by_bottom(rest, sheet);
         r.x1 = x0 + bx + k;
         r.y2 = y0 + by;
-        r.link = stage + 1;
-        r.mark = 1;
-        refresh(r, sheet);
-        r.trim_strip = strip_by_right(r, sheet);
-        work_wastes[static_cast<size_t>(block.rectangle)] = r;
-        if (rest.width > -k)
-            add_cut(rest.x1, rest.y1 - k, old_x2, rest.y1 - k, cut_thickness(rest.width, k), stage, rows, work_cuts);
-        if (rest.length > 0 && rest.width > 0)
-            add_rectangle(rest, work_wastes);
-        if (r.length > -k)
-            add_cut(r.x1 - k, r.y1, r.x1 - k, y0 + by, cut_thickness(r.length, k), stage + 1, columns, work_cuts);
     } else {
         // Vertical strips: rows parted by cuts of the next stage, the pieces
         // within a row by cuts after that, unless a single row spans the
@@ -550,29 +497,35 @@ void t_tovr_2d_int_chromosome_n_stages::place_block(const t_n_stages_block& bloc
         if (tt > 0)
             trim_strip(r.x1, r.y1, x0 + bx, tt - k);
 
-        // Split, the cut across the strip first.
-        const int32_t old_y2 = r.y2;
+        // The rest of the strip lies right of the block, the rest below it
+        // stays in r.
         rest.x1 = x0 + bx + k;
         rest.y1 = r.y1;
         rest.x2 = r.x2;
         rest.y2 = r.y2;
-        refresh(rest, sheet);
-        rest.trim_strip = strip_by_right(rest, sheet);
         r.y1 = y0 + by + k;
         r.x2 = x0 + bx;
-        r.link = stage + 1;
-        r.mark = 1;
-        refresh(r, sheet);
-        r.trim_strip = strip_by_bottom(r, sheet);
-        work_wastes[static_cast<size_t>(block.rectangle)] = r;
-        if (rest.length > -k)
-            add_cut(rest.x1 - k, rest.y1, rest.x1 - k, old_y2, cut_thickness(rest.length, k), stage, columns,
-                    work_cuts);
-        if (rest.length > 0 && rest.width > 0)
-            add_rectangle(rest, work_wastes);
-        if (r.width > -k)
-            add_cut(r.x1, r.y1 - k, x0 + bx, r.y1 - k, cut_thickness(r.width, k), stage + 1, rows, work_cuts);
     }
+
+    // Split, the cut across the strip first: it stays on r's stage, the cut
+    // beside the block belongs to the next one.
+    refresh(rest, sheet);
+    refresh(r, sheet);
+    rest.trim_strip = o == 0 ? strip_by_bottom(rest, sheet) : strip_by_right(rest, sheet);
+    r.trim_strip = o == 0 ? strip_by_right(r, sheet) : strip_by_bottom(r, sheet);
+    r.link = stage + 1;
+    r.mark = 1;
+    work_wastes[static_cast<size_t>(block.rectangle)] = r;
+    if (o == 0)
+        add_cut_above(rest, stage, rows, k, work_cuts);
+    else
+        add_cut_left_of(rest, stage, columns, k, work_cuts);
+    if (rest.length > 0 && rest.width > 0)
+        add_rectangle(rest, work_wastes);
+    if (o == 0)
+        add_cut_left_of(r, stage + 1, columns, k, work_cuts);
+    else
+        add_cut_above(r, stage + 1, rows, k, work_cuts);
 }
 
 void t_tovr_2d_int_chromosome_n_stages::decode(const t_parts_array_2d_int& parts, const t_stock_2d_int& sheet,

@@ -7,6 +7,7 @@
 #include "optim2d/augumented_sheet_2d_int.h"
 #include "optim2d/basic_sheet_2d_int.h"
 #include "optim2d/factorization_array.h"
+#include "optim2d/layout_chromosome_2d_int.h"
 #include "optim2d/parameters_2d_int.h"
 #include "optim2d/part_2d_int.h"
 #include "optim2d/stock_2d_int.h"
@@ -28,7 +29,7 @@ struct t_n_stages_block {
 // direction alternates, starting with the first direction; a free
 // rectangle's link holds the stage whose cuts divide it and its mark says
 // whether a split made it (the whole sheet has neither).
-class t_tovr_2d_int_chromosome_n_stages : public t_basic_sheet_2d_int {
+class t_tovr_2d_int_chromosome_n_stages : public t_layout_chromosome_2d_int {
 public:
     // Gene arrays for part_count genes (set part_count first).
     void allocate_genes();
@@ -80,18 +81,6 @@ public:
     int32_t size_x(const t_parts_array_2d_int& parts, int32_t p) const;
     int32_t size_y(const t_parts_array_2d_int& parts, int32_t p) const;
 
-    int32_t waste_type = 0;
-    int32_t capacity = 0;
-    std::vector<int32_t> order;
-    std::vector<uint8_t> rotation_genes;  // by part position: 1 turned
-    std::vector<uint8_t> placed;          // by part position: 0 placed, 255 not
-    double placed_area = 0.0;
-    double free_area = 0.0;
-    double largest_free = 0.0;
-    double second_free = 0.0;
-    double third_free = 0.0;
-    int32_t used_length = 0;
-    int32_t used_width = 0;
     std::vector<int32_t> same_run;      // by order position
     std::vector<int32_t> turnable_run;  // by order position
     uint8_t try_rotated = 0;
@@ -108,5 +97,11 @@ private:
                    std::vector<t_piece_2d_int>& work_pieces);
     void add_cut(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t thickness, int32_t level, int32_t flag,
                  std::vector<t_cutline_2d_int>& work_cuts);
+    // The cut that parts rectangle q from the material just above it (or
+    // left of it), when q has not run past the sheet's edge.
+    void add_cut_above(const t_waste_2d_int& q, int32_t level, int32_t flag, int32_t kerf,
+                       std::vector<t_cutline_2d_int>& work_cuts);
+    void add_cut_left_of(const t_waste_2d_int& q, int32_t level, int32_t flag, int32_t kerf,
+                         std::vector<t_cutline_2d_int>& work_cuts);
     int32_t add_rectangle(const t_waste_2d_int& rectangle, std::vector<t_waste_2d_int>& work_wastes);
 };

@@ -24,16 +24,8 @@ bool same_part_kind(const t_part_2d_int& a, const t_part_2d_int& b)
 // them out.
 void measure_layout(t_augumented_sheet_2d_int& layout)
 {
-    layout.waste_area = 0.0;
-    layout.largest_waste = layout.second_waste = layout.third_waste = 0.0;
-    for (int32_t i = 0; i < layout.waste_count; ++i) {
-        const t_waste_2d_int& w = layout.wastes[static_cast<size_t>(i)];
-        if (w.trim_strip)
-            continue;
-        const double area = rectangle_area(w.length, w.width);
-        layout.waste_area += area;
-        track_three_largest(area, layout.largest_waste, layout.second_waste, layout.third_waste, 0.01);
-    }
+    measure_wastes(layout.wastes, layout.waste_count, false, layout.waste_area, layout.largest_waste,
+                   layout.second_waste, layout.third_waste);
     layout.used_length = 0;
     layout.used_width = 0;
     for (int32_t i = 0; i < layout.piece_count; ++i) {
@@ -169,11 +161,7 @@ void t_nested_optimizer_2d_int::repack_guillotine(const t_parts_array_2d_int& pa
     guillotine.stagnation_limit = stagnation_limit;
     guillotine.release_flag = 0;
     t_augumented_sheet_2d_int discarded;
-    discarded.part_count = parts.count;
-    discarded.length = sheet.length;
-    discarded.width = sheet.width;
-    discarded.allocate();
-    discarded.reset();
+    prepare_working_layout(discarded, parts.count, sheet.length, sheet.width);
     guillotine.run(discarded, parts, sheet, order_kind, capacity, divisors, progress, user_data, rng);
     stop_byte = 1;
 
@@ -349,11 +337,7 @@ bool t_nested_optimizer_2d_int::fill_free_rectangles(t_augumented_sheet_2d_int& 
         const int32_t m = static_cast<int32_t>(source.size());
         candidates.count = m;
         t_augumented_sheet_2d_int sub;
-        sub.part_count = m;
-        sub.length = r.length;
-        sub.width = r.width;
-        sub.allocate();
-        sub.reset();
+        prepare_working_layout(sub, m, r.length, r.width);
         run(sub, candidates, r, sheet, order_kind, m, divisors, progress, user_data, rng);
 
         // Only a result that leaves one free rectangle, smaller than r, is

@@ -80,6 +80,9 @@ std::vector<offset_case> offset_cases()
         small.edges[0].bulge = 0.5;
         small.recompute_arcs(1e-6);
         add("star in small units", small, d / 100);
+        // A real but shallow corner on short edges is no straight run.
+        add("shallow corner in small units", make_polygon({{0, 0}, {0.01, -0.00004}, {0.02, 0}, {0.01, 0.01}}),
+            d / 250);
     }
     return cases;
 }
@@ -108,14 +111,18 @@ void expect_sound_offset(const offset_case& c, const t_my_polygon& result)
         EXPECT_LE(e.sweep_angle, 360);
     }
 
-    const std::vector<t_real_point> ring = outline_points(result);
-    const std::vector<t_real_point> original = outline_points(c.polygon);
+    // Fine polylines stand for the curves; coarse ones give probe points
+    // that lie on them, and keep the quadratic checks cheap.
+    const double d = c.distance;
+    const std::vector<t_real_point> ring = outline_points(result, 1e-4 * d);
+    const std::vector<t_real_point> ring_probes = outline_points(result, 1e-2 * d, d);
+    const std::vector<t_real_point> original = outline_points(c.polygon, 1e-4 * d);
+    const std::vector<t_real_point> original_probes = outline_points(c.polygon, 1e-2 * d, d);
     EXPECT_GT(polyline_signed_area(ring), 0) << "orientation flipped";
     EXPECT_GT(result.signed_area(), 0);
-    EXPECT_TRUE(ring_is_simple(ring)) << "the outline crosses itself";
+    EXPECT_TRUE(ring_is_simple(ring_probes)) << "the outline crosses itself";
 
-    const double d = c.distance;
-    for (const t_real_point& p : original) {
+    for (const t_real_point& p : original_probes) {
         EXPECT_TRUE(inside_ring(p, ring)) << "input point " << p.x << "," << p.y << " outside";
         for (int k = 0; k < 16; ++k) {
             const double a = 2 * pi * k / 16;
@@ -124,7 +131,7 @@ void expect_sound_offset(const offset_case& c, const t_my_polygon& result)
         }
     }
     if (c.exact) {
-        for (const t_real_point& p : ring)
+        for (const t_real_point& p : ring_probes)
             EXPECT_NEAR(distance_to_ring(p, original), d, 1e-3 * d) << "at " << p.x << "," << p.y;
     }
 

@@ -105,6 +105,7 @@ t_outcome run_pattern_solver(const std::vector<t_piece>& pieces, const std::vect
     t_optimizer_global_1d optimizer;
     optimizer.kerf = kerf;
     optimizer.level = level;
+    optimizer.idle = 0; // as inside a run: the fill strategies stop on an idle optimiser
     t_random_generator generator;
     generator.seed(seed);
     t_solution_global_1d solution;

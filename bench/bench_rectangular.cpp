@@ -4,6 +4,7 @@
 // change when the optimiser does.
 //
 // Usage: bench_rectangular [--kinds=guillotine,nested,n_stages] [--levels=1,100] [--max-parts=N]
+// (all three layout kinds and both levels by default)
 
 #include <algorithm>
 #include <chrono>
@@ -164,7 +165,7 @@ std::vector<std::string> split(const std::string& text)
 
 int main(int argc, char** argv)
 {
-    std::vector<std::string> kinds{"guillotine"};
+    std::vector<std::string> kinds{"guillotine", "nested", "n_stages"};
     std::vector<int32_t> levels{1, 100};
     int32_t max_parts = 1000000;
     for (int i = 1; i < argc; ++i) {

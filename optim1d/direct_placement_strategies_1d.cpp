@@ -32,9 +32,11 @@ void place_on_bar(t_solution_global_1d& s, const t_part_1d_int& piece, int b, co
 {
     t_solution_single_bar_1d& bar = s.bar(b);
     double& free_length = bar.closing.waste;
-    if (piece.length + kerf <= free_length) {
-        free_length -= piece.length + kerf;
-        s.waste -= piece.length + kerf;
+    // Summed wide: a blade width near the top of the int range must not wrap.
+    const double with_kerf = static_cast<double>(piece.length) + kerf;
+    if (with_kerf <= free_length) {
+        free_length -= with_kerf;
+        s.waste -= with_kerf;
     } else {
         s.waste -= free_length;
         free_length = 0.0;

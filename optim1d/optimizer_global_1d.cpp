@@ -249,13 +249,18 @@ void t_optimizer_global_1d::redecode_bars(t_solution_global_1d& local)
         int count = 0;
         sb.decode(n, parts.items, chromosome, count, pattern);
         // A bar whose real pieces cannot all be laid again keeps its
-        // squared layout rather than lose pieces.
+        // squared layout rather than lose pieces; its placed length is still
+        // that of the real pieces, not of their lengthened squared copies.
         if (count == n && n > 0) {
             bar->pieces.assign(pattern.begin(), pattern.begin() + n);
             bar->placed_length = chromosome.placed_length;
             t_optimizer_single_bar_1d::close_bar(chromosome, angled_cut_sharing, bar->length, 90.0, kerf,
                                                  bar->pieces, n, parts[bar->pieces.back().part_index],
                                                  bar->closing);
+        } else {
+            bar->placed_length = 0;
+            for (const t_bar_piece_1d& piece : bar->pieces)
+                bar->placed_length += parts[piece.part_index].length;
         }
         local.placed_length += bar->placed_length;
         local.waste += bar->closing.waste;

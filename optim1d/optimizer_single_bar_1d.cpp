@@ -233,13 +233,13 @@ bool t_optimizer_single_bar_1d::fill_exact(std::vector<t_part_1d_int>& working)
         }
     }
 
-    int b = 0;
+    int64_t b = 0;
     for (int p = highest; p >= 1; --p)
         if (reached[static_cast<size_t>(p)] && waste_acceptable(double(bar) - p - kerf, waste_max, waste_min)) {
             b = p;
             break;
         }
-    const int chosen = b;
+    const int64_t chosen = b;
 
     piece_count = 0;
     value_sum = 0.0;
@@ -248,9 +248,9 @@ bool t_optimizer_single_bar_1d::fill_exact(std::vector<t_part_1d_int>& working)
     while (b > 0) {
         const int i = reached_by[static_cast<size_t>(b)];
         place_piece(working[static_cast<size_t>(i)], i);
-        b -= working[static_cast<size_t>(i)].length + kerf;
+        b -= int64_t{working[static_cast<size_t>(i)].length} + kerf;
     }
-    const int64_t waste = int64_t{bar} - chosen - kerf;
+    const int64_t waste = bar - chosen - kerf;
     closing.waste = waste > 0 ? static_cast<double>(waste) : 0.0;
     closing.remnant_angle = 90.0;
     closing.stock_angle = stock.angle_2;

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <new>
 
 #include "optim1d/int_solver.h"
 #include "optim1d/merged_arrays_1d.h"
-#include "optim1d/part_1d_int.h"
 #include "optim1d/optimizer_global_1d.h"
+#include "optim1d/part_1d_int.h"
 #include "optim1d/quicksort_1d.h"
 #include "optim1d/solution_global_1d.h"
 #include "optim1d/stock_1d_int.h"
@@ -322,7 +321,7 @@ std::vector<int> TPatternSolver1D::sort_by_ratio(const t_pattern_work& w, const 
 }
 
 bool TPatternSolver1D::price_greedy(const t_pattern_work& w, int stock_type, const std::vector<double>& duals,
-                                   TActivity& pattern)
+                                    TActivity& pattern)
 {
     const t_pattern_stock_type& s = w.stock_types[stock_type];
     pattern = TActivity(static_cast<int>(w.part_types.size()));
@@ -346,7 +345,7 @@ bool TPatternSolver1D::price_greedy(const t_pattern_work& w, int stock_type, con
 }
 
 bool TPatternSolver1D::price_knapsack(t_pattern_work& w, int stock_type, const std::vector<double>& duals,
-                                     TActivity& pattern)
+                                      TActivity& pattern)
 {
     const t_pattern_stock_type& s = w.stock_types[stock_type];
     const int64_t room = s.length;
@@ -407,8 +406,7 @@ bool TPatternSolver1D::price_knapsack(t_pattern_work& w, int stock_type, const s
     return true;
 }
 
-int TPatternSolver1D::find_improving_pattern(t_pattern_work& w, const std::vector<double>& duals,
-                                             TActivity& pattern)
+int TPatternSolver1D::find_improving_pattern(t_pattern_work& w, const std::vector<double>& duals, TActivity& pattern)
 {
     const int stock_types = static_cast<int>(w.stock_types.size());
     if (!w.waste_limited())
@@ -577,8 +575,8 @@ void TPatternSolver1D::run(t_solution_global_1d& solution, const t_part_1d_int_a
         }
         if (cut == 0)
             break;
-        const bool values_left =
-            std::any_of(w.patterns.begin(), w.patterns.end(), [](const TActivity& a) { return whole_times(a.value) >= 1; });
+        const bool values_left = std::any_of(w.patterns.begin(), w.patterns.end(),
+                                             [](const TActivity& a) { return whole_times(a.value) >= 1; });
         if (!values_left) {
             if (once)
                 break;
@@ -596,13 +594,11 @@ void TPatternSolver1D::run(t_solution_global_1d& solution, const t_part_1d_int_a
             if (t.demand > 0 && (shortest_part < 0 || t.length < shortest_part))
                 shortest_part = t.length;
         if (longest_stock >= 0 && (part_finished || shortest_part >= 0))
-            std::erase_if(w.part_types, [&](const t_pattern_part_type& t) {
-                return t.demand <= 0 || t.length > longest_stock;
-            });
+            std::erase_if(w.part_types,
+                          [&](const t_pattern_part_type& t) { return t.demand <= 0 || t.length > longest_stock; });
         if (stock_used_up && shortest_part >= 0)
-            std::erase_if(w.stock_types, [&](const t_pattern_stock_type& s) {
-                return s.count <= 0 || s.length < shortest_part;
-            });
+            std::erase_if(w.stock_types,
+                          [&](const t_pattern_stock_type& s) { return s.count <= 0 || s.length < shortest_part; });
     }
     clear_patterns(w);
 

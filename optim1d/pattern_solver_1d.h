@@ -61,9 +61,9 @@ public:
     // sized) and marks its tables. parts and stock are the global optimiser's
     // sorted working arrays; all pieces must have square ends. The global
     // optimiser and the generator serve the final fill.
-    static void run(t_solution_global_1d& solution, const t_part_1d_int_array& parts,
-                    const t_stock_1d_int_array& stock, int kerf, int level, int waste_max, int waste_min,
-                    t_optimizer_global_1d& optimizer, t_random_generator& generator);
+    static void run(t_solution_global_1d& solution, const t_part_1d_int_array& parts, const t_stock_1d_int_array& stock,
+                    int kerf, int level, int waste_max, int waste_min, t_optimizer_global_1d& optimizer,
+                    t_random_generator& generator);
 
     // The steps of a run, each on the run's working state.
     static void make_initial_patterns(t_pattern_work& w);
@@ -77,8 +77,7 @@ public:
     static int find_improving_pattern(t_pattern_work& w, const std::vector<double>& duals, TActivity& pattern);
     static bool price_greedy(const t_pattern_work& w, int stock_type, const std::vector<double>& duals,
                              TActivity& pattern);
-    static bool price_knapsack(t_pattern_work& w, int stock_type, const std::vector<double>& duals,
-                               TActivity& pattern);
+    static bool price_knapsack(t_pattern_work& w, int stock_type, const std::vector<double>& duals, TActivity& pattern);
     // Part types by dual price per unit of length, largest first.
     static std::vector<int> sort_by_ratio(const t_pattern_work& w, const std::vector<double>& duals);
     static void clear_patterns(t_pattern_work& w) { w.patterns.clear(); }

@@ -62,6 +62,8 @@ void t_optimizer_ss_2d_int::stop()
 {
     idle = 1;
     guillotine.stop();
+    n_stages.stop();
+    nested.stop();
 }
 
 int32_t t_optimizer_ss_2d_int::select_parts(const t_waste_2d_int& whole_sheet, t_parts_array_2d_int& selected) const
@@ -120,7 +122,7 @@ int32_t t_optimizer_ss_2d_int::select_parts(const t_waste_2d_int& whole_sheet, t
         t_part_2d_int record = parts[chosen[s].first];
         if (chosen[s].second) {
             std::swap(record.length, record.width);
-            record.transposed = 1;
+            record.transposed = record.transposed ? 0 : 1;  // turned once more against the caller
         }
         selected[static_cast<int32_t>(s)] = record;
     }
@@ -141,21 +143,26 @@ void t_optimizer_ss_2d_int::count_copies()
         for (int32_t i = 0; i < pieces_in_layout; ++i) {
             const t_piece_2d_int& piece = result.pieces[static_cast<size_t>(i)];
             const t_part_2d_int& laid = parts[piece.part_index];
+            // The turn the layout gave the laid record. The rotated byte also
+            // counts the turn a record may carry from its caller (a part
+            // offered turned for its grain), which is no turn of the layout.
+            const bool layout_turn = (piece.rotated != 0) != (laid.transposed != 0);
             int32_t found = -1;
-            bool turned = false;
+            bool turn = false;
             for (int32_t j = 0; j < part_count && found < 0; ++j) {
                 if (result.part_layers[static_cast<size_t>(j)] != -1)
                     continue;
                 const t_part_2d_int& candidate = parts[j];
-                // A candidate equal to the piece's part takes its rotation,
-                // which it must be allowed to have.
+                // A candidate equal to the laid record takes the layout's
+                // turn, which it must be allowed to have.
                 if (candidate.length == laid.length && candidate.width == laid.width &&
-                    (piece.rotated == 0 || candidate.rotation != 0)) {
+                    (!layout_turn || candidate.rotation != 0)) {
                     found = j;
+                    turn = layout_turn;
                 } else if (candidate.rotation != 0 && candidate.width == laid.length &&
                            candidate.length == laid.width) {
                     found = j;
-                    turned = true;
+                    turn = !layout_turn;
                 }
             }
             if (found < 0) {
@@ -169,7 +176,8 @@ void t_optimizer_ss_2d_int::count_copies()
             t_piece_2d_int& copy = result.pieces[at];
             copy.part_index = found;
             copy.part_id = parts[found].id;
-            copy.rotated = static_cast<uint8_t>(turned ? !piece.rotated : piece.rotated);
+            // Rotated against the candidate's caller record, like the piece.
+            copy.rotated = static_cast<uint8_t>(turn != (parts[found].transposed != 0));
         }
         if (!complete) {
             for (int32_t& layer : result.part_layers)
@@ -186,7 +194,6 @@ void t_optimizer_ss_2d_int::lay_out(t_layout_kind_2d kind, const t_parts_array_2
                                     t_factorization_array& divisors, t_random_generator& rng,
                                     void (*progress)(void*), void* progress_data)
 {
-    (void)whole_sheet;  // handed to the nested kind, which starts from it
     // A lone top or left trim is laid out at the opposite edge and the layout
     // mirrored back afterwards: the optimisers fill from the top-left corner,
     // and this keeps the trim cut out of their way.
@@ -221,8 +228,17 @@ void t_optimizer_ss_2d_int::lay_out(t_layout_kind_2d kind, const t_parts_array_2
         guillotine.run(working, selected, computed, order_kind, estimate, divisors, progress, progress_data, rng);
         break;
     case layout_n_stages:
+        n_stages.parameters = parameters;
+        n_stages.mutation_rate = mutation_rate;
+        n_stages.stagnation_limit = stagnation_limit;
+        n_stages.run(working, selected, computed, order_kind, estimate, divisors, progress, progress_data, rng);
+        break;
     case layout_nested:
-        // These kinds lay out nothing until their optimisers are present.
+        nested.parameters = parameters;
+        nested.mutation_rate = mutation_rate;
+        nested.stagnation_limit = stagnation_limit;
+        nested.run(working, selected, whole_sheet, sheet, order_kind, estimate, divisors, progress, progress_data,
+                   rng);
         break;
     }
 
@@ -238,6 +254,13 @@ void t_optimizer_ss_2d_int::lay_out(t_layout_kind_2d kind, const t_parts_array_2
         mirror_y(result, sheet.width);
     if (moved_left)
         mirror_x(result, sheet.length);
+
+    // Nested layouts go on filling their free rectangles with the offered
+    // parts still left over, until nothing more fits or a stop arrives.
+    if (kind == layout_nested)
+        while (idle == 0 && nested.fill_free_rectangles(result, parts, part_count, order_kind, sheet, divisors,
+                                                         progress, progress_data, rng)) {
+        }
 }
 
 void t_optimizer_ss_2d_int::run(t_layout_kind_2d kind, int32_t order_kind, t_factorization_array& divisors,

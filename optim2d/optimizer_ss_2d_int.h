@@ -8,6 +8,8 @@
 #include "optim2d/factorization_array.h"
 #include "optim2d/guillotine_optimizer_2d_int.h"
 #include "optim2d/layout_records_2d_int.h"
+#include "optim2d/n_stages_optimizer_2d_int.h"
+#include "optim2d/nested_optimizer_2d_int.h"
 #include "optim2d/parameters_2d_int.h"
 #include "optim2d/part_2d_int.h"
 #include "optim2d/stock_2d_int.h"
@@ -45,6 +47,8 @@ public:
 
     t_parameters_2d_int parameters;
     t_guillotine_optimizer_2d_int guillotine;
+    t_n_stages_optimizer_2d_int n_stages;
+    t_nested_optimizer_2d_int nested;
     t_stock_2d_int sheet;
     double mutation_rate = 0.1;
     int32_t copies = 0;

@@ -45,16 +45,17 @@ void t_solution_single_sheet_2d_int::copy_from(const t_solution_single_sheet_2d_
     used_width = source.used_width;
 }
 
+// The record after the count is the one the caller fills next: it must be
+// freshly constructed even when the array holds spare records beyond the
+// count (a cut array sized for the nested cuts, for one).
 void t_solution_single_sheet_2d_int::grow_wastes()
 {
-    if (wastes.size() < static_cast<size_t>(waste_count))
-        wastes.resize(static_cast<size_t>(waste_count));
+    wastes.resize(static_cast<size_t>(waste_count > 0 ? waste_count : 0));
     wastes.emplace_back();
 }
 
 void t_solution_single_sheet_2d_int::grow_cuts()
 {
-    if (cuts.size() < static_cast<size_t>(cut_count))
-        cuts.resize(static_cast<size_t>(cut_count));
+    cuts.resize(static_cast<size_t>(cut_count > 0 ? cut_count : 0));
     cuts.emplace_back();
 }

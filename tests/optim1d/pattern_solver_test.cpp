@@ -54,24 +54,18 @@ outcome solve(const job& j)
     optimizer.kerf = j.kerf;
     optimizer.waste_max = j.waste_max;
     optimizer.waste_min = j.waste_min;
+    optimizer.idle = 0; // as inside a run: the fill strategies stop on an idle optimiser
     t_random_generator generator;
     generator.seed(1);
     t_solution_global_1d solution;
     solution.prepare(parts.count(), stock.count());
     TPatternSolver1D::run(solution, parts, stock, j.kerf, 1, j.waste_max, j.waste_min, optimizer, generator);
 
-    auto length_of_part = [&](int index) {
-        for (const t_part_1d_int& p : parts.items)
-            if (p.index == index)
-                return p.length;
-        ADD_FAILURE() << "unknown part " << index;
-        return 0;
-    };
-    auto length_of_stock = [&](int index) {
-        for (const t_stock_1d_int& s : stock.items)
-            if (s.index == index)
-                return s.length;
-        ADD_FAILURE() << "unknown stock " << index;
+    auto length_of = [](const auto& records, int index) {
+        for (const auto& r : records.items)
+            if (r.index == index)
+                return r.length;
+        ADD_FAILURE() << "unknown record " << index;
         return 0;
     };
 
@@ -83,13 +77,13 @@ outcome solve(const job& j)
     for (int b = 0; b < solution.bar_count(); ++b) {
         const t_solution_single_bar_1d& bar = solution.bar(b);
         EXPECT_TRUE(seen_stock.insert(bar.stock_index).second) << "stock used twice";
-        EXPECT_EQ(bar.length, length_of_stock(bar.stock_index));
+        EXPECT_EQ(bar.length, length_of(stock, bar.stock_index));
         EXPECT_EQ(solution.stock_bar[bar.stock_index], b);
         long long sum = 0;
         for (const t_bar_piece_1d& piece : bar.pieces) {
             EXPECT_TRUE(seen_parts.insert(piece.part_index).second) << "piece cut twice";
             EXPECT_EQ(solution.part_stock[piece.part_index], bar.stock_index);
-            sum += length_of_part(piece.part_index);
+            sum += length_of(parts, piece.part_index);
         }
         const long long consumed = sum + static_cast<long long>(bar.piece_count() - 1) * j.kerf;
         EXPECT_LE(consumed, bar.length) << "bar " << b << " overfilled";
@@ -126,10 +120,7 @@ TEST(PatternSolver, KnownOptima)
     const std::vector<known_case> cases = {
         {"three pieces fill one bar", {{{600, 3}}, {{300, 1}, {200, 1}, {100, 1}}}, 1, 600},
         // First fit decreasing needs 11 bars here; 9 bars are filled exactly.
-        {"first-fit-decreasing trap",
-         {{{60, 20}}, {{31, 6}, {17, 6}, {16, 6}, {13, 12}}},
-         9,
-         540},
+        {"first-fit-decreasing trap", {{{60, 20}}, {{31, 6}, {17, 6}, {16, 6}, {13, 12}}}, 9, 540},
         {"kerf between pieces", {{{2000, 5}}, {{996, 4}}, 4}, 2, 4000},
         {"kerf fills the bar exactly", {{{2000, 5}}, {{998, 2}}, 4}, 1, 2000},
         {"kerf does not fit", {{{2000, 5}}, {{999, 2}}, 4}, 2, 4000},
@@ -137,6 +128,27 @@ TEST(PatternSolver, KnownOptima)
         // Two 1000 bars would hold the six pieces in three; with only two of
         // them the rest goes to the 600 bars.
         {"long bars run out", {{{600, 5}, {1000, 2}}, {{500, 6}}}, 4, 3200},
+        // Three 500s: the cover takes the pattern of two twice, but only one
+        // bar of it can be cut; the last piece gets a bar of its own.
+        {"odd count", {{{1000, 5}}, {{500, 3}}}, 2, 2000},
+        // Too many patterns to enumerate; the LP wants 1.27 bars, so no
+        // whole bar can be cut and the final fill places everything.
+        {"fractional LP left to the final fill",
+         {{{1000, 5}},
+          {{100, 1},
+           {101, 1},
+           {102, 1},
+           {103, 1},
+           {104, 1},
+           {105, 1},
+           {106, 1},
+           {107, 1},
+           {108, 1},
+           {109, 1},
+           {110, 1},
+           {111, 1}}},
+         2,
+         2000},
         // Twenty lengths pairing up exactly: too many patterns to enumerate,
         // solved by column generation.
         {"pairs by column generation",
@@ -166,6 +178,12 @@ TEST(PatternSolver, WasteLimitsKeepEveryRemnantAcceptable)
     EXPECT_EQ(o.bars, 3);
     for (double w : o.wastes)
         EXPECT_TRUE(w <= 0 || w >= 150) << w;
+
+    // The LP cuts half a bar of two pieces; the single piece is left to the
+    // least-waste fill.
+    o = solve({{{1000, 3}}, {{300, 1}}, 0, 0, 150});
+    EXPECT_EQ(o.placed, 1);
+    EXPECT_EQ(o.bars, 1);
 }
 
 TEST(PatternSolver, LeavesWhatNoBarCanHold)

@@ -221,9 +221,9 @@ TEST(IntSolver, Dives)
         TIntSolver solver;
         double objective = 0;
         std::vector<double> duals;
-        EXPECT_EQ(solver.solve(columns, static_cast<int>(c.demand.size()), c.costs, c.demand, c.node_limit,
-                               objective, duals),
-                  c.ok)
+        EXPECT_EQ(
+            solver.solve(columns, static_cast<int>(c.demand.size()), c.costs, c.demand, c.node_limit, objective, duals),
+            c.ok)
             << c.name;
         for (std::size_t j = 0; j < columns.size(); ++j)
             EXPECT_NEAR(columns[j].value, c.values[j], 1e-9) << c.name << " column " << j;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <numeric>
 #include <vector>
 
@@ -115,6 +116,10 @@ TEST(SingleBar, SquareFillsReachTheKnownBestPattern)
         {"exact with kerf: 3 x 330 + 2 kerf = 1000", 1000, 5, square({330, 330, 330, 400}), 200000,
          {330, 330, 330}, 0},
         {"nothing fits", 100, 0, square({200, 300}), 200000, {}, 100},
+        {"exact: a blade near the top of the int range fits after no piece", 1000, INT_MAX, square({600, 300}),
+         200000, {600}, 0},
+        {"greedy: a blade near the top of the int range fits after no piece", 1000, INT_MAX, square({600, 300}), 0,
+         {600}, 0},
     };
     for (const t_case& c : cases) {
         t_bar_run r(c.bar, c.kerf, c.pieces);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <vector>
 
 #include "core/random_generator.h"
@@ -310,4 +311,61 @@ TEST(PrepareStock, PriceOrdersOnlyForPriceOptimisation)
     EXPECT_EQ(lengths(e), (std::vector<int>{4000, 5000, 6000}));
     EXPECT_EQ(lengths(g), (std::vector<int>{5000, 4000, 6000})); // 6/5000 < 6/4000 < 10/6000? 10/6000 = .00167
     EXPECT_EQ(x.o.all_prices_equal, 0);
+}
+
+TEST(FirstFit, BladeWidthNearTheTopOfTheIntRangeDoesNotWrap)
+{
+    // No kerf fits after a piece, so each piece fills its bar.
+    t_setup x({1000, 1000}, {{600}, {300}}, INT_MAX);
+    first_fit_1d(x.s, x.p, x.t, 0, INT_MAX);
+    EXPECT_EQ(x.bars(), (t_bars{{600}, {300}}));
+    EXPECT_DOUBLE_EQ(x.s.waste, 0);
+    EXPECT_EQ(x.s.bars_with_waste, 0);
+}
+
+TEST(SquaredPass, CopiesGrowByTheKerfAlongTheSharpestFold)
+{
+    // A 1000 piece with a 45 degree end and kerf 4: 4 / cos 45 = 5.66 rounds
+    // up to 6, so its squared copy is 1002 long and fits a 1002 bar but not
+    // a 1001 bar. What comes back is laid with the real piece.
+    struct t_case {
+        int bar;
+        int bars;
+    };
+    for (const t_case& c : {t_case{1002, 1}, t_case{1001, 0}}) {
+        SCOPED_TRACE(c.bar);
+        t_setup x({c.bar}, {{1000, 45, 90}}, 4);
+        x.o.run_squared_pass(x.s, x.p, x.t, x.t, {}, {}, x.g);
+        ASSERT_EQ(x.s.bar_count(), c.bars);
+        if (c.bars == 0)
+            continue;
+        EXPECT_EQ(x.s.placed_length, 1000);
+        EXPECT_EQ(x.s.bar(0).placed_length, 1000);
+        EXPECT_EQ(x.s.part_stock[0], 0);
+    }
+}
+
+TEST(SquaredPass, ABarKeptInItsSquaredLayoutCountsTheRealLengths)
+{
+    // Two 400 pieces with a 45 degree end, squared to 402 each (kerf 4). Laid
+    // with their real ends (width 50) they share a cut and leave a waste of
+    // about 240, which the limits L = 100, G = 250 forbid: the re-lay keeps
+    // one piece only, so the bar keeps its squared layout. Its placed
+    // length is still that of the real pieces.
+    t_setup x({1000}, {{400, 90, 45}, {400, 90, 45}}, 4);
+    x.o.bar_width = 50;
+    x.o.waste_max = 100;
+    x.o.waste_min = 250;
+    auto bar = std::make_unique<t_solution_single_bar_1d>();
+    bar->length = 1000;
+    bar->pieces = {{0, 0, 0, 0}, {0, 0, 0, 1}};
+    bar->placed_length = 804;
+    bar->closing.waste = 1000 - 808 - 4;
+    x.s.bars.push_back(std::move(bar));
+    x.s.placed_length = 804;
+    x.o.redecode_bars(x.s);
+    EXPECT_EQ(x.s.bar(0).piece_count(), 2);
+    EXPECT_EQ(x.s.bar(0).placed_length, 800);
+    EXPECT_EQ(x.s.placed_length, 800);
+    EXPECT_DOUBLE_EQ(x.s.waste, 188);
 }

@@ -158,6 +158,17 @@ TEST(solution_sheet, grow_wastes_appends_a_constructed_record)
     ASSERT_EQ(sheet.wastes.size(), 4u);
     EXPECT_EQ(sheet.wastes[3].parent, -1);
     EXPECT_EQ(sheet.wastes[0].parent, 4);
+
+    // Spare records beyond the count never pass for the new one.
+    sheet.cuts.resize(6);
+    for (auto& c : sheet.cuts)
+        c.thickness = 9;
+    sheet.cut_count = 2;
+    sheet.grow_cuts();
+    EXPECT_EQ(sheet.cut_count, 2);
+    ASSERT_EQ(sheet.cuts.size(), 3u);
+    EXPECT_EQ(sheet.cuts[2].thickness, 0);
+    EXPECT_EQ(sheet.cuts[1].thickness, 9);
 }
 
 TEST(solution_sheet, copy_is_deep_and_sized_to_counts)

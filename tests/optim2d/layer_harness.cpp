@@ -24,7 +24,8 @@ void on_solution(void* data)
 }  // namespace
 
 layer_outcome run_layer(t_optimizer_ss_2d_int& layer, const t_stock_2d_int& sheet,
-                        const std::vector<t_part_2d_int>& parts, int32_t order_kind, int32_t seed)
+                        const std::vector<t_part_2d_int>& parts, int32_t order_kind, int32_t seed,
+                        t_layout_kind_2d kind)
 {
     layer.sheet = sheet;
     layer.part_count = static_cast<int32_t>(parts.size());
@@ -36,6 +37,6 @@ layer_outcome run_layer(t_optimizer_ss_2d_int& layer, const t_stock_2d_int& shee
     t_factorization_array divisors;
     t_random_generator rng;
     rng.seed(seed);
-    layer.run(layout_guillotine, order_kind, divisors, rng, on_progress, &c, on_solution, &c);
+    layer.run(kind, order_kind, divisors, rng, on_progress, &c, on_solution, &c);
     return outcome;
 }

@@ -37,6 +37,7 @@ inline t_stock_2d_int make_sheet_2d(int32_t length, int32_t width, t_trim_2d_int
     return sheet;
 }
 
-// Lays out one sheet with the guillotine kind.
+// Lays out one sheet, with the guillotine kind unless another is named.
 layer_outcome run_layer(t_optimizer_ss_2d_int& layer, const t_stock_2d_int& sheet,
-                        const std::vector<t_part_2d_int>& parts, int32_t order_kind = 0, int32_t seed = 1);
+                        const std::vector<t_part_2d_int>& parts, int32_t order_kind = 0, int32_t seed = 1,
+                        t_layout_kind_2d kind = layout_guillotine);

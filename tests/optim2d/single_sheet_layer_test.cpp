@@ -60,6 +60,15 @@ TEST(part_selection, a_turned_run_never_takes_a_part_that_may_not_turn)
     layer.select_parts(whole_of(sheet), selected);
     ASSERT_EQ(selected.count, 1);
     EXPECT_EQ(selected[0].index, 0);
+
+    // A record its caller had turned already, turned back: as the caller's.
+    t_part_2d_int turned_back = make_part_2d(300, 600, 1, 0);
+    turned_back.transposed = 1;
+    offer(layer, sheet, {turned_back});
+    layer.select_parts(whole_of(sheet), selected);
+    ASSERT_EQ(selected.count, 1);
+    EXPECT_EQ(selected[0].length, 600);
+    EXPECT_EQ(selected[0].transposed, 0);
 }
 
 TEST(part_selection, estimate_counts_small_parts_first)
@@ -148,6 +157,38 @@ TEST(single_sheet_layer, copies_use_turned_parts_only_where_they_may_turn)
     EXPECT_EQ(outcome.layout.pieces[1].rotated, 1);
     EXPECT_EQ(outcome.layout.pieces[2].part_index, 3);
     EXPECT_EQ(outcome.layout.pieces[2].rotated, 0);
+}
+
+TEST(single_sheet_layer, copies_of_records_turned_by_their_caller)
+{
+    // Records the caller already turned (for their grain) and that may not
+    // turn again: the layout lays them as they are, so their twins repeat it,
+    // and each copy reports the turn against its own caller record.
+    auto caller_turned = [](int32_t length, int32_t width, int32_t index) {
+        t_part_2d_int part = make_part_2d(length, width, 0, index);
+        part.transposed = 1;
+        return part;
+    };
+    std::vector<t_part_2d_int> quarters;
+    for (int32_t i = 0; i < 8; ++i)
+        quarters.push_back(caller_turned(500, 250, i));
+    t_optimizer_ss_2d_int layer;
+    const layer_outcome blocks = run_layer(layer, make_sheet_2d(1000, 500), quarters);
+    ASSERT_EQ(blocks.layout.piece_count, 4);
+    EXPECT_EQ(blocks.copies, 2);
+    for (int32_t i = 0; i < 8; ++i) {
+        EXPECT_EQ(blocks.layout.pieces[i].rotated, 1) << "piece record " << i;
+        EXPECT_NE(blocks.layout.part_layers[static_cast<size_t>(i)], -1) << "part " << i;
+    }
+
+    // A twin of the same size that its caller did not turn lies unturned.
+    const layer_outcome mixed = run_layer(layer, make_sheet_2d(1000, 500),
+                                          {caller_turned(1000, 500, 0), make_part_2d(1000, 500, 0, 1)});
+    ASSERT_EQ(mixed.layout.piece_count, 1);
+    EXPECT_EQ(mixed.copies, 2);
+    EXPECT_EQ(mixed.layout.pieces[0].rotated, 1);
+    EXPECT_EQ(mixed.layout.pieces[1].part_index, 1);
+    EXPECT_EQ(mixed.layout.pieces[1].rotated, 0);
 }
 
 TEST(single_sheet_layer, nothing_fits_gives_the_whole_sheet_as_waste)

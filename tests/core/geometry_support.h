@@ -10,6 +10,20 @@
 #include "core/angles.h"
 #include "core/my_polygon.h"
 
+// A counter-clockwise (or clockwise) arc record from its circle and angles.
+inline t_my_arc arc_record(double cx, double cy, double radius, double start, double end, int direction = 0)
+{
+    t_my_arc a;
+    a.is_arc = 1;
+    a.direction = uint8_t(direction);
+    a.center.set(cx, cy);
+    a.radius = radius;
+    a.start_angle = start;
+    a.end_angle = end;
+    a.compute_sweep();
+    return a;
+}
+
 struct vertex_with_bulge {
     double x;
     double y;

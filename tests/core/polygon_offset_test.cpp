@@ -379,13 +379,7 @@ TEST(PolygonOffset, RemoveDegenerateEdges)
 
 TEST(EdgeIntersection, SegmentAgainstArc)
 {
-    t_my_arc circle;
-    circle.is_arc = 1;
-    circle.center.set(5, 5);
-    circle.radius = 2;
-    circle.start_angle = 0;
-    circle.end_angle = 359.9999;
-    circle.sweep_angle = 359.9999;
+    const t_my_arc circle = arc_record(5, 5, 2, 0, 359.9999);
     t_real_point x;
     double angle = -1;
     ASSERT_TRUE(intersect_segment_with_edge({0, 5}, {10, 5}, {}, {}, {0, 5}, circle, x, angle, 1e-6));
@@ -406,10 +400,7 @@ TEST(EdgeIntersection, SegmentAgainstArc)
     EXPECT_NEAR(angle, 90, 1e-9);
 
     // Only crossings on the arc count.
-    t_my_arc upper = circle;
-    upper.start_angle = 0;
-    upper.end_angle = 180;
-    upper.sweep_angle = 180;
+    const t_my_arc upper = arc_record(5, 5, 2, 0, 180);
     EXPECT_FALSE(intersect_segment_with_edge({0, 4}, {10, 4}, {}, {}, {0, 4}, upper, x, angle, 1e-6));
 
     const t_my_arc straight;
@@ -422,33 +413,19 @@ TEST(EdgeIntersection, SegmentAgainstArc)
 
 TEST(EdgeIntersection, ArcAgainstEdges)
 {
-    t_my_arc a;
-    a.is_arc = 1;
-    a.center.set(0, 0);
-    a.radius = 1;
-    a.start_angle = 270;
-    a.end_angle = 180;
-    a.sweep_angle = 270;
+    const t_my_arc a = arc_record(0, 0, 1, 270, 180);
     t_real_point x;
     double on_a = 0, on_b = 0;
 
     // Touching circles: the one candidate, on both arcs.
-    t_my_arc b;
-    b.is_arc = 1;
-    b.center.set(2, 0);
-    b.radius = 1;
-    b.start_angle = 90;
-    b.end_angle = 270;
-    b.sweep_angle = 180;
+    const t_my_arc b = arc_record(2, 0, 1, 90, 270);
     ASSERT_TRUE(intersect_arc_with_edge({}, {}, a, {}, 270, b, x, on_a, on_b, 1e-6));
     EXPECT_NEAR(x.x, 1, 1e-9);
     EXPECT_NEAR(x.y, 0, 1e-9);
     EXPECT_NEAR(on_b, 180, 1e-6);
     EXPECT_FALSE(intersect_arc_with_edge({}, {}, a, {}, 10, b, x, on_a, on_b, 1e-6)) << "already passed";
 
-    t_my_arc concentric = b;
-    concentric.center.set(0, 0);
-    concentric.radius = 2;
+    const t_my_arc concentric = arc_record(0, 0, 2, 90, 270);
     EXPECT_FALSE(intersect_arc_with_edge({}, {}, a, {}, 270, concentric, x, on_a, on_b, 1e-6));
 
     // Against a straight edge: the first crossing going round from 270.

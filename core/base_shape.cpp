@@ -39,50 +39,32 @@ bool TBaseShape::equals_within(const TBaseShape& other, double tolerance) const
 
 void TBaseShape::rotate(const t_real_point& point, double angle)
 {
-    if (polygon)
-        polygon->rotate(point, angle);
-    else if (circle)
-        circle->rotate(point, angle);
+    on_outline([&](auto& outline) { outline.rotate(point, angle); });
 }
 
 void TBaseShape::translate(double dx, double dy)
 {
-    if (polygon)
-        polygon->translate(dx, dy);
-    else if (circle)
-        circle->translate(dx, dy);
+    on_outline([&](auto& outline) { outline.translate(dx, dy); });
 }
 
 void TBaseShape::mirror_x()
 {
-    if (polygon)
-        polygon->mirror_x();
-    else if (circle)
-        circle->mirror_x();
+    on_outline([](auto& outline) { outline.mirror_x(); });
 }
 
 void TBaseShape::mirror_y()
 {
-    if (polygon)
-        polygon->mirror_y();
-    else if (circle)
-        circle->mirror_y();
+    on_outline([](auto& outline) { outline.mirror_y(); });
 }
 
 void TBaseShape::compute_bounds()
 {
-    if (polygon)
-        polygon->compute_bounds();
-    else if (circle)
-        circle->compute_bounds();
+    on_outline([](auto& outline) { outline.compute_bounds(); });
 }
 
 void TBaseShape::compute_area()
 {
-    if (polygon)
-        polygon->compute_area();
-    else if (circle)
-        circle->compute_area();
+    on_outline([](auto& outline) { outline.compute_area(); });
 }
 
 const t_bounding_box* TBaseShape::get_bounds() const

@@ -41,4 +41,16 @@ public:
     void write_xml(pugi::xml_node element) const;
     // Reads the "circle" and "polygon" children that exist; always true.
     bool read_xml(pugi::xml_node element);
+
+private:
+    // Applies the operation to the polygon when there is one, else to the
+    // circle; an empty holder does nothing.
+    template <typename F>
+    void on_outline(F operation)
+    {
+        if (polygon)
+            operation(*polygon);
+        else if (circle)
+            operation(*circle);
+    }
 };

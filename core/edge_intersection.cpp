@@ -6,6 +6,20 @@
 #include "core/angles.h"
 #include "core/tolerance.h"
 
+// The points at height y of the circle (c, r): false when the line passes
+// more than the tolerance above or below it; a touching line gives its
+// touching point twice.
+static bool circle_points_at_height(double y, const t_real_point& c, double r, double tolerance,
+                                    t_real_point (&points)[2])
+{
+    if (compare_within(std::fabs(y - c.y), r, tolerance) > 0)
+        return false;
+    const double s = sqrt_non_negative(r * r - (y - c.y) * (y - c.y));
+    points[0].set(c.x - s, y);
+    points[1].set(c.x + s, y);
+    return true;
+}
+
 bool point_in_segment_range(const t_real_point& p, const t_real_point& a, const t_real_point& b, double tolerance)
 {
     auto within = [tolerance](double v, double lo, double hi) {
@@ -43,11 +57,8 @@ bool intersect_segment_with_edge(const t_real_point& p1, const t_real_point& p2,
     const double r = edge.radius;
     t_real_point candidates[2];
     if (equal_within(p1.y, p2.y, tolerance)) {
-        if (compare_within(std::fabs(p1.y - c.y), r, tolerance) > 0)
+        if (!circle_points_at_height(p1.y, c, r, tolerance, candidates))
             return false;
-        const double s = sqrt_non_negative(r * r - (p1.y - c.y) * (p1.y - c.y));
-        candidates[0].set(c.x - s, p1.y);
-        candidates[1].set(c.x + s, p1.y);
     } else {
         const double u1x = p1.x - c.x, u1y = p1.y - c.y;
         const double u2x = p2.x - c.x, u2y = p2.y - c.y;
@@ -123,11 +134,8 @@ bool intersect_arc_with_edge(const t_real_point& q1, const t_real_point& q2, con
 
     t_real_point candidates[2];
     if (equal_within(q1.y, q2.y, tolerance)) {
-        if (compare_within(std::fabs(q1.y - ca.y), ra, tolerance) > 0)
+        if (!circle_points_at_height(q1.y, ca, ra, tolerance, candidates))
             return false;
-        const double s = sqrt_non_negative(ra * ra - (q1.y - ca.y) * (q1.y - ca.y));
-        candidates[0].set(ca.x - s, q1.y);
-        candidates[1].set(ca.x + s, q1.y);
     } else {
         const double dx = q1.x - q2.x, dy = q1.y - q2.y;
         const double k = q2.x * q1.y - q1.x * q2.y;

@@ -237,36 +237,32 @@ void t_my_polygon::rotate(const t_real_point& point, double angle)
     }
 }
 
-void t_my_polygon::mirror_x()
+// Mirrors the ring across one axis: the coordinate named by `axis` is
+// negated and every arc turns the other way.
+static void mirror_ring(t_my_polygon& p, double t_real_point::*axis, double (*mirror_angle)(double))
 {
-    for (t_polygon_vertex& v : vertices)
-        v.x = -v.x;
-    for (t_my_arc& e : edges) {
+    for (t_polygon_vertex& v : p.vertices)
+        v.*axis = -(v.*axis);
+    for (t_my_arc& e : p.edges) {
         if (!e.is_arc)
             continue;
         e.direction = uint8_t(1 - e.direction);
-        e.center.x = -e.center.x;
-        e.start_point.x = -e.start_point.x;
-        e.end_point.x = -e.end_point.x;
-        e.start_angle = mirror_angle_about_y_axis(e.start_angle);
-        e.end_angle = mirror_angle_about_y_axis(e.end_angle);
+        e.center.*axis = -(e.center.*axis);
+        e.start_point.*axis = -(e.start_point.*axis);
+        e.end_point.*axis = -(e.end_point.*axis);
+        e.start_angle = mirror_angle(e.start_angle);
+        e.end_angle = mirror_angle(e.end_angle);
     }
+}
+
+void t_my_polygon::mirror_x()
+{
+    mirror_ring(*this, &t_real_point::x, mirror_angle_about_y_axis);
 }
 
 void t_my_polygon::mirror_y()
 {
-    for (t_polygon_vertex& v : vertices)
-        v.y = -v.y;
-    for (t_my_arc& e : edges) {
-        if (!e.is_arc)
-            continue;
-        e.direction = uint8_t(1 - e.direction);
-        e.center.y = -e.center.y;
-        e.start_point.y = -e.start_point.y;
-        e.end_point.y = -e.end_point.y;
-        e.start_angle = mirror_angle_about_x_axis(e.start_angle);
-        e.end_angle = mirror_angle_about_x_axis(e.end_angle);
-    }
+    mirror_ring(*this, &t_real_point::y, mirror_angle_about_x_axis);
 }
 
 void t_my_polygon::translate(double dx, double dy)

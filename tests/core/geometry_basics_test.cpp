@@ -9,6 +9,7 @@
 #include "core/my_arc.h"
 #include "core/my_circle.h"
 #include "core/real_point.h"
+#include "geometry_support.h"
 
 namespace {
 
@@ -16,13 +17,7 @@ constexpr double pi = 3.141592653589793;
 
 t_my_arc arc_of(int direction, double start, double end)
 {
-    t_my_arc a;
-    a.is_arc = 1;
-    a.direction = uint8_t(direction);
-    a.start_angle = start;
-    a.end_angle = end;
-    a.compute_sweep();
-    return a;
+    return arc_record(0, 0, 0, start, end, direction);
 }
 
 } // namespace

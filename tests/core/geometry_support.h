@@ -10,6 +10,20 @@
 #include "core/angles.h"
 #include "core/my_polygon.h"
 
+// A counter-clockwise (or clockwise) arc record from its circle and angles.
+inline t_my_arc arc_record(double cx, double cy, double radius, double start, double end, int direction = 0)
+{
+    t_my_arc a;
+    a.is_arc = 1;
+    a.direction = uint8_t(direction);
+    a.center.set(cx, cy);
+    a.radius = radius;
+    a.start_angle = start;
+    a.end_angle = end;
+    a.compute_sweep();
+    return a;
+}
+
 struct vertex_with_bulge {
     double x;
     double y;
@@ -34,15 +48,23 @@ inline t_my_polygon make_polygon(std::initializer_list<vertex_with_bulge> ring)
 
 // The outline as a dense closed polyline, walked from the arc data, not
 // from the vertices alone: arcs are sampled at most every degree and so
-// finely that no chord strays more than max_sagitta from its arc.
-inline std::vector<t_real_point> outline_points(const t_my_polygon& p, double max_sagitta = 1e-5)
+// finely that no chord strays more than max_sagitta from its arc; straight
+// edges are cut into pieces of at most max_step.
+inline std::vector<t_real_point> outline_points(const t_my_polygon& p, double max_sagitta = 1e-5,
+                                                double max_step = 1e300)
 {
     std::vector<t_real_point> points;
     for (int i = 0; i < p.count(); ++i) {
         const t_my_arc& e = p.edges[size_t(i)];
-        points.push_back(p.vertices[size_t(i)]);
-        if (!e.is_arc)
+        const t_real_point& a = p.vertices[size_t(i)];
+        points.push_back(a);
+        if (!e.is_arc) {
+            const t_real_point& b = p.vertex(i + 1);
+            const int pieces = int(std::ceil(point_distance(a, b) / max_step));
+            for (int k = 1; k < pieces; ++k)
+                points.emplace_back(a.x + (b.x - a.x) * k / pieces, a.y + (b.y - a.y) * k / pieces);
             continue;
+        }
         const double r = std::fabs(e.radius);
         const double step = r > max_sagitta ? 2 * std::acos(1 - max_sagitta / r) : 3.2;
         const double sweep = degrees_to_radians(e.sweep_angle);

@@ -80,6 +80,9 @@ std::vector<offset_case> offset_cases()
         small.edges[0].bulge = 0.5;
         small.recompute_arcs(1e-6);
         add("star in small units", small, d / 100);
+        // A real but shallow corner on short edges is no straight run.
+        add("shallow corner in small units", make_polygon({{0, 0}, {0.01, -0.00004}, {0.02, 0}, {0.01, 0.01}}),
+            d / 250);
     }
     return cases;
 }
@@ -108,14 +111,18 @@ void expect_sound_offset(const offset_case& c, const t_my_polygon& result)
         EXPECT_LE(e.sweep_angle, 360);
     }
 
-    const std::vector<t_real_point> ring = outline_points(result);
-    const std::vector<t_real_point> original = outline_points(c.polygon);
+    // Fine polylines stand for the curves; coarse ones give probe points
+    // that lie on them, and keep the quadratic checks cheap.
+    const double d = c.distance;
+    const std::vector<t_real_point> ring = outline_points(result, 1e-4 * d);
+    const std::vector<t_real_point> ring_probes = outline_points(result, 1e-2 * d, d);
+    const std::vector<t_real_point> original = outline_points(c.polygon, 1e-4 * d);
+    const std::vector<t_real_point> original_probes = outline_points(c.polygon, 1e-2 * d, d);
     EXPECT_GT(polyline_signed_area(ring), 0) << "orientation flipped";
     EXPECT_GT(result.signed_area(), 0);
-    EXPECT_TRUE(ring_is_simple(ring)) << "the outline crosses itself";
+    EXPECT_TRUE(ring_is_simple(ring_probes)) << "the outline crosses itself";
 
-    const double d = c.distance;
-    for (const t_real_point& p : original) {
+    for (const t_real_point& p : original_probes) {
         EXPECT_TRUE(inside_ring(p, ring)) << "input point " << p.x << "," << p.y << " outside";
         for (int k = 0; k < 16; ++k) {
             const double a = 2 * pi * k / 16;
@@ -124,7 +131,7 @@ void expect_sound_offset(const offset_case& c, const t_my_polygon& result)
         }
     }
     if (c.exact) {
-        for (const t_real_point& p : ring)
+        for (const t_real_point& p : ring_probes)
             EXPECT_NEAR(distance_to_ring(p, original), d, 1e-3 * d) << "at " << p.x << "," << p.y;
     }
 
@@ -372,13 +379,7 @@ TEST(PolygonOffset, RemoveDegenerateEdges)
 
 TEST(EdgeIntersection, SegmentAgainstArc)
 {
-    t_my_arc circle;
-    circle.is_arc = 1;
-    circle.center.set(5, 5);
-    circle.radius = 2;
-    circle.start_angle = 0;
-    circle.end_angle = 359.9999;
-    circle.sweep_angle = 359.9999;
+    const t_my_arc circle = arc_record(5, 5, 2, 0, 359.9999);
     t_real_point x;
     double angle = -1;
     ASSERT_TRUE(intersect_segment_with_edge({0, 5}, {10, 5}, {}, {}, {0, 5}, circle, x, angle, 1e-6));
@@ -399,10 +400,7 @@ TEST(EdgeIntersection, SegmentAgainstArc)
     EXPECT_NEAR(angle, 90, 1e-9);
 
     // Only crossings on the arc count.
-    t_my_arc upper = circle;
-    upper.start_angle = 0;
-    upper.end_angle = 180;
-    upper.sweep_angle = 180;
+    const t_my_arc upper = arc_record(5, 5, 2, 0, 180);
     EXPECT_FALSE(intersect_segment_with_edge({0, 4}, {10, 4}, {}, {}, {0, 4}, upper, x, angle, 1e-6));
 
     const t_my_arc straight;
@@ -415,33 +413,19 @@ TEST(EdgeIntersection, SegmentAgainstArc)
 
 TEST(EdgeIntersection, ArcAgainstEdges)
 {
-    t_my_arc a;
-    a.is_arc = 1;
-    a.center.set(0, 0);
-    a.radius = 1;
-    a.start_angle = 270;
-    a.end_angle = 180;
-    a.sweep_angle = 270;
+    const t_my_arc a = arc_record(0, 0, 1, 270, 180);
     t_real_point x;
     double on_a = 0, on_b = 0;
 
     // Touching circles: the one candidate, on both arcs.
-    t_my_arc b;
-    b.is_arc = 1;
-    b.center.set(2, 0);
-    b.radius = 1;
-    b.start_angle = 90;
-    b.end_angle = 270;
-    b.sweep_angle = 180;
+    const t_my_arc b = arc_record(2, 0, 1, 90, 270);
     ASSERT_TRUE(intersect_arc_with_edge({}, {}, a, {}, 270, b, x, on_a, on_b, 1e-6));
     EXPECT_NEAR(x.x, 1, 1e-9);
     EXPECT_NEAR(x.y, 0, 1e-9);
     EXPECT_NEAR(on_b, 180, 1e-6);
     EXPECT_FALSE(intersect_arc_with_edge({}, {}, a, {}, 10, b, x, on_a, on_b, 1e-6)) << "already passed";
 
-    t_my_arc concentric = b;
-    concentric.center.set(0, 0);
-    concentric.radius = 2;
+    const t_my_arc concentric = arc_record(0, 0, 2, 90, 270);
     EXPECT_FALSE(intersect_arc_with_edge({}, {}, a, {}, 270, concentric, x, on_a, on_b, 1e-6));
 
     // Against a straight edge: the first crossing going round from 270.

@@ -45,3 +45,7 @@
 #include "core/trim_rect_fractional.h"
 #include "core/xml_file.h"
 #include "core/point_fractional.h"
+#include "core/part_fractional_or_true_shape.h"
+#include "core/parts_fractional_or_true_shape_array.h"
+#include "core/stock_fractional_or_true_shape.h"
+#include "core/stock_fractional_or_true_shape_array.h"

@@ -49,3 +49,7 @@
 #include "core/parts_fractional_or_true_shape_array.h"
 #include "core/stock_fractional_or_true_shape.h"
 #include "core/stock_fractional_or_true_shape_array.h"
+#include "core/solution_fractional_1d.h"
+#include "core/solution_fractional_2d.h"
+#include "core/list_of_sheets_2d.h"
+#include "core/common_multiplier.h"

@@ -53,3 +53,5 @@
 #include "core/solution_fractional_2d.h"
 #include "core/list_of_sheets_2d.h"
 #include "core/common_multiplier.h"
+#include "core/solution_any.h"
+#include "core/result_statistics.h"

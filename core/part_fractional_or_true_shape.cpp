@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "core/tolerance.h"
-#include "core/true_shape_row.h"
+#include "core/data_row_xml.h"
 #include "core/xml_value.h"
 
 namespace {
@@ -179,12 +179,9 @@ void t_part_fractional_or_true_shape::write_xml(pugi::xml_node element) const
     xml_append_int(element, "quantity", quantity);
     xml_append_int(element, "grain", grain);
     xml_append_int(element, "allow_rotation", allow_rotation);
-    if (!label.is_empty())
-        xml_append_text(element, "label", label);
-    if (!material.is_empty())
-        xml_append_text(element, "material", material);
-    if (!customer.is_empty())
-        xml_append_text(element, "customer", customer);
+    xml_append_text_if_any(element, "label", label);
+    xml_append_text_if_any(element, "material", material);
+    xml_append_text_if_any(element, "customer", customer);
     edge_band.write_xml(element.append_child("edge_band"));
     grinding.write_xml(element.append_child("grinding"));
     xml_append_int(element, "color", color);
@@ -230,11 +227,7 @@ bool t_part_fractional_or_true_shape::read_xml(pugi::xml_node element)
     if (const char* text = xml_child_text(element, "rotation_table"))
         rotation_table = parse_rotation_table(text);
 
-    angle_1 = 90.0;
-    if (xml_read_double(element, "angle_1", angle_1))
-        kind = 1;
-    angle_2 = 90.0;
-    if (xml_read_double(element, "angle_2", angle_2))
+    if (read_row_end_angles(element, angle_1, angle_2))
         kind = 1;
 
     color = 0xFFFFFF;

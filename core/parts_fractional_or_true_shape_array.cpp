@@ -4,8 +4,7 @@
 
 void t_parts_fractional_or_true_shape_array::clear()
 {
-    saved = items.empty() && saved ? 1 : 0;
-    items.clear();
+    clear_records(items, saved);
 }
 
 t_parts_fractional_or_true_shape_array&
@@ -65,14 +64,7 @@ bool t_parts_fractional_or_true_shape_array::reset_end_angles()
 
 bool t_parts_fractional_or_true_shape_array::remove_true_shapes()
 {
-    bool removed = false;
-    for (t_part_fractional_or_true_shape& part : items) {
-        if (part.shape) {
-            part.shape.reset();
-            removed = true;
-        }
-    }
-    return removed;
+    return remove_record_shapes(items);
 }
 
 void t_parts_fractional_or_true_shape_array::convert_kinds(uint8_t kind)

@@ -4,9 +4,33 @@
 // which every shift and every growth of a list goes through.
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include <pugixml.hpp>
+
+// Empties the list; saved stays 1 only for a list that was already empty
+// and saved.
+template <typename T>
+void clear_records(std::vector<T>& items, uint8_t& saved)
+{
+    saved = items.empty() && saved ? 1 : 0;
+    items.clear();
+}
+
+// Drops every record's true shape; whether any was dropped.
+template <typename T>
+bool remove_record_shapes(std::vector<T>& items)
+{
+    bool removed = false;
+    for (T& record : items) {
+        if (record.shape) {
+            record.shape.reset();
+            removed = true;
+        }
+    }
+    return removed;
+}
 
 // Rebuilds the array n records longer: the old records copied, the new ones
 // at their defaults.

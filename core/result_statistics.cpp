@@ -20,20 +20,30 @@ void set_percentages(R& record)
     record.garbage_waste_percent = percent_of(record.garbage_waste, record.size_of_stock);
 }
 
-double main_shape_area(const TBaseShape& shape)
-{
-    if (shape.polygon)
-        return shape.polygon->area;
-    if (shape.circle)
-        return shape.circle->area;
-    return 0.0;
-}
-
 fractional_double decimal(double x)
 {
     fractional_double value;
     value.set_decimal(x);
     return value;
+}
+
+// Starts the totals afresh, keeping the running time, and adds up the
+// sizes, prices and counts of every entry; add_more adds what only that
+// kind of run has.
+template <typename Totals, typename Entries, typename AddMore>
+void sum_totals(Totals& totals, const Entries& entries, AddMore add_more)
+{
+    const double time = totals.running_time;
+    totals = Totals();
+    totals.running_time = time;
+    for (const auto& entry : entries.items) {
+        totals.size_of_parts += entry.size_of_parts;
+        totals.size_of_stock += entry.size_of_stock;
+        totals.price_of_parts += entry.price_of_parts;
+        totals.price_of_stock += entry.price_of_stock;
+        totals.count_parts += entry.count_parts;
+        add_more(entry);
+    }
 }
 
 } // namespace
@@ -95,7 +105,7 @@ void t_material_utilization_array_any::add_sheet(const t_solution_any& sheet)
     t_material_utilization_any& entry = entry_of_material(sheet.material, created);
     const int q = sheet.quantity;
     entry.size_of_parts = decimal(entry.size_of_parts.to_double() + q * sheet.area_covered);
-    entry.size_of_stock = decimal(entry.size_of_stock.to_double() + q * main_shape_area(sheet.main_shape));
+    entry.size_of_stock = decimal(entry.size_of_stock.to_double() + q * outline_area(sheet.main_shape));
     entry.price_of_parts += q * sheet.solution_cost;
     entry.price_of_stock += q * sheet.sheet_price;
     entry.count_parts += q * sheet.num_pieces();
@@ -148,52 +158,27 @@ void t_statistical_waste_array_2d::add_waste(const t_waste_fractional_2d& offcut
 
 void t_totals_2d::sum_entries(const t_material_utilization_array_2d& entries)
 {
-    const double time = running_time;
-    *this = t_totals_2d();
-    running_time = time;
-    for (const t_material_utilization_2d& entry : entries.items) {
-        size_of_parts += entry.size_of_parts;
-        size_of_stock += entry.size_of_stock;
+    sum_totals(*this, entries, [&](const t_material_utilization_2d& entry) {
         length_of_cuts += entry.length_of_cuts;
         reused_waste += entry.reused_waste;
         garbage_waste += entry.garbage_waste;
-        price_of_parts += entry.price_of_parts;
-        price_of_stock += entry.price_of_stock;
-        count_parts += entry.count_parts;
-    }
+    });
     set_percentages(*this);
 }
 
 void t_totals_1d::sum_entries(const t_material_utilization_array_1d& entries)
 {
-    const double time = running_time;
-    *this = t_totals_1d();
-    running_time = time;
-    for (const t_material_utilization_1d& entry : entries.items) {
-        size_of_parts += entry.size_of_parts;
-        size_of_stock += entry.size_of_stock;
+    sum_totals(*this, entries, [&](const t_material_utilization_1d& entry) {
         reused_waste += entry.reused_waste;
         garbage_waste += entry.garbage_waste;
         mass += entry.mass;
         area += entry.area;
-        price_of_parts += entry.price_of_parts;
-        price_of_stock += entry.price_of_stock;
-        count_parts += entry.count_parts;
-    }
+    });
     set_percentages(*this);
 }
 
 void t_totals_any::sum_entries(const t_material_utilization_array_any& entries)
 {
-    const double time = running_time;
-    *this = t_totals_any();
-    running_time = time;
-    for (const t_material_utilization_any& entry : entries.items) {
-        size_of_parts += entry.size_of_parts;
-        size_of_stock += entry.size_of_stock;
-        price_of_parts += entry.price_of_parts;
-        price_of_stock += entry.price_of_stock;
-        count_parts += entry.count_parts;
-    }
+    sum_totals(*this, entries, [](const t_material_utilization_any&) {});
     size_of_parts_percent = percent_of(size_of_parts, size_of_stock);
 }

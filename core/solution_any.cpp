@@ -8,15 +8,6 @@
 
 namespace {
 
-double outline_area(const TBaseShape& shape)
-{
-    if (shape.polygon)
-        return shape.polygon->area;
-    if (shape.circle)
-        return shape.circle->area;
-    return 0.0;
-}
-
 bool same_holes(const std::vector<t_hole_any>& a, const std::vector<t_hole_any>& b, double tolerance)
 {
     if (a.size() != b.size())
@@ -52,6 +43,15 @@ void read_holes(pugi::xml_node element, std::vector<t_hole_any>& holes)
 }
 
 } // namespace
+
+double outline_area(const TBaseShape& shape)
+{
+    if (shape.polygon)
+        return shape.polygon->area;
+    if (shape.circle)
+        return shape.circle->area;
+    return 0.0;
+}
 
 void TPieceAny::clear()
 {

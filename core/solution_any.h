@@ -53,6 +53,10 @@ public:
     bool read_xml(pugi::xml_node element);
 };
 
+// The area last computed for the outline: its polygon's, else its
+// circle's; 0 for an empty holder.
+double outline_area(const TBaseShape& shape);
+
 // Sets the piece's area (its outline's) and net area (less its holes).
 void compute_net_area_of_shape_with_holes(TPieceAny& piece);
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/data_row_xml.h"
 #include "core/tolerance.h"
 #include "core/xml_read_or_default.h"
 #include "core/xml_value.h"
@@ -158,10 +159,8 @@ void t_solution_fractional_1d::write_xml(pugi::xml_node element) const
         piece.write_xml(list.append_child("piece"));
     xml_append_fraction(element, "size_of_parts", size_of_parts);
     xml_append_int(element, "quantity", quantity);
-    if (!material.is_empty())
-        xml_append_text(element, "material", material);
-    if (!label.is_empty())
-        xml_append_text(element, "label", label);
+    xml_append_text_if_any(element, "material", material);
+    xml_append_text_if_any(element, "label", label);
     xml_append_int(element, "priority", priority);
     xml_append_fraction(element, "waste", waste);
     xml_append_fraction(element, "garbage_waste", garbage_waste);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/data_row_xml.h"
 #include "core/tolerance.h"
 #include "core/xml_read_or_default.h"
 #include "core/xml_value.h"
@@ -49,19 +50,6 @@ void read_rect_values(pugi::xml_node element, t_rect_fractional& rect)
     read_fraction_or_zero(element, "top_y", rect.top_y);
     read_fraction_or_zero(element, "bottom_x", rect.bottom_x);
     read_fraction_or_zero(element, "bottom_y", rect.bottom_y);
-}
-
-// The trims from "trim", or from the older single elements.
-void read_trims(pugi::xml_node element, t_trim_rect_fractional& trim)
-{
-    if (pugi::xml_node trims = element.child("trim")) {
-        trim.read_xml(trims);
-        return;
-    }
-    read_fraction_or_zero(element, "trim_top", trim.top_thick);
-    read_fraction_or_zero(element, "trim_left", trim.left_thick);
-    read_fraction_or_zero(element, "trim_bottom", trim.bottom_thick);
-    read_fraction_or_zero(element, "trim_right", trim.right_thick);
 }
 
 template <typename T>
@@ -144,10 +132,8 @@ void t_sheet_fractional_2d::write_xml(pugi::xml_node element) const
     xml_append_fraction(element, "width", width);
     trim.write_xml(element.append_child("trim"));
     write_byte_code(element, "grain", grain);
-    if (!material.is_empty())
-        xml_append_text(element, "material", material);
-    if (!label.is_empty())
-        xml_append_text(element, "label", label);
+    xml_append_text_if_any(element, "material", material);
+    xml_append_text_if_any(element, "label", label);
     xml_append_int(element, "priority", priority);
     xml_append_int(element, "id", id);
     xml_append_double(element, "sheet_price", sheet_price);
@@ -161,7 +147,7 @@ bool t_sheet_fractional_2d::read_xml(pugi::xml_node element)
     top_y = fractional_double();
     bottom_x = length;
     bottom_y = width;
-    read_trims(element, trim);
+    read_row_trims(element, trim);
     xml_read_text(element, "label", label);
     xml_read_text(element, "material", material);
     xml_read_double_or(element, "sheet_price", sheet_price, 0.0);

@@ -20,22 +20,15 @@ struct t_trim_strip {
     fractional_double cut_length;
 };
 
-void set_rect(t_rect_fractional& rect, const fractional_double& x1, const fractional_double& y1,
-              const fractional_double& x2, const fractional_double& y2)
+// The corners of a strip (a rectangle) or the end points of a cut line.
+template <typename R>
+void set_corners(R& record, const fractional_double& x1, const fractional_double& y1, const fractional_double& x2,
+                 const fractional_double& y2)
 {
-    rect.top_x = x1;
-    rect.top_y = y1;
-    rect.bottom_x = x2;
-    rect.bottom_y = y2;
-}
-
-void set_line(t_cut_fractional& cut, const fractional_double& x1, const fractional_double& y1,
-              const fractional_double& x2, const fractional_double& y2)
-{
-    cut.top_x = x1;
-    cut.top_y = y1;
-    cut.bottom_x = x2;
-    cut.bottom_y = y2;
+    record.top_x = x1;
+    record.top_y = y1;
+    record.bottom_x = x2;
+    record.bottom_y = y2;
 }
 
 // A trim narrower than the blade leaves no strip: the kerf takes it all, and
@@ -105,26 +98,26 @@ void t_solution_fractional_2d::add_trims(const t_trim_rect_fractional& trims, co
     const bool landscape = L >= W;
     std::array<t_trim_strip*, 4> order = {&left, &right, &top, &bottom};
     if (landscape) {
-        set_rect(left.strip, zero, zero, l - k, W);
-        set_rect(right.strip, far_x + k, zero, L, W);
-        set_rect(top.strip, l, zero, far_x, t - k);
-        set_rect(bottom.strip, l, far_y + k, far_x, W);
-        set_line(left.cut, l - k, zero, l - k, W);
-        set_line(right.cut, far_x, zero, far_x, W);
-        set_line(top.cut, l, t - k, far_x, t - k);
-        set_line(bottom.cut, l, far_y, far_x, far_y);
+        set_corners(left.strip, zero, zero, l - k, W);
+        set_corners(right.strip, far_x + k, zero, L, W);
+        set_corners(top.strip, l, zero, far_x, t - k);
+        set_corners(bottom.strip, l, far_y + k, far_x, W);
+        set_corners(left.cut, l - k, zero, l - k, W);
+        set_corners(right.cut, far_x, zero, far_x, W);
+        set_corners(top.cut, l, t - k, far_x, t - k);
+        set_corners(bottom.cut, l, far_y, far_x, far_y);
         left.cut_length = right.cut_length = W;
         top.cut_length = bottom.cut_length = far_x - l;
     } else {
         order = {&top, &bottom, &left, &right};
-        set_rect(top.strip, zero, zero, L, t - k);
-        set_rect(bottom.strip, zero, far_y + k, L, W);
-        set_rect(left.strip, zero, t, l - k, far_y);
-        set_rect(right.strip, far_x + k, t, L, far_y);
-        set_line(top.cut, zero, t - k, L, t - k);
-        set_line(bottom.cut, zero, far_y, L, far_y);
-        set_line(left.cut, l - k, t, l - k, far_y);
-        set_line(right.cut, far_x, t, far_x, far_y);
+        set_corners(top.strip, zero, zero, L, t - k);
+        set_corners(bottom.strip, zero, far_y + k, L, W);
+        set_corners(left.strip, zero, t, l - k, far_y);
+        set_corners(right.strip, far_x + k, t, L, far_y);
+        set_corners(top.cut, zero, t - k, L, t - k);
+        set_corners(bottom.cut, zero, far_y, L, far_y);
+        set_corners(left.cut, l - k, t, l - k, far_y);
+        set_corners(right.cut, far_x, t, far_x, far_y);
         top.cut_length = bottom.cut_length = L;
         left.cut_length = right.cut_length = far_y - t;
     }

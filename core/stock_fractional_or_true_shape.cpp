@@ -1,7 +1,7 @@
 #include "core/stock_fractional_or_true_shape.h"
 
 #include "core/tolerance.h"
-#include "core/true_shape_row.h"
+#include "core/data_row_xml.h"
 #include "core/xml_value.h"
 
 namespace {
@@ -103,10 +103,8 @@ void t_stock_fractional_or_true_shape::write_xml(pugi::xml_node element) const
     xml_append_fraction(element, "width", width);
     xml_append_int(element, "quantity", quantity);
     xml_append_int(element, "grain", grain);
-    if (!label.is_empty())
-        xml_append_text(element, "label", label);
-    if (!material.is_empty())
-        xml_append_text(element, "material", material);
+    xml_append_text_if_any(element, "label", label);
+    xml_append_text_if_any(element, "material", material);
     trim.write_xml(element.append_child("trim"));
     xml_append_double(element, "price", price);
     xml_append_int(element, "priority", priority);
@@ -131,15 +129,7 @@ bool t_stock_fractional_or_true_shape::read_xml(pugi::xml_node element)
     price = 0.0;
     xml_read_double(element, "price", price);
 
-    if (pugi::xml_node trims = element.child("trim")) {
-        trim.read_xml(trims);
-    } else {
-        trim.clear();
-        xml_read_fraction(element, "trim_top", trim.top_thick);
-        xml_read_fraction(element, "trim_left", trim.left_thick);
-        xml_read_fraction(element, "trim_bottom", trim.bottom_thick);
-        xml_read_fraction(element, "trim_right", trim.right_thick);
-    }
+    read_row_trims(element, trim);
 
     priority = 0;
     xml_read_int(element, "priority", priority);
@@ -148,11 +138,7 @@ bool t_stock_fractional_or_true_shape::read_xml(pugi::xml_node element)
     use_it = 1;
     xml_read_flag(element, element.child("use_it") ? "use_it" : "useit", use_it);
 
-    angle_1 = 90.0;
-    if (xml_read_double(element, "angle_1", angle_1))
-        kind = 1;
-    angle_2 = 90.0;
-    if (xml_read_double(element, "angle_2", angle_2))
+    if (read_row_end_angles(element, angle_1, angle_2))
         kind = 1;
     return true;
 }

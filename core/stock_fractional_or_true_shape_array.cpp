@@ -7,8 +7,7 @@
 
 void t_stock_fractional_or_true_shape_array::clear()
 {
-    saved = items.empty() && saved ? 1 : 0;
-    items.clear();
+    clear_records(items, saved);
 }
 
 t_stock_fractional_or_true_shape_array&
@@ -23,14 +22,7 @@ t_stock_fractional_or_true_shape_array::assign(const t_stock_fractional_or_true_
 
 bool t_stock_fractional_or_true_shape_array::remove_true_shapes()
 {
-    bool removed = false;
-    for (t_stock_fractional_or_true_shape& item : items) {
-        if (item.shape) {
-            item.shape.reset();
-            removed = true;
-        }
-    }
-    return removed;
+    return remove_record_shapes(items);
 }
 
 bool t_stock_fractional_or_true_shape_array::group_equal_items()

@@ -8,7 +8,7 @@
 
 #include "core/result_statistics.h"
 #include "core/solution_any.h"
-#include "shape_rows.h"
+#include "data_rows.h"
 
 namespace {
 

@@ -6,17 +6,13 @@
 
 #include "core/part_fractional_or_true_shape.h"
 #include "core/parts_fractional_or_true_shape_array.h"
+#include "data_rows.h"
 
 namespace {
 
-t_part_fractional_or_true_shape read_row(const char* inner_xml)
+t_part_fractional_or_true_shape read_part(const char* inner_xml)
 {
-    pugi::xml_document doc;
-    const std::string xml = std::string("<row>") + inner_xml + "</row>";
-    EXPECT_TRUE(doc.load_string(xml.c_str())) << xml;
-    t_part_fractional_or_true_shape part;
-    EXPECT_TRUE(part.read_xml(doc.child("row")));
-    return part;
+    return read_row<t_part_fractional_or_true_shape>(inner_xml);
 }
 
 t_part_fractional_or_true_shape rectangle(const char* length, const char* width, const char16_t* label = u"")
@@ -65,7 +61,7 @@ TEST(PartRecord, ReaderAppliesTheStoredFormatsRules)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.xml);
-        const t_part_fractional_or_true_shape part = read_row(c.xml);
+        const t_part_fractional_or_true_shape part = read_part(c.xml);
         EXPECT_DOUBLE_EQ(part.length.to_double(), c.length);
         EXPECT_DOUBLE_EQ(part.width.to_double(), c.width);
         EXPECT_EQ(part.grain, c.grain);
@@ -78,7 +74,7 @@ TEST(PartRecord, ReaderAppliesTheStoredFormatsRules)
 
 TEST(PartRecord, ReaderDefaultsAndRotationTable)
 {
-    const t_part_fractional_or_true_shape bare = read_row("");
+    const t_part_fractional_or_true_shape bare = read_part("");
     EXPECT_EQ(bare.color, 0xFFFFFF);
     EXPECT_EQ(bare.id, -1);
     EXPECT_EQ(bare.angle_1, 90.0);
@@ -86,16 +82,16 @@ TEST(PartRecord, ReaderDefaultsAndRotationTable)
     EXPECT_EQ(bare.rotation_table_count(), 0);
     EXPECT_EQ(bare.allow_mirror, 0);
 
-    const t_part_fractional_or_true_shape four = read_row("<rotation_table>0 90 180 270</rotation_table>");
+    const t_part_fractional_or_true_shape four = read_part("<rotation_table>0 90 180 270</rotation_table>");
     EXPECT_EQ(four.rotation_table, (std::vector<double>{0, 90, 180, 270}));
-    EXPECT_EQ(read_row("<rotation_table></rotation_table>").rotation_table_count(), 0);
+    EXPECT_EQ(read_part("<rotation_table></rotation_table>").rotation_table_count(), 0);
     // Reading stops at the first piece that is not a number.
-    EXPECT_EQ(read_row("<rotation_table>15.5 30 x 45</rotation_table>").rotation_table,
+    EXPECT_EQ(read_part("<rotation_table>15.5 30 x 45</rotation_table>").rotation_table,
               (std::vector<double>{15.5, 30}));
 
-    EXPECT_EQ(read_row("<allow_mirror>1</allow_mirror>").allow_mirror, 1);
-    EXPECT_EQ(read_row("<allow_mirror></allow_mirror>").allow_mirror, 0);
-    EXPECT_EQ(read_row("<color>255</color><id>7</id>").color, 255);
+    EXPECT_EQ(read_part("<allow_mirror>1</allow_mirror>").allow_mirror, 1);
+    EXPECT_EQ(read_part("<allow_mirror></allow_mirror>").allow_mirror, 0);
+    EXPECT_EQ(read_part("<color>255</color><id>7</id>").color, 255);
 }
 
 TEST(PartRecord, CopyDerivesAFreeShapesRotationFromItsStep)

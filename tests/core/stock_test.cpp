@@ -7,18 +7,14 @@
 #include "comma_locale.h"
 #include "core/stock_fractional_or_true_shape.h"
 #include "core/stock_fractional_or_true_shape_array.h"
+#include "data_rows.h"
 #include "scratch_folder.h"
 
 namespace {
 
-t_stock_fractional_or_true_shape read_row(const char* inner_xml)
+t_stock_fractional_or_true_shape read_item(const char* inner_xml)
 {
-    pugi::xml_document doc;
-    const std::string xml = std::string("<row>") + inner_xml + "</row>";
-    EXPECT_TRUE(doc.load_string(xml.c_str())) << xml;
-    t_stock_fractional_or_true_shape item;
-    EXPECT_TRUE(item.read_xml(doc.child("row")));
-    return item;
+    return read_row<t_stock_fractional_or_true_shape>(inner_xml);
 }
 
 t_stock_fractional_or_true_shape sheet(const char* length, const char* width, const char16_t* label = u"")
@@ -62,7 +58,7 @@ TEST(StockItem, ReaderAppliesTheStoredFormatsRules)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.xml);
-        const t_stock_fractional_or_true_shape item = read_row(c.xml);
+        const t_stock_fractional_or_true_shape item = read_item(c.xml);
         EXPECT_DOUBLE_EQ(item.length.to_double(), c.length);
         EXPECT_DOUBLE_EQ(item.width.to_double(), c.width);
         EXPECT_EQ(item.grain, c.grain);
@@ -73,7 +69,7 @@ TEST(StockItem, ReaderAppliesTheStoredFormatsRules)
         EXPECT_EQ(item.trim.bottom_thick.to_double(), c.bottom);
         EXPECT_EQ(item.trim.right_thick.to_double(), c.right);
     }
-    const t_stock_fractional_or_true_shape bare = read_row("");
+    const t_stock_fractional_or_true_shape bare = read_item("");
     EXPECT_EQ(bare.quantity, 1);
     EXPECT_EQ(bare.price, 0.0);
     EXPECT_EQ(bare.priority, 0);

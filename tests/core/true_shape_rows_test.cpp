@@ -6,18 +6,9 @@
 
 #include "core/parts_fractional_or_true_shape_array.h"
 #include "core/stock_fractional_or_true_shape_array.h"
-#include "shape_rows.h"
+#include "data_rows.h"
 
 namespace {
-
-template <typename Record>
-Record read_row(const std::string& inner_xml)
-{
-    pugi::xml_document doc;
-    Record record;
-    EXPECT_TRUE(record.read_xml(parse_element(doc, "<row>" + inner_xml + "</row>", "row")));
-    return record;
-}
 
 using part_t = t_part_fractional_or_true_shape;
 using stock_t = t_stock_fractional_or_true_shape;

@@ -1,5 +1,5 @@
 #pragma once
-// Outlines for tests, in the XML form the data files hold.
+// Rows and outlines for tests, in the XML form the data files hold.
 
 #include <gtest/gtest.h>
 
@@ -47,4 +47,14 @@ inline pugi::xml_node parse_element(pugi::xml_document& doc, const std::string& 
 {
     EXPECT_TRUE(doc.load_string(xml.c_str())) << xml;
     return doc.child(name);
+}
+
+// A record read from <row>inner_xml</row>.
+template <typename Record>
+Record read_row(const std::string& inner_xml)
+{
+    pugi::xml_document doc;
+    Record record;
+    EXPECT_TRUE(record.read_xml(parse_element(doc, "<row>" + inner_xml + "</row>", "row")));
+    return record;
 }

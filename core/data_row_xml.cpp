@@ -1,5 +1,6 @@
-#include "core/true_shape_row.h"
+#include "core/data_row_xml.h"
 
+#include "core/xml_read_or_default.h"
 #include "core/xml_value.h"
 
 bool has_main_shape(const std::unique_ptr<t_shape_with_list_of_holes>& shape)
@@ -43,4 +44,30 @@ bool read_row_shape_and_size(pugi::xml_node row, std::unique_ptr<t_shape_with_li
         xml_read_fraction(row, "width", width);
     }
     return false;
+}
+
+bool read_row_end_angles(pugi::xml_node row, double& angle_1, double& angle_2)
+{
+    const bool first = xml_read_double_or(row, "angle_1", angle_1, 90.0);
+    const bool second = xml_read_double_or(row, "angle_2", angle_2, 90.0);
+    return first || second;
+}
+
+void read_row_trims(pugi::xml_node row, t_trim_rect_fractional& trim)
+{
+    if (pugi::xml_node trims = row.child("trim")) {
+        trim.read_xml(trims);
+        return;
+    }
+    trim.clear();
+    read_fraction_or_zero(row, "trim_top", trim.top_thick);
+    read_fraction_or_zero(row, "trim_left", trim.left_thick);
+    read_fraction_or_zero(row, "trim_bottom", trim.bottom_thick);
+    read_fraction_or_zero(row, "trim_right", trim.right_thick);
+}
+
+void xml_append_text_if_any(pugi::xml_node parent, const char* name, const my_w_string& text)
+{
+    if (!text.is_empty())
+        xml_append_text(parent, name, text);
 }

@@ -2,6 +2,7 @@
 
 #include "fraction_values.h"
 
+#include <limits>
 #include <string>
 
 #include "comma_locale.h"
@@ -241,6 +242,14 @@ TEST(Inventory, CountsAndKindConversion)
     for (const auto& item : list.items)
         EXPECT_EQ(item.kind, 2);
     EXPECT_EQ(list.count_enabled_rectangular_items(), 2 + 1);
+
+    // Sums stop at the end of the int range instead of wrapping.
+    list[0].quantity = std::numeric_limits<int>::max();
+    list[3].quantity = std::numeric_limits<int>::max();
+    EXPECT_EQ(list.count_enabled_items(), std::numeric_limits<int>::max());
+    EXPECT_EQ(list.count_enabled_rectangular_items(), std::numeric_limits<int>::max());
+    list.add_item_grouped(list[0], 5);
+    EXPECT_EQ(list[0].quantity, std::numeric_limits<int>::max());
 }
 
 TEST(Inventory, StockFileRoundTripWithADecimalComma)

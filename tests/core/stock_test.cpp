@@ -312,3 +312,19 @@ TEST(Inventory, FileFailuresLeaveTheListAlone)
 }
 
 } // namespace
+
+TEST(Inventory, BlankOnlyTextsSurviveTheStockFile)
+{
+    scratch_folder folder;
+    const my_w_string path(folder.file("stock.xml").c_str());
+    t_stock_fractional_or_true_shape_array list;
+    list.items = {sheet("2800", "2070", u"   ")};
+    list[0].material = my_w_string(u"\t");
+    ASSERT_TRUE(list.save_file(path));
+
+    t_stock_fractional_or_true_shape_array back;
+    ASSERT_EQ(back.load_file(path), 1);
+    ASSERT_EQ(back.count(), 1);
+    EXPECT_TRUE(back[0].label.equals_utf8("   "));
+    EXPECT_TRUE(back[0].material.equals_utf8("\t"));
+}

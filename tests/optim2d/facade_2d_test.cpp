@@ -96,12 +96,7 @@ TEST_P(level_jobs, a_higher_level_reaches_the_layouts_and_never_loses)
     load(h.facade, job);
     std::set<size_t> populations;
     h.on_progress = [&] { populations.insert(population_of(h.facade, kind)); };
-    if (kind == layout_kind::nested)
-        h.facade.run_nested();
-    else if (kind == layout_kind::n_stages)
-        h.facade.run_n_stages();
-    else
-        h.facade.run_guillotine();
+    run_kind(h.facade, kind);
     const run_result& higher = h.result;
 
     // Small jobs keep the level as it is: 4P chromosomes (2P when nested)

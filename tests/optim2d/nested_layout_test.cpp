@@ -220,6 +220,39 @@ TEST_P(nested_fill, filling_a_free_rectangle_measures_the_waste_again)
 
 INSTANTIATE_TEST_SUITE_P(trims, nested_fill, ::testing::Values(0, 10));
 
+// A left-over part exactly the size of a free rectangle fills it and leaves
+// no free rectangle behind; the fill must still take it.
+TEST(nested_fill_exact, a_part_that_fills_its_free_rectangle_is_taken)
+{
+    const t_stock_2d_int sheet = make_sheet_2d(1000, 500);
+    const t_parts_array_2d_int parts =
+        parts_array({make_part_2d(600, 500, 0, 0), make_part_2d(395, 500, 0, 1)});
+    t_augumented_sheet_2d_int layout;
+    prepare_working_layout(layout, parts.count, sheet.length, sheet.width);
+    layout.pieces[0] = {0, 0, 600, 500, 600, 500, 0, 0, 1000};
+    layout.piece_count = 1;
+    layout.part_layers[0] = 0;
+    layout.wastes[0] = make_waste_rectangle(605, 0, 1000, 500);
+    layout.waste_count = 1;
+    layout.placed_area = 300000.0;
+    layout.waste_area = layout.largest_waste = 395.0 * 500;
+
+    t_nested_optimizer_2d_int nested;
+    nested.parameters.kerf = 5;
+    nested.parameters.level = 1;
+    t_factorization_array divisors;
+    t_random_generator rng;
+    rng.seed(1);
+    ASSERT_TRUE(nested.fill_free_rectangles(layout, parts, parts.count, 0, sheet, divisors, nullptr, nullptr, rng));
+    EXPECT_EQ(pieces_of(layout), (rect_set{{0, 0, 600, 500}, {605, 0, 1000, 500}}));
+    EXPECT_EQ(layout.part_layers[1], 0);
+    EXPECT_EQ(layout.waste_count, 0);
+    EXPECT_EQ(check_pieces_and_cuts(layout, sheet, 5), "");
+    EXPECT_EQ(check_totals(layout, parts.count, false), "");
+    EXPECT_DOUBLE_EQ(layout.placed_area, 300000.0 + 395.0 * 500);
+    EXPECT_DOUBLE_EQ(layout.waste_area, 0.0);
+}
+
 TEST(nested_free_rectangles, an_empty_layout_leaves_the_whole_sheet)
 {
     t_tovr_2d_int_chromosome_nested c;

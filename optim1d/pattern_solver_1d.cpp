@@ -5,6 +5,7 @@
 #include <new>
 
 #include "optim1d/int_solver.h"
+#include "optim1d/matrix.h"
 #include "optim1d/merged_arrays_1d.h"
 #include "optim1d/optimizer_global_1d.h"
 #include "optim1d/part_1d_int.h"
@@ -200,11 +201,33 @@ struct t_longest_fill_search {
 
 } // namespace
 
+namespace {
+
+// Whether a single-piece pattern may leave this remnant (the length
+// difference less the closing cut). Without limits any fitting stock type
+// does; with limits only a remnant of at least G, or of at most L when L is
+// set. An exact fit thus needs L; and with both limits set either side
+// will do, as for every other remnant of the optimiser.
+bool initial_remnant_allowed(const t_pattern_work& w, int64_t remnant)
+{
+    if (!w.waste_limited())
+        return true;
+    return (w.waste_min > 0 && remnant >= w.waste_min) || (w.waste_max > 0 && remnant <= w.waste_max);
+}
+
+} // namespace
+
 bool TPatternSolver1D::enumerate_patterns(t_pattern_work& w)
 {
     const int n = static_cast<int>(w.part_types.size());
     if (n == 0)
         return true;
+    // The longest stock type holds every part type, so its patterns alone
+    // number at least n - 1: beyond that many types the list can never stay
+    // within its cap. Declining at once also keeps the walk, one level per
+    // type, shallow and the list of n-long patterns small on large jobs.
+    if (n > max_enumerated_patterns + 1)
+        return false;
     t_enumerator e{w, TActivity(n)};
     for (int s = 0; s < static_cast<int>(w.stock_types.size()); ++s) {
         if (static_cast<int>(w.patterns.size()) >= max_enumerated_patterns || e.stop)
@@ -280,7 +303,7 @@ void TPatternSolver1D::make_initial_patterns(t_pattern_work& w)
         int s = -1;
         for (int t = 0; t < static_cast<int>(w.stock_types.size()) && s < 0; ++t) {
             const int64_t d = w.stock_types[t].length - length;
-            if (d >= 0 && d >= w.waste_min && (w.waste_max == 0 || d <= w.waste_max))
+            if (d >= 0 && initial_remnant_allowed(w, d - w.kerf))
                 s = t;
         }
         if (s < 0)
@@ -424,6 +447,13 @@ void TPatternSolver1D::solve_by_column_generation(t_pattern_work& w)
     bool generate = false;
     if (static_cast<int>(w.patterns.size()) > max_enumerated_patterns || w.waste_limited()) {
         clear_patterns(w);
+        // With more part types than the smallest tableau (a row each, plus
+        // surplus and artificial columns) can hold, no LP could be solved:
+        // the n initial patterns of n counts each would only cost time and
+        // memory.
+        const long long rows = static_cast<long long>(w.part_types.size());
+        if (rows * 2 * rows > t_matrix_double::max_entries)
+            return;
         make_initial_patterns(w);
         generate = true;
     } else if (solve_by_bounded_search(w)) {

@@ -82,7 +82,10 @@ bool multiply_to_whole(const fractional_double& value, double& multiplier, int& 
 
 bool multiplier_fits(const fractional_double& value, double multiplier, fractional_double& offending)
 {
-    if (multiplier * value.to_double() > common_multiplier_limit) {
+    // Every scaled value becomes a 32-bit integer, so a large negative
+    // value overflows as surely as a large positive one.
+    const double scaled = multiplier * value.to_double();
+    if (!std::isfinite(scaled) || std::fabs(scaled) > common_multiplier_limit) {
         offending = value;
         return false;
     }

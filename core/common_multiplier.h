@@ -23,7 +23,7 @@ constexpr double common_multiplier_limit = 214748364.0;
 // the multiplier or the scaled value passes the limit first.
 bool multiply_to_whole(const fractional_double& value, double& multiplier, int& power, fractional_double& offending);
 // Second pass over one value: false, with offending := value, when
-// multiplier * value passes the limit.
+// multiplier * value passes the limit either way or is no number.
 bool multiplier_fits(const fractional_double& value, double multiplier, fractional_double& offending);
 
 // The enabled parts and stock items of one run (quantity and use_it not 0),

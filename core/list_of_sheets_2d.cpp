@@ -19,8 +19,9 @@ uint8_t t_list_of_sheets_2d::group_identical_sheets()
             append_owned(sheet);
             continue;
         }
-        // The merged sheet brings all the sheets it stood for.
-        (*match)->quantity += std::max(sheet->quantity, 1);
+        // Each side stands for at least one sheet, so neither the kept
+        // sheet nor the merged one drops out of the count.
+        (*match)->quantity = std::max((*match)->quantity, 1) + std::max(sheet->quantity, 1);
         grouped = 1;
         delete sheet;
     }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "core/tolerance.h"
 #include "core/data_row_xml.h"
@@ -30,19 +31,20 @@ bool same_rotation_tables(const std::vector<double>& a, const std::vector<double
     return true;
 }
 
-// Blank-separated angles, read until the end or the first piece that is not
-// a number.
+// Blank-separated angles: a number is read where the text goes on after a
+// blank, whatever follows the number up to the next blank; reading stops at
+// the end of the text or at the first piece that is not a number.
 std::vector<double> parse_rotation_table(const char* text)
 {
     std::vector<double> table;
-    while (*text) {
+    while (text && *text) {
         char* end = nullptr;
         const double angle = std::strtod(text, &end);
         if (end == text)
             break;
         table.push_back(angle);
-        text = end;
-        if (*text == ' ')
+        text = std::strchr(end, ' ');
+        if (text)
             ++text;
     }
     return table;

@@ -84,7 +84,7 @@ void t_parts_fractional_or_true_shape_array::convert_kinds(uint8_t kind)
 int t_parts_fractional_or_true_shape_array::multiply_quantities(int factor)
 {
     for (t_part_fractional_or_true_shape& part : items)
-        part.quantity *= factor;
+        part.quantity = clamp_quantity(static_cast<long long>(part.quantity) * factor);
     return count();
 }
 
@@ -99,28 +99,23 @@ bool t_parts_fractional_or_true_shape_array::has_enabled_free_shape_part_of_mate
 
 int t_parts_fractional_or_true_shape_array::count_enabled_linear_parts() const
 {
-    int total = 0;
-    for (const t_part_fractional_or_true_shape& part : items)
-        if (part.use_it != 0 && part.is_linear())
-            total += part.quantity;
-    return total;
+    return sum_of_pieces(items, [](const t_part_fractional_or_true_shape& part) {
+        return part.use_it != 0 && part.is_linear() ? part.quantity : 0;
+    });
 }
 
 int t_parts_fractional_or_true_shape_array::count_enabled_rectangular_parts() const
 {
-    int total = 0;
-    for (const t_part_fractional_or_true_shape& part : items)
-        if (part.use_it != 0 && part.is_for_rectangular_engine())
-            total += part.quantity;
-    return total;
+    return sum_of_pieces(items, [](const t_part_fractional_or_true_shape& part) {
+        return part.use_it != 0 && part.is_for_rectangular_engine() ? part.quantity : 0;
+    });
 }
 
 int t_parts_fractional_or_true_shape_array::count_enabled_parts() const
 {
-    int total = 0;
-    for (const t_part_fractional_or_true_shape& part : items)
-        total += part.quantity * part.use_it;
-    return total;
+    return sum_of_pieces(items, [](const t_part_fractional_or_true_shape& part) {
+        return static_cast<long long>(part.quantity) * part.use_it;
+    });
 }
 
 void t_parts_fractional_or_true_shape_array::write_xml(pugi::xml_node parent) const

@@ -3,11 +3,31 @@
 // records copy by a rule of their own (assign, or the copy constructor),
 // which every shift and every growth of a list goes through.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include <pugixml.hpp>
+
+// Quantities come from files and grids unchecked: a sum or product that
+// leaves the int range stops at its end instead of wrapping.
+inline int clamp_quantity(long long value)
+{
+    return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()));
+}
+
+// The sum of pieces(record) over the list, held within the int range.
+template <typename T, typename Pieces>
+int sum_of_pieces(const std::vector<T>& items, Pieces pieces)
+{
+    int total = 0;
+    for (const T& record : items)
+        total = clamp_quantity(static_cast<long long>(total) + pieces(record));
+    return total;
+}
 
 // Empties the list; saved stays 1 only for a list that was already empty
 // and saved.
@@ -59,7 +79,7 @@ bool group_equal_records(std::vector<T>& items)
                 ++j;
                 continue;
             }
-            at(i).quantity += at(j).quantity;
+            at(i).quantity = clamp_quantity(static_cast<long long>(at(i).quantity) + at(j).quantity);
             for (int k = j; k + 1 < static_cast<int>(items.size()); ++k)
                 at(k).assign(at(k + 1));
             items.pop_back();
@@ -92,7 +112,7 @@ int add_record_grouped(std::vector<T>& items, const T& record, int quantity)
 {
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (items[i].equals(record)) {
-            items[i].quantity += quantity;
+            items[i].quantity = clamp_quantity(static_cast<long long>(items[i].quantity) + quantity);
             return static_cast<int>(i);
         }
     }

@@ -66,6 +66,12 @@ void t_solution_fractional_2d::add_trims(const t_trim_rect_fractional& trims, co
     sheet.length += r + l;
     const fractional_double L = sheet.length;
     const fractional_double W = sheet.width;
+    // The corners span the whole sheet, as a reader of the saved sheet
+    // would set them.
+    sheet.top_x = fractional_double();
+    sheet.top_y = fractional_double();
+    sheet.bottom_x = L;
+    sheet.bottom_y = W;
     sheet.trim.assign(trims);
 
     const bool has_top = t > 1e-6;

@@ -57,30 +57,34 @@ bool t_stock_fractional_or_true_shape_array::has_enabled_free_shape_item_of_mate
     return false;
 }
 
+namespace {
+
+// quantity x use_it of the enabled items that pass the test.
+template <typename Test>
+int count_enabled_items_where(const std::vector<t_stock_fractional_or_true_shape>& items, Test test)
+{
+    return sum_of_pieces(items, [&](const t_stock_fractional_or_true_shape& item) {
+        return item.use_it != 0 && test(item) ? static_cast<long long>(item.quantity) * item.use_it : 0;
+    });
+}
+
+} // namespace
+
 int t_stock_fractional_or_true_shape_array::count_enabled_linear_items() const
 {
-    int total = 0;
-    for (const t_stock_fractional_or_true_shape& item : items)
-        if (item.use_it != 0 && item.is_linear())
-            total += item.quantity * item.use_it;
-    return total;
+    return count_enabled_items_where(items,
+                                     [](const t_stock_fractional_or_true_shape& item) { return item.is_linear(); });
 }
 
 int t_stock_fractional_or_true_shape_array::count_enabled_items() const
 {
-    int total = 0;
-    for (const t_stock_fractional_or_true_shape& item : items)
-        total += item.quantity * item.use_it;
-    return total;
+    return count_enabled_items_where(items, [](const t_stock_fractional_or_true_shape&) { return true; });
 }
 
 int t_stock_fractional_or_true_shape_array::count_enabled_rectangular_items() const
 {
-    int total = 0;
-    for (const t_stock_fractional_or_true_shape& item : items)
-        if (item.use_it != 0 && item.is_rectangular())
-            total += item.quantity * item.use_it;
-    return total;
+    return count_enabled_items_where(items,
+                                     [](const t_stock_fractional_or_true_shape& item) { return item.is_rectangular(); });
 }
 
 int t_stock_fractional_or_true_shape_array::convert_kinds(uint8_t kind)

@@ -318,7 +318,9 @@ int32_t t_optimizer_global_2d_int::size_measure() const
     for (int32_t i = 1; i < sorted_stock.count; ++i)
         if (sorted_stock[i].length != sorted_stock[i - 1].length || sorted_stock[i].width != sorted_stock[i - 1].width)
             ++d;
-    return d * k;
+    // Thousands of sheet sizes times thousands of parts pass the int range;
+    // every measure that large gets the least effort anyway.
+    return static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(d) * k, INT32_MAX));
 }
 
 void t_optimizer_global_2d_int::run_schedule()

@@ -84,8 +84,12 @@ TEST(CommonMultiplier, FailuresNameTheOffendingValue)
     EXPECT_EQ(big.offending, "3000000");
     EXPECT_EQ(big.multiplier, 100);
 
-    // Too large to scale at all.
+    // Too large to scale at all, either way: the scaled values become ints.
     EXPECT_EQ(run_values({"300000000"}).ok, false);
+    const t_outcome negative = run_values({"-300000000"});
+    EXPECT_FALSE(negative.ok);
+    EXPECT_EQ(negative.offending, "-300000000");
+    EXPECT_TRUE(run_values({"-214748364"}).ok);
     EXPECT_TRUE(run_values({"214748364"}).ok);
     // The scaled value of a decimal passes the limit before it is whole.
     const t_outcome fine = run_values({"2000000.001"});

@@ -2,6 +2,7 @@
 
 #include "fraction_values.h"
 
+#include <limits>
 #include <string>
 
 #include "core/part_fractional_or_true_shape.h"
@@ -88,6 +89,9 @@ TEST(PartRecord, ReaderDefaultsAndRotationTable)
     // Reading stops at the first piece that is not a number.
     EXPECT_EQ(read_part("<rotation_table>15.5 30 x 45</rotation_table>").rotation_table,
               (std::vector<double>{15.5, 30}));
+    // After each number the reading goes on past the next blank.
+    EXPECT_EQ(read_part("<rotation_table>0 90deg 180</rotation_table>").rotation_table,
+              (std::vector<double>{0, 90, 180}));
 
     EXPECT_EQ(read_part("<allow_mirror>1</allow_mirror>").allow_mirror, 1);
     EXPECT_EQ(read_part("<allow_mirror></allow_mirror>").allow_mirror, 0);
@@ -375,6 +379,30 @@ TEST(PartsList, CountsAndListOperations)
     EXPECT_EQ(list[1].angle_1, 90.0);
     EXPECT_EQ(list[1].angle_2, 90.0);
     EXPECT_FALSE(list.remove_true_shapes());
+}
+
+TEST(PartsList, QuantitiesStopAtTheEndsOfTheIntRange)
+{
+    constexpr int most = std::numeric_limits<int>::max();
+    t_parts_fractional_or_true_shape_array list;
+    list.items = {rectangle("1", "1", u"A"), rectangle("1", "1", u"A"), rectangle("600", "0")};
+    list[0].quantity = most;
+    list[1].quantity = most;
+    list[2].quantity = most;
+    EXPECT_EQ(list.count_enabled_parts(), most);
+    EXPECT_EQ(list.count_enabled_rectangular_parts(), most);
+    list[2].use_it = 9; // a one-character code read from a file
+    list[2].quantity = most / 2;
+    EXPECT_EQ(list.count_enabled_parts(), most);
+    EXPECT_EQ(list.count_enabled_linear_parts(), most / 2);
+
+    EXPECT_TRUE(list.group_equal_parts());
+    EXPECT_EQ(list[0].quantity, most);
+    EXPECT_EQ(list.add_part_grouped(list[0], most), 0);
+    EXPECT_EQ(list[0].quantity, most);
+    list.multiply_quantities(-3);
+    EXPECT_EQ(list[0].quantity, std::numeric_limits<int>::min());
+    EXPECT_EQ(list[1].quantity, std::numeric_limits<int>::min());
 }
 
 TEST(PartsList, RowsReadBackWithRowIndexIds)

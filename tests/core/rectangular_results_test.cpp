@@ -148,6 +148,17 @@ TEST(RectangularResults, GroupingAndExpandingKeepEverySheet)
 
     EXPECT_TRUE(list.expand_repeated_sheets());
     EXPECT_EQ(list.count, 4);
+
+    // The kept sheet of count 0 stands for one as well.
+    list.clear();
+    for (int quantity : {0, 1}) {
+        t_solution_fractional_2d* s = new t_solution_fractional_2d(layout());
+        s->quantity = quantity;
+        list.append_owned(s);
+    }
+    list.group_identical_sheets();
+    ASSERT_EQ(list.count, 1);
+    EXPECT_EQ(list.at(0)->quantity, 2);
     list.clear();
     EXPECT_EQ(list.count, 0);
 }
@@ -370,6 +381,8 @@ TEST(RectangularResults, TrimsOnALandscapeSheet)
     s.add_trims(trims, frac("4"));
     EXPECT_EQ(text_of(s.sheet.length), "2820");
     EXPECT_EQ(text_of(s.sheet.width), "2090");
+    EXPECT_EQ(text_of(s.sheet.bottom_x), "2820");
+    EXPECT_EQ(text_of(s.sheet.bottom_y), "2090");
     EXPECT_TRUE(s.sheet.trim.equals(trims));
     EXPECT_EQ(s.num_trims, 4);
     EXPECT_EQ(rect_text(s.pieces[0]), "10,10-510,310");

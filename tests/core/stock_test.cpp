@@ -2,6 +2,7 @@
 
 #include "fraction_values.h"
 
+#include <limits>
 #include <string>
 
 #include "comma_locale.h"
@@ -241,6 +242,14 @@ TEST(Inventory, CountsAndKindConversion)
     for (const auto& item : list.items)
         EXPECT_EQ(item.kind, 2);
     EXPECT_EQ(list.count_enabled_rectangular_items(), 2 + 1);
+
+    // Sums stop at the end of the int range instead of wrapping.
+    list[0].quantity = std::numeric_limits<int>::max();
+    list[3].quantity = std::numeric_limits<int>::max();
+    EXPECT_EQ(list.count_enabled_items(), std::numeric_limits<int>::max());
+    EXPECT_EQ(list.count_enabled_rectangular_items(), std::numeric_limits<int>::max());
+    list.add_item_grouped(list[0], 5);
+    EXPECT_EQ(list[0].quantity, std::numeric_limits<int>::max());
 }
 
 TEST(Inventory, StockFileRoundTripWithADecimalComma)
@@ -303,3 +312,19 @@ TEST(Inventory, FileFailuresLeaveTheListAlone)
 }
 
 } // namespace
+
+TEST(Inventory, BlankOnlyTextsSurviveTheStockFile)
+{
+    scratch_folder folder;
+    const my_w_string path(folder.file("stock.xml").c_str());
+    t_stock_fractional_or_true_shape_array list;
+    list.items = {sheet("2800", "2070", u"   ")};
+    list[0].material = my_w_string(u"\t");
+    ASSERT_TRUE(list.save_file(path));
+
+    t_stock_fractional_or_true_shape_array back;
+    ASSERT_EQ(back.load_file(path), 1);
+    ASSERT_EQ(back.count(), 1);
+    EXPECT_TRUE(back[0].label.equals_utf8("   "));
+    EXPECT_TRUE(back[0].material.equals_utf8("\t"));
+}

@@ -18,10 +18,13 @@ namespace {
 constexpr double eps = 1e-6;
 
 // How many whole times a pattern value allows; values a rounding error
-// short of a whole number count as that number.
+// short of a whole number count as that number. Bar and piece counts are
+// ints, so a value beyond them (an ill-conditioned LP) allows no more.
 int64_t whole_times(double v)
 {
-    return v > 0 ? static_cast<int64_t>(std::floor(v + eps)) : 0;
+    if (!(v > 0))
+        return 0;
+    return static_cast<int64_t>(std::floor(std::min(v, 2147483647.0) + eps));
 }
 
 int64_t ceil_div(int64_t a, int64_t b)
@@ -367,6 +370,21 @@ bool TPatternSolver1D::price_greedy(const t_pattern_work& w, int stock_type, con
     return value > s.price + eps;
 }
 
+namespace {
+
+// Marks the lengths the last knapsack reached as unreached again, which
+// costs what the walk did rather than the length of the bar.
+void reset_knapsack(t_pattern_work& w)
+{
+    for (int t : w.knapsack_reached) {
+        w.knapsack_value[static_cast<std::size_t>(t)] = -1.0;
+        w.knapsack_type[static_cast<std::size_t>(t)] = -1;
+    }
+    w.knapsack_reached.clear();
+}
+
+} // namespace
+
 bool TPatternSolver1D::price_knapsack(t_pattern_work& w, int stock_type, const std::vector<double>& duals,
                                       TActivity& pattern)
 {
@@ -374,16 +392,19 @@ bool TPatternSolver1D::price_knapsack(t_pattern_work& w, int stock_type, const s
     const int64_t room = s.length;
     // Arrays as long as the bar: beyond the cap (or when memory runs out)
     // this pricing is not applicable rather than a crash.
-    if (room < 0 || room > max_knapsack_length)
+    if (w.knapsack_too_costly || room < 0 || room > max_knapsack_length)
         return false;
     std::vector<double>& v = w.knapsack_value;
     std::vector<int>& by = w.knapsack_type;
     std::vector<int>& reached = w.knapsack_reached;
+    const std::size_t size = static_cast<std::size_t>(room) + 1;
     try {
-        v.assign(static_cast<std::size_t>(room) + 1, -1.0);
-        by.assign(static_cast<std::size_t>(room) + 1, -1);
+        if (v.size() < size) {
+            v.resize(size, -1.0);
+            by.resize(size, -1);
+        }
         reached.clear();
-        reached.reserve(static_cast<std::size_t>(room) + 1);
+        reached.reserve(size);
     } catch (const std::bad_alloc&) {
         v = {};
         by = {};
@@ -394,13 +415,18 @@ bool TPatternSolver1D::price_knapsack(t_pattern_work& w, int stock_type, const s
     reached.push_back(0);
     double best_value = 0;
     int64_t best_end = -1;
-    for (std::size_t j = 0; j < w.part_types.size(); ++j) {
+    int64_t steps = 0;
+    for (std::size_t j = 0; j < w.part_types.size() && !w.knapsack_too_costly; ++j) {
         const double y = duals[j];
         if (y <= eps)
             continue;
         const int64_t length = w.part_types[j].length;
         // The list grows during the walk, so a type can be taken again.
         for (std::size_t i = 0; i < reached.size(); ++i) {
+            if (++steps > max_knapsack_steps) {
+                w.knapsack_too_costly = true;
+                break;
+            }
             const int64_t r = reached[i];
             const int64_t t = r + length;
             if (t > room)
@@ -418,14 +444,21 @@ bool TPatternSolver1D::price_knapsack(t_pattern_work& w, int stock_type, const s
             }
         }
     }
-    if (best_end < 0 || best_value <= s.price + 0.00001)
+    if (w.knapsack_too_costly) {
+        reset_knapsack(w);
         return false;
+    }
+    if (best_end < 0 || best_value <= s.price + 0.00001) {
+        reset_knapsack(w);
+        return false;
+    }
     pattern = TActivity(static_cast<int>(w.part_types.size()));
     pattern.stock_type = stock_type;
     for (int64_t t = best_end; t > 0; t -= w.part_types[by[t]].length)
         ++pattern.counts[by[t]];
     set_lengths(w, pattern);
     pattern.pricing_value = best_value;
+    reset_knapsack(w);
     return true;
 }
 

@@ -341,10 +341,11 @@ bool t_nested_optimizer_2d_int::fill_free_rectangles(t_augumented_sheet_2d_int& 
         run(sub, candidates, r, sheet, order_kind, m, divisors, progress, user_data, rng);
 
         // Only a result that leaves one free rectangle, smaller than r, is
-        // taken; and pieces put into two neighbouring free rectangles must
-        // still keep a kerf from each other.
-        bool take = sub.waste_count == 1 &&
-                    (sub.wastes[0].length != r.length || sub.wastes[0].width != r.width);
+        // taken, or one whose pieces use up all of r; and pieces put into two
+        // neighbouring free rectangles must still keep a kerf from each other.
+        bool take = (sub.waste_count == 1 &&
+                     (sub.wastes[0].length != r.length || sub.wastes[0].width != r.width)) ||
+                    (sub.waste_count == 0 && sub.piece_count > 0);
         for (int32_t a = 0; take && a < sub.piece_count; ++a) {
             t_piece_2d_int moved = sub.pieces[static_cast<size_t>(a)];
             moved.x1 += r.x1;
@@ -371,14 +372,18 @@ bool t_nested_optimizer_2d_int::fill_free_rectangles(t_augumented_sheet_2d_int& 
             piece.y1 += r.y1;
             piece.y2 += r.y1;
         }
-        t_waste_2d_int rest = sub.wastes[0];
-        rest.x1 += r.x1;
-        rest.x2 += r.x1;
-        rest.y1 += r.y1;
-        rest.y2 += r.y1;
-        set_border_trims(rest, sheet);
         layout.wastes.erase(layout.wastes.begin() + i);
-        layout.wastes.insert(layout.wastes.begin() + (layout.waste_count - 1), rest);
+        if (sub.waste_count == 1) {
+            t_waste_2d_int rest = sub.wastes[0];
+            rest.x1 += r.x1;
+            rest.x2 += r.x1;
+            rest.y1 += r.y1;
+            rest.y2 += r.y1;
+            set_border_trims(rest, sheet);
+            layout.wastes.insert(layout.wastes.begin() + (layout.waste_count - 1), rest);
+        } else {
+            layout.waste_count -= 1;
+        }
         // The waste of the sheet loses r and gains what is left of it.
         measure_layout(layout);
         changed = true;

@@ -235,4 +235,33 @@ TEST(PatternSearch, KnapsackDeclinedBeyondItsCap)
     EXPECT_FALSE(TPatternSolver1D::price_knapsack(w, 0, {10}, p));
 }
 
+TEST(PatternSearch, KnapsackStartsAfreshOnEveryCall)
+{
+    // The buffers are kept between calls; a length reached by an earlier
+    // call must not look reached to the next one.
+    t_pattern_work w = make_work({{600, 5}, {400, 5}}, {{1000, 9, 1}, {2000, 9, 1}});
+    TActivity p;
+    ASSERT_TRUE(TPatternSolver1D::price_knapsack(w, 1, {0.7, 0.4}, p));
+    EXPECT_EQ(p.counts, (std::vector<int>{2, 2}));
+    ASSERT_TRUE(TPatternSolver1D::price_knapsack(w, 0, {0.7, 0.4}, p));
+    EXPECT_EQ(p.counts, (std::vector<int>{1, 1}));
+    EXPECT_NEAR(p.pricing_value, 1.1, 1e-12);
+}
+
+TEST(PatternSearch, KnapsackGivesUpOnBarsTooLongForIt)
+{
+    // Forty short types on a bar of four million units reach nearly every
+    // length: far beyond the step budget. The pricing declines, and the
+    // rest of the run no longer tries it, even on a short bar.
+    std::vector<std::pair<int, int>> types;
+    for (int k = 0; k < 40; ++k)
+        types.push_back({1000 + 7 * k, 5});
+    t_pattern_work w = make_work(types, {{1000, 9, 1}, {4000000, 9, 1}});
+    const std::vector<double> duals(40, 1.0);
+    TActivity p;
+    EXPECT_FALSE(TPatternSolver1D::price_knapsack(w, 1, duals, p));
+    EXPECT_TRUE(w.knapsack_too_costly);
+    EXPECT_FALSE(TPatternSolver1D::price_knapsack(w, 0, duals, p));
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 #include <set>
 #include <tuple>
@@ -167,6 +168,44 @@ TEST(nested_known, one_part_equal_to_the_sheet)
     EXPECT_EQ(outcome.layout.waste_count, 0);
 }
 
+// A sheet layout holding part 0 at the given corners and one free
+// rectangle (then the sheet's trim strips), its measures set.
+t_augumented_sheet_2d_int layout_of_part_0(const t_parts_array_2d_int& parts, const t_stock_2d_int& sheet,
+                                           std::array<int32_t, 4> corners, const t_waste_2d_int& free_rectangle)
+{
+    t_augumented_sheet_2d_int layout;
+    prepare_working_layout(layout, parts.count, sheet.length, sheet.width);
+    const auto [x1, y1, x2, y2] = corners;
+    layout.pieces[0] = {x1, y1, x2, y2, x2 - x1, y2 - y1, 0, 0, parts[0].id};
+    layout.piece_count = 1;
+    layout.part_layers[0] = 0;
+    layout.wastes[0] = free_rectangle;
+    layout.waste_count = 1;
+    add_trim_wastes(layout, sheet);
+    layout.placed_area = static_cast<double>(x2 - x1) * (y2 - y1);
+    layout.waste_area = layout.largest_waste = static_cast<double>(free_rectangle.length) * free_rectangle.width;
+    return layout;
+}
+
+// A nested optimiser with a kerf of 5 that fills the free rectangles of a
+// sheet layout with the parts still unplaced.
+struct free_rectangle_filler {
+    t_nested_optimizer_2d_int nested;
+    t_factorization_array divisors;
+    t_random_generator rng;
+
+    free_rectangle_filler()
+    {
+        nested.parameters.kerf = 5;
+        nested.parameters.level = 1;
+        rng.seed(1);
+    }
+    bool fill(t_augumented_sheet_2d_int& layout, const t_parts_array_2d_int& parts, const t_stock_2d_int& sheet)
+    {
+        return nested.fill_free_rectangles(layout, parts, parts.count, 0, sheet, divisors, nullptr, nullptr, rng);
+    }
+};
+
 // Parts that stay out of the first layout (the selection keeps the sheet's
 // area) go into its free rectangles afterwards; the sheet's waste loses the
 // filled rectangle's area instead of adding the new one on top. On a
@@ -184,24 +223,10 @@ TEST_P(nested_fill, filling_a_free_rectangle_measures_the_waste_again)
     const t_parts_array_2d_int parts = parts_array({make_part_2d(600, 500 - 2 * t, 0, 0),
                                                     make_part_2d(rest_length, 200, 0, 1),
                                                     make_part_2d(rest_length, 200, 0, 2)});
-    t_augumented_sheet_2d_int layout;
-    prepare_working_layout(layout, parts.count, sheet.length, sheet.width);
-    layout.pieces[0] = {t, t, t + 600, 500 - t, 600, 500 - 2 * t, 0, 0, 1000};
-    layout.piece_count = 1;
-    layout.part_layers[0] = 0;
-    layout.wastes[0] = make_waste_rectangle(t + 605, t, 1000 - t, 500 - t);
-    layout.waste_count = 1;
-    add_trim_wastes(layout, sheet);
-    layout.placed_area = 600.0 * (500 - 2 * t);
-    layout.waste_area = layout.largest_waste = static_cast<double>(rest_length) * (500 - 2 * t);
-
-    t_nested_optimizer_2d_int nested;
-    nested.parameters.kerf = 5;
-    nested.parameters.level = 1;
-    t_factorization_array divisors;
-    t_random_generator rng;
-    rng.seed(1);
-    ASSERT_TRUE(nested.fill_free_rectangles(layout, parts, parts.count, 0, sheet, divisors, nullptr, nullptr, rng));
+    t_augumented_sheet_2d_int layout = layout_of_part_0(parts, sheet, {t, t, t + 600, 500 - t},
+                                                        make_waste_rectangle(t + 605, t, 1000 - t, 500 - t));
+    free_rectangle_filler filler;
+    ASSERT_TRUE(filler.fill(layout, parts, sheet));
     EXPECT_EQ(pieces_of(layout), (rect_set{{t, t, t + 600, 500 - t},
                                            {t + 605, t, 1000 - t, t + 200},
                                            {t + 605, t + 205, 1000 - t, t + 405}}));
@@ -215,10 +240,30 @@ TEST_P(nested_fill, filling_a_free_rectangle_measures_the_waste_again)
     EXPECT_DOUBLE_EQ(layout.waste_area, left_over);
     EXPECT_DOUBLE_EQ(layout.largest_waste, left_over);
     // Nothing is left to place: a second call changes nothing.
-    EXPECT_FALSE(nested.fill_free_rectangles(layout, parts, parts.count, 0, sheet, divisors, nullptr, nullptr, rng));
+    EXPECT_FALSE(filler.fill(layout, parts, sheet));
 }
 
 INSTANTIATE_TEST_SUITE_P(trims, nested_fill, ::testing::Values(0, 10));
+
+// A left-over part exactly the size of a free rectangle fills it and leaves
+// no free rectangle behind; the fill must still take it.
+TEST(nested_fill_exact, a_part_that_fills_its_free_rectangle_is_taken)
+{
+    const t_stock_2d_int sheet = make_sheet_2d(1000, 500);
+    const t_parts_array_2d_int parts =
+        parts_array({make_part_2d(600, 500, 0, 0), make_part_2d(395, 500, 0, 1)});
+    t_augumented_sheet_2d_int layout =
+        layout_of_part_0(parts, sheet, {0, 0, 600, 500}, make_waste_rectangle(605, 0, 1000, 500));
+    free_rectangle_filler filler;
+    ASSERT_TRUE(filler.fill(layout, parts, sheet));
+    EXPECT_EQ(pieces_of(layout), (rect_set{{0, 0, 600, 500}, {605, 0, 1000, 500}}));
+    EXPECT_EQ(layout.part_layers[1], 0);
+    EXPECT_EQ(layout.waste_count, 0);
+    EXPECT_EQ(check_pieces_and_cuts(layout, sheet, 5), "");
+    EXPECT_EQ(check_totals(layout, parts.count, false), "");
+    EXPECT_DOUBLE_EQ(layout.placed_area, 300000.0 + 395.0 * 500);
+    EXPECT_DOUBLE_EQ(layout.waste_area, 0.0);
+}
 
 TEST(nested_free_rectangles, an_empty_layout_leaves_the_whole_sheet)
 {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/random_generator.h"
-#include "optim2d/basic_sheet_2d_int.h"
 #include "optim2d/augumented_sheet_2d_int.h"
+#include "optim2d/block_chromosome_2d_int.h"
 #include "optim2d/factorization_array.h"
 #include "optim2d/parameters_2d_int.h"
 #include "optim2d/part_2d_int.h"
@@ -28,7 +28,7 @@ struct t_guillotine_block {
 // One candidate of the guillotine layout search. Its genes say in which
 // order parts are offered, which ones lie turned and which way the material
 // beside each block is cut first; decoding turns them into a layout.
-class t_tovr_2d_int_chromosome_guillotine : public t_basic_sheet_2d_int {
+class t_tovr_2d_int_chromosome_guillotine : public t_block_chromosome_2d_int {
 public:
     // Sets the gene count, the sheet size, the capacity and the waste type.
     void prepare(int32_t gene_count, const t_stock_2d_int& sheet, int32_t estimate, int32_t waste_type_);
@@ -58,7 +58,6 @@ public:
     bool accept_by_gene(const t_guillotine_block& best, const t_waste_2d_int& r, int32_t bx, int32_t by,
                         int32_t cut_limit, int32_t part, int32_t& direction, double& metric) const;
 
-    void compute_runs(const t_parts_array_2d_int& parts);
     void mutate(const t_parts_array_2d_int& parts, double rate, int32_t individual, t_random_generator& rng);
 
     // -1 when a is the better layout, 1 when b is, 0 when they rank equal.
@@ -78,25 +77,6 @@ public:
     // layout of the single-sheet layer.
     void write_to_sheet(t_augumented_sheet_2d_int& layout) const;
 
-    // Size of part p along x and y under its rotation gene.
-    int32_t size_x(const t_parts_array_2d_int& parts, int32_t p) const;
-    int32_t size_y(const t_parts_array_2d_int& parts, int32_t p) const;
-
-    std::vector<int32_t> order;
-    std::vector<uint8_t> rotation_genes;   // by part position: 1 turned
     std::vector<uint8_t> direction_genes;  // by part position: 1 vertical cut first
-    int32_t waste_type = 0;
-    int32_t capacity = 0;
-    std::vector<uint8_t> placed;  // by part position: 0 placed, 255 not
-    double placed_area = 0.0;
-    double free_area = 0.0;
-    double largest_free = 0.0;
-    double second_free = 0.0;
-    double third_free = 0.0;
-    int32_t used_length = 0;
-    int32_t used_width = 0;
-    std::vector<int32_t> same_run;      // by order position
-    std::vector<int32_t> turnable_run;  // by order position
-    uint8_t try_rotated = 0;
     uint8_t leftover_rule = 0;
 };

@@ -12,35 +12,6 @@
 
 namespace {
 
-// What the sheet trims take from a free rectangle before pieces go in: the
-// top and left trims where the rectangle lies on those borders (never less
-// than a kerf, so the trim cut has room), the bottom and right trims as
-// they are.
-struct t_allowances {
-    int32_t top = 0;
-    int32_t left = 0;
-    int32_t bottom = 0;
-    int32_t right = 0;
-};
-
-t_allowances allowances_of(const t_waste_2d_int& r, const t_stock_2d_int& sheet, int32_t kerf)
-{
-    t_allowances a;
-    if (r.y1 == 0)
-        a.top = sheet.trims.top;
-    if (r.x1 == 0)
-        a.left = sheet.trims.left;
-    if (a.top > 0 && a.top < kerf)
-        a.top = kerf;
-    if (a.left > 0 && a.left < kerf)
-        a.left = kerf;
-    if (r.y2 == sheet.width)
-        a.bottom = sheet.trims.bottom;
-    if (r.x2 == sheet.length)
-        a.right = sheet.trims.right;
-    return a;
-}
-
 // Pieces of size `size` (plus a kerf after each) that go into `room`.
 int32_t count_along(int64_t room, int32_t size, int32_t kerf)
 {
@@ -62,33 +33,11 @@ void refresh(t_waste_2d_int& r, const t_stock_2d_int& sheet)
     set_border_trims(r, sheet);
 }
 
-// A rectangle counts as a trim strip when the trim on its far side covers
-// it entirely.
-uint8_t strip_by_bottom(const t_waste_2d_int& r, const t_stock_2d_int& sheet)
-{
-    return sheet.trims.bottom >= r.width && r.trims.bottom >= 1 ? 1 : 0;
-}
-
-uint8_t strip_by_right(const t_waste_2d_int& r, const t_stock_2d_int& sheet)
-{
-    return sheet.trims.right >= r.length && r.trims.right >= 1 ? 1 : 0;
-}
-
-// A cut takes a kerf, or only what is left when the material behind it is
-// thinner than a kerf.
-int32_t cut_thickness(int32_t size_behind, int32_t kerf)
-{
-    return size_behind < 0 ? size_behind + kerf : kerf;
-}
-
 }  // namespace
 
 void t_tovr_2d_int_chromosome_n_stages::allocate_genes()
 {
-    allocate_shared_genes();
-    const size_t n = static_cast<size_t>(std::max(part_count, 0));
-    same_run.assign(n, 1);
-    turnable_run.assign(n, 1);
+    allocate_block_genes();
 }
 
 void t_tovr_2d_int_chromosome_n_stages::allocate_with_layout()
@@ -102,20 +51,8 @@ void t_tovr_2d_int_chromosome_n_stages::allocate_with_layout()
 
 void t_tovr_2d_int_chromosome_n_stages::release()
 {
-    release_shared_genes();
-    same_run = {};
-    turnable_run = {};
-    t_basic_sheet_2d_int::destroy();
-}
-
-int32_t t_tovr_2d_int_chromosome_n_stages::size_x(const t_parts_array_2d_int& parts, int32_t p) const
-{
-    return rotation_genes[static_cast<size_t>(p)] ? parts[p].width : parts[p].length;
-}
-
-int32_t t_tovr_2d_int_chromosome_n_stages::size_y(const t_parts_array_2d_int& parts, int32_t p) const
-{
-    return rotation_genes[static_cast<size_t>(p)] ? parts[p].length : parts[p].width;
+    release_block_genes();
+    destroy();
 }
 
 bool t_tovr_2d_int_chromosome_n_stages::is_last_stage(int32_t stage, uint8_t strip, int32_t stages)
@@ -125,27 +62,6 @@ bool t_tovr_2d_int_chromosome_n_stages::is_last_stage(int32_t stage, uint8_t str
     if (stages == 2)
         return strip == 1;
     return stage + 2 >= stages;
-}
-
-void t_tovr_2d_int_chromosome_n_stages::compute_runs(const t_parts_array_2d_int& parts)
-{
-    const int32_t n = part_count;
-    if (n <= 0)
-        return;
-    same_run[static_cast<size_t>(n - 1)] = 1;
-    turnable_run[static_cast<size_t>(n - 1)] = 1;
-    for (int32_t i = n - 2; i >= 0; --i) {
-        const int32_t p = order[static_cast<size_t>(i)];
-        const int32_t q = order[static_cast<size_t>(i + 1)];
-        const bool same = size_x(parts, p) == size_x(parts, q) && size_y(parts, p) == size_y(parts, q);
-        same_run[static_cast<size_t>(i)] = same ? same_run[static_cast<size_t>(i + 1)] + 1 : 1;
-        const t_part_2d_int& a = parts[p];
-        const t_part_2d_int& b = parts[q];
-        const bool turnable = a.rotation != 0 && b.rotation != 0 &&
-                              ((a.length == b.length && a.width == b.width) ||
-                               (a.length == b.width && a.width == b.length));
-        turnable_run[static_cast<size_t>(i)] = turnable ? turnable_run[static_cast<size_t>(i + 1)] + 1 : 1;
-    }
 }
 
 void t_tovr_2d_int_chromosome_n_stages::mutate(const t_parts_array_2d_int& parts, double rate, int32_t individual,
@@ -159,41 +75,17 @@ void t_tovr_2d_int_chromosome_n_stages::mutate(const t_parts_array_2d_int& parts
 int t_tovr_2d_int_chromosome_n_stages::compare(const t_tovr_2d_int_chromosome_n_stages& a,
                                                const t_tovr_2d_int_chromosome_n_stages& b)
 {
-    // Larger first for areas; each key decides only when the two differ.
-    int c = compare_within(a.placed_area, b.placed_area, 1e-6);
-    if (c != 0)
-        return -c;
-    c = compare_within(a.free_area, b.free_area, 1e-6);
-    if (c != 0)
-        return -c;
-    if (a.waste_type == 1) {
-        const int32_t ua = a.first_direction != 0 ? a.used_length : a.used_width;
-        const int32_t ub = a.first_direction != 0 ? b.used_length : b.used_width;
-        if (ua != ub)
-            return ua < ub ? -1 : 1;
-    }
-    c = compare_within(a.largest_free, b.largest_free, 0.001);
-    if (c != 0)
-        return -c;
-    c = compare_within(a.second_free, b.second_free, 0.001);
-    if (c != 0)
-        return -c;
-    c = compare_within(a.third_free, b.third_free, 0.001);
-    if (c != 0)
-        return -c;
-    if (a.waste_count != b.waste_count)
-        return a.waste_count < b.waste_count ? -1 : 1;
-    return 0;
+    // The used extent counts across the first stage's strips.
+    const int32_t ua = a.first_direction != 0 ? a.used_length : a.used_width;
+    const int32_t ub = a.first_direction != 0 ? b.used_length : b.used_width;
+    return compare_layouts(a, b, a.waste_type == 1, ua, ub, 0.001);
 }
 
 void t_tovr_2d_int_chromosome_n_stages::copy_genes(const t_tovr_2d_int_chromosome_n_stages& source)
 {
     if (this == &source)
         return;
-    copy_shared_genes(source);
-    same_run = source.same_run;
-    turnable_run = source.turnable_run;
-    try_rotated = source.try_rotated;
+    copy_block_genes(source);
     first_direction = source.first_direction;
 }
 
@@ -265,7 +157,7 @@ t_n_stages_block t_tovr_2d_int_chromosome_n_stages::find_block(int32_t g, const 
         if (!part_fits_in_waste(part, r, 0, sheet, parameters) &&
             !(part.rotation != 0 && part_fits_in_waste(part, r, 1, sheet, parameters)))
             continue;
-        const t_allowances a = allowances_of(r, sheet, k);
+        const t_trim_allowances a = trim_allowances(r, sheet, k);
         const int64_t ux = static_cast<int64_t>(r.length) - a.left;
         const int64_t uy = static_cast<int64_t>(r.width) - a.top;
         const int32_t o = (stage + first_direction) % 2;
@@ -344,47 +236,18 @@ t_n_stages_block t_tovr_2d_int_chromosome_n_stages::find_block(int32_t g, const 
     return best;
 }
 
-void t_tovr_2d_int_chromosome_n_stages::add_piece(const t_parts_array_2d_int& parts, int32_t p, int32_t x, int32_t y,
-                                                  int32_t lx, int32_t ly, std::vector<t_piece_2d_int>& work_pieces)
-{
-    t_piece_2d_int& piece = slot_at(work_pieces, piece_count++);
-    piece.x1 = x;
-    piece.y1 = y;
-    piece.x2 = x + lx;
-    piece.y2 = y + ly;
-    piece.length = lx;
-    piece.width = ly;
-    piece.rotated = static_cast<uint8_t>((rotation_genes[static_cast<size_t>(p)] + parts[p].transposed) % 2);
-    piece.part_index = parts[p].index;
-    piece.part_id = parts[p].id;
-    placed[static_cast<size_t>(p)] = 0;
-}
-
-void t_tovr_2d_int_chromosome_n_stages::add_cut(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t thickness,
-                                                int32_t level, int32_t flag, std::vector<t_cutline_2d_int>& work_cuts)
-{
-    slot_at(work_cuts, cut_count++) = make_cutline(x1, y1, x2, y2, thickness, level, flag);
-}
-
 void t_tovr_2d_int_chromosome_n_stages::add_cut_above(const t_waste_2d_int& q, int32_t level, int32_t flag,
                                                       int32_t kerf, std::vector<t_cutline_2d_int>& work_cuts)
 {
     if (q.width > -kerf)
-        add_cut(q.x1, q.y1 - kerf, q.x2, q.y1 - kerf, cut_thickness(q.width, kerf), level, flag, work_cuts);
+        add_cut(q.x1, q.y1 - kerf, q.x2, q.y1 - kerf, cut_thickness(kerf, q.width), level, flag, work_cuts);
 }
 
 void t_tovr_2d_int_chromosome_n_stages::add_cut_left_of(const t_waste_2d_int& q, int32_t level, int32_t flag,
                                                         int32_t kerf, std::vector<t_cutline_2d_int>& work_cuts)
 {
     if (q.length > -kerf)
-        add_cut(q.x1 - kerf, q.y1, q.x1 - kerf, q.y2, cut_thickness(q.length, kerf), level, flag, work_cuts);
-}
-
-int32_t t_tovr_2d_int_chromosome_n_stages::add_rectangle(const t_waste_2d_int& rectangle,
-                                                         std::vector<t_waste_2d_int>& work_wastes)
-{
-    slot_at(work_wastes, waste_count) = rectangle;
-    return waste_count++;
+        add_cut(q.x1 - kerf, q.y1, q.x1 - kerf, q.y2, cut_thickness(kerf, q.length), level, flag, work_cuts);
 }
 
 void t_tovr_2d_int_chromosome_n_stages::place_block(const t_n_stages_block& block, const t_parts_array_2d_int& parts,
@@ -403,7 +266,7 @@ void t_tovr_2d_int_chromosome_n_stages::place_block(const t_n_stages_block& bloc
     const int32_t by = block_extent(rows, ly, k);
 
     t_waste_2d_int r = work_wastes[static_cast<size_t>(block.rectangle)];
-    const t_allowances a = allowances_of(r, sheet, k);
+    const t_trim_allowances a = trim_allowances(r, sheet, k);
     const int32_t tt = a.top;
     const int32_t tl = a.left;
     const int32_t stage = r.link;
@@ -428,7 +291,7 @@ void t_tovr_2d_int_chromosome_n_stages::place_block(const t_n_stages_block& bloc
     t_waste_2d_int rest;  // the rest of r's strip, on r's own stage
     rest.link = stage;
     rest.mark = 1;
-    rest.top_cut = rest.left_cut = rest.bottom_cut = rest.right_cut = -1;
+    clear_cut_links(rest);
     rest.parent = -1;
 
     if (o == 0) {
@@ -511,8 +374,10 @@ void t_tovr_2d_int_chromosome_n_stages::place_block(const t_n_stages_block& bloc
     // beside the block belongs to the next one.
     refresh(rest, sheet);
     refresh(r, sheet);
-    rest.trim_strip = o == 0 ? strip_by_bottom(rest, sheet) : strip_by_right(rest, sheet);
-    r.trim_strip = o == 0 ? strip_by_right(r, sheet) : strip_by_bottom(r, sheet);
+    rest.trim_strip = o == 0 ? lies_in_trim(sheet.trims.bottom, rest.width, rest.trims.bottom)
+                             : lies_in_trim(sheet.trims.right, rest.length, rest.trims.right);
+    r.trim_strip = o == 0 ? lies_in_trim(sheet.trims.right, r.length, r.trims.right)
+                          : lies_in_trim(sheet.trims.bottom, r.width, r.trims.bottom);
     r.link = stage + 1;
     r.mark = 1;
     work_wastes[static_cast<size_t>(block.rectangle)] = r;
@@ -548,7 +413,7 @@ void t_tovr_2d_int_chromosome_n_stages::decode(const t_parts_array_2d_int& parts
     whole.x2 = sheet.length;
     whole.y2 = sheet.width;
     refresh(whole, sheet);
-    whole.top_cut = whole.left_cut = whole.bottom_cut = whole.right_cut = -1;
+    clear_cut_links(whole);
     add_rectangle(whole, work_wastes);
 
     int32_t g = 0;

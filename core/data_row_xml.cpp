@@ -8,6 +8,19 @@ bool has_main_shape(const std::unique_ptr<t_shape_with_list_of_holes>& shape)
     return shape && shape->main_shape;
 }
 
+std::unique_ptr<t_shape_with_list_of_holes> copy_row_shape(const std::unique_ptr<t_shape_with_list_of_holes>& shape)
+{
+    return shape ? std::make_unique<t_shape_with_list_of_holes>(*shape) : nullptr;
+}
+
+bool same_row_shape(const std::unique_ptr<t_shape_with_list_of_holes>& a,
+                    const std::unique_ptr<t_shape_with_list_of_holes>& b)
+{
+    if (static_cast<bool>(a) != static_cast<bool>(b))
+        return false;
+    return !a || a->equals(*b);
+}
+
 bool is_plain_rectangle_shape(const t_shape_with_list_of_holes& shape)
 {
     if (!shape.main_shape || shape.has_holes())

@@ -1,6 +1,6 @@
 #pragma once
 // What the rows of parts, stock items and results share: the optional true
-// shape that gives a row its size, the test that a true shape is a plain
+// shape that gives a row its size (copied deep, compared by value), the test that a true shape is a plain
 // rectangle, the end angles that make a row linear, the trims in their
 // current or older form and texts written only when they say something.
 
@@ -15,6 +15,13 @@
 
 // Whether the shape is held with its main outline.
 bool has_main_shape(const std::unique_ptr<t_shape_with_list_of_holes>& shape);
+
+// A deep copy of the row's optional shape.
+std::unique_ptr<t_shape_with_list_of_holes> copy_row_shape(const std::unique_ptr<t_shape_with_list_of_holes>& shape);
+
+// Both rows without a shape, or both with equal shapes.
+bool same_row_shape(const std::unique_ptr<t_shape_with_list_of_holes>& a,
+                    const std::unique_ptr<t_shape_with_list_of_holes>& b);
 
 // A polygon of exactly four vertices, no holes, axis-parallel within 1e-6.
 bool is_plain_rectangle_shape(const t_shape_with_list_of_holes& shape);

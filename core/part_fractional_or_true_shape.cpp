@@ -6,6 +6,7 @@
 
 #include "core/tolerance.h"
 #include "core/data_row_xml.h"
+#include "core/xml_read_or_default.h"
 #include "core/xml_value.h"
 
 namespace {
@@ -50,16 +51,6 @@ std::vector<double> parse_rotation_table(const char* text)
     return table;
 }
 
-// The first character's code less that of '0', or fallback for an absent or
-// empty element.
-template <typename T>
-T read_digit_or(pugi::xml_node element, const char* name, T fallback)
-{
-    T value = fallback;
-    xml_read_digit(element, name, value);
-    return value;
-}
-
 } // namespace
 
 t_part_fractional_or_true_shape::t_part_fractional_or_true_shape(const t_part_fractional_or_true_shape& other)
@@ -97,7 +88,7 @@ void t_part_fractional_or_true_shape::assign(const t_part_fractional_or_true_sha
     angle_1 = other.angle_1;
     angle_2 = other.angle_2;
     grinding.assign(other.grinding);
-    shape = other.shape ? std::make_unique<t_shape_with_list_of_holes>(*other.shape) : nullptr;
+    shape = copy_row_shape(other.shape);
     rotation_step = other.rotation_step;
     rotation_table = other.rotation_table;
     allow_mirror = other.allow_mirror;
@@ -129,9 +120,7 @@ bool t_part_fractional_or_true_shape::equals(const t_part_fractional_or_true_sha
         return false;
     if (color != other.color)
         return false;
-    if (static_cast<bool>(shape) != static_cast<bool>(other.shape))
-        return false;
-    if (shape && !shape->equals(*other.shape))
+    if (!same_row_shape(shape, other.shape))
         return false;
     return same_rotation_tables(rotation_table, other.rotation_table);
 }
@@ -216,7 +205,7 @@ bool t_part_fractional_or_true_shape::read_xml(pugi::xml_node element)
     if (pugi::xml_node sides = element.child("grinding"))
         grinding.read_xml(sides);
 
-    allow_mirror = read_digit_or<uint8_t>(element, "allow_mirror", 0);
+    xml_read_digit_or<uint8_t>(element, "allow_mirror", allow_mirror, 0);
 
     rotation_step = 0.0;
     if (const char* text = xml_child_text(element, "rotation_step")) {
@@ -238,6 +227,6 @@ bool t_part_fractional_or_true_shape::read_xml(pugi::xml_node element)
     xml_read_int(element, "id", id);
 
     const char* use_name = element.child("use_it") ? "use_it" : "useit";
-    use_it = read_digit_or<int8_t>(element, use_name, 1);
+    xml_read_digit_or<int8_t>(element, use_name, use_it, 1);
     return true;
 }

@@ -10,10 +10,7 @@ void t_parts_fractional_or_true_shape_array::clear()
 t_parts_fractional_or_true_shape_array&
 t_parts_fractional_or_true_shape_array::assign(const t_parts_fractional_or_true_shape_array& other)
 {
-    if (this == &other)
-        return *this;
-    items = other.items;
-    saved = 0;
+    assign_records(items, saved, other.items);
     return *this;
 }
 
@@ -91,10 +88,7 @@ int t_parts_fractional_or_true_shape_array::multiply_quantities(int factor)
 bool t_parts_fractional_or_true_shape_array::has_enabled_free_shape_part_of_material(
     const my_w_string& material) const
 {
-    for (const t_part_fractional_or_true_shape& part : items)
-        if (part.use_it != 0 && part.material.equals(material) && part.is_free_shape())
-            return true;
-    return false;
+    return any_enabled_free_shape_of_material(items, material);
 }
 
 int t_parts_fractional_or_true_shape_array::count_enabled_linear_parts() const

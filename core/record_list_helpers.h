@@ -11,6 +11,8 @@
 
 #include <pugixml.hpp>
 
+#include "core/my_w_string.h"
+
 // Quantities come from files and grids unchecked: a sum or product that
 // leaves the int range stops at its end instead of wrapping.
 inline int clamp_quantity(long long value)
@@ -123,6 +125,26 @@ int add_record_grouped(std::vector<T>& items, const T& record, int quantity)
     items.back().quantity = quantity;
     items.back().id = index;
     return index;
+}
+
+// Whether an enabled record of that material is a free shape.
+template <typename T>
+bool any_enabled_free_shape_of_material(const std::vector<T>& items, const my_w_string& material)
+{
+    for (const T& record : items)
+        if (record.use_it != 0 && record.material.equals(material) && record.is_free_shape())
+            return true;
+    return false;
+}
+
+// Copies every record of the other list; the copy counts as unsaved.
+template <typename T>
+void assign_records(std::vector<T>& items, uint8_t& saved, const std::vector<T>& other)
+{
+    if (&items == &other)
+        return;
+    items = other;
+    saved = 0;
 }
 
 template <typename T>

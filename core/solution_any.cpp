@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/tolerance.h"
+#include "core/xml_element_list.h"
 #include "core/xml_read_or_default.h"
 #include "core/xml_value.h"
 
@@ -100,8 +101,7 @@ bool TPieceAny::read_xml(pugi::xml_node element)
     xml_read_double_or(element, "offset_y", offset_y, 0.0);
     xml_read_double_or(element, "rotated_angle", rotated_angle, 0.0);
     xml_read_double_or(element, "rotation_step", rotation_step, 0.0);
-    mirrored = 0;
-    xml_read_digit(element, "mirrored", mirrored);
+    xml_read_digit_or<uint8_t>(element, "mirrored", mirrored, 0);
     xml_read_int_or(element, "color", color, 16777215);
     xml_read_text(element, "label", label);
     xml_read_text(element, "customer", customer);
@@ -186,9 +186,7 @@ void t_solution_any::write_xml(pugi::xml_node element) const
     write_holes(element, holes);
     xml_append_double(element, "trim", trim);
     xml_append_int(element, "num_pieces", num_pieces());
-    pugi::xml_node list = element.append_child("pieces");
-    for (const TPieceAny& piece : pieces)
-        piece.write_xml(list.append_child("piece"));
+    xml_append_element_list(element, "pieces", "piece", pieces);
     xml_append_double(element, "area_covered", area_covered);
     xml_append_int(element, "quantity", quantity);
     xml_append_text(element, "material", material);
@@ -207,11 +205,9 @@ bool t_solution_any::read_xml(pugi::xml_node element)
         return false;
     main_shape.read_xml(outline);
     xml_read_double_or(element, "trim", trim, 0.0);
-    pugi::xml_node list = element.child("pieces");
-    if (!list)
+    if (!element.child("pieces"))
         return false;
-    for (pugi::xml_node piece = list.child("piece"); piece; piece = piece.next_sibling("piece"))
-        pieces.emplace_back().read_xml(piece);
+    xml_read_element_list(element, "pieces", "piece", pieces);
     xml_read_text(element, "label", label);
     xml_read_text(element, "material", material);
     xml_read_double_or(element, "sheet_price", sheet_price, 0.0);

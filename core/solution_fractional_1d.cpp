@@ -4,6 +4,7 @@
 
 #include "core/data_row_xml.h"
 #include "core/tolerance.h"
+#include "core/xml_element_list.h"
 #include "core/xml_read_or_default.h"
 #include "core/xml_value.h"
 
@@ -14,13 +15,6 @@ constexpr double tolerance = 1e-6;
 bool same_angles(double a1, double a2, double b1, double b2)
 {
     return equal_within(a1, b1, tolerance) && equal_within(a2, b2, tolerance);
-}
-
-template <typename T>
-void read_digit_or_zero(pugi::xml_node element, const char* name, T& value)
-{
-    value = 0;
-    xml_read_digit(element, name, value);
 }
 
 } // namespace
@@ -55,9 +49,9 @@ bool t_piece_fractional_1d::read_xml(pugi::xml_node element)
     xml_read_text(element, "label", label);
     xml_read_text(element, "customer", customer);
     xml_read_int_or(element, "priority", priority, 0);
-    read_digit_or_zero(element, "rotated_ox", rotated_ox);
-    read_digit_or_zero(element, "rotated_oy", rotated_oy);
-    read_digit_or_zero(element, "rotated_oz", rotated_oz);
+    xml_read_digit_or<uint8_t>(element, "rotated_ox", rotated_ox, 0);
+    xml_read_digit_or<uint8_t>(element, "rotated_oy", rotated_oy, 0);
+    xml_read_digit_or<uint8_t>(element, "rotated_oz", rotated_oz, 0);
     xml_read_double_or(element, "a1", a1, 90.0);
     xml_read_double_or(element, "original_a1", original_a1, 90.0);
     xml_read_double_or(element, "a2", a2, 90.0);
@@ -154,9 +148,7 @@ void t_solution_fractional_1d::write_xml(pugi::xml_node element) const
     xml_append_fraction(element, "length", length);
     xml_append_fraction(element, "width", width);
     xml_append_int(element, "num_pieces", num_pieces());
-    pugi::xml_node list = element.append_child("pieces");
-    for (const t_piece_fractional_1d& piece : pieces)
-        piece.write_xml(list.append_child("piece"));
+    xml_append_element_list(element, "pieces", "piece", pieces);
     xml_append_fraction(element, "size_of_parts", size_of_parts);
     xml_append_int(element, "quantity", quantity);
     xml_append_text_if_any(element, "material", material);
@@ -183,10 +175,7 @@ bool t_solution_fractional_1d::read_xml(pugi::xml_node element)
         return false;
     read_fraction_or_zero(element, "width", width);
 
-    if (pugi::xml_node list = element.child("pieces")) {
-        for (pugi::xml_node piece = list.child("piece"); piece; piece = piece.next_sibling("piece"))
-            pieces.emplace_back().read_xml(piece);
-    }
+    xml_read_element_list(element, "pieces", "piece", pieces);
 
     xml_read_text(element, "label", label);
     xml_read_text(element, "material", material);

@@ -5,6 +5,7 @@
 
 #include "core/data_row_xml.h"
 #include "core/tolerance.h"
+#include "core/xml_element_list.h"
 #include "core/xml_read_or_default.h"
 #include "core/xml_value.h"
 
@@ -50,23 +51,6 @@ void read_rect_values(pugi::xml_node element, t_rect_fractional& rect)
     read_fraction_or_zero(element, "top_y", rect.top_y);
     read_fraction_or_zero(element, "bottom_x", rect.bottom_x);
     read_fraction_or_zero(element, "bottom_y", rect.bottom_y);
-}
-
-template <typename T>
-void write_array(pugi::xml_node element, const char* list_name, const char* item_name, const std::vector<T>& items)
-{
-    pugi::xml_node list = element.append_child(list_name);
-    for (const T& item : items)
-        item.write_xml(list.append_child(item_name));
-}
-
-// The count comes from the children found, never from a stored count.
-template <typename T>
-void read_array(pugi::xml_node element, const char* list_name, const char* item_name, std::vector<T>& items)
-{
-    items.clear();
-    for (pugi::xml_node item = element.child(list_name).child(item_name); item; item = item.next_sibling(item_name))
-        items.emplace_back().read_xml(item);
 }
 
 template <typename A, typename B>
@@ -349,13 +333,13 @@ void t_solution_fractional_2d::write_xml(pugi::xml_node element) const
 {
     sheet.write_xml(element.append_child("board"));
     xml_append_int(element, "num_pieces", num_pieces());
-    write_array(element, "pieces", "piece", pieces);
+    xml_append_element_list(element, "pieces", "piece", pieces);
     xml_append_int(element, "num_cuts", num_cuts());
-    write_array(element, "cuts", "cut", cuts);
+    xml_append_element_list(element, "cuts", "cut", cuts);
     xml_append_int(element, "num_cuts_relative", num_cuts_relative());
-    write_array(element, "cuts_relative", "relative_cut", cuts_relative);
+    xml_append_element_list(element, "cuts_relative", "relative_cut", cuts_relative);
     xml_append_int(element, "num_wastes", num_wastes());
-    write_array(element, "wastes", "waste", wastes);
+    xml_append_element_list(element, "wastes", "waste", wastes);
     xml_append_fraction(element, "size_of_parts", size_of_parts);
     xml_append_int(element, "quantity", quantity);
     xml_append_fraction(element, "garbage_waste", garbage_waste);
@@ -377,10 +361,10 @@ bool t_solution_fractional_2d::read_xml(pugi::xml_node element)
     read_fraction_or_zero(element, "waste_surface", waste_surface);
     read_fraction_or_zero(element, "cut_length", cut_length);
     read_fraction_or_zero(element, "cut_waste", cut_waste);
-    read_array(element, "pieces", "piece", pieces);
-    read_array(element, "cuts", "cut", cuts);
-    read_array(element, "cuts_relative", "relative_cut", cuts_relative);
-    read_array(element, "wastes", "waste", wastes);
+    xml_read_element_list(element, "pieces", "piece", pieces);
+    xml_read_element_list(element, "cuts", "cut", cuts);
+    xml_read_element_list(element, "cuts_relative", "relative_cut", cuts_relative);
+    xml_read_element_list(element, "wastes", "waste", wastes);
     xml_read_double_or(element, "solution_cost", solution_cost, 0.0);
     xml_read_int_or(element, "quantity", quantity, 0);
     read_fraction_or_zero(element, "size_of_parts", size_of_parts);

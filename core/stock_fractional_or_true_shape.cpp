@@ -43,7 +43,7 @@ void t_stock_fractional_or_true_shape::assign(const t_stock_fractional_or_true_s
     trim.assign(other.trim);
     priority = other.priority;
     use_it = other.use_it;
-    shape = other.shape ? std::make_unique<t_shape_with_list_of_holes>(*other.shape) : nullptr;
+    shape = copy_row_shape(other.shape);
     angle_1 = other.angle_1;
     angle_2 = other.angle_2;
 }
@@ -63,9 +63,7 @@ bool t_stock_fractional_or_true_shape::equals(const t_stock_fractional_or_true_s
         return false;
     if (!equal_within(angle_1, other.angle_1, tolerance) || !equal_within(angle_2, other.angle_2, tolerance))
         return false;
-    if (static_cast<bool>(shape) != static_cast<bool>(other.shape))
-        return false;
-    return !shape || shape->equals(*other.shape);
+    return same_row_shape(shape, other.shape);
 }
 
 bool t_stock_fractional_or_true_shape::has_shape() const

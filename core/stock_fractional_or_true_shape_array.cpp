@@ -13,10 +13,7 @@ void t_stock_fractional_or_true_shape_array::clear()
 t_stock_fractional_or_true_shape_array&
 t_stock_fractional_or_true_shape_array::assign(const t_stock_fractional_or_true_shape_array& other)
 {
-    if (this == &other)
-        return *this;
-    items = other.items;
-    saved = 0;
+    assign_records(items, saved, other.items);
     return *this;
 }
 
@@ -51,10 +48,7 @@ void t_stock_fractional_or_true_shape_array::add_item_grouped(const t_stock_frac
 bool t_stock_fractional_or_true_shape_array::has_enabled_free_shape_item_of_material(
     const my_w_string& material) const
 {
-    for (const t_stock_fractional_or_true_shape& item : items)
-        if (item.use_it != 0 && item.material.equals(material) && item.is_free_shape())
-            return true;
-    return false;
+    return any_enabled_free_shape_of_material(items, material);
 }
 
 namespace {

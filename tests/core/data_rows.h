@@ -9,6 +9,9 @@
 
 #include <pugixml.hpp>
 
+#include "core/my_w_string.h"
+#include "fraction_values.h"
+
 inline std::string polygon_xml(std::initializer_list<std::pair<double, double>> points)
 {
     std::string xml = "<polygon><num_vertices>" + std::to_string(points.size()) + "</num_vertices>";
@@ -56,5 +59,17 @@ Record read_row(const std::string& inner_xml)
     pugi::xml_document doc;
     Record record;
     EXPECT_TRUE(record.read_xml(parse_element(doc, "<row>" + inner_xml + "</row>", "row")));
+    return record;
+}
+
+// A part or stock row of the given size and label, of the rectangular kind.
+template <typename Record>
+Record sized_row(const char* length, const char* width, const char16_t* label = u"")
+{
+    Record record;
+    record.kind = 2;
+    record.length = frac(length);
+    record.width = frac(width);
+    record.label = my_w_string(label);
     return record;
 }

@@ -18,12 +18,7 @@ t_part_fractional_or_true_shape read_part(const char* inner_xml)
 
 t_part_fractional_or_true_shape rectangle(const char* length, const char* width, const char16_t* label = u"")
 {
-    t_part_fractional_or_true_shape part;
-    part.kind = 2;
-    part.length = frac(length);
-    part.width = frac(width);
-    part.label = my_w_string(label);
-    return part;
+    return sized_row<t_part_fractional_or_true_shape>(length, width, label);
 }
 
 std::string utf8(const my_w_string& text)

@@ -20,12 +20,7 @@ t_stock_fractional_or_true_shape read_item(const char* inner_xml)
 
 t_stock_fractional_or_true_shape sheet(const char* length, const char* width, const char16_t* label = u"")
 {
-    t_stock_fractional_or_true_shape item;
-    item.kind = 2;
-    item.length = frac(length);
-    item.width = frac(width);
-    item.label = my_w_string(label);
-    return item;
+    return sized_row<t_stock_fractional_or_true_shape>(length, width, label);
 }
 
 std::string labels(const t_stock_fractional_or_true_shape_array& list)

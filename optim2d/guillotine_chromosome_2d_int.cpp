@@ -117,16 +117,6 @@ bool direction_by_limits(const t_waste_2d_int& r, int32_t bx, int32_t by, int32_
 
 }  // namespace
 
-void t_tovr_2d_int_chromosome_guillotine::prepare(int32_t gene_count, const t_stock_2d_int& sheet, int32_t estimate,
-                                                  int32_t waste_type_)
-{
-    part_count = gene_count;
-    length = sheet.length;
-    width = sheet.width;
-    capacity = estimate;
-    waste_type = waste_type_;
-}
-
 void t_tovr_2d_int_chromosome_guillotine::allocate_genes()
 {
     allocate_block_genes();

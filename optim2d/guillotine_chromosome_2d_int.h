@@ -30,8 +30,6 @@ struct t_guillotine_block {
 // beside each block is cut first; decoding turns them into a layout.
 class t_tovr_2d_int_chromosome_guillotine : public t_block_chromosome_2d_int {
 public:
-    // Sets the gene count, the sheet size, the capacity and the waste type.
-    void prepare(int32_t gene_count, const t_stock_2d_int& sheet, int32_t estimate, int32_t waste_type_);
     // Gene arrays for part_count genes (set part_count first).
     void allocate_genes();
     // Gene arrays plus layout arrays for `capacity` pieces.

@@ -4,6 +4,16 @@
 
 #include "optim2d/layout_work_arrays.h"
 
+void t_layout_chromosome_2d_int::prepare(int32_t gene_count, const t_stock_2d_int& sheet, int32_t estimate,
+                                         int32_t waste_type_)
+{
+    part_count = gene_count;
+    length = sheet.length;
+    width = sheet.width;
+    capacity = estimate;
+    waste_type = waste_type_;
+}
+
 void t_layout_chromosome_2d_int::allocate_shared_genes()
 {
     const size_t n = static_cast<size_t>(std::max(part_count, 0));

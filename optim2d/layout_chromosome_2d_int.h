@@ -5,12 +5,15 @@
 
 #include "optim2d/augumented_sheet_2d_int.h"
 #include "optim2d/basic_sheet_2d_int.h"
+#include "optim2d/stock_2d_int.h"
 
 // What the nested and the strip layout chromosomes share: an order and a
 // rotation gene per part, the placed flags of the last decoding and the
 // measures their rankings read.
 class t_layout_chromosome_2d_int : public t_basic_sheet_2d_int {
 public:
+    // Sets the gene count, the sheet size, the capacity and the waste type.
+    void prepare(int32_t gene_count, const t_stock_2d_int& sheet, int32_t estimate, int32_t waste_type_);
     // The order, rotation and placed arrays for part_count parts.
     void allocate_shared_genes();
     void release_shared_genes();

@@ -9,8 +9,8 @@
 #include "optim2d/layout_work_arrays.h"
 #include "optim2d/ordering_operators.h"
 #include "optim2d/part_fits_in_waste.h"
+#include "optim2d/population_search.h"
 #include "optim2d/sheet_layout_operations.h"
-#include "optim2d/tolerant_sort.h"
 
 namespace {
 
@@ -44,11 +44,7 @@ int32_t t_nested_optimizer_2d_int::population_parameter() const
 void t_nested_optimizer_2d_int::prepare(t_tovr_2d_int_chromosome_nested& chromosome, int32_t gene_count,
                                         const t_stock_2d_int& sheet, int32_t capacity) const
 {
-    chromosome.part_count = gene_count;
-    chromosome.length = sheet.length;
-    chromosome.width = sheet.width;
-    chromosome.capacity = capacity;
-    chromosome.waste_type = parameters.waste_type;
+    chromosome.prepare(gene_count, sheet, capacity, parameters.waste_type);
 }
 
 void t_nested_optimizer_2d_int::create_population(std::vector<t_tovr_2d_int_chromosome_nested>& chromosomes,
@@ -86,13 +82,7 @@ void t_nested_optimizer_2d_int::seed_population(std::vector<t_tovr_2d_int_chromo
 
 void t_nested_optimizer_2d_int::rerank(std::vector<t_tovr_2d_int_chromosome_nested>& chromosomes) const
 {
-    const int32_t p = population_parameter();
-    if (p <= 5)
-        return;
-    tolerant_sort(chromosomes.data() + 5, 2 * p - 10,
-                  [](const t_tovr_2d_int_chromosome_nested& a, const t_tovr_2d_int_chromosome_nested& b) {
-                      return t_tovr_2d_int_chromosome_nested::compare(a, b);
-                  });
+    rerank_between(chromosomes, std::min(population_parameter(), 5));
 }
 
 bool t_nested_optimizer_2d_int::offer_to_best(t_tovr_2d_int_chromosome_nested& winner,
@@ -131,18 +121,10 @@ void t_nested_optimizer_2d_int::search(std::vector<t_tovr_2d_int_chromosome_nest
         report();
         if (stop_byte || stagnation >= stagnation_limit)
             break;
-        bool improved = false;
-        for (int32_t i = 0; i < p; ++i) {
-            t_tovr_2d_int_chromosome_nested& parent = chromosomes[static_cast<size_t>(i)];
-            t_tovr_2d_int_chromosome_nested& child = chromosomes[static_cast<size_t>(2 * p - 1 - i)];
-            child.copy_genes(parent);
-            child.mutate(parts, mutation_rate, i, rng);
-            child.decode(parts, sheet, work_pieces_, k);
-            if (offer_to_best(winner, child))
-                improved = true;
-            if (i < f && t_tovr_2d_int_chromosome_nested::is_better(child, parent))
-                parent.copy_from(child);
-        }
+        const bool improved = breed_generation(
+            chromosomes, p, f, parts, mutation_rate, rng,
+            [&](t_tovr_2d_int_chromosome_nested& c) { c.decode(parts, sheet, work_pieces_, k); },
+            [&](const t_tovr_2d_int_chromosome_nested& c) { return offer_to_best(winner, c); });
         rerank(chromosomes);
         stagnation = improved ? 0 : stagnation + 1;
     }

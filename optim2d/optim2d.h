@@ -22,6 +22,7 @@
 #include "optim2d/parameters_2d_int.h"
 #include "optim2d/part_2d_int.h"
 #include "optim2d/part_fits_in_waste.h"
+#include "optim2d/population_search.h"
 #include "optim2d/sheet_layout_operations.h"
 #include "optim2d/solution_global_2d_int.h"
 #include "optim2d/solution_single_sheet_2d_int.h"

@@ -22,3 +22,12 @@ void mutate_order_and_rotation(std::vector<int32_t>& order, std::vector<uint8_t>
             rotation_genes[p] ^= 1;
     }
 }
+
+uint8_t longer_side_along_sheet(const t_part_2d_int& part, const t_stock_2d_int& sheet)
+{
+    if (part.rotation == 0)
+        return 0;
+    if (sheet.length < sheet.width)
+        return part.length >= part.width ? 1 : 0;
+    return part.length < part.width ? 1 : 0;
+}

@@ -60,6 +60,13 @@ void t_block_chromosome_2d_int::compute_runs(const t_parts_array_2d_int& parts)
     }
 }
 
+void t_block_chromosome_2d_int::write_to_sheet(t_augumented_sheet_2d_int& layout) const
+{
+    write_shared_to_sheet(layout);
+    copy_records(layout.cuts, cuts, cut_count);
+    layout.cut_count = cut_count;
+}
+
 void t_block_chromosome_2d_int::add_piece(const t_parts_array_2d_int& parts, int32_t p, int32_t x, int32_t y, int32_t lx,
                                           int32_t ly, std::vector<t_piece_2d_int>& work_pieces)
 {

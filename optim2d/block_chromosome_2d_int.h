@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "optim2d/augumented_sheet_2d_int.h"
 #include "optim2d/layout_chromosome_2d_int.h"
 #include "optim2d/layout_records_2d_int.h"
 #include "optim2d/part_2d_int.h"
@@ -24,6 +25,10 @@ public:
     int32_t size_y(const t_parts_array_2d_int& parts, int32_t p) const;
 
     void compute_runs(const t_parts_array_2d_int& parts);
+
+    // Hands the layout held in this chromosome's own arrays, cuts included,
+    // to the working layout of the single-sheet layer.
+    void write_to_sheet(t_augumented_sheet_2d_int& layout) const;
 
     // -1 when a is the better layout, 1 when b is, 0 when they rank equal:
     // more placed area, then less free area, then (when by_extent) the

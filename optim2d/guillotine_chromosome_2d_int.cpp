@@ -654,10 +654,3 @@ void t_tovr_2d_int_chromosome_guillotine::measure_free_rectangles(const std::vec
         track_three_largest(area, largest_free, second_free, third_free, 0.01);
     }
 }
-
-void t_tovr_2d_int_chromosome_guillotine::write_to_sheet(t_augumented_sheet_2d_int& layout) const
-{
-    write_shared_to_sheet(layout);
-    copy_records(layout.cuts, cuts, cut_count);
-    layout.cut_count = cut_count;
-}

@@ -71,9 +71,6 @@ public:
     // layout records themselves).
     void copy_from(const t_tovr_2d_int_chromosome_guillotine& source);
     void measure_free_rectangles(const std::vector<t_waste_2d_int>& free_rectangles, int32_t count);
-    // Hands this chromosome's layout (held in its own arrays) to the working
-    // layout of the single-sheet layer.
-    void write_to_sheet(t_augumented_sheet_2d_int& layout) const;
 
     std::vector<uint8_t> direction_genes;  // by part position: 1 vertical cut first
     uint8_t leftover_rule = 0;

@@ -103,13 +103,6 @@ void t_tovr_2d_int_chromosome_n_stages::measure_free_rectangles(const std::vecto
     measure_wastes(free_rectangles, count, true, free_area, largest_free, second_free, third_free);
 }
 
-void t_tovr_2d_int_chromosome_n_stages::write_to_sheet(t_augumented_sheet_2d_int& layout) const
-{
-    write_shared_to_sheet(layout);
-    copy_records(layout.cuts, cuts, cut_count);
-    layout.cut_count = cut_count;
-}
-
 bool t_tovr_2d_int_chromosome_n_stages::accept(const t_n_stages_block& best, const t_waste_2d_int& r, int32_t bx,
                                                int32_t by, int32_t orientation, int32_t cut_limit, double& metric)
 {

@@ -71,9 +71,6 @@ public:
     // copy_genes plus the layout counts and statistics (not the records).
     void copy_from(const t_tovr_2d_int_chromosome_n_stages& source);
     void measure_free_rectangles(const std::vector<t_waste_2d_int>& free_rectangles, int32_t count);
-    // Writes the layout held in this chromosome's own arrays into a working
-    // layout.
-    void write_to_sheet(t_augumented_sheet_2d_int& layout) const;
 
     uint8_t first_direction = 0;
 

@@ -5,7 +5,6 @@
 
 #include "optim2d/order_rotation_genes.h"
 #include "optim2d/ordering_operators.h"
-#include "optim2d/population_search.h"
 
 void t_n_stages_optimizer_2d_int::prepare(t_tovr_2d_int_chromosome_n_stages& chromosome, int32_t gene_count,
                                           const t_stock_2d_int& sheet, int32_t estimate) const
@@ -23,11 +22,6 @@ void t_n_stages_optimizer_2d_int::create_population(int32_t gene_count, const t_
         prepare(c, gene_count, sheet, estimate);
         c.allocate_genes();
     }
-}
-
-void t_n_stages_optimizer_2d_int::free_population()
-{
-    population = {};
 }
 
 void t_n_stages_optimizer_2d_int::seed_population(const t_parts_array_2d_int& parts, int32_t order_kind,
@@ -62,20 +56,6 @@ void t_n_stages_optimizer_2d_int::seed_population(const t_parts_array_2d_int& pa
     }
 }
 
-void t_n_stages_optimizer_2d_int::rerank(int32_t f)
-{
-    rerank_between(population, f);
-}
-
-bool t_n_stages_optimizer_2d_int::offer_to_best(const t_tovr_2d_int_chromosome_n_stages& candidate)
-{
-    if (!t_tovr_2d_int_chromosome_n_stages::is_better(candidate, best))
-        return false;
-    best.copy_from(candidate);
-    best.swap_arrays(work_wastes_, work_cuts_, work_pieces_);
-    return true;
-}
-
 void t_n_stages_optimizer_2d_int::run(t_augumented_sheet_2d_int& layout, const t_parts_array_2d_int& parts,
                                       const t_stock_2d_int& sheet, int32_t order_kind, int32_t estimate,
                                       t_factorization_array& divisors, void (*progress)(void*), void* user_data,
@@ -88,7 +68,6 @@ void t_n_stages_optimizer_2d_int::run(t_augumented_sheet_2d_int& layout, const t
     layout.length = sheet.length;
     layout.width = sheet.width;
     divisors.grow(n);
-    const int32_t f = std::min(2 * p, 5);
     auto report = [&] {
         if (progress)
             progress(user_data);
@@ -101,48 +80,15 @@ void t_n_stages_optimizer_2d_int::run(t_augumented_sheet_2d_int& layout, const t
     stop_byte = 0;
 
     seed_population(parts, order_kind, sheet, rng);
-    const size_t e = static_cast<size_t>(estimate);
-    work_pieces_.assign(e, t_piece_2d_int{});
-    work_cuts_.assign(3 * e + 2, t_cutline_2d_int{});
-    work_wastes_.assign(4 * e + 4, t_waste_2d_int{});
-
+    allocate_work_arrays(estimate, 3, 4);
     auto decode = [&](t_tovr_2d_int_chromosome_n_stages& c) {
         c.decode(parts, sheet, divisors, parameters, work_pieces_, work_cuts_, work_wastes_);
     };
-    for (int32_t i = 0; i < 2 * p; ++i) {
-        t_tovr_2d_int_chromosome_n_stages& c = population[static_cast<size_t>(i)];
-        decode(c);
-        offer_to_best(c);
-    }
-
-    report();
-    int32_t stagnation = 0;
-    const int32_t limit = n == 1 ? 2 : stagnation_limit;
-    int32_t since_halving = 0;
-    while (true) {
-        report();
-        if (stop_byte || stagnation >= limit)
-            break;
-        const bool improved = breed_generation(population, 2 * p, f, parts, mutation_rate, rng, decode,
-                                               [this](const auto& c) { return offer_to_best(c); });
-        rerank(f);
-        if (improved) {
-            stagnation = 0;
-            since_halving = 0;
-        } else {
-            ++stagnation;
-            if (++since_halving == 3) {
-                mutation_rate *= 0.5;
-                since_halving = 0;
-            }
-        }
-    }
+    evolve(parts, p, n == 1 ? 2 : stagnation_limit, rng, decode, [] { return true; }, report);
 
     stop_byte = 1;
     free_population();
     best.write_to_sheet(layout);
     best.release();
-    work_pieces_ = {};
-    work_cuts_ = {};
-    work_wastes_ = {};
+    release_work_arrays();
 }

@@ -3,6 +3,7 @@
 #include "optim2d/augumented_sheet_2d_int.h"
 #include "optim2d/basic_sheet_2d_int.h"
 #include "optim2d/block_chromosome_2d_int.h"
+#include "optim2d/block_layout_search.h"
 #include "optim2d/counted_array.h"
 #include "optim2d/factorization_array.h"
 #include "optim2d/guillotine_chromosome_2d_int.h"

@@ -13,32 +13,6 @@
 
 namespace {
 
-using rect_set = std::set<std::tuple<int, int, int, int>>;
-
-rect_set pieces_of(const t_basic_sheet_2d_int& layout)
-{
-    rect_set rects;
-    for (int i = 0; i < layout.piece_count; ++i)
-        rects.insert({layout.pieces[i].x1, layout.pieces[i].y1, layout.pieces[i].x2, layout.pieces[i].y2});
-    return rects;
-}
-
-rect_set wastes_of(const t_basic_sheet_2d_int& layout)
-{
-    rect_set rects;
-    for (int i = 0; i < layout.waste_count; ++i)
-        rects.insert({layout.wastes[i].x1, layout.wastes[i].y1, layout.wastes[i].x2, layout.wastes[i].y2});
-    return rects;
-}
-
-t_parts_array_2d_int parts_array(const std::vector<t_part_2d_int>& parts)
-{
-    t_parts_array_2d_int array(static_cast<int32_t>(parts.size()));
-    for (size_t i = 0; i < parts.size(); ++i)
-        array[static_cast<int32_t>(i)] = parts[i];
-    return array;
-}
-
 // A chromosome over the parts with genes set, ready to decode on the sheet.
 t_tovr_2d_int_chromosome_nested chromosome_for(const t_parts_array_2d_int& parts, const t_stock_2d_int& sheet,
                                                std::vector<int32_t> order, std::vector<uint8_t> rotation)
@@ -80,7 +54,7 @@ TEST_P(decoded_orders, keep_the_kerf_between_all_pieces)
     for (int32_t i = 0; i < count; ++i)
         list.push_back(make_part_2d(draw(5, sheet.length / 2), draw(5, sheet.width / 2),
                                     static_cast<uint8_t>(draw(0, 1)), i));
-    const t_parts_array_2d_int parts = parts_array(list);
+    const t_parts_array_2d_int parts = parts_array_of(list);
     std::vector<int32_t> order(static_cast<size_t>(count));
     std::iota(order.begin(), order.end(), 0);
     for (int32_t i = count - 1; i > 0; --i)
@@ -220,7 +194,7 @@ TEST_P(nested_fill, filling_a_free_rectangle_measures_the_waste_again)
     trims.set_all(t);
     const t_stock_2d_int sheet = make_sheet_2d(1000, 500, trims);
     const int32_t rest_length = 395 - 2 * t;
-    const t_parts_array_2d_int parts = parts_array({make_part_2d(600, 500 - 2 * t, 0, 0),
+    const t_parts_array_2d_int parts = parts_array_of({make_part_2d(600, 500 - 2 * t, 0, 0),
                                                     make_part_2d(rest_length, 200, 0, 1),
                                                     make_part_2d(rest_length, 200, 0, 2)});
     t_augumented_sheet_2d_int layout = layout_of_part_0(parts, sheet, {t, t, t + 600, 500 - t},
@@ -251,7 +225,7 @@ TEST(nested_fill_exact, a_part_that_fills_its_free_rectangle_is_taken)
 {
     const t_stock_2d_int sheet = make_sheet_2d(1000, 500);
     const t_parts_array_2d_int parts =
-        parts_array({make_part_2d(600, 500, 0, 0), make_part_2d(395, 500, 0, 1)});
+        parts_array_of({make_part_2d(600, 500, 0, 0), make_part_2d(395, 500, 0, 1)});
     t_augumented_sheet_2d_int layout =
         layout_of_part_0(parts, sheet, {0, 0, 600, 500}, make_waste_rectangle(605, 0, 1000, 500));
     free_rectangle_filler filler;
@@ -314,7 +288,7 @@ TEST(nested_repack, pushes_pieces_towards_the_origin_and_adds_left_out_parts)
 {
     const t_stock_2d_int sheet = make_sheet_2d(100, 100);
     const t_parts_array_2d_int parts =
-        parts_array({make_part_2d(30, 30, 0, 0), make_part_2d(30, 30, 0, 1), make_part_2d(20, 20, 0, 2)});
+        parts_array_of({make_part_2d(30, 30, 0, 0), make_part_2d(30, 30, 0, 1), make_part_2d(20, 20, 0, 2)});
     t_tovr_2d_int_chromosome_guillotine guillotine;
     guillotine.part_count = 3;
     guillotine.capacity = 3;

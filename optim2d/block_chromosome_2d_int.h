@@ -8,6 +8,18 @@
 #include "optim2d/layout_records_2d_int.h"
 #include "optim2d/part_2d_int.h"
 
+// A block of identical pieces found for one order position: the free
+// rectangle it goes into, its columns and rows and whether it is turned.
+struct t_layout_block {
+    int32_t rectangle = -1;
+    int32_t columns = 0;
+    int32_t rows = 0;
+    bool turned = false;
+    int32_t count = 0;
+    double area = 0.0;    // of the free rectangle
+    double metric = 0.0;  // the larger single leftover the block leaves
+};
+
 // What the guillotine and the strip layout chromosomes share: both lay
 // blocks of identical pieces at once, so each order position knows how many
 // parts from it on have its size (and how many of them could all be turned),

@@ -11,18 +11,10 @@
 #include "optim2d/part_2d_int.h"
 #include "optim2d/stock_2d_int.h"
 
-// A block of identical pieces found for one order position: the free
-// rectangle it goes into, its columns and rows, whether it is turned and
-// the direction of the first cut after it (1 vertical, 0 horizontal).
-struct t_guillotine_block {
-    int32_t rectangle = -1;
-    int32_t columns = 0;
-    int32_t rows = 0;
-    bool turned = false;
+// A guillotine block also carries the direction of the first cut after it
+// (1 vertical, 0 horizontal).
+struct t_guillotine_block : t_layout_block {
     int32_t direction = 0;
-    int32_t count = 0;
-    double area = 0.0;    // of the free rectangle
-    double metric = 0.0;  // the larger single leftover the block leaves
 };
 
 // One candidate of the guillotine layout search. Its genes say in which

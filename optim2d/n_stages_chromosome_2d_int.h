@@ -11,18 +11,8 @@
 #include "optim2d/part_2d_int.h"
 #include "optim2d/stock_2d_int.h"
 
-// A block of identical pieces found for one order position of a strip
-// layout: the free rectangle it goes into, its columns and rows and whether
-// it is turned.
-struct t_n_stages_block {
-    int32_t rectangle = -1;
-    int32_t columns = 0;
-    int32_t rows = 0;
-    bool turned = false;
-    int32_t count = 0;
-    double area = 0.0;    // of the free rectangle
-    double metric = 0.0;  // the larger single leftover the block leaves
-};
+// The blocks of a strip layout need nothing beyond the common record.
+using t_n_stages_block = t_layout_block;
 
 // One candidate of the strip layout search. Cuts come in stages whose
 // direction alternates, starting with the first direction; a free

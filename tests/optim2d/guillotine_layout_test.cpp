@@ -178,15 +178,10 @@ TEST(guillotine_known, parts_that_tile_the_sheet_exactly)
 
 TEST(guillotine_known, trimmed_sheet_with_kerf_filled_by_one_block)
 {
+    const sheet_job job = trimmed_fill_job();
     t_optimizer_ss_2d_int layer;
-    layer.parameters.kerf = 4;
-    std::vector<t_part_2d_int> parts;
-    for (int i = 0; i < 4; ++i)
-        parts.push_back(make_part_2d(488, 288, 0, i));
-    t_trim_2d_int trims;
-    trims.set_all(10);
-    const t_stock_2d_int sheet = make_sheet_2d(1000, 600, trims);
-    const layer_outcome outcome = run_layer(layer, sheet, parts);
+    layer.parameters = job.parameters;
+    const layer_outcome outcome = run_layer(layer, job.sheet, job.parts);
     const t_augumented_sheet_2d_int& layout = outcome.layout;
     ASSERT_EQ(layout.piece_count, 4);
     EXPECT_EQ(pieces_of(layout),
@@ -194,7 +189,7 @@ TEST(guillotine_known, trimmed_sheet_with_kerf_filled_by_one_block)
     for (int i = 0; i < layout.waste_count; ++i)
         EXPECT_EQ(layout.wastes[i].trim_strip, 1) << "waste " << i;
     EXPECT_EQ(check_cut_order(layout), "");
-    EXPECT_EQ(check_pieces_and_cuts(layout, sheet, 4), "");
+    EXPECT_EQ(check_pieces_and_cuts(layout, job.sheet, job.parameters.kerf), "");
     EXPECT_EQ(check_wastes(layout), "");
 }
 

@@ -74,6 +74,18 @@ t_parts_array_2d_int offered_parts(const sheet_job& job)
     return parts_array_of(job.parts);
 }
 
+sheet_job trimmed_fill_job()
+{
+    sheet_job job;
+    job.parameters.kerf = 4;
+    for (int32_t i = 0; i < 4; ++i)
+        job.parts.push_back(make_part_2d(488, 288, 0, i));
+    t_trim_2d_int trims;
+    trims.set_all(10);
+    job.sheet = make_sheet_2d(1000, 600, trims);
+    return job;
+}
+
 std::string check_rotated_flags(const t_basic_sheet_2d_int& sheet, const t_parts_array_2d_int& parts)
 {
     for (int32_t i = 0; i < sheet.piece_count; ++i) {

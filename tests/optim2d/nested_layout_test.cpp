@@ -110,15 +110,10 @@ INSTANTIATE_TEST_SUITE_P(seeds, generated_nested_layouts, ::testing::Range(1, 41
 
 TEST(nested_known, parts_that_fill_a_trimmed_sheet_with_kerf)
 {
+    const sheet_job job = trimmed_fill_job();
     t_optimizer_ss_2d_int layer;
-    layer.parameters.kerf = 4;
-    std::vector<t_part_2d_int> parts;
-    for (int i = 0; i < 4; ++i)
-        parts.push_back(make_part_2d(488, 288, 0, i));
-    t_trim_2d_int trims;
-    trims.set_all(10);
-    const t_stock_2d_int sheet = make_sheet_2d(1000, 600, trims);
-    const layer_outcome outcome = run_layer(layer, sheet, parts, 0, 1, layout_nested);
+    layer.parameters = job.parameters;
+    const layer_outcome outcome = run_layer(layer, job.sheet, job.parts, 0, 1, layout_nested);
     const t_augumented_sheet_2d_int& layout = outcome.layout;
     EXPECT_EQ(pieces_of(layout),
               (rect_set{{10, 10, 498, 298}, {502, 10, 990, 298}, {10, 302, 498, 590}, {502, 302, 990, 590}}));

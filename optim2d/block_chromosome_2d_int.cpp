@@ -67,6 +67,25 @@ void t_block_chromosome_2d_int::write_to_sheet(t_augumented_sheet_2d_int& layout
     layout.cut_count = cut_count;
 }
 
+void t_block_chromosome_2d_int::start_decoding(const t_stock_2d_int& sheet, std::vector<t_waste_2d_int>& work_wastes)
+{
+    piece_count = 0;
+    cut_count = 0;
+    waste_count = 0;
+    placed_area = 0.0;
+    free_area = 0.0;
+    used_length = 0;
+    used_width = 0;
+    std::fill(placed.begin(), placed.end(), 255);
+
+    t_waste_2d_int whole;
+    whole.x2 = sheet.length;
+    whole.y2 = sheet.width;
+    set_size_and_border_trims(whole, sheet);
+    clear_cut_links(whole);
+    add_rectangle(whole, work_wastes);
+}
+
 void t_block_chromosome_2d_int::add_piece(const t_parts_array_2d_int& parts, int32_t p, int32_t x, int32_t y, int32_t lx,
                                           int32_t ly, std::vector<t_piece_2d_int>& work_pieces)
 {

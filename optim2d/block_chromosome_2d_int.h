@@ -7,6 +7,7 @@
 #include "optim2d/layout_chromosome_2d_int.h"
 #include "optim2d/layout_records_2d_int.h"
 #include "optim2d/part_2d_int.h"
+#include "optim2d/stock_2d_int.h"
 
 // A block of identical pieces found for one order position: the free
 // rectangle it goes into, its columns and rows and whether it is turned.
@@ -46,6 +47,9 @@ public:
     // more placed area, then less free area, then (when by_extent) the
     // smaller used extent, then larger free rectangles (areas within
     // free_tolerance rank equal), then fewer of them.
+    // Empties the layout and its measures, marks every part unplaced and
+    // makes the whole sheet the one free rectangle: where decoding starts.
+    void start_decoding(const t_stock_2d_int& sheet, std::vector<t_waste_2d_int>& work_wastes);
     // Decoding appends to the working arrays (grown when the estimate falls
     // short) and counts in this chromosome. A piece of part p at x, y sized
     // lx by ly also marks p placed; cuts and rectangles return their index.

@@ -356,8 +356,7 @@ bool t_guillotine_decoder::join(t_waste_2d_int& p, const t_waste_2d_int& q, cons
     }
     p.*axis.high = q.*axis.high;
     p.*axis.high_cut = q_far;
-    set_rectangle_size(p);
-    set_border_trims(p, sheet_);
+    set_size_and_border_trims(p, sheet_);
     return true;
 }
 
@@ -441,8 +440,7 @@ void t_guillotine_decoder::place(int32_t g, const t_guillotine_block& block)
         t_waste_2d_int strip = r;
         strip.x2 = a.left - k;
         strip.y2 = y0 + by;
-        set_rectangle_size(strip);
-        set_border_trims(strip, sheet_);
+        set_size_and_border_trims(strip, sheet_);
         strip.parent = -1;
         strip.trim_strip = 1;
         append_rect(strip);
@@ -453,8 +451,7 @@ void t_guillotine_decoder::place(int32_t g, const t_guillotine_block& block)
         strip.x1 = x0;
         strip.x2 = x0 + bx;
         strip.y2 = a.top - k;
-        set_rectangle_size(strip);
-        set_border_trims(strip, sheet_);
+        set_size_and_border_trims(strip, sheet_);
         strip.parent = -1;
         strip.trim_strip = 1;
         append_rect(strip);
@@ -465,13 +462,11 @@ void t_guillotine_decoder::place(int32_t g, const t_guillotine_block& block)
     big.parent = ri;
     if (d == 1) {
         big.x1 = x0 + bx + k;
-        set_rectangle_size(big);
-        set_border_trims(big, sheet_);
+        set_size_and_border_trims(big, sheet_);
         big.trim_strip = lies_in_trim(sheet_.trims.right, big.length, big.trims.right);
         r.y1 = y0 + by + k;
         r.x2 = x0 + bx;
-        set_rectangle_size(r);
-        set_border_trims(r, sheet_);
+        set_size_and_border_trims(r, sheet_);
         r.trim_strip = lies_in_trim(sheet_.trims.bottom, r.width, r.trims.bottom);
         if (big.length > -k) {
             const int32_t c = add_cut(big.x1 - k, big.y1, big.x1 - k, r.y2, cut_thickness(k, big.length), 0, columns);
@@ -482,13 +477,11 @@ void t_guillotine_decoder::place(int32_t g, const t_guillotine_block& block)
             r.top_cut = add_cut(r.x1, r.y1 - k, r.x2, r.y1 - k, cut_thickness(k, r.width), 0, 1);
     } else {
         big.y1 = y0 + by + k;
-        set_rectangle_size(big);
-        set_border_trims(big, sheet_);
+        set_size_and_border_trims(big, sheet_);
         big.trim_strip = lies_in_trim(sheet_.trims.bottom, big.width, big.trims.bottom);
         r.x1 = x0 + bx + k;
         r.y2 = y0 + by;
-        set_rectangle_size(r);
-        set_border_trims(r, sheet_);
+        set_size_and_border_trims(r, sheet_);
         r.trim_strip = lies_in_trim(sheet_.trims.right, r.length, r.trims.right);
         if (big.width > -k) {
             const int32_t c = add_cut(big.x1, big.y1 - k, r.x2, big.y1 - k, cut_thickness(k, big.width), 0, rows);
@@ -543,21 +536,7 @@ void t_tovr_2d_int_chromosome_guillotine::decode(const t_parts_array_2d_int& par
                                                  std::vector<t_cutline_2d_int>& work_cuts,
                                                  std::vector<t_waste_2d_int>& work_wastes)
 {
-    t_waste_2d_int& whole = slot_at(work_wastes, 0);
-    whole = t_waste_2d_int{};
-    whole.x2 = sheet.length;
-    whole.y2 = sheet.width;
-    set_rectangle_size(whole);
-    clear_cut_links(whole);
-    set_border_trims(whole, sheet);
-    waste_count = 1;
-    piece_count = 0;
-    cut_count = 0;
-    placed_area = 0.0;
-    free_area = 0.0;
-    used_length = 0;
-    used_width = 0;
-    std::fill(placed.begin(), placed.end(), 255);
+    start_decoding(sheet, work_wastes);
 
     t_guillotine_decoder decoder(*this, parts, sheet, parameters, work_pieces, work_cuts, work_wastes);
     int32_t g = 0;

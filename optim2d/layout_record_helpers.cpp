@@ -39,6 +39,12 @@ void set_border_trims(t_waste_2d_int& rectangle, const t_stock_2d_int& sheet)
     rectangle.trims.right = rectangle.x2 == sheet.length ? sheet.trims.right : 0;
 }
 
+void set_size_and_border_trims(t_waste_2d_int& rectangle, const t_stock_2d_int& sheet)
+{
+    set_rectangle_size(rectangle);
+    set_border_trims(rectangle, sheet);
+}
+
 void clear_cut_links(t_waste_2d_int& rectangle)
 {
     rectangle.top_cut = -1;

@@ -21,6 +21,9 @@ void set_rectangle_size(t_waste_2d_int& rectangle);
 // border, 0 on the other sides.
 void set_border_trims(t_waste_2d_int& rectangle, const t_stock_2d_int& sheet);
 
+// Length, width and border trims anew after the corners moved.
+void set_size_and_border_trims(t_waste_2d_int& rectangle, const t_stock_2d_int& sheet);
+
 // Links to no cut on any side.
 void clear_cut_links(t_waste_2d_int& rectangle);
 

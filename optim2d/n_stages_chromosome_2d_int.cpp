@@ -26,13 +26,6 @@ int32_t block_extent(int32_t count, int32_t size, int32_t kerf)
     return count * size + (count - 1) * kerf;
 }
 
-// Resets a changed rectangle's size and trims from its corners.
-void refresh(t_waste_2d_int& r, const t_stock_2d_int& sheet)
-{
-    set_rectangle_size(r);
-    set_border_trims(r, sheet);
-}
-
 }  // namespace
 
 void t_tovr_2d_int_chromosome_n_stages::allocate_genes()
@@ -365,8 +358,8 @@ void t_tovr_2d_int_chromosome_n_stages::place_block(const t_n_stages_block& bloc
 
     // Split, the cut across the strip first: it stays on r's stage, the cut
     // beside the block belongs to the next one.
-    refresh(rest, sheet);
-    refresh(r, sheet);
+    set_size_and_border_trims(rest, sheet);
+    set_size_and_border_trims(r, sheet);
     rest.trim_strip = o == 0 ? lies_in_trim(sheet.trims.bottom, rest.width, rest.trims.bottom)
                              : lies_in_trim(sheet.trims.right, rest.length, rest.trims.right);
     r.trim_strip = o == 0 ? lies_in_trim(sheet.trims.right, r.length, r.trims.right)
@@ -393,21 +386,7 @@ void t_tovr_2d_int_chromosome_n_stages::decode(const t_parts_array_2d_int& parts
                                                std::vector<t_cutline_2d_int>& work_cuts,
                                                std::vector<t_waste_2d_int>& work_wastes)
 {
-    piece_count = 0;
-    cut_count = 0;
-    waste_count = 0;
-    placed_area = 0.0;
-    free_area = 0.0;
-    used_length = 0;
-    used_width = 0;
-    std::fill(placed.begin(), placed.end(), 255);
-
-    t_waste_2d_int whole;
-    whole.x2 = sheet.length;
-    whole.y2 = sheet.width;
-    refresh(whole, sheet);
-    clear_cut_links(whole);
-    add_rectangle(whole, work_wastes);
+    start_decoding(sheet, work_wastes);
 
     int32_t g = 0;
     while (g < part_count) {

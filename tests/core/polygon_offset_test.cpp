@@ -240,6 +240,33 @@ TEST(PolygonOffset, UnitSquareGetsRoundedCorners)
     EXPECT_NEAR(p.area, 5 + pi, 1e-7);
 }
 
+TEST(PolygonOffset, TangentJointsAreFollowedNotCrossed)
+{
+    // Each moved edge touches the joint arcs at its ends. Rounding leaves
+    // such a line a hair inside the arc's circle; taken for a crossing, it
+    // cut the joint some 1e-8 along its edge, leaving a joint whose angles
+    // no longer match its ends.
+    for (double turn : {0.0, 30.0, 45.0, 117.0, 270.0}) {
+        t_my_polygon square = make_polygon({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+        square.rotate(t_real_point(0, 0), turn);
+        square.translate(1000, -300);
+        const std::unique_ptr<TOffsetPolygon> result = square.make_offset(1, 1e-6, 1e-6);
+        ASSERT_EQ(result->count(), 8) << turn;
+        for (int i = 0; i < 8; ++i) {
+            const t_my_arc& e = result->edges[size_t(i)];
+            if (!e.is_arc)
+                continue;
+            EXPECT_NEAR(e.sweep_angle, 90, 1e-9) << turn;
+            const double s = degrees_to_radians(e.start_angle);
+            const double t = degrees_to_radians(e.end_angle);
+            EXPECT_NEAR(e.center.x + std::cos(s), result->vertices[size_t(i)].x, 1e-9) << turn;
+            EXPECT_NEAR(e.center.y + std::sin(s), result->vertices[size_t(i)].y, 1e-9) << turn;
+            EXPECT_NEAR(e.center.x + std::cos(t), result->vertex(i + 1).x, 1e-9) << turn;
+            EXPECT_NEAR(e.center.y + std::sin(t), result->vertex(i + 1).y, 1e-9) << turn;
+        }
+    }
+}
+
 TEST(PolygonOffset, ConcaveCornerBecomesTheCrossingOfItsEdges)
 {
     const t_my_polygon l_shape = make_polygon({{0, 0}, {4, 0}, {4, 1}, {1, 1}, {1, 4}, {0, 4}});

@@ -63,6 +63,11 @@ std::vector<offset_case> offset_cases()
         add("small concave notch", make_polygon({{0, 0}, {4, 0}, {4, 3}, {2.5, 3, -1}, {1.5, 3}, {0, 3}}), d);
         add("two half circles", make_polygon({{7, 5, 1}, {3, 5, 1}}), d);
         add("D shape", make_polygon({{0, 0, 1}, {0, 2}}), d);
+        // Two arcs meeting at two concave corners: the outline of two
+        // overlapping discs of radius 2 whose centres lie 3 apart.
+        const double reach = std::sqrt(4 - 2.25);
+        const double bulge = std::tan((360 - 2 * std::atan2(reach, 1.5) * 180 / pi) * pi / 180 / 4);
+        add("two overlapping discs", make_polygon({{1.5, -reach, bulge}, {1.5, reach, bulge}}), d);
         add("rounded slot", make_polygon({{0, 0}, {6, 0, 1}, {6, 2}, {0, 2, 1}}), d);
         add("comb", make_polygon({{0, 0}, {7, 0}, {7, 3}, {6, 3}, {6, 1}, {5, 1}, {5, 3}, {4, 3}, {4, 1},
                                   {3, 1}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}}),

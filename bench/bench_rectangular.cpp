@@ -1,7 +1,10 @@
 // Runs the rectangular optimiser's facade on generated jobs and prints, per
-// job and level, the time, the sheets used, the utilisation of those sheets
-// and the area lower bound on the sheet count. Fixed seeds: the figures only
-// change when the optimiser does.
+// job and level, the time, the sheets used, the utilisation of those sheets,
+// the area lower bound on the sheet count, the share of the sheets lost to
+// the saw and the largest offcut as a share of its sheet. With the sheets and
+// the parts placed the same, the utilisation cannot move: the last two show
+// how two results of a job still differ. Fixed seeds: the figures only change
+// when the optimiser does.
 //
 // Usage: bench_rectangular [--kinds=guillotine,nested,n_stages] [--levels=1,100] [--max-parts=N]
 // (all three layout kinds and both levels by default)
@@ -76,6 +79,8 @@ struct outcome {
     int32_t placed = 0;
     double placed_area = 0.0;
     double used_sheet_area = 0.0;
+    double waste_area = 0.0;
+    double largest_offcut = 0.0;  // share of its sheet, in percent
 };
 
 struct context {
@@ -90,13 +95,24 @@ void on_solution(void* data)
     t_tovr_2d_int_interface& f = *c.facade;
     c.result->sheets = f.get_sheet_count();
     c.result->placed = f.get_placed_part_count();
+    f.get_total_waste_area(c.result->waste_area);
     for (int32_t s = 0; s < c.result->sheets; ++s) {
         int32_t stock_index = -1;
         int64_t stock_id = -1;
         int32_t pieces = 0;
         f.get_sheet_piece_count(s, pieces, stock_index, stock_id);
         const sheet_size& size = c.input->stock[static_cast<size_t>(stock_index)];
-        c.result->used_sheet_area += static_cast<double>(size.length) * size.width;
+        const double sheet_area = static_cast<double>(size.length) * size.width;
+        c.result->used_sheet_area += sheet_area;
+        int32_t wastes = 0;
+        f.get_sheet_waste_count(s, wastes, stock_index, stock_id);
+        for (int32_t i = 0; i < wastes; ++i) {
+            t_waste_2d_int waste;
+            f.get_sheet_waste(s, i, waste, stock_index, stock_id);
+            if (!waste.trim_strip && sheet_area > 0.0)
+                c.result->largest_offcut = std::max(
+                    c.result->largest_offcut, static_cast<double>(waste.length) * waste.width * 100.0 / sheet_area);
+        }
         for (int32_t i = 0; i < pieces; ++i) {
             t_piece_2d_int piece;
             f.get_sheet_piece(s, i, piece, stock_index, stock_id);
@@ -197,8 +213,8 @@ int main(int argc, char** argv)
         {"1000 sizes norot", 1000, several, 4, 10, false, 32},
     };
 
-    std::printf("%-20s %-10s %5s %9s %6s %6s %8s %9s\n", "job", "kind", "level", "seconds", "sheets", "bound",
-                "placed", "util %");
+    std::printf("%-20s %-10s %5s %9s %6s %6s %9s %8s %7s %8s\n", "job", "kind", "level", "seconds", "sheets",
+                "bound", "placed", "util %", "cut %", "offcut %");
     for (const job& j : jobs) {
         if (j.part_count > max_parts)
             continue;
@@ -208,9 +224,12 @@ int main(int argc, char** argv)
             for (int32_t level : levels) {
                 double seconds = 0.0;
                 const outcome o = run(j, g, kind, level, seconds);
-                const double utilisation = o.used_sheet_area > 0.0 ? o.placed_area * 100.0 / o.used_sheet_area : 0.0;
-                std::printf("%-20s %-10s %5d %9.3f %6d %6d %4d/%-4d %8.2f\n", j.name.c_str(), kind.c_str(), level,
-                            seconds, o.sheets, bound, o.placed, j.part_count, utilisation);
+                const double per_cent = o.used_sheet_area > 0.0 ? 100.0 / o.used_sheet_area : 0.0;
+                const double utilisation = o.placed_area * per_cent;
+                const double cut_loss = (o.used_sheet_area - o.placed_area - o.waste_area) * per_cent;
+                std::printf("%-20s %-10s %5d %9.3f %6d %6d %4d/%-4d %8.2f %7.3f %8.2f\n", j.name.c_str(),
+                            kind.c_str(), level, seconds, o.sheets, bound, o.placed, j.part_count, utilisation,
+                            cut_loss, o.largest_offcut);
                 std::fflush(stdout);
             }
     }

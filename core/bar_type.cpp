@@ -3,18 +3,6 @@
 #include "core/xml_read_or_default.h"
 #include "core/xml_value.h"
 
-namespace {
-
-// The first character's digit value; a missing element or an empty text
-// allows the turn.
-void read_rotation_flag(pugi::xml_node row, const char* name, std::int8_t& flag)
-{
-    flag = 1;
-    xml_read_digit(row, name, flag);
-}
-
-}  // namespace
-
 void t_bar_type::write_xml(pugi::xml_node row) const
 {
     xml_append_text(row, "name", name);
@@ -32,9 +20,10 @@ void t_bar_type::read_xml(pugi::xml_node row)
     xml_read_text(row, "name", name);
     xml_read_text(row, "label", label);
     xml_read_int_or(row, "color", color, std::int32_t{0xFFFFFF});
-    read_rotation_flag(row, "ox_rotation_allowed", ox_rotation_allowed);
-    read_rotation_flag(row, "oy_rotation_allowed", oy_rotation_allowed);
-    read_rotation_flag(row, "oz_rotation_allowed", oz_rotation_allowed);
+    // A missing element or an empty text allows the turn.
+    xml_read_digit_or<std::int8_t>(row, "ox_rotation_allowed", ox_rotation_allowed, 1);
+    xml_read_digit_or<std::int8_t>(row, "oy_rotation_allowed", oy_rotation_allowed, 1);
+    xml_read_digit_or<std::int8_t>(row, "oz_rotation_allowed", oz_rotation_allowed, 1);
     read_fraction_or_zero(row, "mass", mass);
     read_fraction_or_zero(row, "area", area);
 }

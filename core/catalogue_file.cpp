@@ -40,7 +40,10 @@ pugi::xml_node load_materials_section(pugi::xml_document& document, const my_w_s
 
 bool load_document(pugi::xml_document& document, const my_w_string& path)
 {
-    return bool(document.load_file(path.to_utf8().c_str()));
+    // A label or material made only of blanks is a value the user typed:
+    // keep whitespace text that is an element's only content, which the
+    // default parse would drop (indentation between elements stays dropped).
+    return bool(document.load_file(path.to_utf8().c_str(), pugi::parse_default | pugi::parse_ws_pcdata_single));
 }
 
 bool save_document(const pugi::xml_document& document, const my_w_string& path)

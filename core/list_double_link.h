@@ -1,13 +1,17 @@
 #pragma once
 
+#include "core/linked_list_base.h"
+
+struct t_list_double_link_node {
+    void* item = nullptr;
+    t_list_double_link_node* next = nullptr;
+    t_list_double_link_node* previous = nullptr;
+};
+
 // A doubly linked list of untyped item pointers; it never frees its items.
-class t_list_double_link {
+class t_list_double_link : public t_linked_list_base<t_list_double_link_node> {
 public:
-    struct t_node {
-        void* item = nullptr;
-        t_node* next = nullptr;
-        t_node* previous = nullptr;
-    };
+    using t_node = t_list_double_link_node;
 
     t_list_double_link() = default;
     virtual ~t_list_double_link();
@@ -15,15 +19,4 @@ public:
     t_list_double_link& operator=(const t_list_double_link&) = delete;
 
     virtual void clear();
-    void append(void* item);
-    void remove_head();
-    void* first_item() const;
-    static void* item_of_node(const t_node* node);
-
-    t_node* head = nullptr;
-    t_node* tail = nullptr;
-    int count = 0;
-
-protected:
-    void free_nodes();
 };

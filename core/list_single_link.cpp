@@ -5,17 +5,6 @@ t_list_single_link::~t_list_single_link()
     free_nodes();
 }
 
-void t_list_single_link::free_nodes()
-{
-    t_node* node = head;
-    while (node) {
-        t_node* next = node->next;
-        delete node;
-        node = next;
-    }
-    reset();
-}
-
 void t_list_single_link::clear()
 {
     free_nodes();
@@ -26,29 +15,6 @@ void t_list_single_link::reset()
     head = nullptr;
     tail = nullptr;
     count = 0;
-}
-
-void t_list_single_link::append(void* item)
-{
-    t_node* node = new t_node{item, nullptr};
-    if (tail)
-        tail->next = node;
-    else
-        head = node;
-    tail = node;
-    ++count;
-}
-
-void t_list_single_link::remove_head()
-{
-    if (!head)
-        return;
-    t_node* old = head;
-    head = head->next;
-    if (!head)
-        tail = nullptr;
-    delete old;
-    --count;
 }
 
 t_list_single_link::t_node* t_list_single_link::remove_node(t_node* node, t_node* previous)
@@ -85,17 +51,7 @@ void* t_list_single_link::item_at(int index) const
     return item_of_node(node_at(index));
 }
 
-void* t_list_single_link::first_item() const
-{
-    return item_of_node(head);
-}
-
 void* t_list_single_link::last_item() const
 {
     return item_of_node(tail);
-}
-
-void* t_list_single_link::item_of_node(const t_node* node)
-{
-    return node ? node->item : nullptr;
 }

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "core/linked_list_base.h"
+
+struct t_list_single_link_node {
+    void* item = nullptr;
+    t_list_single_link_node* next = nullptr;
+};
+
 // A singly linked list of untyped item pointers. The list never frees its
 // items: lists that own them derive from it and override clear().
-class t_list_single_link {
+class t_list_single_link : public t_linked_list_base<t_list_single_link_node> {
 public:
-    struct t_node {
-        void* item = nullptr;
-        t_node* next = nullptr;
-    };
+    using t_node = t_list_single_link_node;
 
     t_list_single_link() = default;
     virtual ~t_list_single_link();
@@ -21,8 +25,6 @@ public:
     // were handed over elsewhere.
     void reset();
 
-    void append(void* item);
-    void remove_head();
     // Removes node, given with the node before it (ignored for the head).
     // Returns the node now at the removed one's place: the new head when
     // the head went, null when the tail went.
@@ -30,16 +32,5 @@ public:
 
     void* item_at(int index) const;
     t_node* node_at(int index) const;
-    void* first_item() const;
     void* last_item() const;
-    static void* item_of_node(const t_node* node);
-
-    t_node* head = nullptr;
-    t_node* tail = nullptr;
-    int count = 0;
-
-protected:
-    // Derived owning lists call this from their own destructor after
-    // deleting their items, since a base destructor cannot reach the override.
-    void free_nodes();
 };

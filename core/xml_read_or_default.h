@@ -1,5 +1,7 @@
 #pragma once
 
+#include <concepts>
+
 #include <pugixml.hpp>
 
 #include "core/fractional_double.h"
@@ -26,6 +28,15 @@ bool xml_read_flag_or(pugi::xml_node parent, const char* name, T& value, T missi
         return true;
     value = missing;
     return false;
+}
+
+// The one-character code, or missing where the element is absent or its
+// text empty.
+template <std::integral T>
+void xml_read_digit_or(pugi::xml_node parent, const char* name, T& value, T missing)
+{
+    value = missing;
+    xml_read_digit(parent, name, value);
 }
 
 inline bool xml_read_double_or(pugi::xml_node parent, const char* name, double& value, double missing)

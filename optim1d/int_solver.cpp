@@ -1,5 +1,6 @@
 #include "optim1d/int_solver.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -78,7 +79,9 @@ bool TIntSolver::solve(std::vector<TActivity>& columns, int rows, const std::vec
         }
 
         const int column = map[basis[fractional_row]];
-        const int floor_value = static_cast<int>(std::floor(values[fractional_row]));
+        // Fixed values are ints; a larger LP value (ill-conditioned) is held
+        // at the largest one rather than converted out of range.
+        const int floor_value = static_cast<int>(std::floor(std::min(values[fractional_row], 2147483647.0)));
         node.fixed_values[column] = floor_value;
         ++node.fixed_count;
         node.fixed_cost += floor_value * costs[column];

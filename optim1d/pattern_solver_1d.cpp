@@ -5,6 +5,7 @@
 #include <new>
 
 #include "optim1d/int_solver.h"
+#include "optim1d/matrix.h"
 #include "optim1d/merged_arrays_1d.h"
 #include "optim1d/optimizer_global_1d.h"
 #include "optim1d/part_1d_int.h"
@@ -17,10 +18,13 @@ namespace {
 constexpr double eps = 1e-6;
 
 // How many whole times a pattern value allows; values a rounding error
-// short of a whole number count as that number.
+// short of a whole number count as that number. Bar and piece counts are
+// ints, so a value beyond them (an ill-conditioned LP) allows no more.
 int64_t whole_times(double v)
 {
-    return v > 0 ? static_cast<int64_t>(std::floor(v + eps)) : 0;
+    if (!(v > 0))
+        return 0;
+    return static_cast<int64_t>(std::floor(std::min(v, 2147483647.0) + eps));
 }
 
 int64_t ceil_div(int64_t a, int64_t b)
@@ -200,11 +204,33 @@ struct t_longest_fill_search {
 
 } // namespace
 
+namespace {
+
+// Whether a single-piece pattern may leave this remnant (the length
+// difference less the closing cut). Without limits any fitting stock type
+// does; with limits only a remnant of at least G, or of at most L when L is
+// set. An exact fit thus needs L; and with both limits set either side
+// will do, as for every other remnant of the optimiser.
+bool initial_remnant_allowed(const t_pattern_work& w, int64_t remnant)
+{
+    if (!w.waste_limited())
+        return true;
+    return (w.waste_min > 0 && remnant >= w.waste_min) || (w.waste_max > 0 && remnant <= w.waste_max);
+}
+
+} // namespace
+
 bool TPatternSolver1D::enumerate_patterns(t_pattern_work& w)
 {
     const int n = static_cast<int>(w.part_types.size());
     if (n == 0)
         return true;
+    // The longest stock type holds every part type, so its patterns alone
+    // number at least n - 1: beyond that many types the list can never stay
+    // within its cap. Declining at once also keeps the walk, one level per
+    // type, shallow and the list of n-long patterns small on large jobs.
+    if (n > max_enumerated_patterns + 1)
+        return false;
     t_enumerator e{w, TActivity(n)};
     for (int s = 0; s < static_cast<int>(w.stock_types.size()); ++s) {
         if (static_cast<int>(w.patterns.size()) >= max_enumerated_patterns || e.stop)
@@ -280,7 +306,7 @@ void TPatternSolver1D::make_initial_patterns(t_pattern_work& w)
         int s = -1;
         for (int t = 0; t < static_cast<int>(w.stock_types.size()) && s < 0; ++t) {
             const int64_t d = w.stock_types[t].length - length;
-            if (d >= 0 && d >= w.waste_min && (w.waste_max == 0 || d <= w.waste_max))
+            if (d >= 0 && initial_remnant_allowed(w, d - w.kerf))
                 s = t;
         }
         if (s < 0)
@@ -344,6 +370,21 @@ bool TPatternSolver1D::price_greedy(const t_pattern_work& w, int stock_type, con
     return value > s.price + eps;
 }
 
+namespace {
+
+// Marks the lengths the last knapsack reached as unreached again, which
+// costs what the walk did rather than the length of the bar.
+void reset_knapsack(t_pattern_work& w)
+{
+    for (int t : w.knapsack_reached) {
+        w.knapsack_value[static_cast<std::size_t>(t)] = -1.0;
+        w.knapsack_type[static_cast<std::size_t>(t)] = -1;
+    }
+    w.knapsack_reached.clear();
+}
+
+} // namespace
+
 bool TPatternSolver1D::price_knapsack(t_pattern_work& w, int stock_type, const std::vector<double>& duals,
                                       TActivity& pattern)
 {
@@ -351,16 +392,19 @@ bool TPatternSolver1D::price_knapsack(t_pattern_work& w, int stock_type, const s
     const int64_t room = s.length;
     // Arrays as long as the bar: beyond the cap (or when memory runs out)
     // this pricing is not applicable rather than a crash.
-    if (room < 0 || room > max_knapsack_length)
+    if (w.knapsack_too_costly || room < 0 || room > max_knapsack_length)
         return false;
     std::vector<double>& v = w.knapsack_value;
     std::vector<int>& by = w.knapsack_type;
     std::vector<int>& reached = w.knapsack_reached;
+    const std::size_t size = static_cast<std::size_t>(room) + 1;
     try {
-        v.assign(static_cast<std::size_t>(room) + 1, -1.0);
-        by.assign(static_cast<std::size_t>(room) + 1, -1);
+        if (v.size() < size) {
+            v.resize(size, -1.0);
+            by.resize(size, -1);
+        }
         reached.clear();
-        reached.reserve(static_cast<std::size_t>(room) + 1);
+        reached.reserve(size);
     } catch (const std::bad_alloc&) {
         v = {};
         by = {};
@@ -371,13 +415,18 @@ bool TPatternSolver1D::price_knapsack(t_pattern_work& w, int stock_type, const s
     reached.push_back(0);
     double best_value = 0;
     int64_t best_end = -1;
-    for (std::size_t j = 0; j < w.part_types.size(); ++j) {
+    int64_t steps = 0;
+    for (std::size_t j = 0; j < w.part_types.size() && !w.knapsack_too_costly; ++j) {
         const double y = duals[j];
         if (y <= eps)
             continue;
         const int64_t length = w.part_types[j].length;
         // The list grows during the walk, so a type can be taken again.
         for (std::size_t i = 0; i < reached.size(); ++i) {
+            if (++steps > max_knapsack_steps) {
+                w.knapsack_too_costly = true;
+                break;
+            }
             const int64_t r = reached[i];
             const int64_t t = r + length;
             if (t > room)
@@ -395,14 +444,21 @@ bool TPatternSolver1D::price_knapsack(t_pattern_work& w, int stock_type, const s
             }
         }
     }
-    if (best_end < 0 || best_value <= s.price + 0.00001)
+    if (w.knapsack_too_costly) {
+        reset_knapsack(w);
         return false;
+    }
+    if (best_end < 0 || best_value <= s.price + 0.00001) {
+        reset_knapsack(w);
+        return false;
+    }
     pattern = TActivity(static_cast<int>(w.part_types.size()));
     pattern.stock_type = stock_type;
     for (int64_t t = best_end; t > 0; t -= w.part_types[by[t]].length)
         ++pattern.counts[by[t]];
     set_lengths(w, pattern);
     pattern.pricing_value = best_value;
+    reset_knapsack(w);
     return true;
 }
 
@@ -424,6 +480,13 @@ void TPatternSolver1D::solve_by_column_generation(t_pattern_work& w)
     bool generate = false;
     if (static_cast<int>(w.patterns.size()) > max_enumerated_patterns || w.waste_limited()) {
         clear_patterns(w);
+        // With more part types than the smallest tableau (a row each, plus
+        // surplus and artificial columns) can hold, no LP could be solved:
+        // the n initial patterns of n counts each would only cost time and
+        // memory.
+        const long long rows = static_cast<long long>(w.part_types.size());
+        if (rows * 2 * rows > t_matrix_double::max_entries)
+            return;
         make_initial_patterns(w);
         generate = true;
     } else if (solve_by_bounded_search(w)) {

@@ -36,10 +36,14 @@ struct t_pattern_work {
     int level = 1;
     int waste_max = 0; // L: a remnant w is acceptable when w <= L ...
     int waste_min = 0; // G: ... or w >= G, or when both are 0
-    // Knapsack buffers, kept across pricing calls of one run.
+    // Knapsack buffers, kept across pricing calls of one run; between calls
+    // every entry is unreached (-1).
     std::vector<double> knapsack_value;
     std::vector<int> knapsack_type;
     std::vector<int> knapsack_reached;
+    // Set once a knapsack ran past its step budget: the bars are too long
+    // for that pricing, which the rest of the run then no longer tries.
+    bool knapsack_too_costly = false;
 
     bool waste_limited() const { return waste_max != 0 || waste_min != 0; }
     bool waste_acceptable(double w) const { return !waste_limited() || w <= waste_max || w >= waste_min; }
@@ -56,6 +60,11 @@ public:
     // Longest stock type (in length units plus one kerf) that the pricing
     // knapsack takes on; its arrays need 16 bytes per unit of length.
     static constexpr int64_t max_knapsack_length = int64_t{1} << 24;
+    // Steps one knapsack may take (reached lengths times part types). Long
+    // bars in fine units with many short part types reach nearly every
+    // length, and hundreds of pricing calls of that size would hold up the
+    // whole portfolio.
+    static constexpr int64_t max_knapsack_steps = int64_t{1} << 25;
 
     // Appends the bars it cuts to solution (reset by the caller, tables
     // sized) and marks its tables. parts and stock are the global optimiser's

@@ -5,54 +5,10 @@
 
 #include "core/tolerance.h"
 #include "optim2d/layout_record_helpers.h"
+#include "optim2d/layout_work_arrays.h"
 #include "optim2d/part_fits_in_waste.h"
 
 namespace {
-
-// Room kept at the sheet border on each side of a free rectangle. A top or
-// left trim thinner than the kerf still costs a whole kerf there, since the
-// saw must take the trim off; bottom and right trims only count as they are.
-struct t_trim_allowances {
-    int32_t top = 0;
-    int32_t left = 0;
-    int32_t bottom = 0;
-    int32_t right = 0;
-};
-
-t_trim_allowances trim_allowances(const t_waste_2d_int& r, const t_stock_2d_int& sheet, int32_t kerf)
-{
-    t_trim_allowances a;
-    a.top = r.y1 == 0 ? sheet.trims.top : 0;
-    a.left = r.x1 == 0 ? sheet.trims.left : 0;
-    if (a.top > 0 && a.top < kerf)
-        a.top = kerf;
-    if (a.left > 0 && a.left < kerf)
-        a.left = kerf;
-    a.bottom = r.y2 == sheet.width ? sheet.trims.bottom : 0;
-    a.right = r.x2 == sheet.length ? sheet.trims.right : 0;
-    return a;
-}
-
-void clear_cut_links(t_waste_2d_int& r)
-{
-    r.top_cut = -1;
-    r.left_cut = -1;
-    r.bottom_cut = -1;
-    r.right_cut = -1;
-}
-
-// A rectangle lies wholly in the sheet trim of its far side.
-uint8_t lies_in_trim(int32_t sheet_trim, int32_t size_across, int32_t own_trim)
-{
-    return sheet_trim >= size_across && own_trim >= 1 ? 1 : 0;
-}
-
-// A cut normally removes a kerf; at the sheet border it removes only what
-// is left when that is less.
-int32_t cut_thickness(int32_t kerf, int32_t size_beyond)
-{
-    return size_beyond < 0 ? size_beyond + kerf : kerf;
-}
 
 // The fields a join reads and writes, named for joining along one axis: Q
 // follows P along it (right of P along x, below P along y). Joining along y
@@ -102,14 +58,6 @@ bool same_span_across(const t_cutline_2d_int& a, const t_cutline_2d_int& b, cons
     const int32_t b1 = b.*axis.cut_across;
     const int32_t b2 = b.*axis.cut_across_high;
     return std::min(a1, a2) == std::min(b1, b2) && std::max(a1, a2) == std::max(b1, b2);
-}
-
-template <typename T>
-T& grown_slot(std::vector<T>& records, int32_t i)
-{
-    if (records.size() <= static_cast<size_t>(i))
-        records.resize(std::max(static_cast<size_t>(i) + 1, records.size() * 2));
-    return records[static_cast<size_t>(i)];
 }
 
 bool leftover_metric_accepts(const t_guillotine_block& best, const t_waste_2d_int& r, double metric)
@@ -169,25 +117,10 @@ bool direction_by_limits(const t_waste_2d_int& r, int32_t bx, int32_t by, int32_
 
 }  // namespace
 
-void t_tovr_2d_int_chromosome_guillotine::prepare(int32_t gene_count, const t_stock_2d_int& sheet, int32_t estimate,
-                                                  int32_t waste_type_)
-{
-    part_count = gene_count;
-    length = sheet.length;
-    width = sheet.width;
-    capacity = estimate;
-    waste_type = waste_type_;
-}
-
 void t_tovr_2d_int_chromosome_guillotine::allocate_genes()
 {
-    const size_t n = part_count > 0 ? static_cast<size_t>(part_count) : 0;
-    order.assign(n, 0);
-    rotation_genes.assign(n, 0);
-    direction_genes.assign(n, 0);
-    placed.assign(n, 255);
-    same_run.assign(n, 1);
-    turnable_run.assign(n, 1);
+    allocate_block_genes();
+    direction_genes.assign(static_cast<size_t>(std::max(part_count, 0)), 0);
 }
 
 void t_tovr_2d_int_chromosome_guillotine::allocate_with_layout()
@@ -201,49 +134,9 @@ void t_tovr_2d_int_chromosome_guillotine::allocate_with_layout()
 
 void t_tovr_2d_int_chromosome_guillotine::release()
 {
-    order = {};
-    rotation_genes = {};
+    release_block_genes();
     direction_genes = {};
-    placed = {};
-    same_run = {};
-    turnable_run = {};
-    pieces = {};
-    cuts = {};
-    wastes = {};
-    piece_count = 0;
-    cut_count = 0;
-    waste_count = 0;
-}
-
-int32_t t_tovr_2d_int_chromosome_guillotine::size_x(const t_parts_array_2d_int& parts, int32_t p) const
-{
-    return rotation_genes[static_cast<size_t>(p)] ? parts[p].width : parts[p].length;
-}
-
-int32_t t_tovr_2d_int_chromosome_guillotine::size_y(const t_parts_array_2d_int& parts, int32_t p) const
-{
-    return rotation_genes[static_cast<size_t>(p)] ? parts[p].length : parts[p].width;
-}
-
-void t_tovr_2d_int_chromosome_guillotine::compute_runs(const t_parts_array_2d_int& parts)
-{
-    const int32_t n = part_count;
-    if (n <= 0)
-        return;
-    same_run[static_cast<size_t>(n - 1)] = 1;
-    turnable_run[static_cast<size_t>(n - 1)] = 1;
-    for (int32_t i = n - 2; i >= 0; --i) {
-        const int32_t a = order[static_cast<size_t>(i)];
-        const int32_t b = order[static_cast<size_t>(i + 1)];
-        const bool same = size_x(parts, a) == size_x(parts, b) && size_y(parts, a) == size_y(parts, b);
-        same_run[static_cast<size_t>(i)] = same ? same_run[static_cast<size_t>(i + 1)] + 1 : 1;
-        const t_part_2d_int& pa = parts[a];
-        const t_part_2d_int& pb = parts[b];
-        const bool turnable = pa.rotation != 0 && pb.rotation != 0 &&
-                              ((pa.length == pb.length && pa.width == pb.width) ||
-                               (pa.length == pb.width && pa.width == pb.length));
-        turnable_run[static_cast<size_t>(i)] = turnable ? turnable_run[static_cast<size_t>(i + 1)] + 1 : 1;
-    }
+    destroy();
 }
 
 bool t_tovr_2d_int_chromosome_guillotine::accept_by_leftover(const t_guillotine_block& best, const t_waste_2d_int& r,
@@ -401,22 +294,18 @@ public:
     void place(int32_t g, const t_guillotine_block& block);
 
 private:
-    t_waste_2d_int& rect(int32_t i) { return grown_slot(wastes_, i); }
+    t_waste_2d_int& rect(int32_t i) { return slot_at(wastes_, i); }
     t_cutline_2d_int& cut(int32_t i) { return cuts_[static_cast<size_t>(i)]; }
 
     int32_t add_cut(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t thickness, int32_t level, int32_t flag)
     {
-        grown_slot(cuts_, c_.cut_count) = make_cutline(x1, y1, x2, y2, thickness, level, flag);
-        return c_.cut_count++;
+        return c_.add_cut(x1, y1, x2, y2, thickness, level, flag, cuts_);
     }
-
-    int32_t append_rect(const t_waste_2d_int& r)
+    int32_t append_rect(const t_waste_2d_int& r) { return c_.add_rectangle(r, wastes_); }
+    void add_piece(int32_t part, int32_t x1, int32_t y1, int32_t lx, int32_t ly)
     {
-        rect(c_.waste_count) = r;
-        return c_.waste_count++;
+        c_.add_piece(parts_, part, x1, y1, lx, ly, pieces_);
     }
-
-    void add_piece(int32_t part, int32_t x1, int32_t y1, int32_t lx, int32_t ly);
     bool join(t_waste_2d_int& p, const t_waste_2d_int& q, const t_join_axis& axis);
     void remove_cut(int32_t slot, int32_t replacement, t_waste_2d_int& pending);
 
@@ -429,22 +318,6 @@ private:
     std::vector<t_cutline_2d_int>& cuts_;
     std::vector<t_waste_2d_int>& wastes_;
 };
-
-void t_guillotine_decoder::add_piece(int32_t part, int32_t x1, int32_t y1, int32_t lx, int32_t ly)
-{
-    t_piece_2d_int& piece = grown_slot(pieces_, c_.piece_count++);
-    const t_part_2d_int& record = parts_[part];
-    piece.x1 = x1;
-    piece.y1 = y1;
-    piece.x2 = x1 + lx;
-    piece.y2 = y1 + ly;
-    piece.length = lx;
-    piece.width = ly;
-    piece.rotated = static_cast<uint8_t>((c_.rotation_genes[static_cast<size_t>(part)] + record.transposed) % 2);
-    piece.part_index = record.index;
-    piece.part_id = record.id;
-    c_.placed[static_cast<size_t>(part)] = 0;
-}
 
 // Q follows P along the axis (lies right of it along x, below it along y):
 // they become one rectangle when they have the same extent across the axis,
@@ -519,7 +392,7 @@ void t_guillotine_decoder::remove_cut(int32_t slot, int32_t replacement, t_waste
 void t_guillotine_decoder::place(int32_t g, const t_guillotine_block& block)
 {
     // Room for the two trim strips and R, so that no reference below moves.
-    grown_slot(wastes_, c_.waste_count + 3);
+    slot_at(wastes_, c_.waste_count + 3);
     const int32_t p = c_.order[static_cast<size_t>(g)];
     const int32_t columns = block.columns;
     const int32_t rows = block.rows;
@@ -670,7 +543,7 @@ void t_tovr_2d_int_chromosome_guillotine::decode(const t_parts_array_2d_int& par
                                                  std::vector<t_cutline_2d_int>& work_cuts,
                                                  std::vector<t_waste_2d_int>& work_wastes)
 {
-    t_waste_2d_int& whole = grown_slot(work_wastes, 0);
+    t_waste_2d_int& whole = slot_at(work_wastes, 0);
     whole = t_waste_2d_int{};
     whole.x2 = sheet.length;
     whole.y2 = sheet.width;
@@ -726,60 +599,30 @@ void t_tovr_2d_int_chromosome_guillotine::mutate(const t_parts_array_2d_int& par
 int t_tovr_2d_int_chromosome_guillotine::compare(const t_tovr_2d_int_chromosome_guillotine& a,
                                                  const t_tovr_2d_int_chromosome_guillotine& b)
 {
-    int c = compare_within(a.placed_area, b.placed_area, 1e-6);
-    if (c != 0)
-        return -c;
-    c = compare_within(a.free_area, b.free_area, 1e-6);
-    if (c != 0)
-        return -c;
-    if (a.waste_type == 1) {
-        int32_t ea = 0;
-        int32_t eb = 0;
-        if (a.width < a.length) {
-            ea = a.used_length;
-            eb = b.used_length;
-        } else if (a.length < a.width) {
-            ea = a.used_width;
-            eb = b.used_width;
-        } else {
-            ea = std::min(a.used_length, a.used_width);
-            eb = std::min(b.used_length, b.used_width);
-        }
-        if (ea != eb)
-            return ea < eb ? -1 : 1;
+    // The used extent counts along the sheet's longer side, or the smaller
+    // of both on a square sheet.
+    int32_t ea = 0;
+    int32_t eb = 0;
+    if (a.width < a.length) {
+        ea = a.used_length;
+        eb = b.used_length;
+    } else if (a.length < a.width) {
+        ea = a.used_width;
+        eb = b.used_width;
+    } else {
+        ea = std::min(a.used_length, a.used_width);
+        eb = std::min(b.used_length, b.used_width);
     }
-    c = compare_within(a.largest_free, b.largest_free, 0.01);
-    if (c != 0)
-        return -c;
-    c = compare_within(a.second_free, b.second_free, 0.01);
-    if (c != 0)
-        return -c;
-    c = compare_within(a.third_free, b.third_free, 0.01);
-    if (c != 0)
-        return -c;
-    if (a.waste_count != b.waste_count)
-        return a.waste_count < b.waste_count ? -1 : 1;
-    return 0;
+    return compare_layouts(a, b, a.waste_type == 1, ea, eb, 0.01);
 }
 
 void t_tovr_2d_int_chromosome_guillotine::copy_genes(const t_tovr_2d_int_chromosome_guillotine& source)
 {
     if (&source == this)
         return;
-    order = source.order;
-    rotation_genes = source.rotation_genes;
+    copy_block_genes(source);
     direction_genes = source.direction_genes;
-    same_run = source.same_run;
-    turnable_run = source.turnable_run;
-    part_count = source.part_count;
-    length = source.length;
-    width = source.width;
-    try_rotated = source.try_rotated;
     leftover_rule = source.leftover_rule;
-    capacity = source.capacity;
-    used_length = source.used_length;
-    used_width = source.used_width;
-    waste_type = source.waste_type;
 }
 
 void t_tovr_2d_int_chromosome_guillotine::copy_from(const t_tovr_2d_int_chromosome_guillotine& source)
@@ -787,15 +630,7 @@ void t_tovr_2d_int_chromosome_guillotine::copy_from(const t_tovr_2d_int_chromoso
     if (&source == this)
         return;
     copy_genes(source);
-    placed = source.placed;
-    piece_count = source.piece_count;
-    cut_count = source.cut_count;
-    waste_count = source.waste_count;
-    placed_area = source.placed_area;
-    free_area = source.free_area;
-    largest_free = source.largest_free;
-    second_free = source.second_free;
-    third_free = source.third_free;
+    copy_shared_statistics(source);
 }
 
 void t_tovr_2d_int_chromosome_guillotine::measure_free_rectangles(const std::vector<t_waste_2d_int>& free_rectangles,
@@ -814,59 +649,8 @@ void t_tovr_2d_int_chromosome_guillotine::measure_free_rectangles(const std::vec
         // free material remains.
         if (r.length < 1 || r.width < 1)
             continue;
-        const double area = static_cast<double>(r.length) * static_cast<double>(r.width);
+        const double area = rectangle_area(r.length, r.width);
         free_area += area;
-        const int vs_largest = compare_within(area, largest_free, 0.01);
-        if (vs_largest > 0) {
-            third_free = second_free;
-            second_free = largest_free;
-            largest_free = area;
-            continue;
-        }
-        if (vs_largest == 0) {
-            third_free = second_free;
-            second_free = largest_free;
-            continue;
-        }
-        const int vs_second = compare_within(area, second_free, 0.01);
-        if (vs_second > 0) {
-            third_free = second_free;
-            second_free = area;
-            continue;
-        }
-        if (vs_second == 0) {
-            third_free = second_free;
-            continue;
-        }
-        if (compare_within(area, third_free, 0.01) > 0)
-            third_free = area;
+        track_three_largest(area, largest_free, second_free, third_free, 0.01);
     }
-}
-
-void t_tovr_2d_int_chromosome_guillotine::write_to_sheet(t_augumented_sheet_2d_int& layout) const
-{
-    if (layout.part_layers.size() < static_cast<size_t>(part_count))
-        layout.part_layers.resize(static_cast<size_t>(part_count));
-    for (int32_t i = 0; i < part_count; ++i)
-        layout.part_layers[static_cast<size_t>(i)] = placed[static_cast<size_t>(i)] == 0 ? 0 : -1;
-    auto copy_into = [](auto& target, const auto& source, int32_t count) {
-        if (target.size() < static_cast<size_t>(count))
-            target.resize(static_cast<size_t>(count));
-        std::copy(source.begin(), source.begin() + count, target.begin());
-    };
-    copy_into(layout.pieces, pieces, piece_count);
-    copy_into(layout.cuts, cuts, cut_count);
-    copy_into(layout.wastes, wastes, waste_count);
-    layout.piece_count = piece_count;
-    layout.cut_count = cut_count;
-    layout.waste_count = waste_count;
-    layout.length = length;
-    layout.width = width;
-    layout.placed_area = placed_area;
-    layout.largest_waste = largest_free;
-    layout.second_waste = second_free;
-    layout.third_waste = third_free;
-    layout.waste_area = free_area;
-    layout.used_length = used_length;
-    layout.used_width = used_width;
 }

@@ -4,34 +4,24 @@
 #include <vector>
 
 #include "core/random_generator.h"
-#include "optim2d/basic_sheet_2d_int.h"
 #include "optim2d/augumented_sheet_2d_int.h"
+#include "optim2d/block_chromosome_2d_int.h"
 #include "optim2d/factorization_array.h"
 #include "optim2d/parameters_2d_int.h"
 #include "optim2d/part_2d_int.h"
 #include "optim2d/stock_2d_int.h"
 
-// A block of identical pieces found for one order position: the free
-// rectangle it goes into, its columns and rows, whether it is turned and
-// the direction of the first cut after it (1 vertical, 0 horizontal).
-struct t_guillotine_block {
-    int32_t rectangle = -1;
-    int32_t columns = 0;
-    int32_t rows = 0;
-    bool turned = false;
+// A guillotine block also carries the direction of the first cut after it
+// (1 vertical, 0 horizontal).
+struct t_guillotine_block : t_layout_block {
     int32_t direction = 0;
-    int32_t count = 0;
-    double area = 0.0;    // of the free rectangle
-    double metric = 0.0;  // the larger single leftover the block leaves
 };
 
 // One candidate of the guillotine layout search. Its genes say in which
 // order parts are offered, which ones lie turned and which way the material
 // beside each block is cut first; decoding turns them into a layout.
-class t_tovr_2d_int_chromosome_guillotine : public t_basic_sheet_2d_int {
+class t_tovr_2d_int_chromosome_guillotine : public t_block_chromosome_2d_int {
 public:
-    // Sets the gene count, the sheet size, the capacity and the waste type.
-    void prepare(int32_t gene_count, const t_stock_2d_int& sheet, int32_t estimate, int32_t waste_type_);
     // Gene arrays for part_count genes (set part_count first).
     void allocate_genes();
     // Gene arrays plus layout arrays for `capacity` pieces.
@@ -58,7 +48,6 @@ public:
     bool accept_by_gene(const t_guillotine_block& best, const t_waste_2d_int& r, int32_t bx, int32_t by,
                         int32_t cut_limit, int32_t part, int32_t& direction, double& metric) const;
 
-    void compute_runs(const t_parts_array_2d_int& parts);
     void mutate(const t_parts_array_2d_int& parts, double rate, int32_t individual, t_random_generator& rng);
 
     // -1 when a is the better layout, 1 when b is, 0 when they rank equal.
@@ -74,29 +63,7 @@ public:
     // layout records themselves).
     void copy_from(const t_tovr_2d_int_chromosome_guillotine& source);
     void measure_free_rectangles(const std::vector<t_waste_2d_int>& free_rectangles, int32_t count);
-    // Hands this chromosome's layout (held in its own arrays) to the working
-    // layout of the single-sheet layer.
-    void write_to_sheet(t_augumented_sheet_2d_int& layout) const;
 
-    // Size of part p along x and y under its rotation gene.
-    int32_t size_x(const t_parts_array_2d_int& parts, int32_t p) const;
-    int32_t size_y(const t_parts_array_2d_int& parts, int32_t p) const;
-
-    std::vector<int32_t> order;
-    std::vector<uint8_t> rotation_genes;   // by part position: 1 turned
     std::vector<uint8_t> direction_genes;  // by part position: 1 vertical cut first
-    int32_t waste_type = 0;
-    int32_t capacity = 0;
-    std::vector<uint8_t> placed;  // by part position: 0 placed, 255 not
-    double placed_area = 0.0;
-    double free_area = 0.0;
-    double largest_free = 0.0;
-    double second_free = 0.0;
-    double third_free = 0.0;
-    int32_t used_length = 0;
-    int32_t used_width = 0;
-    std::vector<int32_t> same_run;      // by order position
-    std::vector<int32_t> turnable_run;  // by order position
-    uint8_t try_rotated = 0;
     uint8_t leftover_rule = 0;
 };

@@ -3,24 +3,9 @@
 #include <algorithm>
 #include <numeric>
 
+#include "optim2d/order_rotation_genes.h"
 #include "optim2d/ordering_operators.h"
 #include "optim2d/sheet_layout_operations.h"
-#include "optim2d/tolerant_sort.h"
-
-namespace {
-
-// A part that may turn is first laid with its longer side along the
-// sheet's longer side.
-uint8_t initial_rotation(const t_part_2d_int& part, const t_stock_2d_int& sheet)
-{
-    if (part.rotation == 0)
-        return 0;
-    if (sheet.length < sheet.width)
-        return part.length >= part.width ? 1 : 0;
-    return part.length < part.width ? 1 : 0;
-}
-
-}  // namespace
 
 void t_guillotine_optimizer_2d_int::create_population(int32_t gene_count, const t_stock_2d_int& sheet,
                                                       int32_t estimate)
@@ -31,11 +16,6 @@ void t_guillotine_optimizer_2d_int::create_population(int32_t gene_count, const 
         c.prepare(gene_count, sheet, estimate, parameters.waste_type);
         c.allocate_genes();
     }
-}
-
-void t_guillotine_optimizer_2d_int::free_population()
-{
-    population = {};
 }
 
 void t_guillotine_optimizer_2d_int::seed_population(const t_parts_array_2d_int& parts, int32_t order_kind,
@@ -51,7 +31,7 @@ void t_guillotine_optimizer_2d_int::seed_population(const t_parts_array_2d_int& 
         if (i < 5) {
             std::iota(first.order.begin(), first.order.end(), 0);
             for (int32_t p = 0; p < n; ++p) {
-                first.rotation_genes[static_cast<size_t>(p)] = initial_rotation(parts[p], sheet);
+                first.rotation_genes[static_cast<size_t>(p)] = longer_side_along_sheet(parts[p], sheet);
                 first.direction_genes[static_cast<size_t>(p)] = static_cast<uint8_t>(rng.next_bit());
             }
             apply_order_kind(pairs == 1 ? order_kind : i, first.order, parts);
@@ -74,36 +54,6 @@ void t_guillotine_optimizer_2d_int::seed_population(const t_parts_array_2d_int& 
     }
 }
 
-void t_guillotine_optimizer_2d_int::rerank(int32_t f)
-{
-    const int32_t size = static_cast<int32_t>(population.size());
-    const int32_t count = size - 2 * f;
-    if (count < 2)
-        return;
-    // Sort positions, then move the chromosomes once into their new places.
-    std::vector<int32_t> positions(static_cast<size_t>(count));
-    std::iota(positions.begin(), positions.end(), f);
-    tolerant_sort(positions, [&](int32_t a, int32_t b) {
-        return t_tovr_2d_int_chromosome_guillotine::compare(population[static_cast<size_t>(a)],
-                                                             population[static_cast<size_t>(b)]);
-    });
-    std::vector<t_tovr_2d_int_chromosome_guillotine> sorted;
-    sorted.reserve(static_cast<size_t>(count));
-    for (int32_t p : positions)
-        sorted.push_back(std::move(population[static_cast<size_t>(p)]));
-    for (int32_t i = 0; i < count; ++i)
-        population[static_cast<size_t>(f + i)] = std::move(sorted[static_cast<size_t>(i)]);
-}
-
-bool t_guillotine_optimizer_2d_int::offer_to_best(const t_tovr_2d_int_chromosome_guillotine& candidate)
-{
-    if (!t_tovr_2d_int_chromosome_guillotine::is_better(candidate, best))
-        return false;
-    best.copy_from(candidate);
-    best.swap_arrays(work_wastes_, work_cuts_, work_pieces_);
-    return true;
-}
-
 void t_guillotine_optimizer_2d_int::run(t_augumented_sheet_2d_int& layout, const t_parts_array_2d_int& parts,
                                         const t_stock_2d_int& sheet, int32_t order_kind, int32_t estimate,
                                         t_factorization_array& divisors, void (*progress)(void*), void* user_data,
@@ -120,7 +70,6 @@ void t_guillotine_optimizer_2d_int::run(t_augumented_sheet_2d_int& layout, const
     layout.length = sheet.length;
     layout.width = sheet.width;
     divisors.grow(n);
-    const int32_t f = std::min(2 * pairs, 5);
 
     create_population(n, sheet, estimate);
     best = t_tovr_2d_int_chromosome_guillotine{};
@@ -129,66 +78,20 @@ void t_guillotine_optimizer_2d_int::run(t_augumented_sheet_2d_int& layout, const
     stop_byte = 0;
 
     seed_population(parts, order_kind, sheet, rng);
-    const size_t e = static_cast<size_t>(estimate);
-    work_wastes_.assign(8 * e + 4, t_waste_2d_int{});
-    work_pieces_.assign(e, t_piece_2d_int{});
-    work_cuts_.assign(6 * e + 2, t_cutline_2d_int{});
-
+    allocate_work_arrays(estimate, 6, 8);
     auto evaluate = [&](t_tovr_2d_int_chromosome_guillotine& c) {
         c.decode(parts, sheet, divisors, parameters, work_pieces_, work_cuts_, work_wastes_);
         remove_empty_wastes(work_wastes_, c.waste_count);
     };
-
-    // The empty best ranks below any decoded layout, so the first seed
-    // always becomes the best.
-    for (int32_t i = 0; i < 2 * pairs; ++i) {
-        t_tovr_2d_int_chromosome_guillotine& c = population[static_cast<size_t>(i)];
-        evaluate(c);
-        offer_to_best(c);
-    }
-
-    report();
-    int32_t stagnation = 0;
     if (n == 1)
         stagnation_limit = 2;
-    int32_t halving = 0;
-    const int32_t size = 4 * pairs;
-    while (best.free_area > 0.0001) {
-        report();
-        if (stop_byte || stagnation >= stagnation_limit)
-            break;
-        bool improved = false;
-        for (int32_t i = 0; i < 2 * pairs; ++i) {
-            t_tovr_2d_int_chromosome_guillotine& parent = population[static_cast<size_t>(i)];
-            t_tovr_2d_int_chromosome_guillotine& child = population[static_cast<size_t>(size - 1 - i)];
-            child.copy_genes(parent);
-            child.mutate(parts, mutation_rate, i, rng);
-            evaluate(child);
-            if (offer_to_best(child))
-                improved = true;
-            if (i < f && t_tovr_2d_int_chromosome_guillotine::is_better(child, parent))
-                parent.copy_from(child);
-        }
-        rerank(f);
-        if (improved) {
-            stagnation = 0;
-            halving = 0;
-        } else {
-            stagnation += 1;
-            halving += 1;
-            if (halving == 3) {
-                mutation_rate *= 0.5;
-                halving = 0;
-            }
-        }
-    }
+    // A layout that leaves no free material cannot be bettered.
+    evolve(parts, pairs, stagnation_limit, rng, evaluate, [&] { return best.free_area > 0.0001; }, report);
 
     stop_byte = 1;
     free_population();
     best.write_to_sheet(layout);
     if (release_flag)
         best.release();
-    work_pieces_ = {};
-    work_cuts_ = {};
-    work_wastes_ = {};
+    release_work_arrays();
 }

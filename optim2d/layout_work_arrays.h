@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "optim2d/augumented_sheet_2d_int.h"
 #include "optim2d/layout_records_2d_int.h"
 
 // Record i of a working array, growing the array when a layout needs more
@@ -36,10 +37,19 @@ void copy_records(std::vector<T>& target, const std::vector<T>& source, int32_t 
 // ones down as a larger one would.
 void track_three_largest(double area, double& largest, double& second, double& third, double tolerance);
 
+// The total area of the first count wastes and the three largest of them
+// (tolerance 0.01); trim strips count only when asked.
+void measure_wastes(const std::vector<t_waste_2d_int>& wastes, int32_t count, bool count_trim_strips, double& total,
+                    double& largest, double& second, double& third);
+
 inline double rectangle_area(int32_t length, int32_t width)
 {
     return static_cast<double>(static_cast<int64_t>(length) * width);
 }
+
+// A fresh working layout for part_count parts on a sheet of that size, its
+// arrays allocated and every part layer -1.
+void prepare_working_layout(t_augumented_sheet_2d_int& layout, int32_t part_count, int32_t length, int32_t width);
 
 // Whether a and b keep at least the kerf apart along x or along y.
 bool kerf_apart(const t_piece_2d_int& a, const t_piece_2d_int& b, int32_t kerf);

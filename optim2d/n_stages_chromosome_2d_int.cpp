@@ -6,39 +6,11 @@
 #include "core/tolerance.h"
 #include "optim2d/layout_record_helpers.h"
 #include "optim2d/layout_work_arrays.h"
+#include "optim2d/order_rotation_genes.h"
 #include "optim2d/part_fits_in_waste.h"
 #include "optim2d/sheet_layout_operations.h"
 
 namespace {
-
-// What the sheet trims take from a free rectangle before pieces go in: the
-// top and left trims where the rectangle lies on those borders (never less
-// than a kerf, so the trim cut has room), the bottom and right trims as
-// they are.
-struct t_allowances {
-    int32_t top = 0;
-    int32_t left = 0;
-    int32_t bottom = 0;
-    int32_t right = 0;
-};
-
-t_allowances allowances_of(const t_waste_2d_int& r, const t_stock_2d_int& sheet, int32_t kerf)
-{
-    t_allowances a;
-    if (r.y1 == 0)
-        a.top = sheet.trims.top;
-    if (r.x1 == 0)
-        a.left = sheet.trims.left;
-    if (a.top > 0 && a.top < kerf)
-        a.top = kerf;
-    if (a.left > 0 && a.left < kerf)
-        a.left = kerf;
-    if (r.y2 == sheet.width)
-        a.bottom = sheet.trims.bottom;
-    if (r.x2 == sheet.length)
-        a.right = sheet.trims.right;
-    return a;
-}
 
 // Pieces of size `size` (plus a kerf after each) that go into `room`.
 int32_t count_along(int64_t room, int32_t size, int32_t kerf)
@@ -61,35 +33,11 @@ void refresh(t_waste_2d_int& r, const t_stock_2d_int& sheet)
     set_border_trims(r, sheet);
 }
 
-// A rectangle counts as a trim strip when the trim on its far side covers
-// it entirely.
-uint8_t strip_by_bottom(const t_waste_2d_int& r, const t_stock_2d_int& sheet)
-{
-    return sheet.trims.bottom >= r.width && r.trims.bottom >= 1 ? 1 : 0;
-}
-
-uint8_t strip_by_right(const t_waste_2d_int& r, const t_stock_2d_int& sheet)
-{
-    return sheet.trims.right >= r.length && r.trims.right >= 1 ? 1 : 0;
-}
-
-// A cut takes a kerf, or only what is left when the material behind it is
-// thinner than a kerf.
-int32_t cut_thickness(int32_t size_behind, int32_t kerf)
-{
-    return size_behind < 0 ? size_behind + kerf : kerf;
-}
-
 }  // namespace
 
 void t_tovr_2d_int_chromosome_n_stages::allocate_genes()
 {
-    const size_t n = static_cast<size_t>(std::max(part_count, 0));
-    order.assign(n, 0);
-    rotation_genes.assign(n, 0);
-    placed.assign(n, 255);
-    same_run.assign(n, 1);
-    turnable_run.assign(n, 1);
+    allocate_block_genes();
 }
 
 void t_tovr_2d_int_chromosome_n_stages::allocate_with_layout()
@@ -103,22 +51,8 @@ void t_tovr_2d_int_chromosome_n_stages::allocate_with_layout()
 
 void t_tovr_2d_int_chromosome_n_stages::release()
 {
-    order = {};
-    rotation_genes = {};
-    placed = {};
-    same_run = {};
-    turnable_run = {};
-    t_basic_sheet_2d_int::destroy();
-}
-
-int32_t t_tovr_2d_int_chromosome_n_stages::size_x(const t_parts_array_2d_int& parts, int32_t p) const
-{
-    return rotation_genes[static_cast<size_t>(p)] ? parts[p].width : parts[p].length;
-}
-
-int32_t t_tovr_2d_int_chromosome_n_stages::size_y(const t_parts_array_2d_int& parts, int32_t p) const
-{
-    return rotation_genes[static_cast<size_t>(p)] ? parts[p].length : parts[p].width;
+    release_block_genes();
+    destroy();
 }
 
 bool t_tovr_2d_int_chromosome_n_stages::is_last_stage(int32_t stage, uint8_t strip, int32_t stages)
@@ -130,96 +64,29 @@ bool t_tovr_2d_int_chromosome_n_stages::is_last_stage(int32_t stage, uint8_t str
     return stage + 2 >= stages;
 }
 
-void t_tovr_2d_int_chromosome_n_stages::compute_runs(const t_parts_array_2d_int& parts)
-{
-    const int32_t n = part_count;
-    if (n <= 0)
-        return;
-    same_run[static_cast<size_t>(n - 1)] = 1;
-    turnable_run[static_cast<size_t>(n - 1)] = 1;
-    for (int32_t i = n - 2; i >= 0; --i) {
-        const int32_t p = order[static_cast<size_t>(i)];
-        const int32_t q = order[static_cast<size_t>(i + 1)];
-        const bool same = size_x(parts, p) == size_x(parts, q) && size_y(parts, p) == size_y(parts, q);
-        same_run[static_cast<size_t>(i)] = same ? same_run[static_cast<size_t>(i + 1)] + 1 : 1;
-        const t_part_2d_int& a = parts[p];
-        const t_part_2d_int& b = parts[q];
-        const bool turnable = a.rotation != 0 && b.rotation != 0 &&
-                              ((a.length == b.length && a.width == b.width) ||
-                               (a.length == b.width && a.width == b.length));
-        turnable_run[static_cast<size_t>(i)] = turnable ? turnable_run[static_cast<size_t>(i + 1)] + 1 : 1;
-    }
-}
-
 void t_tovr_2d_int_chromosome_n_stages::mutate(const t_parts_array_2d_int& parts, double rate, int32_t individual,
                                                t_random_generator& rng)
 {
-    const int32_t n = part_count;
-    if (n <= 0)
-        return;
-    const int32_t steps = static_cast<int32_t>(n * rate) + 1;
-    const uint32_t range = static_cast<uint32_t>(n);
-    for (int32_t s = 0; s < steps; ++s) {
-        if (individual > 4) {
-            const uint32_t a = rng.next_in_range(0, range);
-            const uint32_t b = rng.next_in_range(0, range);
-            std::swap(order[a], order[b]);
-        }
-        const uint32_t p = rng.next_in_range(0, range);
-        if (parts[static_cast<int>(p)].rotation != 0)
-            rotation_genes[p] ^= 1;
-    }
+    // The five sorted seeds keep their order and only turn parts.
+    mutate_order_and_rotation(order, rotation_genes, parts, rate, individual > 4, rng);
     compute_runs(parts);
 }
 
 int t_tovr_2d_int_chromosome_n_stages::compare(const t_tovr_2d_int_chromosome_n_stages& a,
                                                const t_tovr_2d_int_chromosome_n_stages& b)
 {
-    // Larger first for areas; each key decides only when the two differ.
-    int c = compare_within(a.placed_area, b.placed_area, 1e-6);
-    if (c != 0)
-        return -c;
-    c = compare_within(a.free_area, b.free_area, 1e-6);
-    if (c != 0)
-        return -c;
-    if (a.waste_type == 1) {
-        const int32_t ua = a.first_direction != 0 ? a.used_length : a.used_width;
-        const int32_t ub = a.first_direction != 0 ? b.used_length : b.used_width;
-        if (ua != ub)
-            return ua < ub ? -1 : 1;
-    }
-    c = compare_within(a.largest_free, b.largest_free, 0.001);
-    if (c != 0)
-        return -c;
-    c = compare_within(a.second_free, b.second_free, 0.001);
-    if (c != 0)
-        return -c;
-    c = compare_within(a.third_free, b.third_free, 0.001);
-    if (c != 0)
-        return -c;
-    if (a.waste_count != b.waste_count)
-        return a.waste_count < b.waste_count ? -1 : 1;
-    return 0;
+    // The used extent counts across the first stage's strips.
+    const int32_t ua = a.first_direction != 0 ? a.used_length : a.used_width;
+    const int32_t ub = a.first_direction != 0 ? b.used_length : b.used_width;
+    return compare_layouts(a, b, a.waste_type == 1, ua, ub, 0.001);
 }
 
 void t_tovr_2d_int_chromosome_n_stages::copy_genes(const t_tovr_2d_int_chromosome_n_stages& source)
 {
     if (this == &source)
         return;
-    order = source.order;
-    rotation_genes = source.rotation_genes;
-    same_run = source.same_run;
-    turnable_run = source.turnable_run;
-    placed = source.placed;
-    part_count = source.part_count;
-    length = source.length;
-    width = source.width;
-    try_rotated = source.try_rotated;
+    copy_block_genes(source);
     first_direction = source.first_direction;
-    capacity = source.capacity;
-    used_length = source.used_length;
-    used_width = source.used_width;
-    waste_type = source.waste_type;
 }
 
 void t_tovr_2d_int_chromosome_n_stages::copy_from(const t_tovr_2d_int_chromosome_n_stages& source)
@@ -227,49 +94,13 @@ void t_tovr_2d_int_chromosome_n_stages::copy_from(const t_tovr_2d_int_chromosome
     if (this == &source)
         return;
     copy_genes(source);
-    piece_count = source.piece_count;
-    cut_count = source.cut_count;
-    waste_count = source.waste_count;
-    placed_area = source.placed_area;
-    free_area = source.free_area;
-    largest_free = source.largest_free;
-    second_free = source.second_free;
-    third_free = source.third_free;
+    copy_shared_statistics(source);
 }
 
 void t_tovr_2d_int_chromosome_n_stages::measure_free_rectangles(const std::vector<t_waste_2d_int>& free_rectangles,
                                                                 int32_t count)
 {
-    free_area = 0.0;
-    largest_free = second_free = third_free = 0.0;
-    for (int32_t i = 0; i < count; ++i) {
-        const t_waste_2d_int& r = free_rectangles[static_cast<size_t>(i)];
-        const double area = rectangle_area(r.length, r.width);
-        free_area += area;
-        track_three_largest(area, largest_free, second_free, third_free, 0.01);
-    }
-}
-
-void t_tovr_2d_int_chromosome_n_stages::write_to_sheet(t_augumented_sheet_2d_int& layout) const
-{
-    layout.part_layers.resize(static_cast<size_t>(std::max(part_count, layout.part_count)), -1);
-    for (int32_t p = 0; p < part_count; ++p)
-        layout.part_layers[static_cast<size_t>(p)] = placed[static_cast<size_t>(p)] == 0 ? 0 : -1;
-    copy_records(layout.pieces, pieces, piece_count);
-    copy_records(layout.cuts, cuts, cut_count);
-    copy_records(layout.wastes, wastes, waste_count);
-    layout.piece_count = piece_count;
-    layout.cut_count = cut_count;
-    layout.waste_count = waste_count;
-    layout.length = length;
-    layout.width = width;
-    layout.placed_area = placed_area;
-    layout.largest_waste = largest_free;
-    layout.second_waste = second_free;
-    layout.third_waste = third_free;
-    layout.waste_area = free_area;
-    layout.used_length = used_length;
-    layout.used_width = used_width;
+    measure_wastes(free_rectangles, count, true, free_area, largest_free, second_free, third_free);
 }
 
 bool t_tovr_2d_int_chromosome_n_stages::accept(const t_n_stages_block& best, const t_waste_2d_int& r, int32_t bx,
@@ -319,7 +150,7 @@ t_n_stages_block t_tovr_2d_int_chromosome_n_stages::find_block(int32_t g, const 
         if (!part_fits_in_waste(part, r, 0, sheet, parameters) &&
             !(part.rotation != 0 && part_fits_in_waste(part, r, 1, sheet, parameters)))
             continue;
-        const t_allowances a = allowances_of(r, sheet, k);
+        const t_trim_allowances a = trim_allowances(r, sheet, k);
         const int64_t ux = static_cast<int64_t>(r.length) - a.left;
         const int64_t uy = static_cast<int64_t>(r.width) - a.top;
         const int32_t o = (stage + first_direction) % 2;
@@ -398,33 +229,18 @@ t_n_stages_block t_tovr_2d_int_chromosome_n_stages::find_block(int32_t g, const 
     return best;
 }
 
-void t_tovr_2d_int_chromosome_n_stages::add_piece(const t_parts_array_2d_int& parts, int32_t p, int32_t x, int32_t y,
-                                                  int32_t lx, int32_t ly, std::vector<t_piece_2d_int>& work_pieces)
+void t_tovr_2d_int_chromosome_n_stages::add_cut_above(const t_waste_2d_int& q, int32_t level, int32_t flag,
+                                                      int32_t kerf, std::vector<t_cutline_2d_int>& work_cuts)
 {
-    t_piece_2d_int& piece = slot_at(work_pieces, piece_count++);
-    piece.x1 = x;
-    piece.y1 = y;
-    piece.x2 = x + lx;
-    piece.y2 = y + ly;
-    piece.length = lx;
-    piece.width = ly;
-    piece.rotated = static_cast<uint8_t>((rotation_genes[static_cast<size_t>(p)] + parts[p].transposed) % 2);
-    piece.part_index = parts[p].index;
-    piece.part_id = parts[p].id;
-    placed[static_cast<size_t>(p)] = 0;
+    if (q.width > -kerf)
+        add_cut(q.x1, q.y1 - kerf, q.x2, q.y1 - kerf, cut_thickness(kerf, q.width), level, flag, work_cuts);
 }
 
-void t_tovr_2d_int_chromosome_n_stages::add_cut(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t thickness,
-                                                int32_t level, int32_t flag, std::vector<t_cutline_2d_int>& work_cuts)
+void t_tovr_2d_int_chromosome_n_stages::add_cut_left_of(const t_waste_2d_int& q, int32_t level, int32_t flag,
+                                                        int32_t kerf, std::vector<t_cutline_2d_int>& work_cuts)
 {
-    slot_at(work_cuts, cut_count++) = make_cutline(x1, y1, x2, y2, thickness, level, flag);
-}
-
-int32_t t_tovr_2d_int_chromosome_n_stages::add_rectangle(const t_waste_2d_int& rectangle,
-                                                         std::vector<t_waste_2d_int>& work_wastes)
-{
-    slot_at(work_wastes, waste_count) = rectangle;
-    return waste_count++;
+    if (q.length > -kerf)
+        add_cut(q.x1 - kerf, q.y1, q.x1 - kerf, q.y2, cut_thickness(kerf, q.length), level, flag, work_cuts);
 }
 
 void t_tovr_2d_int_chromosome_n_stages::place_block(const t_n_stages_block& block, const t_parts_array_2d_int& parts,
@@ -443,7 +259,7 @@ void t_tovr_2d_int_chromosome_n_stages::place_block(const t_n_stages_block& bloc
     const int32_t by = block_extent(rows, ly, k);
 
     t_waste_2d_int r = work_wastes[static_cast<size_t>(block.rectangle)];
-    const t_allowances a = allowances_of(r, sheet, k);
+    const t_trim_allowances a = trim_allowances(r, sheet, k);
     const int32_t tt = a.top;
     const int32_t tl = a.left;
     const int32_t stage = r.link;
@@ -468,7 +284,7 @@ void t_tovr_2d_int_chromosome_n_stages::place_block(const t_n_stages_block& bloc
     t_waste_2d_int rest;  // the rest of r's strip, on r's own stage
     rest.link = stage;
     rest.mark = 1;
-    rest.top_cut = rest.left_cut = rest.bottom_cut = rest.right_cut = -1;
+    clear_cut_links(rest);
     rest.parent = -1;
 
     if (o == 0) {
@@ -500,27 +316,14 @@ void t_tovr_2d_int_chromosome_n_stages::place_block(const t_n_stages_block& bloc
             for (int32_t c = 0; c < columns; ++c)
                 trim_strip(x0 + c * (lx + k), r.y1, x0 + c * (lx + k) + lx, tt - k);
 
-        // Split, the cut across the strip first.
-        const int32_t old_x2 = r.x2;
+        // The rest of the strip lies below the block, the rest beside it
+        // stays in r.
         rest.x1 = r.x1;
         rest.y1 = y0 + by + k;
         rest.x2 = r.x2;
         rest.y2 = r.y2;
-        refresh(rest, sheet);
-        rest.trim_strip = strip_by_bottom(rest, sheet);
         r.x1 = x0 + bx + k;
         r.y2 = y0 + by;
-        r.link = stage + 1;
-        r.mark = 1;
-        refresh(r, sheet);
-        r.trim_strip = strip_by_right(r, sheet);
-        work_wastes[static_cast<size_t>(block.rectangle)] = r;
-        if (rest.width > -k)
-            add_cut(rest.x1, rest.y1 - k, old_x2, rest.y1 - k, cut_thickness(rest.width, k), stage, rows, work_cuts);
-        if (rest.length > 0 && rest.width > 0)
-            add_rectangle(rest, work_wastes);
-        if (r.length > -k)
-            add_cut(r.x1 - k, r.y1, r.x1 - k, y0 + by, cut_thickness(r.length, k), stage + 1, columns, work_cuts);
     } else {
         // Vertical strips: rows parted by cuts of the next stage, the pieces
         // within a row by cuts after that, unless a single row spans the
@@ -550,29 +353,37 @@ void t_tovr_2d_int_chromosome_n_stages::place_block(const t_n_stages_block& bloc
         if (tt > 0)
             trim_strip(r.x1, r.y1, x0 + bx, tt - k);
 
-        // Split, the cut across the strip first.
-        const int32_t old_y2 = r.y2;
+        // The rest of the strip lies right of the block, the rest below it
+        // stays in r.
         rest.x1 = x0 + bx + k;
         rest.y1 = r.y1;
         rest.x2 = r.x2;
         rest.y2 = r.y2;
-        refresh(rest, sheet);
-        rest.trim_strip = strip_by_right(rest, sheet);
         r.y1 = y0 + by + k;
         r.x2 = x0 + bx;
-        r.link = stage + 1;
-        r.mark = 1;
-        refresh(r, sheet);
-        r.trim_strip = strip_by_bottom(r, sheet);
-        work_wastes[static_cast<size_t>(block.rectangle)] = r;
-        if (rest.length > -k)
-            add_cut(rest.x1 - k, rest.y1, rest.x1 - k, old_y2, cut_thickness(rest.length, k), stage, columns,
-                    work_cuts);
-        if (rest.length > 0 && rest.width > 0)
-            add_rectangle(rest, work_wastes);
-        if (r.width > -k)
-            add_cut(r.x1, r.y1 - k, x0 + bx, r.y1 - k, cut_thickness(r.width, k), stage + 1, rows, work_cuts);
     }
+
+    // Split, the cut across the strip first: it stays on r's stage, the cut
+    // beside the block belongs to the next one.
+    refresh(rest, sheet);
+    refresh(r, sheet);
+    rest.trim_strip = o == 0 ? lies_in_trim(sheet.trims.bottom, rest.width, rest.trims.bottom)
+                             : lies_in_trim(sheet.trims.right, rest.length, rest.trims.right);
+    r.trim_strip = o == 0 ? lies_in_trim(sheet.trims.right, r.length, r.trims.right)
+                          : lies_in_trim(sheet.trims.bottom, r.width, r.trims.bottom);
+    r.link = stage + 1;
+    r.mark = 1;
+    work_wastes[static_cast<size_t>(block.rectangle)] = r;
+    if (o == 0)
+        add_cut_above(rest, stage, rows, k, work_cuts);
+    else
+        add_cut_left_of(rest, stage, columns, k, work_cuts);
+    if (rest.length > 0 && rest.width > 0)
+        add_rectangle(rest, work_wastes);
+    if (o == 0)
+        add_cut_left_of(r, stage + 1, columns, k, work_cuts);
+    else
+        add_cut_above(r, stage + 1, rows, k, work_cuts);
 }
 
 void t_tovr_2d_int_chromosome_n_stages::decode(const t_parts_array_2d_int& parts, const t_stock_2d_int& sheet,
@@ -595,7 +406,7 @@ void t_tovr_2d_int_chromosome_n_stages::decode(const t_parts_array_2d_int& parts
     whole.x2 = sheet.length;
     whole.y2 = sheet.width;
     refresh(whole, sheet);
-    whole.top_cut = whole.left_cut = whole.bottom_cut = whole.right_cut = -1;
+    clear_cut_links(whole);
     add_rectangle(whole, work_wastes);
 
     int32_t g = 0;

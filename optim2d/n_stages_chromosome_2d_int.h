@@ -5,30 +5,20 @@
 
 #include "core/random_generator.h"
 #include "optim2d/augumented_sheet_2d_int.h"
-#include "optim2d/basic_sheet_2d_int.h"
+#include "optim2d/block_chromosome_2d_int.h"
 #include "optim2d/factorization_array.h"
 #include "optim2d/parameters_2d_int.h"
 #include "optim2d/part_2d_int.h"
 #include "optim2d/stock_2d_int.h"
 
-// A block of identical pieces found for one order position of a strip
-// layout: the free rectangle it goes into, its columns and rows and whether
-// it is turned.
-struct t_n_stages_block {
-    int32_t rectangle = -1;
-    int32_t columns = 0;
-    int32_t rows = 0;
-    bool turned = false;
-    int32_t count = 0;
-    double area = 0.0;    // of the free rectangle
-    double metric = 0.0;  // the larger single leftover the block leaves
-};
+// The blocks of a strip layout need nothing beyond the common record.
+using t_n_stages_block = t_layout_block;
 
 // One candidate of the strip layout search. Cuts come in stages whose
 // direction alternates, starting with the first direction; a free
 // rectangle's link holds the stage whose cuts divide it and its mark says
 // whether a split made it (the whole sheet has neither).
-class t_tovr_2d_int_chromosome_n_stages : public t_basic_sheet_2d_int {
+class t_tovr_2d_int_chromosome_n_stages : public t_block_chromosome_2d_int {
 public:
     // Gene arrays for part_count genes (set part_count first).
     void allocate_genes();
@@ -57,7 +47,6 @@ public:
     // column of pieces.
     static bool is_last_stage(int32_t stage, uint8_t strip, int32_t stages);
 
-    void compute_runs(const t_parts_array_2d_int& parts);
     void mutate(const t_parts_array_2d_int& parts, double rate, int32_t individual, t_random_generator& rng);
 
     // -1 when a is the better layout, 1 when b is, 0 when they rank equal.
@@ -72,29 +61,7 @@ public:
     // copy_genes plus the layout counts and statistics (not the records).
     void copy_from(const t_tovr_2d_int_chromosome_n_stages& source);
     void measure_free_rectangles(const std::vector<t_waste_2d_int>& free_rectangles, int32_t count);
-    // Writes the layout held in this chromosome's own arrays into a working
-    // layout.
-    void write_to_sheet(t_augumented_sheet_2d_int& layout) const;
 
-    // Size of part p along x and y under its rotation gene.
-    int32_t size_x(const t_parts_array_2d_int& parts, int32_t p) const;
-    int32_t size_y(const t_parts_array_2d_int& parts, int32_t p) const;
-
-    int32_t waste_type = 0;
-    int32_t capacity = 0;
-    std::vector<int32_t> order;
-    std::vector<uint8_t> rotation_genes;  // by part position: 1 turned
-    std::vector<uint8_t> placed;          // by part position: 0 placed, 255 not
-    double placed_area = 0.0;
-    double free_area = 0.0;
-    double largest_free = 0.0;
-    double second_free = 0.0;
-    double third_free = 0.0;
-    int32_t used_length = 0;
-    int32_t used_width = 0;
-    std::vector<int32_t> same_run;      // by order position
-    std::vector<int32_t> turnable_run;  // by order position
-    uint8_t try_rotated = 0;
     uint8_t first_direction = 0;
 
 private:
@@ -104,9 +71,10 @@ private:
     void place_block(const t_n_stages_block& block, const t_parts_array_2d_int& parts, int32_t g,
                      const t_stock_2d_int& sheet, int32_t kerf, std::vector<t_piece_2d_int>& work_pieces,
                      std::vector<t_cutline_2d_int>& work_cuts, std::vector<t_waste_2d_int>& work_wastes);
-    void add_piece(const t_parts_array_2d_int& parts, int32_t p, int32_t x, int32_t y, int32_t lx, int32_t ly,
-                   std::vector<t_piece_2d_int>& work_pieces);
-    void add_cut(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t thickness, int32_t level, int32_t flag,
-                 std::vector<t_cutline_2d_int>& work_cuts);
-    int32_t add_rectangle(const t_waste_2d_int& rectangle, std::vector<t_waste_2d_int>& work_wastes);
+    // The cut that parts rectangle q from the material just above it (or
+    // left of it), when q has not run past the sheet's edge.
+    void add_cut_above(const t_waste_2d_int& q, int32_t level, int32_t flag, int32_t kerf,
+                       std::vector<t_cutline_2d_int>& work_cuts);
+    void add_cut_left_of(const t_waste_2d_int& q, int32_t level, int32_t flag, int32_t kerf,
+                         std::vector<t_cutline_2d_int>& work_cuts);
 };

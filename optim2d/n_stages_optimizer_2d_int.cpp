@@ -3,17 +3,13 @@
 #include <algorithm>
 #include <numeric>
 
+#include "optim2d/order_rotation_genes.h"
 #include "optim2d/ordering_operators.h"
-#include "optim2d/tolerant_sort.h"
 
 void t_n_stages_optimizer_2d_int::prepare(t_tovr_2d_int_chromosome_n_stages& chromosome, int32_t gene_count,
                                           const t_stock_2d_int& sheet, int32_t estimate) const
 {
-    chromosome.part_count = gene_count;
-    chromosome.length = sheet.length;
-    chromosome.width = sheet.width;
-    chromosome.capacity = estimate;
-    chromosome.waste_type = parameters.waste_type;
+    chromosome.prepare(gene_count, sheet, estimate, parameters.waste_type);
     chromosome.first_direction = static_cast<uint8_t>(parameters.first_direction);
 }
 
@@ -28,11 +24,6 @@ void t_n_stages_optimizer_2d_int::create_population(int32_t gene_count, const t_
     }
 }
 
-void t_n_stages_optimizer_2d_int::free_population()
-{
-    population = {};
-}
-
 void t_n_stages_optimizer_2d_int::seed_population(const t_parts_array_2d_int& parts, int32_t order_kind,
                                                   const t_stock_2d_int& sheet, t_random_generator& rng)
 {
@@ -45,13 +36,8 @@ void t_n_stages_optimizer_2d_int::seed_population(const t_parts_array_2d_int& pa
             // Sorted seeds lay every part that may turn with its longer side
             // along the sheet's longer side.
             std::iota(c.order.begin(), c.order.end(), 0);
-            for (int32_t q = 0; q < n; ++q) {
-                const t_part_2d_int& part = parts[q];
-                uint8_t gene = 0;
-                if (part.rotation != 0)
-                    gene = sheet.length < sheet.width ? part.length >= part.width : part.length < part.width;
-                c.rotation_genes[static_cast<size_t>(q)] = gene;
-            }
+            for (int32_t q = 0; q < n; ++q)
+                c.rotation_genes[static_cast<size_t>(q)] = longer_side_along_sheet(parts[q], sheet);
             apply_order_kind(p == 1 ? order_kind : i, c.order, parts);
         } else {
             for (int32_t q = 0; q < n; ++q)
@@ -70,26 +56,6 @@ void t_n_stages_optimizer_2d_int::seed_population(const t_parts_array_2d_int& pa
     }
 }
 
-void t_n_stages_optimizer_2d_int::rerank(int32_t f)
-{
-    const int32_t count = static_cast<int32_t>(population.size()) - 2 * f;
-    if (count < 2)
-        return;
-    tolerant_sort(population.data() + f, count,
-                  [](const t_tovr_2d_int_chromosome_n_stages& a, const t_tovr_2d_int_chromosome_n_stages& b) {
-                      return t_tovr_2d_int_chromosome_n_stages::compare(a, b);
-                  });
-}
-
-bool t_n_stages_optimizer_2d_int::offer_to_best(const t_tovr_2d_int_chromosome_n_stages& candidate)
-{
-    if (!t_tovr_2d_int_chromosome_n_stages::is_better(candidate, best))
-        return false;
-    best.copy_from(candidate);
-    best.swap_arrays(work_wastes_, work_cuts_, work_pieces_);
-    return true;
-}
-
 void t_n_stages_optimizer_2d_int::run(t_augumented_sheet_2d_int& layout, const t_parts_array_2d_int& parts,
                                       const t_stock_2d_int& sheet, int32_t order_kind, int32_t estimate,
                                       t_factorization_array& divisors, void (*progress)(void*), void* user_data,
@@ -102,7 +68,6 @@ void t_n_stages_optimizer_2d_int::run(t_augumented_sheet_2d_int& layout, const t
     layout.length = sheet.length;
     layout.width = sheet.width;
     divisors.grow(n);
-    const int32_t f = std::min(2 * p, 5);
     auto report = [&] {
         if (progress)
             progress(user_data);
@@ -115,55 +80,15 @@ void t_n_stages_optimizer_2d_int::run(t_augumented_sheet_2d_int& layout, const t
     stop_byte = 0;
 
     seed_population(parts, order_kind, sheet, rng);
-    const size_t e = static_cast<size_t>(estimate);
-    work_pieces_.assign(e, t_piece_2d_int{});
-    work_cuts_.assign(3 * e + 2, t_cutline_2d_int{});
-    work_wastes_.assign(4 * e + 4, t_waste_2d_int{});
-
-    for (int32_t i = 0; i < 2 * p; ++i) {
-        t_tovr_2d_int_chromosome_n_stages& c = population[static_cast<size_t>(i)];
+    allocate_work_arrays(estimate, 3, 4);
+    auto decode = [&](t_tovr_2d_int_chromosome_n_stages& c) {
         c.decode(parts, sheet, divisors, parameters, work_pieces_, work_cuts_, work_wastes_);
-        offer_to_best(c);
-    }
-
-    report();
-    int32_t stagnation = 0;
-    const int32_t limit = n == 1 ? 2 : stagnation_limit;
-    int32_t since_halving = 0;
-    while (true) {
-        report();
-        if (stop_byte || stagnation >= limit)
-            break;
-        bool improved = false;
-        for (int32_t i = 0; i < 2 * p; ++i) {
-            t_tovr_2d_int_chromosome_n_stages& parent = population[static_cast<size_t>(i)];
-            t_tovr_2d_int_chromosome_n_stages& child = population[static_cast<size_t>(4 * p - 1 - i)];
-            child.copy_genes(parent);
-            child.mutate(parts, mutation_rate, i, rng);
-            child.decode(parts, sheet, divisors, parameters, work_pieces_, work_cuts_, work_wastes_);
-            if (offer_to_best(child))
-                improved = true;
-            if (i < f && t_tovr_2d_int_chromosome_n_stages::is_better(child, parent))
-                parent.copy_from(child);
-        }
-        rerank(f);
-        if (improved) {
-            stagnation = 0;
-            since_halving = 0;
-        } else {
-            ++stagnation;
-            if (++since_halving == 3) {
-                mutation_rate *= 0.5;
-                since_halving = 0;
-            }
-        }
-    }
+    };
+    evolve(parts, p, n == 1 ? 2 : stagnation_limit, rng, decode, [] { return true; }, report);
 
     stop_byte = 1;
     free_population();
     best.write_to_sheet(layout);
     best.release();
-    work_pieces_ = {};
-    work_cuts_ = {};
-    work_wastes_ = {};
+    release_work_arrays();
 }

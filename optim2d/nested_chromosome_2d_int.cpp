@@ -7,6 +7,7 @@
 #include "core/scan_line.h"
 #include "core/tolerance.h"
 #include "optim2d/layout_work_arrays.h"
+#include "optim2d/order_rotation_genes.h"
 
 namespace {
 
@@ -131,10 +132,7 @@ void t_nested_skylines::add_piece(int32_t x1, int32_t y1, int32_t x2, int32_t y2
 
 void t_tovr_2d_int_chromosome_nested::allocate_genes()
 {
-    const size_t n = static_cast<size_t>(std::max(part_count, 0));
-    order.assign(n, 0);
-    rotation_genes.assign(n, 0);
-    placed.assign(n, 255);
+    allocate_shared_genes();
 }
 
 void t_tovr_2d_int_chromosome_nested::allocate_with_layout()
@@ -151,9 +149,7 @@ void t_tovr_2d_int_chromosome_nested::allocate_with_layout()
 
 void t_tovr_2d_int_chromosome_nested::release()
 {
-    order = {};
-    rotation_genes = {};
-    placed = {};
+    release_shared_genes();
     t_basic_sheet_2d_int::destroy();
 }
 
@@ -161,14 +157,7 @@ void t_tovr_2d_int_chromosome_nested::copy_genes(const t_tovr_2d_int_chromosome_
 {
     if (this == &source)
         return;
-    order = source.order;
-    rotation_genes = source.rotation_genes;
-    placed = source.placed;
-    part_count = source.part_count;
-    length = source.length;
-    width = source.width;
-    capacity = source.capacity;
-    waste_type = source.waste_type;
+    copy_shared_genes(source);
 }
 
 void t_tovr_2d_int_chromosome_nested::copy_from(const t_tovr_2d_int_chromosome_nested& source)
@@ -176,16 +165,8 @@ void t_tovr_2d_int_chromosome_nested::copy_from(const t_tovr_2d_int_chromosome_n
     if (this == &source)
         return;
     copy_genes(source);
-    piece_count = source.piece_count;
-    waste_count = source.waste_count;
+    copy_shared_statistics(source);
     cut_count = 0;
-    placed_area = source.placed_area;
-    free_area = source.free_area;
-    largest_free = source.largest_free;
-    second_free = source.second_free;
-    third_free = source.third_free;
-    used_length = source.used_length;
-    used_width = source.used_width;
     x_skyline_size = source.x_skyline_size;
     y_skyline_size = source.y_skyline_size;
 }
@@ -410,21 +391,8 @@ void t_tovr_2d_int_chromosome_nested::repack(const t_tovr_2d_int_chromosome_guil
 void t_tovr_2d_int_chromosome_nested::mutate(const t_parts_array_2d_int& parts, double rate, int32_t individual,
                                              t_random_generator& rng)
 {
-    const int32_t n = part_count;
-    if (n <= 0)
-        return;
-    const int32_t steps = static_cast<int32_t>(n * rate) + 1;
-    const uint32_t range = static_cast<uint32_t>(n);
-    for (int32_t s = 0; s < steps; ++s) {
-        if (individual > 4) {
-            const uint32_t a = rng.next_in_range(0, range);
-            const uint32_t b = rng.next_in_range(0, range);
-            std::swap(order[a], order[b]);
-        }
-        const uint32_t p = rng.next_in_range(0, range);
-        if (parts[static_cast<int>(p)].rotation != 0)
-            rotation_genes[p] ^= 1;
-    }
+    // The five sorted seeds keep their order and only turn parts.
+    mutate_order_and_rotation(order, rotation_genes, parts, rate, individual > 4, rng);
 }
 
 int t_tovr_2d_int_chromosome_nested::compare(const t_tovr_2d_int_chromosome_nested& a,
@@ -503,21 +471,6 @@ bool t_tovr_2d_int_chromosome_nested::is_better_final(const t_tovr_2d_int_chromo
 
 void t_tovr_2d_int_chromosome_nested::write_to_sheet(t_augumented_sheet_2d_int& layout) const
 {
-    layout.part_layers.resize(static_cast<size_t>(std::max(part_count, layout.part_count)), -1);
-    for (int32_t p = 0; p < part_count; ++p)
-        layout.part_layers[static_cast<size_t>(p)] = placed[static_cast<size_t>(p)] == 0 ? 0 : -1;
-    copy_records(layout.pieces, pieces, piece_count);
-    copy_records(layout.wastes, wastes, waste_count);
-    layout.piece_count = piece_count;
-    layout.waste_count = waste_count;
+    write_shared_to_sheet(layout);
     layout.cut_count = 0;
-    layout.length = length;
-    layout.width = width;
-    layout.placed_area = placed_area;
-    layout.largest_waste = largest_free;
-    layout.second_waste = second_free;
-    layout.third_waste = third_free;
-    layout.waste_area = free_area;
-    layout.used_length = used_length;
-    layout.used_width = used_width;
 }

@@ -7,6 +7,7 @@
 #include "optim2d/augumented_sheet_2d_int.h"
 #include "optim2d/basic_sheet_2d_int.h"
 #include "optim2d/guillotine_chromosome_2d_int.h"
+#include "optim2d/layout_chromosome_2d_int.h"
 #include "optim2d/part_2d_int.h"
 #include "optim2d/sheet_layout_operations.h"
 #include "optim2d/stock_2d_int.h"
@@ -43,7 +44,7 @@ struct t_nested_position {
 // One candidate of the nested (non-guillotine) layout search: the order in
 // which parts are placed and the orientation each is tried in first.
 // Decoding places each part at the lowest free position of the skylines.
-class t_tovr_2d_int_chromosome_nested : public t_basic_sheet_2d_int {
+class t_tovr_2d_int_chromosome_nested : public t_layout_chromosome_2d_int {
 public:
     // Gene arrays for part_count genes (set part_count first).
     void allocate_genes();
@@ -95,18 +96,6 @@ public:
     // layout; a nested layout has no cuts.
     void write_to_sheet(t_augumented_sheet_2d_int& layout) const;
 
-    int32_t waste_type = 0;
-    int32_t capacity = 0;
-    std::vector<int32_t> order;
-    std::vector<uint8_t> rotation_genes;  // by part position: 1 turned
-    std::vector<uint8_t> placed;          // by part position: 0 placed, 255 not
-    double placed_area = 0.0;
-    double free_area = 0.0;
-    double largest_free = 0.0;
-    double second_free = 0.0;
-    double third_free = 0.0;
-    int32_t used_length = 0;
-    int32_t used_width = 0;
     int32_t x_skyline_size = 0;
     int32_t y_skyline_size = 0;
 

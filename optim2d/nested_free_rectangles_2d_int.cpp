@@ -118,12 +118,5 @@ void t_tovr_2d_int_chromosome_nested::build_free_rectangles(const t_stock_2d_int
 
 void t_tovr_2d_int_chromosome_nested::measure_free_rectangles()
 {
-    free_area = 0.0;
-    largest_free = second_free = third_free = 0.0;
-    for (int32_t i = 0; i < waste_count; ++i) {
-        const t_waste_2d_int& r = wastes[static_cast<size_t>(i)];
-        const double area = rectangle_area(r.length, r.width);
-        free_area += area;
-        track_three_largest(area, largest_free, second_free, third_free, 0.01);
-    }
+    measure_wastes(wastes, waste_count, true, free_area, largest_free, second_free, third_free);
 }

@@ -9,8 +9,8 @@
 #include "optim2d/layout_work_arrays.h"
 #include "optim2d/ordering_operators.h"
 #include "optim2d/part_fits_in_waste.h"
+#include "optim2d/population_search.h"
 #include "optim2d/sheet_layout_operations.h"
-#include "optim2d/tolerant_sort.h"
 
 namespace {
 
@@ -24,16 +24,8 @@ bool same_part_kind(const t_part_2d_int& a, const t_part_2d_int& b)
 // them out.
 void measure_layout(t_augumented_sheet_2d_int& layout)
 {
-    layout.waste_area = 0.0;
-    layout.largest_waste = layout.second_waste = layout.third_waste = 0.0;
-    for (int32_t i = 0; i < layout.waste_count; ++i) {
-        const t_waste_2d_int& w = layout.wastes[static_cast<size_t>(i)];
-        if (w.trim_strip)
-            continue;
-        const double area = rectangle_area(w.length, w.width);
-        layout.waste_area += area;
-        track_three_largest(area, layout.largest_waste, layout.second_waste, layout.third_waste, 0.01);
-    }
+    measure_wastes(layout.wastes, layout.waste_count, false, layout.waste_area, layout.largest_waste,
+                   layout.second_waste, layout.third_waste);
     layout.used_length = 0;
     layout.used_width = 0;
     for (int32_t i = 0; i < layout.piece_count; ++i) {
@@ -52,11 +44,7 @@ int32_t t_nested_optimizer_2d_int::population_parameter() const
 void t_nested_optimizer_2d_int::prepare(t_tovr_2d_int_chromosome_nested& chromosome, int32_t gene_count,
                                         const t_stock_2d_int& sheet, int32_t capacity) const
 {
-    chromosome.part_count = gene_count;
-    chromosome.length = sheet.length;
-    chromosome.width = sheet.width;
-    chromosome.capacity = capacity;
-    chromosome.waste_type = parameters.waste_type;
+    chromosome.prepare(gene_count, sheet, capacity, parameters.waste_type);
 }
 
 void t_nested_optimizer_2d_int::create_population(std::vector<t_tovr_2d_int_chromosome_nested>& chromosomes,
@@ -94,13 +82,7 @@ void t_nested_optimizer_2d_int::seed_population(std::vector<t_tovr_2d_int_chromo
 
 void t_nested_optimizer_2d_int::rerank(std::vector<t_tovr_2d_int_chromosome_nested>& chromosomes) const
 {
-    const int32_t p = population_parameter();
-    if (p <= 5)
-        return;
-    tolerant_sort(chromosomes.data() + 5, 2 * p - 10,
-                  [](const t_tovr_2d_int_chromosome_nested& a, const t_tovr_2d_int_chromosome_nested& b) {
-                      return t_tovr_2d_int_chromosome_nested::compare(a, b);
-                  });
+    rerank_between(chromosomes, std::min(population_parameter(), 5));
 }
 
 bool t_nested_optimizer_2d_int::offer_to_best(t_tovr_2d_int_chromosome_nested& winner,
@@ -139,18 +121,10 @@ void t_nested_optimizer_2d_int::search(std::vector<t_tovr_2d_int_chromosome_nest
         report();
         if (stop_byte || stagnation >= stagnation_limit)
             break;
-        bool improved = false;
-        for (int32_t i = 0; i < p; ++i) {
-            t_tovr_2d_int_chromosome_nested& parent = chromosomes[static_cast<size_t>(i)];
-            t_tovr_2d_int_chromosome_nested& child = chromosomes[static_cast<size_t>(2 * p - 1 - i)];
-            child.copy_genes(parent);
-            child.mutate(parts, mutation_rate, i, rng);
-            child.decode(parts, sheet, work_pieces_, k);
-            if (offer_to_best(winner, child))
-                improved = true;
-            if (i < f && t_tovr_2d_int_chromosome_nested::is_better(child, parent))
-                parent.copy_from(child);
-        }
+        const bool improved = breed_generation(
+            chromosomes, p, f, parts, mutation_rate, rng,
+            [&](t_tovr_2d_int_chromosome_nested& c) { c.decode(parts, sheet, work_pieces_, k); },
+            [&](const t_tovr_2d_int_chromosome_nested& c) { return offer_to_best(winner, c); });
         rerank(chromosomes);
         stagnation = improved ? 0 : stagnation + 1;
     }
@@ -169,11 +143,7 @@ void t_nested_optimizer_2d_int::repack_guillotine(const t_parts_array_2d_int& pa
     guillotine.stagnation_limit = stagnation_limit;
     guillotine.release_flag = 0;
     t_augumented_sheet_2d_int discarded;
-    discarded.part_count = parts.count;
-    discarded.length = sheet.length;
-    discarded.width = sheet.width;
-    discarded.allocate();
-    discarded.reset();
+    prepare_working_layout(discarded, parts.count, sheet.length, sheet.width);
     guillotine.run(discarded, parts, sheet, order_kind, capacity, divisors, progress, user_data, rng);
     stop_byte = 1;
 
@@ -349,18 +319,15 @@ bool t_nested_optimizer_2d_int::fill_free_rectangles(t_augumented_sheet_2d_int& 
         const int32_t m = static_cast<int32_t>(source.size());
         candidates.count = m;
         t_augumented_sheet_2d_int sub;
-        sub.part_count = m;
-        sub.length = r.length;
-        sub.width = r.width;
-        sub.allocate();
-        sub.reset();
+        prepare_working_layout(sub, m, r.length, r.width);
         run(sub, candidates, r, sheet, order_kind, m, divisors, progress, user_data, rng);
 
         // Only a result that leaves one free rectangle, smaller than r, is
-        // taken; and pieces put into two neighbouring free rectangles must
-        // still keep a kerf from each other.
-        bool take = sub.waste_count == 1 &&
-                    (sub.wastes[0].length != r.length || sub.wastes[0].width != r.width);
+        // taken, or one whose pieces use up all of r; and pieces put into two
+        // neighbouring free rectangles must still keep a kerf from each other.
+        bool take = (sub.waste_count == 1 &&
+                     (sub.wastes[0].length != r.length || sub.wastes[0].width != r.width)) ||
+                    (sub.waste_count == 0 && sub.piece_count > 0);
         for (int32_t a = 0; take && a < sub.piece_count; ++a) {
             t_piece_2d_int moved = sub.pieces[static_cast<size_t>(a)];
             moved.x1 += r.x1;
@@ -387,14 +354,18 @@ bool t_nested_optimizer_2d_int::fill_free_rectangles(t_augumented_sheet_2d_int& 
             piece.y1 += r.y1;
             piece.y2 += r.y1;
         }
-        t_waste_2d_int rest = sub.wastes[0];
-        rest.x1 += r.x1;
-        rest.x2 += r.x1;
-        rest.y1 += r.y1;
-        rest.y2 += r.y1;
-        set_border_trims(rest, sheet);
         layout.wastes.erase(layout.wastes.begin() + i);
-        layout.wastes.insert(layout.wastes.begin() + (layout.waste_count - 1), rest);
+        if (sub.waste_count == 1) {
+            t_waste_2d_int rest = sub.wastes[0];
+            rest.x1 += r.x1;
+            rest.x2 += r.x1;
+            rest.y1 += r.y1;
+            rest.y2 += r.y1;
+            set_border_trims(rest, sheet);
+            layout.wastes.insert(layout.wastes.begin() + (layout.waste_count - 1), rest);
+        } else {
+            layout.waste_count -= 1;
+        }
         // The waste of the sheet loses r and gains what is left of it.
         measure_layout(layout);
         changed = true;

@@ -318,7 +318,9 @@ int32_t t_optimizer_global_2d_int::size_measure() const
     for (int32_t i = 1; i < sorted_stock.count; ++i)
         if (sorted_stock[i].length != sorted_stock[i - 1].length || sorted_stock[i].width != sorted_stock[i - 1].width)
             ++d;
-    return d * k;
+    // Thousands of sheet sizes times thousands of parts pass the int range;
+    // every measure that large gets the least effort anyway.
+    return static_cast<int32_t>(std::min<int64_t>(static_cast<int64_t>(d) * k, INT32_MAX));
 }
 
 void t_optimizer_global_2d_int::run_schedule()
@@ -483,15 +485,12 @@ int32_t t_optimizer_global_2d_int::offer_parts(const t_stock_2d_int& sheet, int3
 void t_optimizer_global_2d_int::run_single_sheet(int32_t order_kind)
 {
     t_tovr_2d_int_ss_interface& layer = *single_sheet;
-    if (guillotine) {
+    if (guillotine)
         layer.run_guillotine(order_kind, divisors, random);
-        return;
-    }
-    // The layer's optimiser lays out every kind it has; the other kinds
-    // reach it the same way, with the layer's callbacks.
-    layer.optimizer.run(nested ? layout_nested : layout_n_stages, order_kind, divisors, random,
-                        layer.progress.function, layer.progress.user_data, layer.solution.function,
-                        layer.solution.user_data);
+    else if (nested)
+        layer.run_nested(order_kind, divisors, random);
+    else
+        layer.run_n_stages(order_kind, divisors, random);
 }
 
 void t_optimizer_global_2d_int::progress_relay(void* driver)

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/tolerance.h"
+#include "optim2d/layout_work_arrays.h"
 #include "optim2d/part_fits_in_waste.h"
 #include "optim2d/sheet_layout_operations.h"
 #include "optim2d/tolerant_sort.h"
@@ -214,31 +215,27 @@ void t_optimizer_ss_2d_int::lay_out(t_layout_kind_2d kind, const t_parts_array_2
     }
 
     t_augumented_sheet_2d_int working;
-    working.part_count = selected.count;
-    working.length = sheet.length;
-    working.width = sheet.width;
-    working.allocate();
-    working.reset();
+    prepare_working_layout(working, selected.count, sheet.length, sheet.width);
 
+    // Each layout optimiser works with its own copies of the settings.
+    auto hand_over = [this](auto& optimizer) -> auto& {
+        optimizer.parameters = parameters;
+        optimizer.mutation_rate = mutation_rate;
+        optimizer.stagnation_limit = stagnation_limit;
+        return optimizer;
+    };
     switch (kind) {
     case layout_guillotine:
-        guillotine.parameters = parameters;
-        guillotine.mutation_rate = mutation_rate;
-        guillotine.stagnation_limit = stagnation_limit;
-        guillotine.run(working, selected, computed, order_kind, estimate, divisors, progress, progress_data, rng);
+        hand_over(guillotine).run(working, selected, computed, order_kind, estimate, divisors, progress,
+                                  progress_data, rng);
         break;
     case layout_n_stages:
-        n_stages.parameters = parameters;
-        n_stages.mutation_rate = mutation_rate;
-        n_stages.stagnation_limit = stagnation_limit;
-        n_stages.run(working, selected, computed, order_kind, estimate, divisors, progress, progress_data, rng);
+        hand_over(n_stages).run(working, selected, computed, order_kind, estimate, divisors, progress, progress_data,
+                                rng);
         break;
     case layout_nested:
-        nested.parameters = parameters;
-        nested.mutation_rate = mutation_rate;
-        nested.stagnation_limit = stagnation_limit;
-        nested.run(working, selected, whole_sheet, sheet, order_kind, estimate, divisors, progress, progress_data,
-                   rng);
+        hand_over(nested).run(working, selected, whole_sheet, sheet, order_kind, estimate, divisors, progress,
+                              progress_data, rng);
         break;
     }
 

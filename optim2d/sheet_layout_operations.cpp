@@ -344,16 +344,20 @@ void build_nested_cuts(t_solution_single_sheet_2d_int& sheet, int32_t kerf)
     const int32_t width = sheet.width;
     std::vector<t_cutline_2d_int> cuts;
     cuts.reserve(4 * static_cast<size_t>(sheet.piece_count));
+    // A piece nearer than one kerf to the top or left edge (a trim thinner
+    // than the kerf) still gets its cut there, but starting on the edge and
+    // only as thick as the material left, like the cuts at the far edges.
+    auto before = [kerf](int32_t start) { return std::max(start - kerf, 0); };
     for (int32_t i = 0; i < sheet.piece_count; ++i) {
         const t_piece_2d_int& p = at(sheet.pieces, i);
         if (p.y1 > 0)
-            cuts.push_back(make_side_cut(p.x1, p.y1 - kerf, p.x2, p.y1 - kerf, kerf, 3));
+            cuts.push_back(make_side_cut(p.x1, before(p.y1), p.x2, before(p.y1), p.y1 - before(p.y1), 3));
         if (p.x2 < length)
             cuts.push_back(make_side_cut(p.x2, p.y1, p.x2, p.y2, std::min(kerf, length - p.x2), 4));
         if (p.y2 < width)
             cuts.push_back(make_side_cut(p.x2, p.y2, p.x1, p.y2, std::min(kerf, width - p.y2), 1));
         if (p.x1 > 0)
-            cuts.push_back(make_side_cut(p.x1 - kerf, p.y2, p.x1 - kerf, p.y1, kerf, 2));
+            cuts.push_back(make_side_cut(before(p.x1), p.y2, before(p.x1), p.y1, p.x1 - before(p.x1), 2));
     }
     sheet.cut_count = static_cast<int32_t>(cuts.size());
     cuts.resize(4 * static_cast<size_t>(sheet.piece_count));

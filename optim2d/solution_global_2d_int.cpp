@@ -171,10 +171,15 @@ bool t_solution_global_2d_int::is_better_than(const t_solution_global_2d_int& be
         return false;
     if (int c = compare_within(placed_area, best.placed_area, same_value); c != 0)
         return c > 0;
-    if (int c = compare_within(waste_area, best.waste_area, same_value); c != 0)
-        return c < 0;
+    // Less material first. On the same sheet area with the same placed area
+    // the delivered wastes differ only by what the saw turned to dust, so the
+    // larger waste area is the better layout there, as every layout optimiser
+    // ranks its own layouts; preferring the smaller one would discard each
+    // layout that a longer search made cheaper to cut.
     if (int c = compare_within(sheet_area, best.sheet_area, same_value); c != 0)
         return c < 0;
+    if (int c = compare_within(waste_area, best.waste_area, same_value); c != 0)
+        return c > 0;
     if (rules.waste_type == 1) {
         if (rules.n_stages) {
             if (rules.first_direction != 0) {

@@ -211,3 +211,15 @@ void t_tovr_2d_int_ss_interface::run_guillotine(int32_t order_kind, t_factorizat
 {
     run(layout_guillotine, order_kind, divisors, rng);
 }
+
+void t_tovr_2d_int_ss_interface::run_n_stages(int32_t order_kind, t_factorization_array& divisors,
+                                              t_random_generator& rng)
+{
+    run(layout_n_stages, order_kind, divisors, rng);
+}
+
+void t_tovr_2d_int_ss_interface::run_nested(int32_t order_kind, t_factorization_array& divisors,
+                                            t_random_generator& rng)
+{
+    run(layout_nested, order_kind, divisors, rng);
+}

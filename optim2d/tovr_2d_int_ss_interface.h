@@ -55,6 +55,8 @@ public:
     const t_augumented_sheet_2d_int& result() const { return optimizer.result; }
 
     void run_guillotine(int32_t order_kind, t_factorization_array& divisors, t_random_generator& rng);
+    void run_n_stages(int32_t order_kind, t_factorization_array& divisors, t_random_generator& rng);
+    void run_nested(int32_t order_kind, t_factorization_array& divisors, t_random_generator& rng);
     void stop() { optimizer.stop(); }
 
     t_optimizer_ss_2d_int optimizer;

@@ -146,6 +146,56 @@ TEST(PatternSearch, InitialPatternsUnderWasteLimit)
     EXPECT_EQ(w.patterns[0].counts, (std::vector<int>{1, 0}));
 }
 
+TEST(PatternSearch, InitialPatternJudgesTheRemnantAfterTheCut)
+{
+    // One part type of 1000 and two stock types; which one the single-piece
+    // pattern takes (-1: none). Lengths include the kerf on both sides, so
+    // the bar keeps the difference less one kerf.
+    struct limit_case {
+        const char* name;
+        int kerf, waste_max, waste_min;
+        std::vector<std::tuple<int, int, double>> stock;
+        int stock_type;
+    };
+    const std::vector<limit_case> cases = {
+        {"G: 50 over, but the cut leaves 40", 10, 0, 50, {{1050, 9, 1}, {1100, 9, 1}}, 1},
+        {"G: an exact fit leaves nothing", 5, 0, 50, {{1000, 9, 1}}, -1},
+        {"L alone: small remnant only", 0, 10, 0, {{1100, 9, 1}, {1005, 9, 1}}, 1},
+        {"L and G: a small remnant will do", 0, 10, 200, {{1008, 9, 1}, {1300, 9, 1}}, 0},
+        {"L and G: or a large one", 0, 10, 200, {{1100, 9, 1}, {1300, 9, 1}}, 1},
+    };
+    for (const limit_case& c : cases) {
+        t_pattern_work w = make_work({{1000, 3}}, c.stock);
+        w.kerf = c.kerf;
+        w.waste_max = c.waste_max;
+        w.waste_min = c.waste_min;
+        TPatternSolver1D::make_initial_patterns(w);
+        if (c.stock_type < 0) {
+            EXPECT_TRUE(w.patterns.empty()) << c.name;
+            continue;
+        }
+        ASSERT_EQ(w.patterns.size(), 1u) << c.name;
+        EXPECT_EQ(w.patterns[0].stock_type, c.stock_type) << c.name;
+        EXPECT_EQ(w.patterns[0].counts, (std::vector<int>{1})) << c.name;
+    }
+}
+
+TEST(PatternSearch, LargeJobsDeclinedWithoutBuildingPatterns)
+{
+    // 300000 part types of one piece each: more than any pattern list or
+    // tableau could take. Both methods must give up at once rather than walk
+    // one recursion level per type or build n patterns of n counts.
+    std::vector<std::pair<int, int>> types;
+    for (int k = 0; k < 300000; ++k)
+        types.push_back({1000 + k, 1});
+    t_pattern_work w = make_work(types, {{400000, 9, 1}});
+    EXPECT_FALSE(TPatternSolver1D::enumerate_patterns(w));
+
+    w.waste_min = 50; // column generation from initial patterns
+    TPatternSolver1D::solve_by_column_generation(w);
+    EXPECT_TRUE(w.patterns.empty());
+}
+
 TEST(PatternSearch, GreedyPricingByDualPerLength)
 {
     // Ratios: type 1 (0.5 / 400) beats type 0 (0.6 / 600); type 2 has no
@@ -183,6 +233,35 @@ TEST(PatternSearch, KnapsackDeclinedBeyondItsCap)
     t_pattern_work w = make_work({{600, 5}}, {{static_cast<int>(TPatternSolver1D::max_knapsack_length) + 1, 9, 1}});
     TActivity p;
     EXPECT_FALSE(TPatternSolver1D::price_knapsack(w, 0, {10}, p));
+}
+
+TEST(PatternSearch, KnapsackStartsAfreshOnEveryCall)
+{
+    // The buffers are kept between calls; a length reached by an earlier
+    // call must not look reached to the next one.
+    t_pattern_work w = make_work({{600, 5}, {400, 5}}, {{1000, 9, 1}, {2000, 9, 1}});
+    TActivity p;
+    ASSERT_TRUE(TPatternSolver1D::price_knapsack(w, 1, {0.7, 0.4}, p));
+    EXPECT_EQ(p.counts, (std::vector<int>{2, 2}));
+    ASSERT_TRUE(TPatternSolver1D::price_knapsack(w, 0, {0.7, 0.4}, p));
+    EXPECT_EQ(p.counts, (std::vector<int>{1, 1}));
+    EXPECT_NEAR(p.pricing_value, 1.1, 1e-12);
+}
+
+TEST(PatternSearch, KnapsackGivesUpOnBarsTooLongForIt)
+{
+    // Forty short types on a bar of four million units reach nearly every
+    // length: far beyond the step budget. The pricing declines, and the
+    // rest of the run no longer tries it, even on a short bar.
+    std::vector<std::pair<int, int>> types;
+    for (int k = 0; k < 40; ++k)
+        types.push_back({1000 + 7 * k, 5});
+    t_pattern_work w = make_work(types, {{1000, 9, 1}, {4000000, 9, 1}});
+    const std::vector<double> duals(40, 1.0);
+    TActivity p;
+    EXPECT_FALSE(TPatternSolver1D::price_knapsack(w, 1, duals, p));
+    EXPECT_TRUE(w.knapsack_too_costly);
+    EXPECT_FALSE(TPatternSolver1D::price_knapsack(w, 0, duals, p));
 }
 
 } // namespace

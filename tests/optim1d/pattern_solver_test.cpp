@@ -179,6 +179,12 @@ TEST(PatternSolver, WasteLimitsKeepEveryRemnantAcceptable)
     for (double w : o.wastes)
         EXPECT_TRUE(w <= 0 || w >= 150) << w;
 
+    // The 1000 bar exceeds the piece by 60 but the blade takes 20, which
+    // leaves 40: only the 1100 bar may take it.
+    o = solve({{{1000, 5}, {1100, 5}}, {{940, 1}}, 20, 0, 50});
+    EXPECT_EQ(o.placed, 1);
+    EXPECT_EQ(o.used_length, 1100);
+
     // The LP cuts half a bar of two pieces; the single piece is left to the
     // least-waste fill.
     o = solve({{{1000, 3}}, {{300, 1}}, 0, 0, 150});

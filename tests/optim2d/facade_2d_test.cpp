@@ -50,6 +50,72 @@ INSTANTIATE_TEST_SUITE_P(seeds, generated_jobs,
                                             ::testing::Values(layout_kind::guillotine, layout_kind::n_stages,
                                                               layout_kind::nested)));
 
+double placed_area(const run_result& r)
+{
+    double area = 0.0;
+    for (const sheet_result& s : r.sheets)
+        for (const t_piece_2d_int& p : s.pieces)
+            area += static_cast<double>(p.length) * p.width;
+    return area;
+}
+
+double sheet_area(const job_spec& job, const run_result& r)
+{
+    double area = 0.0;
+    for (const sheet_result& s : r.sheets) {
+        const stock_spec& stock = job.stock[static_cast<size_t>(s.stock_index)];
+        area += static_cast<double>(stock.length) * stock.width;
+    }
+    return area;
+}
+
+// The population the running layout optimiser was built with.
+size_t population_of(const t_tovr_2d_int_interface& f, layout_kind kind)
+{
+    const t_optimizer_ss_2d_int& layer = f.driver().single_sheet->optimizer;
+    switch (kind) {
+    case layout_kind::nested: return layer.nested.population.size();
+    case layout_kind::n_stages: return layer.n_stages.population.size();
+    default: return layer.guillotine.population.size();
+    }
+}
+
+class level_jobs : public ::testing::TestWithParam<std::tuple<int, layout_kind>> {};
+
+// A level above 5 adds population runs after the single-chromosome attempts
+// of level 1: the layout optimisers see that population, every sheet still
+// holds, and the result is never worse than the one of level 1.
+TEST_P(level_jobs, a_higher_level_reaches_the_layouts_and_never_loses)
+{
+    const auto [seed, kind] = GetParam();
+    job_spec job = generated_job(seed);
+    const run_result first = run_job(job, kind);
+
+    job.level = 8;
+    harness h;
+    load(h.facade, job);
+    std::set<size_t> populations;
+    h.on_progress = [&] { populations.insert(population_of(h.facade, kind)); };
+    run_kind(h.facade, kind);
+    const run_result& higher = h.result;
+
+    // Small jobs keep the level as it is: 4P chromosomes (2P when nested)
+    // with P = 1 first, then P = 8.
+    const size_t per_level = kind == layout_kind::nested ? 2 : 4;
+    EXPECT_TRUE(populations.count(per_level)) << "level 1 attempts";
+    EXPECT_TRUE(populations.count(8 * per_level)) << "population runs";
+    EXPECT_EQ(check_result(job, higher, kind != layout_kind::nested), "");
+    EXPECT_GE(placed_area(higher), placed_area(first));
+    if (placed_area(higher) == placed_area(first)) {
+        EXPECT_LE(sheet_area(job, higher), sheet_area(job, first));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(seeds, level_jobs,
+                         ::testing::Combine(::testing::Range(1, 4),
+                                            ::testing::Values(layout_kind::guillotine, layout_kind::n_stages,
+                                                              layout_kind::nested)));
+
 TEST(facade_2d, a_part_as_large_as_the_sheet_fills_it)
 {
     job_spec job{{{1000, 500, 0}}, {{1000, 500}}};

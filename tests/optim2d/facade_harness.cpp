@@ -100,16 +100,21 @@ harness::harness()
         });
 }
 
+void run_kind(t_tovr_2d_int_interface& f, layout_kind k)
+{
+    if (k == layout_kind::nested)
+        f.run_nested();
+    else if (k == layout_kind::n_stages)
+        f.run_n_stages();
+    else
+        f.run_guillotine();
+}
+
 run_result run_job(const job_spec& job, layout_kind k)
 {
     harness h;
     load(h.facade, job);
-    if (k == layout_kind::nested)
-        h.facade.run_nested();
-    else if (k == layout_kind::n_stages)
-        h.facade.run_n_stages();
-    else
-        h.facade.run_guillotine();
+    run_kind(h.facade, k);
     return h.result;
 }
 

@@ -70,6 +70,8 @@ struct harness {
 };
 
 enum class layout_kind { guillotine, nested, n_stages };
+// Runs the facade with that layout kind.
+void run_kind(t_tovr_2d_int_interface& f, layout_kind kind);
 run_result run_job(const job_spec& job, layout_kind kind = layout_kind::guillotine);
 
 // Every sheet holds: each stock record cut at most once, each piece a part of

@@ -2,30 +2,24 @@
 
 #include <algorithm>
 #include <set>
-#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "layer_harness.h"
 #include "layout_checks.h"
+#include "layout_kind_checks.h"
 
 namespace {
 
-struct generated_job {
-    t_stock_2d_int sheet;
-    std::vector<t_part_2d_int> parts;
-    t_parameters_2d_int parameters;
-};
-
 // A job drawn from a seed: a sheet with some trims, groups of identical
 // parts of mixed sizes, some of which may turn, and mixed settings.
-generated_job generate_job(int32_t seed)
+sheet_job generate_job(int32_t seed)
 {
     t_random_generator rng;
     rng.seed(seed);
     auto draw = [&](uint32_t lo, uint32_t hi) { return static_cast<int32_t>(rng.next_in_range(lo, hi + 1)); };
-    generated_job job;
+    sheet_job job;
     const int32_t length = draw(300, 2500);
     const int32_t width = draw(300, 2000);
     const int32_t trim_choices[] = {0, 0, 2, 10, 25};
@@ -61,20 +55,7 @@ generated_job generate_job(int32_t seed)
     return job;
 }
 
-std::string describe_job(const generated_job& job)
-{
-    std::ostringstream out;
-    out << "sheet " << job.sheet.length << " x " << job.sheet.width << ", trims " << job.sheet.trims.top << " "
-        << job.sheet.trims.left << " " << job.sheet.trims.bottom << " " << job.sheet.trims.right << ", kerf "
-        << job.parameters.kerf << ", level " << job.parameters.level << ", cut limit "
-        << job.parameters.maximal_cut_length << ", breaks " << job.parameters.minimal_break_length << " "
-        << job.parameters.minimal_break_width << ", parts";
-    for (const t_part_2d_int& p : job.parts)
-        out << " " << p.length << "x" << p.width << (p.rotation ? "r" : "");
-    return out.str();
-}
-
-layer_outcome lay_out(const generated_job& job, int32_t seed)
+layer_outcome lay_out(const sheet_job& job, int32_t seed)
 {
     t_optimizer_ss_2d_int layer;
     layer.parameters = job.parameters;
@@ -96,11 +77,9 @@ class generated_layouts : public ::testing::TestWithParam<int32_t> {};
 
 TEST_P(generated_layouts, hold_every_invariant)
 {
-    const generated_job job = generate_job(GetParam());
+    const sheet_job job = generate_job(GetParam());
     SCOPED_TRACE(describe_job(job));
-    t_parts_array_2d_int offered(static_cast<int32_t>(job.parts.size()));
-    for (size_t i = 0; i < job.parts.size(); ++i)
-        offered[static_cast<int32_t>(i)] = job.parts[i];
+    const t_parts_array_2d_int offered = offered_parts(job);
 
     const layer_outcome outcome = lay_out(job, GetParam());
     const t_augumented_sheet_2d_int& layout = outcome.layout;
@@ -199,26 +178,18 @@ TEST(guillotine_known, parts_that_tile_the_sheet_exactly)
 
 TEST(guillotine_known, trimmed_sheet_with_kerf_filled_by_one_block)
 {
+    const sheet_job job = trimmed_fill_job();
     t_optimizer_ss_2d_int layer;
-    layer.parameters.kerf = 4;
-    std::vector<t_part_2d_int> parts;
-    for (int i = 0; i < 4; ++i)
-        parts.push_back(make_part_2d(488, 288, 0, i));
-    t_trim_2d_int trims;
-    trims.set_all(10);
-    const t_stock_2d_int sheet = make_sheet_2d(1000, 600, trims);
-    const layer_outcome outcome = run_layer(layer, sheet, parts);
+    layer.parameters = job.parameters;
+    const layer_outcome outcome = run_layer(layer, job.sheet, job.parts);
     const t_augumented_sheet_2d_int& layout = outcome.layout;
     ASSERT_EQ(layout.piece_count, 4);
-    std::set<std::tuple<int, int, int, int>> rects;
-    for (int i = 0; i < 4; ++i)
-        rects.insert({layout.pieces[i].x1, layout.pieces[i].y1, layout.pieces[i].x2, layout.pieces[i].y2});
-    EXPECT_EQ(rects, (std::set<std::tuple<int, int, int, int>>{
-                         {10, 10, 498, 298}, {10, 302, 498, 590}, {502, 10, 990, 298}, {502, 302, 990, 590}}));
+    EXPECT_EQ(pieces_of(layout),
+              (rect_set{{10, 10, 498, 298}, {10, 302, 498, 590}, {502, 10, 990, 298}, {502, 302, 990, 590}}));
     for (int i = 0; i < layout.waste_count; ++i)
         EXPECT_EQ(layout.wastes[i].trim_strip, 1) << "waste " << i;
     EXPECT_EQ(check_cut_order(layout), "");
-    EXPECT_EQ(check_pieces_and_cuts(layout, sheet, 4), "");
+    EXPECT_EQ(check_pieces_and_cuts(layout, job.sheet, job.parameters.kerf), "");
     EXPECT_EQ(check_wastes(layout), "");
 }
 

@@ -40,3 +40,27 @@ layer_outcome run_layer(t_optimizer_ss_2d_int& layer, const t_stock_2d_int& shee
     layer.run(kind, order_kind, divisors, rng, on_progress, &c, on_solution, &c);
     return outcome;
 }
+
+t_parts_array_2d_int parts_array_of(const std::vector<t_part_2d_int>& parts)
+{
+    t_parts_array_2d_int array(static_cast<int32_t>(parts.size()));
+    for (size_t i = 0; i < parts.size(); ++i)
+        array[static_cast<int32_t>(i)] = parts[i];
+    return array;
+}
+
+rect_set pieces_of(const t_basic_sheet_2d_int& layout)
+{
+    rect_set rects;
+    for (int i = 0; i < layout.piece_count; ++i)
+        rects.insert({layout.pieces[i].x1, layout.pieces[i].y1, layout.pieces[i].x2, layout.pieces[i].y2});
+    return rects;
+}
+
+rect_set wastes_of(const t_basic_sheet_2d_int& layout)
+{
+    rect_set rects;
+    for (int i = 0; i < layout.waste_count; ++i)
+        rects.insert({layout.wastes[i].x1, layout.wastes[i].y1, layout.wastes[i].x2, layout.wastes[i].y2});
+    return rects;
+}

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
+#include <tuple>
 #include <vector>
 
 #include "core/random_generator.h"
@@ -41,3 +43,11 @@ inline t_stock_2d_int make_sheet_2d(int32_t length, int32_t width, t_trim_2d_int
 layer_outcome run_layer(t_optimizer_ss_2d_int& layer, const t_stock_2d_int& sheet,
                         const std::vector<t_part_2d_int>& parts, int32_t order_kind = 0, int32_t seed = 1,
                         t_layout_kind_2d kind = layout_guillotine);
+
+// The parts in an array, in the same order.
+t_parts_array_2d_int parts_array_of(const std::vector<t_part_2d_int>& parts);
+
+// Corners (x1, y1, x2, y2) of a layout's pieces or wastes, in no order.
+using rect_set = std::set<std::tuple<int, int, int, int>>;
+rect_set pieces_of(const t_basic_sheet_2d_int& layout);
+rect_set wastes_of(const t_basic_sheet_2d_int& layout);

@@ -68,6 +68,15 @@ std::string check_cut_order(const t_basic_sheet_2d_int& sheet)
 
 std::string check_pieces_and_cuts(const t_basic_sheet_2d_int& sheet, const t_stock_2d_int& stock, int kerf)
 {
+    for (int c = 0; c < sheet.cut_count; ++c) {
+        const t_cutline_2d_int& cut = sheet.cuts[static_cast<size_t>(c)];
+        const bool horizontal = is_cut_horizontal(cut);
+        const long long far_x = std::max(cut.x1, cut.x2) + (horizontal ? 0LL : cut.thickness);
+        const long long far_y = std::max(cut.y1, cut.y2) + (horizontal ? cut.thickness : 0LL);
+        if (cut.thickness < 0 || std::min(cut.x1, cut.x2) < 0 || std::min(cut.y1, cut.y2) < 0 ||
+            far_x > sheet.length || far_y > sheet.width)
+            return describe(cut) + " leaves the sheet";
+    }
     for (int i = 0; i < sheet.piece_count; ++i) {
         const t_piece_2d_int& p = sheet.pieces[static_cast<size_t>(i)];
         if (p.x2 - p.x1 != p.length || p.y2 - p.y1 != p.width || p.length <= 0 || p.width <= 0)

@@ -16,8 +16,8 @@
 std::string check_cut_order(const t_basic_sheet_2d_int& sheet);
 
 // Every piece inside the sheet less its trims and of its recorded size; no
-// two pieces overlap or lie closer than the kerf; no cut's removed strip
-// crosses a piece.
+// two pieces overlap or lie closer than the kerf; every cut's removed strip
+// lies on the sheet and crosses no piece.
 std::string check_pieces_and_cuts(const t_basic_sheet_2d_int& sheet, const t_stock_2d_int& stock, int kerf);
 
 // Every piece names an offered part (by part_index into parts) at most once,

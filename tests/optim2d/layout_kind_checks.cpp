@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "core/random_generator.h"
+#include "layer_harness.h"
 
 sheet_job generate_sheet_job(int32_t seed)
 {
@@ -70,10 +71,19 @@ std::string describe_job(const sheet_job& job)
 
 t_parts_array_2d_int offered_parts(const sheet_job& job)
 {
-    t_parts_array_2d_int offered(static_cast<int32_t>(job.parts.size()));
-    for (size_t i = 0; i < job.parts.size(); ++i)
-        offered[static_cast<int32_t>(i)] = job.parts[i];
-    return offered;
+    return parts_array_of(job.parts);
+}
+
+sheet_job trimmed_fill_job()
+{
+    sheet_job job;
+    job.parameters.kerf = 4;
+    for (int32_t i = 0; i < 4; ++i)
+        job.parts.push_back(make_part_2d(488, 288, 0, i));
+    t_trim_2d_int trims;
+    trims.set_all(10);
+    job.sheet = make_sheet_2d(1000, 600, trims);
+    return job;
 }
 
 std::string check_rotated_flags(const t_basic_sheet_2d_int& sheet, const t_parts_array_2d_int& parts)

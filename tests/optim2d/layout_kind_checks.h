@@ -23,6 +23,10 @@ std::string describe_job(const sheet_job& job);
 
 t_parts_array_2d_int offered_parts(const sheet_job& job);
 
+// Four 488 x 288 parts that fill a 1000 x 600 sheet trimmed by 10 on every
+// side exactly, two by two with a kerf of 4.
+sheet_job trimmed_fill_job();
+
 // Every piece's rotated byte says whether it lies turned against its part
 // record (square parts may say either).
 std::string check_rotated_flags(const t_basic_sheet_2d_int& sheet, const t_parts_array_2d_int& parts);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 #include <set>
 #include <tuple>
@@ -11,32 +12,6 @@
 #include "layout_kind_checks.h"
 
 namespace {
-
-using rect_set = std::set<std::tuple<int, int, int, int>>;
-
-rect_set pieces_of(const t_basic_sheet_2d_int& layout)
-{
-    rect_set rects;
-    for (int i = 0; i < layout.piece_count; ++i)
-        rects.insert({layout.pieces[i].x1, layout.pieces[i].y1, layout.pieces[i].x2, layout.pieces[i].y2});
-    return rects;
-}
-
-rect_set wastes_of(const t_basic_sheet_2d_int& layout)
-{
-    rect_set rects;
-    for (int i = 0; i < layout.waste_count; ++i)
-        rects.insert({layout.wastes[i].x1, layout.wastes[i].y1, layout.wastes[i].x2, layout.wastes[i].y2});
-    return rects;
-}
-
-t_parts_array_2d_int parts_array(const std::vector<t_part_2d_int>& parts)
-{
-    t_parts_array_2d_int array(static_cast<int32_t>(parts.size()));
-    for (size_t i = 0; i < parts.size(); ++i)
-        array[static_cast<int32_t>(i)] = parts[i];
-    return array;
-}
 
 // A chromosome over the parts with genes set, ready to decode on the sheet.
 t_tovr_2d_int_chromosome_nested chromosome_for(const t_parts_array_2d_int& parts, const t_stock_2d_int& sheet,
@@ -79,7 +54,7 @@ TEST_P(decoded_orders, keep_the_kerf_between_all_pieces)
     for (int32_t i = 0; i < count; ++i)
         list.push_back(make_part_2d(draw(5, sheet.length / 2), draw(5, sheet.width / 2),
                                     static_cast<uint8_t>(draw(0, 1)), i));
-    const t_parts_array_2d_int parts = parts_array(list);
+    const t_parts_array_2d_int parts = parts_array_of(list);
     std::vector<int32_t> order(static_cast<size_t>(count));
     std::iota(order.begin(), order.end(), 0);
     for (int32_t i = count - 1; i > 0; --i)
@@ -135,15 +110,10 @@ INSTANTIATE_TEST_SUITE_P(seeds, generated_nested_layouts, ::testing::Range(1, 41
 
 TEST(nested_known, parts_that_fill_a_trimmed_sheet_with_kerf)
 {
+    const sheet_job job = trimmed_fill_job();
     t_optimizer_ss_2d_int layer;
-    layer.parameters.kerf = 4;
-    std::vector<t_part_2d_int> parts;
-    for (int i = 0; i < 4; ++i)
-        parts.push_back(make_part_2d(488, 288, 0, i));
-    t_trim_2d_int trims;
-    trims.set_all(10);
-    const t_stock_2d_int sheet = make_sheet_2d(1000, 600, trims);
-    const layer_outcome outcome = run_layer(layer, sheet, parts, 0, 1, layout_nested);
+    layer.parameters = job.parameters;
+    const layer_outcome outcome = run_layer(layer, job.sheet, job.parts, 0, 1, layout_nested);
     const t_augumented_sheet_2d_int& layout = outcome.layout;
     EXPECT_EQ(pieces_of(layout),
               (rect_set{{10, 10, 498, 298}, {502, 10, 990, 298}, {10, 302, 498, 590}, {502, 302, 990, 590}}));
@@ -167,53 +137,101 @@ TEST(nested_known, one_part_equal_to_the_sheet)
     EXPECT_EQ(outcome.layout.waste_count, 0);
 }
 
-// Parts that stay out of the first layout (the selection keeps the sheet's
-// area) go into its free rectangles afterwards; the sheet's waste loses the
-// filled rectangle's area instead of adding the new one on top.
-TEST(nested_fill, filling_a_free_rectangle_measures_the_waste_again)
+// A sheet layout holding part 0 at the given corners and one free
+// rectangle (then the sheet's trim strips), its measures set.
+t_augumented_sheet_2d_int layout_of_part_0(const t_parts_array_2d_int& parts, const t_stock_2d_int& sheet,
+                                           std::array<int32_t, 4> corners, const t_waste_2d_int& free_rectangle)
 {
-    const t_stock_2d_int sheet = make_sheet_2d(1000, 500);
-    const t_parts_array_2d_int parts = parts_array({make_part_2d(600, 500, 0, 0), make_part_2d(395, 200, 0, 1),
-                                                    make_part_2d(395, 200, 0, 2)});
     t_augumented_sheet_2d_int layout;
-    layout.part_count = parts.count;
-    layout.length = sheet.length;
-    layout.width = sheet.width;
-    layout.allocate();
-    layout.reset();
-    layout.pieces[0] = {0, 0, 600, 500, 600, 500, 0, 0, 1000};
+    prepare_working_layout(layout, parts.count, sheet.length, sheet.width);
+    const auto [x1, y1, x2, y2] = corners;
+    layout.pieces[0] = {x1, y1, x2, y2, x2 - x1, y2 - y1, 0, 0, parts[0].id};
     layout.piece_count = 1;
     layout.part_layers[0] = 0;
-    t_waste_2d_int free_right;
-    free_right.x1 = 605;
-    free_right.x2 = 1000;
-    free_right.y2 = 500;
-    free_right.length = 395;
-    free_right.width = 500;
-    layout.wastes[0] = free_right;
+    layout.wastes[0] = free_rectangle;
     layout.waste_count = 1;
-    layout.placed_area = 300000.0;
-    layout.waste_area = layout.largest_waste = 395.0 * 500.0;
+    add_trim_wastes(layout, sheet);
+    layout.placed_area = static_cast<double>(x2 - x1) * (y2 - y1);
+    layout.waste_area = layout.largest_waste = static_cast<double>(free_rectangle.length) * free_rectangle.width;
+    return layout;
+}
 
+// A nested optimiser with a kerf of 5 that fills the free rectangles of a
+// sheet layout with the parts still unplaced.
+struct free_rectangle_filler {
     t_nested_optimizer_2d_int nested;
-    nested.parameters.kerf = 5;
-    nested.parameters.level = 1;
     t_factorization_array divisors;
     t_random_generator rng;
-    rng.seed(1);
-    ASSERT_TRUE(nested.fill_free_rectangles(layout, parts, parts.count, 0, sheet, divisors, nullptr, nullptr, rng));
-    EXPECT_EQ(layout.piece_count, 3);
+
+    free_rectangle_filler()
+    {
+        nested.parameters.kerf = 5;
+        nested.parameters.level = 1;
+        rng.seed(1);
+    }
+    bool fill(t_augumented_sheet_2d_int& layout, const t_parts_array_2d_int& parts, const t_stock_2d_int& sheet)
+    {
+        return nested.fill_free_rectangles(layout, parts, parts.count, 0, sheet, divisors, nullptr, nullptr, rng);
+    }
+};
+
+// Parts that stay out of the first layout (the selection keeps the sheet's
+// area) go into its free rectangles afterwards; the sheet's waste loses the
+// filled rectangle's area instead of adding the new one on top. On a
+// trimmed sheet the free rectangle lies inside the trims and is filled the
+// same way: the trims play no part inside it.
+class nested_fill : public ::testing::TestWithParam<int32_t> {};
+
+TEST_P(nested_fill, filling_a_free_rectangle_measures_the_waste_again)
+{
+    const int32_t t = GetParam();
+    t_trim_2d_int trims;
+    trims.set_all(t);
+    const t_stock_2d_int sheet = make_sheet_2d(1000, 500, trims);
+    const int32_t rest_length = 395 - 2 * t;
+    const t_parts_array_2d_int parts = parts_array_of({make_part_2d(600, 500 - 2 * t, 0, 0),
+                                                    make_part_2d(rest_length, 200, 0, 1),
+                                                    make_part_2d(rest_length, 200, 0, 2)});
+    t_augumented_sheet_2d_int layout = layout_of_part_0(parts, sheet, {t, t, t + 600, 500 - t},
+                                                        make_waste_rectangle(t + 605, t, 1000 - t, 500 - t));
+    free_rectangle_filler filler;
+    ASSERT_TRUE(filler.fill(layout, parts, sheet));
+    EXPECT_EQ(pieces_of(layout), (rect_set{{t, t, t + 600, 500 - t},
+                                           {t + 605, t, 1000 - t, t + 200},
+                                           {t + 605, t + 205, 1000 - t, t + 405}}));
     EXPECT_EQ(layout.part_layers[1], 0);
     EXPECT_EQ(layout.part_layers[2], 0);
-    EXPECT_DOUBLE_EQ(layout.placed_area, 458000.0);
     EXPECT_EQ(check_pieces_and_cuts(layout, sheet, 5), "");
     EXPECT_EQ(check_wastes(layout), "");
     EXPECT_EQ(check_totals(layout, parts.count, false), "");
-    EXPECT_EQ(wastes_of(layout), (rect_set{{605, 410, 1000, 500}}));
-    EXPECT_DOUBLE_EQ(layout.waste_area, 395.0 * 90.0);
-    EXPECT_DOUBLE_EQ(layout.largest_waste, 395.0 * 90.0);
+    const double left_over = static_cast<double>(rest_length) * (90 - 2 * t);
+    EXPECT_EQ(wastes_of(layout).count({t + 605, t + 410, 1000 - t, 500 - t}), 1u);
+    EXPECT_DOUBLE_EQ(layout.waste_area, left_over);
+    EXPECT_DOUBLE_EQ(layout.largest_waste, left_over);
     // Nothing is left to place: a second call changes nothing.
-    EXPECT_FALSE(nested.fill_free_rectangles(layout, parts, parts.count, 0, sheet, divisors, nullptr, nullptr, rng));
+    EXPECT_FALSE(filler.fill(layout, parts, sheet));
+}
+
+INSTANTIATE_TEST_SUITE_P(trims, nested_fill, ::testing::Values(0, 10));
+
+// A left-over part exactly the size of a free rectangle fills it and leaves
+// no free rectangle behind; the fill must still take it.
+TEST(nested_fill_exact, a_part_that_fills_its_free_rectangle_is_taken)
+{
+    const t_stock_2d_int sheet = make_sheet_2d(1000, 500);
+    const t_parts_array_2d_int parts =
+        parts_array_of({make_part_2d(600, 500, 0, 0), make_part_2d(395, 500, 0, 1)});
+    t_augumented_sheet_2d_int layout =
+        layout_of_part_0(parts, sheet, {0, 0, 600, 500}, make_waste_rectangle(605, 0, 1000, 500));
+    free_rectangle_filler filler;
+    ASSERT_TRUE(filler.fill(layout, parts, sheet));
+    EXPECT_EQ(pieces_of(layout), (rect_set{{0, 0, 600, 500}, {605, 0, 1000, 500}}));
+    EXPECT_EQ(layout.part_layers[1], 0);
+    EXPECT_EQ(layout.waste_count, 0);
+    EXPECT_EQ(check_pieces_and_cuts(layout, sheet, 5), "");
+    EXPECT_EQ(check_totals(layout, parts.count, false), "");
+    EXPECT_DOUBLE_EQ(layout.placed_area, 300000.0 + 395.0 * 500);
+    EXPECT_DOUBLE_EQ(layout.waste_area, 0.0);
 }
 
 TEST(nested_free_rectangles, an_empty_layout_leaves_the_whole_sheet)
@@ -265,7 +283,7 @@ TEST(nested_repack, pushes_pieces_towards_the_origin_and_adds_left_out_parts)
 {
     const t_stock_2d_int sheet = make_sheet_2d(100, 100);
     const t_parts_array_2d_int parts =
-        parts_array({make_part_2d(30, 30, 0, 0), make_part_2d(30, 30, 0, 1), make_part_2d(20, 20, 0, 2)});
+        parts_array_of({make_part_2d(30, 30, 0, 0), make_part_2d(30, 30, 0, 1), make_part_2d(20, 20, 0, 2)});
     t_tovr_2d_int_chromosome_guillotine guillotine;
     guillotine.part_count = 3;
     guillotine.capacity = 3;

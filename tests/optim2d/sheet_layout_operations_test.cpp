@@ -330,6 +330,30 @@ TEST(build_nested_cuts, cuts_around_pieces_stay_on_the_sheet)
     EXPECT_EQ(sheet.cuts[5].y2, 300);
 }
 
+TEST(build_nested_cuts, a_piece_nearer_than_a_kerf_to_the_top_or_left_edge_is_cut_from_the_edge)
+{
+    // A left trim of 3 and a top trim of 2 under a kerf of 4; the second
+    // piece lies exactly one kerf in.
+    t_solution_single_sheet_2d_int sheet;
+    sheet.length = 1000;
+    sheet.width = 500;
+    sheet.pieces = {piece(3, 2, 300, 200), piece(4, 300, 300, 400)};
+    sheet.piece_count = 2;
+    build_nested_cuts(sheet, 4);
+    ASSERT_EQ(sheet.cut_count, 8);
+    // Top, right, bottom, left of each piece: the near cuts start on the
+    // edge and take only the trim.
+    EXPECT_TRUE(same_cut(sheet.cuts[0], cut(3, 0, 300, 0, 2)));
+    EXPECT_TRUE(same_cut(sheet.cuts[3], cut(0, 200, 0, 2, 3)));
+    EXPECT_TRUE(same_cut(sheet.cuts[4], cut(4, 296, 300, 296, 4)));
+    EXPECT_TRUE(same_cut(sheet.cuts[7], cut(0, 400, 0, 300, 4)));
+    t_stock_2d_int stock;
+    stock.length = 1000;
+    stock.width = 500;
+    stock.trims = t_trim_2d_int(2, 3, 0, 0);
+    EXPECT_EQ(check_pieces_and_cuts(sheet, stock, 4), "");
+}
+
 TEST(build_relative_cuts, later_cuts_of_the_same_parity_are_measured_from_earlier_ones)
 {
     t_solution_single_sheet_2d_int sheet;

@@ -18,15 +18,20 @@ double direction_angle(const t_real_point& p, const t_real_point& q, double leng
 {
     if (!(std::fabs(length) > 0))
         return 0;
-    const double s = asin_clamped((p.y - q.y) / length);
-    const double c = acos_clamped((p.x - q.x) / length);
-    double angle;
-    if (s >= 0)
-        angle = c > geometry_pi / 2 ? c : s;
-    else
-        angle = c > geometry_pi / 2 ? geometry_pi - s : s + 2 * geometry_pi;
+    // The direction of the vector itself. Taking the sine over the length
+    // loses the angle near 90 and 270 degrees, where a sine within 1e-11 of
+    // 1 is clamped: arc ends moved along their circle by up to 4.5e-6 of the
+    // radius, far beyond the tolerances the arcs are compared with. Where
+    // the point lies on the circle of that length, both give one direction.
+    const double dx = p.x - q.x;
+    const double dy = p.y - q.y;
+    if (dx == 0 && dy == 0)
+        return 0;
+    double angle = std::atan2(dy, dx);
+    if (angle < 0)
+        angle += 2 * geometry_pi;
     angle = angle * 180.0 * (1.0 / geometry_pi);
-    // s + 2 pi of a tiny negative sine rounds to exactly 2 pi.
+    // A tiny negative direction rounds to exactly 360.
     return angle >= 360.0 ? angle - 360.0 : angle;
 }
 

@@ -11,8 +11,9 @@ double degrees_to_radians(double a);
 double radians_to_degrees(double a);
 
 // Direction in [0, 360) of the vector from q to p, whose length the caller
-// gives; a point slightly off that length is clamped rather than rejected.
-// A zero length has no direction and gives 0.
+// gives (as a rule the radius of the circle p lies on); the direction is
+// that of the vector even where p lies slightly off that length. A zero
+// length or a zero vector has no direction and gives 0.
 double direction_angle(const t_real_point& p, const t_real_point& q, double length);
 double direction_angle_of(const t_real_point& p, const t_real_point& q);
 

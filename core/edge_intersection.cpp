@@ -65,8 +65,13 @@ bool intersect_segment_with_edge(const t_real_point& p1, const t_real_point& p2,
         const double dx = u2x - u1x, dy = u2y - u1y;
         const double dr2 = dx * dx + dy * dy;
         const double d = u1x * u2y - u2x * u1y;
+        // disc is (r^2 - h^2) dr^2 for a line at distance h from the centre.
+        // A tangent line, which rounding leaves a hair inside the circle,
+        // would give two crossings some 1e-8 apart whose angles straddle the
+        // touching point: the line merely touches when half its chord is
+        // within the tolerance, as for the arc against a straight edge.
         const double disc = r * r * dr2 - d * d;
-        if (disc <= 0 || !(dr2 > 0))
+        if (disc <= 0 || !(dr2 > 0) || compare_within(std::sqrt(disc / dr2), 0, tolerance) <= 0)
             return false;
         const double root = std::sqrt(disc);
         const double g = sign_of(dy);

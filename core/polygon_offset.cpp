@@ -158,11 +158,44 @@ t_my_polygon raw_offset_outline(const t_my_polygon& q, double d, double toleranc
     return r;
 }
 
+// A position a little way along the current edge from o (at angle phi on an
+// arc), far enough that the crossing at o itself is not found again; false
+// when the edge ends before that.
+bool past_current_position(const t_my_arc& current, const t_real_point& o, const t_real_point& end, double tolerance,
+                           t_real_point& reference, double& from)
+{
+    const double margin = 10 * tolerance;
+    if (!current.is_arc) {
+        const double length = point_distance(o, end);
+        if (!(length > 2 * margin))
+            return false;
+        reference.set(o.x + (end.x - o.x) * margin / length, o.y + (end.y - o.y) * margin / length);
+        return true;
+    }
+    if (!(current.radius > 0))
+        return false;
+    // The angles are compared within the tolerance in degrees too.
+    const double step = std::max(radians_to_degrees(margin / current.radius), margin);
+    from = current.direction == 1 ? from - step : from + step;
+    if (from < 0)
+        from += 360;
+    else if (from >= 360)
+        from -= 360;
+    return true;
+}
+
 // Walks the outer envelope of the raw outline from its lowest point: along
 // each edge, the nearest crossing with another edge switches the walk onto
 // that edge, which cuts off the loop behind it. Returns false when the walk
 // does not close within the room a sound trace needs.
-bool trace_envelope(const t_my_polygon& r, t_my_polygon& traced, double tolerance)
+//
+// The edge the walk came from is passed over, since the crossing it came by
+// lies at the current position. An arc meets another edge twice, though:
+// where a ring of two arcs has two concave corners (the outline of two
+// overlapping discs), the second crossing is the only way out of the loop
+// behind the second corner. With second_crossings set, that edge is searched
+// too, from a little way past the current position.
+bool trace_envelope(const t_my_polygon& r, t_my_polygon& traced, double tolerance, bool second_crossings)
 {
     const int n = r.count();
     if (n < 1)
@@ -227,14 +260,20 @@ bool trace_envelope(const t_my_polygon& r, t_my_polygon& traced, double toleranc
         for (int j = first; j != E; j = (j + 1) % n) {
             if (j == before_current || (j == after_start && j != first))
                 break;
-            if (j == H)
-                continue;
             const t_my_arc& other = r.edges[size_t(j)];
+            t_real_point reference = o;
+            double from = phi;
+            if (j == H) {
+                if (!second_crossings || (!current.is_arc && !other.is_arc))
+                    continue;
+                if (!past_current_position(current, o, end_of_current, tolerance, reference, from))
+                    continue;
+            }
             t_real_point x;
             if (!current.is_arc) {
                 double angle = -1;
-                if (!intersect_segment_with_edge(r.vertex(E), end_of_current, r.vertex(j), r.vertex(j + 1), o, other,
-                                                 x, angle, tolerance))
+                if (!intersect_segment_with_edge(r.vertex(E), end_of_current, r.vertex(j), r.vertex(j + 1), reference,
+                                                 other, x, angle, tolerance))
                     continue;
                 const double distance = point_distance(o, x);
                 if (compare_within(distance, 0, tolerance) > 0 && compare_within(limit, distance, tolerance) >= 0) {
@@ -247,7 +286,7 @@ bool trace_envelope(const t_my_polygon& r, t_my_polygon& traced, double toleranc
             } else {
                 double angle_on_current = -1;
                 double angle_on_other = -1;
-                if (!intersect_arc_with_edge(r.vertex(j), r.vertex(j + 1), current, o, phi, other, x,
+                if (!intersect_arc_with_edge(r.vertex(j), r.vertex(j + 1), current, o, from, other, x,
                                              angle_on_current, angle_on_other, tolerance))
                     continue;
                 const double w = arc_sweep_between(phi, angle_on_current, current.direction, tolerance);
@@ -395,9 +434,9 @@ std::unique_ptr<TOffsetPolygon> t_my_polygon::make_offset(double d, double toler
 
     // Traces the envelope at distance `grow` and checks it against d.
     const double slack = tolerance + 1e-9 * (d + diagonal);
-    auto trace_at = [&](double grow) {
+    auto trace_at = [&](double grow, bool second_crossings) {
         const t_my_polygon r = raw_offset_outline(q, grow, tolerance, angle_tolerance);
-        if (!trace_envelope(r, *result, tolerance))
+        if (!trace_envelope(r, *result, tolerance, second_crossings))
             return false;
         result->remove_degenerate_edges(tolerance, angle_tolerance);
         result->compute_bounds();
@@ -408,8 +447,11 @@ std::unique_ptr<TOffsetPolygon> t_my_polygon::make_offset(double d, double toler
                keeps_distance(*result, *this, d, slack, tolerance);
     };
     // An exact tie at the distance (a slot exactly twice the distance wide)
-    // is broken by growing a little further, which closes the slot.
-    traced_ok = traced_ok && (trace_at(d) || trace_at(d + 10 * tolerance));
+    // is broken by growing a little further, which closes the slot. Only a
+    // walk that still fails looks for second crossings with the edge it came
+    // from.
+    traced_ok = traced_ok && (trace_at(d, false) || trace_at(d + 10 * tolerance, false) || trace_at(d, true) ||
+                              trace_at(d + 10 * tolerance, true));
     if (traced_ok) {
         for (int i = 0; i < result->count(); ++i) {
             t_my_arc& e = result->edges[size_t(i)];

@@ -54,6 +54,34 @@ TEST(PlaneAngles, DirectionAngleCoversTheFullTurn)
     EXPECT_EQ(direction_angle(origin, origin, 0), 0);
 }
 
+TEST(PlaneAngles, DirectionAngleKeepsItsDigitsNearTheTopAndBottom)
+{
+    // Points a hair's breadth before and after the top and bottom of large
+    // circles far from the origin: each angle must come back to within a
+    // tiny fraction of the tolerance, so that an arc's ends stay on its
+    // vertices.
+    for (double angle : {89.9999, 89.999999, 90.0001, 269.9999, 269.999999, 270.0001, 0.0001, 359.9999}) {
+        for (double radius : {1.0, 1000.0}) {
+            const t_real_point centre(-2887.99, 43.54);
+            const double a = angle * pi / 180;
+            const t_real_point p(centre.x + radius * std::cos(a), centre.y + radius * std::sin(a));
+            const double found = direction_angle(p, centre, radius);
+            EXPECT_NEAR(found, angle, 1e-9) << angle << " on radius " << radius;
+
+            t_my_arc edge;
+            edge.is_arc = 1;
+            edge.center = centre;
+            edge.start_point = p;
+            edge.end_point.set(centre.x - radius, centre.y);
+            edge.compute_radius();
+            edge.compute_angles();
+            const double s = edge.start_angle * pi / 180;
+            EXPECT_NEAR(centre.x + radius * std::cos(s), p.x, 1e-9 * radius);
+            EXPECT_NEAR(centre.y + radius * std::sin(s), p.y, 1e-9 * radius);
+        }
+    }
+}
+
 TEST(PlaneAngles, MirrorsAndSweeps)
 {
     EXPECT_EQ(mirror_angle_about_y_axis(30), 150);

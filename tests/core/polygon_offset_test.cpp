@@ -63,6 +63,11 @@ std::vector<offset_case> offset_cases()
         add("small concave notch", make_polygon({{0, 0}, {4, 0}, {4, 3}, {2.5, 3, -1}, {1.5, 3}, {0, 3}}), d);
         add("two half circles", make_polygon({{7, 5, 1}, {3, 5, 1}}), d);
         add("D shape", make_polygon({{0, 0, 1}, {0, 2}}), d);
+        // Two arcs meeting at two concave corners: the outline of two
+        // overlapping discs of radius 2 whose centres lie 3 apart.
+        const double reach = std::sqrt(4 - 2.25);
+        const double bulge = std::tan((360 - 2 * std::atan2(reach, 1.5) * 180 / pi) * pi / 180 / 4);
+        add("two overlapping discs", make_polygon({{1.5, -reach, bulge}, {1.5, reach, bulge}}), d);
         add("rounded slot", make_polygon({{0, 0}, {6, 0, 1}, {6, 2}, {0, 2, 1}}), d);
         add("comb", make_polygon({{0, 0}, {7, 0}, {7, 3}, {6, 3}, {6, 1}, {5, 1}, {5, 3}, {4, 3}, {4, 1},
                                   {3, 1}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}}),
@@ -238,6 +243,33 @@ TEST(PolygonOffset, UnitSquareGetsRoundedCorners)
     EXPECT_NEAR(p.bounds.max_corner.x, 2, 1e-12);
     EXPECT_NEAR(p.bounds.max_corner.y, 2, 1e-12);
     EXPECT_NEAR(p.area, 5 + pi, 1e-7);
+}
+
+TEST(PolygonOffset, TangentJointsAreFollowedNotCrossed)
+{
+    // Each moved edge touches the joint arcs at its ends. Rounding leaves
+    // such a line a hair inside the arc's circle; taken for a crossing, it
+    // cut the joint some 1e-8 along its edge, leaving a joint whose angles
+    // no longer match its ends.
+    for (double turn : {0.0, 30.0, 45.0, 117.0, 270.0}) {
+        t_my_polygon square = make_polygon({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+        square.rotate(t_real_point(0, 0), turn);
+        square.translate(1000, -300);
+        const std::unique_ptr<TOffsetPolygon> result = square.make_offset(1, 1e-6, 1e-6);
+        ASSERT_EQ(result->count(), 8) << turn;
+        for (int i = 0; i < 8; ++i) {
+            const t_my_arc& e = result->edges[size_t(i)];
+            if (!e.is_arc)
+                continue;
+            EXPECT_NEAR(e.sweep_angle, 90, 1e-9) << turn;
+            const double s = degrees_to_radians(e.start_angle);
+            const double t = degrees_to_radians(e.end_angle);
+            EXPECT_NEAR(e.center.x + std::cos(s), result->vertices[size_t(i)].x, 1e-9) << turn;
+            EXPECT_NEAR(e.center.y + std::sin(s), result->vertices[size_t(i)].y, 1e-9) << turn;
+            EXPECT_NEAR(e.center.x + std::cos(t), result->vertex(i + 1).x, 1e-9) << turn;
+            EXPECT_NEAR(e.center.y + std::sin(t), result->vertex(i + 1).y, 1e-9) << turn;
+        }
+    }
 }
 
 TEST(PolygonOffset, ConcaveCornerBecomesTheCrossingOfItsEdges)

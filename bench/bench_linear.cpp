@@ -19,7 +19,7 @@
 
 namespace {
 
-struct t_job_spec {
+struct t_bench_job {
     const char* name;
     int pieces;
     int distinct_lengths;
@@ -45,22 +45,22 @@ struct t_outcome {
 constexpr int kerf = 40;
 constexpr int width = 600;
 
-std::vector<t_piece> make_pieces(const t_job_spec& spec)
+std::vector<t_piece> make_pieces(const t_bench_job& job)
 {
     t_random_generator g;
-    g.seed(spec.seed);
+    g.seed(job.seed);
     const double ends[] = {90, 90, 45, 135, 60, 120};
     std::vector<t_piece> kinds;
-    for (int k = 0; k < spec.distinct_lengths; ++k) {
+    for (int k = 0; k < job.distinct_lengths; ++k) {
         t_piece p{static_cast<int>(g.next_in_range(2000, 25000)), 90, 90};
-        if (spec.angled) {
+        if (job.angled) {
             p.a1 = ends[g.next_in_range(0, 6)];
             p.a2 = ends[g.next_in_range(0, 6)];
         }
         kinds.push_back(p);
     }
     std::vector<t_piece> pieces;
-    for (int i = 0; i < spec.pieces; ++i)
+    for (int i = 0; i < job.pieces; ++i)
         pieces.push_back(kinds[g.next_in_range(0, static_cast<uint32_t>(kinds.size()))]);
     return pieces;
 }
@@ -128,7 +128,7 @@ int main(int argc, char** argv)
 {
     // An optional argument limits the jobs to those with at most that many pieces.
     const int max_pieces = argc > 1 ? std::atoi(argv[1]) : 1 << 30;
-    const std::vector<t_job_spec> jobs = {
+    const std::vector<t_bench_job> jobs = {
         {"square-50", 50, 12, false, {60000, 50000}, 1},
         {"angled-50", 50, 12, true, {60000, 50000}, 2},
         {"square-500", 500, 25, false, {60000, 50000, 40000}, 3},
@@ -138,15 +138,15 @@ int main(int argc, char** argv)
     };
     std::printf("%-12s %6s %6s %10s %6s %8s %14s %12s %6s | %10s %6s %12s\n", "job", "level", "pieces",
                 "time [s]", "bars", "bound", "waste", "used", "placed", "cg [s]", "cg bars", "cg used");
-    for (const t_job_spec& spec : jobs) {
-        if (spec.pieces > max_pieces)
+    for (const t_bench_job& job : jobs) {
+        if (job.pieces > max_pieces)
             continue;
-        const std::vector<t_piece> pieces = make_pieces(spec);
+        const std::vector<t_piece> pieces = make_pieces(job);
         long long total = 0;
         for (const t_piece& p : pieces)
             total += p.length;
         int longest = 0;
-        for (int l : spec.bar_lengths)
+        for (int l : job.bar_lengths)
             longest = std::max(longest, l);
         const long long bound = (total + longest - 1) / longest;
         for (int level : {1, 100}) {
@@ -155,28 +155,28 @@ int main(int argc, char** argv)
             r.f.set_cutter_thickness(kerf);
             r.f.set_bar_width(width);
             r.f.set_optimization_level(level);
-            r.f.set_random_seed(spec.seed);
+            r.f.set_random_seed(job.seed);
             r.f.set_part_count(static_cast<int>(pieces.size()));
             for (size_t i = 0; i < pieces.size(); ++i)
                 r.f.set_part(static_cast<int>(i), pieces[i].length, pieces[i].a1, pieces[i].a2, static_cast<int>(i));
             // Enough bars of every length to take the whole job.
-            const int per_length = static_cast<int>(total / spec.bar_lengths.back()) + 2;
-            r.f.set_stock_count(per_length * static_cast<int>(spec.bar_lengths.size()));
+            const int per_length = static_cast<int>(total / job.bar_lengths.back()) + 2;
+            r.f.set_stock_count(per_length * static_cast<int>(job.bar_lengths.size()));
             int s = 0;
-            for (int l : spec.bar_lengths)
+            for (int l : job.bar_lengths)
                 for (int k = 0; k < per_length; ++k, ++s)
                     r.f.set_stock(s, l, 1.0, 0, s);
             const auto start = std::chrono::steady_clock::now();
             r.f.run();
             const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            std::printf("%-12s %6d %6d %10.3f %6d %8lld %14.1f %12lld %6d |", spec.name, level, spec.pieces,
+            std::printf("%-12s %6d %6d %10.3f %6d %8lld %14.1f %12lld %6d |", job.name, level, job.pieces,
                         seconds, r.outcome.bars, bound, r.outcome.waste, r.outcome.used, r.outcome.placed);
-            if (spec.angled) {
+            if (job.angled) {
                 std::printf(" %10s %6s %12s\n", "-", "-", "-");
             } else {
                 double cg_seconds = 0;
                 const t_outcome cg =
-                    run_pattern_solver(pieces, spec.bar_lengths, per_length, level, spec.seed, cg_seconds);
+                    run_pattern_solver(pieces, job.bar_lengths, per_length, level, job.seed, cg_seconds);
                 std::printf(" %10.3f %6d %12lld\n", cg_seconds, cg.bars, cg.used);
             }
             std::fflush(stdout);

@@ -10,7 +10,7 @@
 
 namespace {
 
-struct t_piece_spec {
+struct t_piece_recipe {
     int length;
     double a1 = 90, a2 = 90, value = 0;
 };
@@ -26,7 +26,7 @@ struct t_bar_run {
     int stagnant = 0;
     int stagnation_limit = 10; // 0: stop at the first generation
 
-    t_bar_run(int bar_length, int kerf, const std::vector<t_piece_spec>& specs)
+    t_bar_run(int bar_length, int kerf, const std::vector<t_piece_recipe>& specs)
     {
         opt.stock.length = bar_length;
         opt.kerf = kerf;
@@ -86,9 +86,9 @@ struct t_bar_run {
     }
 };
 
-std::vector<t_piece_spec> square(std::initializer_list<int> lengths)
+std::vector<t_piece_recipe> square(std::initializer_list<int> lengths)
 {
-    std::vector<t_piece_spec> v;
+    std::vector<t_piece_recipe> v;
     for (int l : lengths)
         v.push_back({l});
     return v;
@@ -101,7 +101,7 @@ TEST(SingleBar, SquareFillsReachTheKnownBestPattern)
     struct t_case {
         const char* name;
         int bar, kerf;
-        std::vector<t_piece_spec> pieces;
+        std::vector<t_piece_recipe> pieces;
         int exact_limit; // exact fill up to this bar length
         std::vector<int> expected;
         double waste;
@@ -297,7 +297,7 @@ TEST(SingleBar, EvolutionarySearchFindsTheFillingOrder)
     // Angled ends on a profile of no width behave like square ones for
     // length, but send the run into the order search: identity order gives
     // 450 + 300, the optimum is 300 + 300 + 400.
-    std::vector<t_piece_spec> specs = {{450, 80, 90}, {300, 80, 90}, {300, 80, 90}, {400, 80, 90}};
+    std::vector<t_piece_recipe> specs = {{450, 80, 90}, {300, 80, 90}, {300, 80, 90}, {400, 80, 90}};
     t_bar_run r(1000, 0, specs);
     r.opt.population_size = 4;
     r.opt.group_repeated_bars_enabled = 0;

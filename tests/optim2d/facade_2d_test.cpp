@@ -25,7 +25,7 @@ class generated_jobs : public ::testing::TestWithParam<std::tuple<int, layout_ki
 TEST_P(generated_jobs, every_sheet_holds_the_layout_invariants)
 {
     const auto [seed, kind] = GetParam();
-    const job_spec job = generated_job(seed);
+    const job_recipe job = generated_job(seed);
     const run_result r = run_job(job, kind);
     ASSERT_EQ(r.calls, 1);
     // Nested layouts are cut around each piece, not edge to edge.
@@ -38,7 +38,7 @@ TEST_P(generated_jobs, every_sheet_holds_the_layout_invariants)
 TEST_P(generated_jobs, the_same_seed_gives_the_same_result)
 {
     const auto [seed, kind] = GetParam();
-    const job_spec job = generated_job(seed);
+    const job_recipe job = generated_job(seed);
     const run_result a = run_job(job, kind);
     const run_result b = run_job(job, kind);
     EXPECT_EQ(result_key(a), result_key(b));
@@ -59,11 +59,11 @@ double placed_area(const run_result& r)
     return area;
 }
 
-double sheet_area(const job_spec& job, const run_result& r)
+double sheet_area(const job_recipe& job, const run_result& r)
 {
     double area = 0.0;
     for (const sheet_result& s : r.sheets) {
-        const stock_spec& stock = job.stock[static_cast<size_t>(s.stock_index)];
+        const stock_recipe& stock = job.stock[static_cast<size_t>(s.stock_index)];
         area += static_cast<double>(stock.length) * stock.width;
     }
     return area;
@@ -88,7 +88,7 @@ class level_jobs : public ::testing::TestWithParam<std::tuple<int, layout_kind>>
 TEST_P(level_jobs, a_higher_level_reaches_the_layouts_and_never_loses)
 {
     const auto [seed, kind] = GetParam();
-    job_spec job = generated_job(seed);
+    job_recipe job = generated_job(seed);
     const run_result first = run_job(job, kind);
 
     job.level = 8;
@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(seeds, level_jobs,
 
 TEST(facade_2d, a_part_as_large_as_the_sheet_fills_it)
 {
-    job_spec job{{{1000, 500, 0}}, {{1000, 500}}};
+    job_recipe job{{{1000, 500, 0}}, {{1000, 500}}};
     const run_result r = run_job(job);
     ASSERT_EQ(r.sheets.size(), 1u);
     ASSERT_EQ(r.sheets[0].pieces.size(), 1u);
@@ -132,8 +132,8 @@ TEST(facade_2d, a_layout_repeats_on_identical_sheets_and_the_rest_goes_on_the_ne
 {
     // Twelve quarters of a 100 x 100 sheet: the layout of four would repeat
     // three times, but only two identical sheets come first by priority.
-    job_spec job;
-    job.parts.assign(12, part_spec{50, 50, 0});
+    job_recipe job;
+    job.parts.assign(12, part_recipe{50, 50, 0});
     job.stock = {{100, 100, {}, 1}, {100, 100, {}, 0}, {100, 100, {}, 0}};
     const run_result r = run_job(job);
     EXPECT_EQ(check_result(job, r, true), "");
@@ -146,8 +146,8 @@ TEST(facade_2d, a_layout_repeats_on_identical_sheets_and_the_rest_goes_on_the_ne
 
 TEST(facade_2d, an_unplaced_part_reports_the_stock_count)
 {
-    job_spec job{{{300, 300, 1}, {2000, 50, 1}}, {}};
-    job.stock.assign(7, stock_spec{400, 400});
+    job_recipe job{{{300, 300, 1}, {2000, 50, 1}}, {}};
+    job.stock.assign(7, stock_recipe{400, 400});
     const run_result r = run_job(job);
     EXPECT_EQ(check_result(job, r, true), "");
     ASSERT_EQ(r.placements.size(), 2u);
@@ -159,16 +159,16 @@ TEST(facade_2d, grain_and_rotation_rules_decide_which_parts_are_offered)
 {
     // A part that fits only turned: never offered when it may not turn; on a
     // sheet with grain rules, turned when the grains differ.
-    job_spec no_turn{{{300, 500, 0}}, {{600, 400}}};
+    job_recipe no_turn{{{300, 500, 0}}, {{600, 400}}};
     EXPECT_EQ(run_job(no_turn).placed, 0);
 
-    job_spec cross_grain{{{300, 500, 0, 2}}, {{600, 400, {}, 0, 1}}};
+    job_recipe cross_grain{{{300, 500, 0, 2}}, {{600, 400, {}, 0, 1}}};
     const run_result r = run_job(cross_grain);
     ASSERT_EQ(r.placed, 1);
     EXPECT_EQ(r.sheets[0].pieces[0].length, 500);
     EXPECT_EQ(r.sheets[0].pieces[0].rotated, 1);
 
-    job_spec same_grain{{{300, 500, 0, 1}}, {{600, 400, {}, 0, 1}}};
+    job_recipe same_grain{{{300, 500, 0, 1}}, {{600, 400, {}, 0, 1}}};
     EXPECT_EQ(run_job(same_grain).placed, 0);
 }
 
@@ -206,7 +206,7 @@ TEST(facade_2d, setters_take_the_documented_values)
 
 TEST(facade_2d, nothing_changes_while_a_run_is_on_even_after_a_stop)
 {
-    job_spec job = generated_job(3);
+    job_recipe job = generated_job(3);
     harness h;
     load(h.facade, job);
     int progress_calls = 0;
@@ -249,7 +249,7 @@ TEST(facade_2d, nothing_changes_while_a_run_is_on_even_after_a_stop)
 TEST(facade_2d, a_run_without_stock_returns_quietly_and_leaves_the_facade_usable)
 {
     harness h;
-    job_spec job{{{100, 100, 1}}, {}};
+    job_recipe job{{{100, 100, 1}}, {}};
     load(h.facade, job);
     h.facade.run_guillotine();
     EXPECT_EQ(h.result.calls, 0);
@@ -265,7 +265,7 @@ TEST(facade_2d, a_run_without_stock_returns_quietly_and_leaves_the_facade_usable
 TEST(facade_2d, an_unset_minimal_break_takes_the_other_for_the_run_only)
 {
     harness h;
-    load(h.facade, job_spec{{{100, 100, 1}, {60, 60, 1}}, {{400, 300}}});
+    load(h.facade, job_recipe{{{100, 100, 1}, {60, 60, 1}}, {{400, 300}}});
     h.facade.set_minimal_break_width(25);
     bool seen_in_progress = false;
     h.on_progress = [&] {

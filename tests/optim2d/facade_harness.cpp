@@ -29,14 +29,14 @@ t_result_key result_key(const run_result& r)
     return sheets;
 }
 
-void load(t_tovr_2d_int_interface& f, const job_spec& job)
+void load(t_tovr_2d_int_interface& f, const job_recipe& job)
 {
     f.set_cutter_thickness(job.kerf);
     f.set_optimization_level(job.level);
     f.set_random_seed(job.seed);
     f.set_part_count(static_cast<int32_t>(job.parts.size()));
     for (size_t i = 0; i < job.parts.size(); ++i) {
-        const part_spec& p = job.parts[i];
+        const part_recipe& p = job.parts[i];
         const auto id = static_cast<uint32_t>(1000 + i);
         if (p.grain == 255)
             f.set_part(static_cast<int32_t>(i), p.length, p.width, p.rotation, id);
@@ -45,7 +45,7 @@ void load(t_tovr_2d_int_interface& f, const job_spec& job)
     }
     f.set_stock_count(static_cast<int32_t>(job.stock.size()));
     for (size_t i = 0; i < job.stock.size(); ++i) {
-        const stock_spec& s = job.stock[i];
+        const stock_recipe& s = job.stock[i];
         f.set_stock(static_cast<int32_t>(i), s.length, s.width, s.trims.top, s.trims.left, s.trims.bottom,
                     s.trims.right, static_cast<uint32_t>(500 + i), s.priority, s.grain, 1.0);
     }
@@ -110,7 +110,7 @@ void run_kind(t_tovr_2d_int_interface& f, layout_kind k)
         f.run_guillotine();
 }
 
-run_result run_job(const job_spec& job, layout_kind k)
+run_result run_job(const job_recipe& job, layout_kind k)
 {
     harness h;
     load(h.facade, job);
@@ -122,7 +122,7 @@ run_result run_job(const job_spec& job, layout_kind k)
 // the job placed once with its own size, inside the usable sheet, apart by
 // the kerf, crossed by no cut, the cuts in an order a saw can follow, no waste
 // over a piece; and the placements agree with the sheets.
-std::string check_result(const job_spec& job, const run_result& r, bool saw_cuts)
+std::string check_result(const job_recipe& job, const run_result& r, bool saw_cuts)
 {
     t_parts_array_2d_int parts(static_cast<int>(job.parts.size()));
     for (int i = 0; i < parts.count; ++i) {
@@ -143,14 +143,14 @@ std::string check_result(const job_spec& job, const run_result& r, bool saw_cuts
             return where + "stock record cut twice";
         if (sheet.stock_id != 500 + sheet.stock_index)
             return where + "wrong stock id";
-        const stock_spec& spec = job.stock[static_cast<size_t>(sheet.stock_index)];
+        const stock_recipe& recipe = job.stock[static_cast<size_t>(sheet.stock_index)];
         t_stock_2d_int stock;
-        stock.length = spec.length;
-        stock.width = spec.width;
-        stock.trims = spec.trims;
+        stock.length = recipe.length;
+        stock.width = recipe.width;
+        stock.trims = recipe.trims;
         t_basic_sheet_2d_int layout;
-        layout.length = spec.length;
-        layout.width = spec.width;
+        layout.length = recipe.length;
+        layout.width = recipe.width;
         layout.pieces = sheet.pieces;
         layout.piece_count = static_cast<int32_t>(sheet.pieces.size());
         layout.cuts = sheet.cuts;
@@ -188,17 +188,17 @@ std::string check_result(const job_spec& job, const run_result& r, bool saw_cuts
 
 // Jobs of mixed part sizes on one to three sheet sizes, with and without
 // kerf, trims (also a lone top or left trim) and rotation.
-job_spec generated_job(int seed)
+job_recipe generated_job(int seed)
 {
     t_random_generator rng;
     rng.seed(seed);
-    job_spec job;
+    job_recipe job;
     job.seed = seed;
     job.kerf = static_cast<int32_t>(rng.next_in_range(0, 2)) * 4;
     const bool rotation = rng.next_bit() != 0;
     const int sizes = static_cast<int>(rng.next_in_range(1, 4));
     for (int s = 0; s < sizes; ++s) {
-        stock_spec sheet{static_cast<int32_t>(rng.next_in_range(600, 1200)),
+        stock_recipe sheet{static_cast<int32_t>(rng.next_in_range(600, 1200)),
                          static_cast<int32_t>(rng.next_in_range(400, 900))};
         switch (rng.next_in_range(0, 4)) {
         case 0: break;
@@ -211,7 +211,7 @@ job_spec generated_job(int seed)
     }
     const int rows = static_cast<int>(rng.next_in_range(4, 10));
     for (int r = 0; r < rows; ++r) {
-        const part_spec part{static_cast<int32_t>(rng.next_in_range(50, 450)),
+        const part_recipe part{static_cast<int32_t>(rng.next_in_range(50, 450)),
                              static_cast<int32_t>(rng.next_in_range(40, 350)), static_cast<uint8_t>(rotation ? 1 : 0)};
         const int quantity = static_cast<int>(rng.next_in_range(1, 5));
         for (int q = 0; q < quantity; ++q)

@@ -11,22 +11,22 @@
 // Jobs fed to the rectangular facade the way the cutting engine feeds them,
 // and their results read back through the getters.
 
-struct part_spec {
+struct part_recipe {
     int32_t length, width;
     uint8_t rotation = 1;
     uint8_t grain = 255;  // 255: set without grain rules
 };
 
-struct stock_spec {
+struct stock_recipe {
     int32_t length, width;
     t_trim_2d_int trims{};
     int32_t priority = 0;
     uint8_t grain = 255;
 };
 
-struct job_spec {
-    std::vector<part_spec> parts;
-    std::vector<stock_spec> stock;
+struct job_recipe {
+    std::vector<part_recipe> parts;
+    std::vector<stock_recipe> stock;
     int32_t kerf = 0;
     int32_t level = 1;
     int32_t seed = 1;
@@ -56,7 +56,7 @@ struct run_result {
 };
 
 // Part i gets id 1000 + i, stock record i id 500 + i.
-void load(t_tovr_2d_int_interface& f, const job_spec& job);
+void load(t_tovr_2d_int_interface& f, const job_recipe& job);
 void read_result(t_tovr_2d_int_interface& f, run_result& r);
 
 // A facade whose solution callback reads the whole result; the two hooks
@@ -72,14 +72,14 @@ struct harness {
 enum class layout_kind { guillotine, nested, n_stages };
 // Runs the facade with that layout kind.
 void run_kind(t_tovr_2d_int_interface& f, layout_kind kind);
-run_result run_job(const job_spec& job, layout_kind kind = layout_kind::guillotine);
+run_result run_job(const job_recipe& job, layout_kind kind = layout_kind::guillotine);
 
 // Every sheet holds: each stock record cut at most once, each piece a part of
 // the job placed once with its own size, inside the usable sheet, apart by
 // the kerf, crossed by no cut, (with saw_cuts) the cuts in an order a saw can
 // follow, no waste over a piece; and the placements agree with the sheets.
 // Empty when all hold, else what is wrong.
-std::string check_result(const job_spec& job, const run_result& r, bool saw_cuts);
+std::string check_result(const job_recipe& job, const run_result& r, bool saw_cuts);
 
 using t_result_key = std::vector<std::pair<int32_t, std::vector<std::tuple<int, int, int, int, int, int, int>>>>;
 // Everything the result says, in a form that compares.
@@ -87,4 +87,4 @@ t_result_key result_key(const run_result& r);
 
 // Jobs of mixed part sizes on one to three sheet sizes, with and without
 // kerf, trims (also a lone top trim) and rotation.
-job_spec generated_job(int seed);
+job_recipe generated_job(int seed);

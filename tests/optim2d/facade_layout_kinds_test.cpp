@@ -9,7 +9,7 @@ namespace {
 // still end the run with one valid result.
 TEST(facade_layout_kinds, a_stop_during_a_nested_run_still_reports_a_valid_result)
 {
-    const job_spec job = generated_job(4);
+    const job_recipe job = generated_job(4);
     harness h;
     load(h.facade, job);
     int reports = 0;

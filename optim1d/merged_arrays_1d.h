@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "optim1d/part_1d_int.h"
+#include "optim1d/part_record_1d_int.h"
 #include "optim1d/stock_1d_int.h"
 
 // Runs of equal records collapsed into one entry with a count, as column

@@ -8,7 +8,7 @@
 #include "optim1d/matrix.h"
 #include "optim1d/merged_arrays_1d.h"
 #include "optim1d/optimizer_single_bar_1d.h"
-#include "optim1d/part_1d_int.h"
+#include "optim1d/part_record_1d_int.h"
 #include "optim1d/pattern_solver_1d.h"
 #include "optim1d/simplex.h"
 #include "optim1d/solution_global_1d.h"

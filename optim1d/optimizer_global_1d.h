@@ -5,7 +5,7 @@
 
 #include "optim1d/engine_callback.h"
 #include "optim1d/optimizer_single_bar_1d.h"
-#include "optim1d/part_1d_int.h"
+#include "optim1d/part_record_1d_int.h"
 #include "optim1d/solution_global_1d.h"
 #include "optim1d/stock_1d_int.h"
 

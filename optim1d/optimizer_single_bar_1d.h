@@ -4,7 +4,7 @@
 
 #include "optim1d/bar_piece_1d.h"
 #include "optim1d/chromosome_1d.h"
-#include "optim1d/part_1d_int.h"
+#include "optim1d/part_record_1d_int.h"
 #include "optim1d/stock_1d_int.h"
 
 class t_random_generator;

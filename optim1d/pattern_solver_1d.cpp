@@ -8,7 +8,7 @@
 #include "optim1d/matrix.h"
 #include "optim1d/merged_arrays_1d.h"
 #include "optim1d/optimizer_global_1d.h"
-#include "optim1d/part_1d_int.h"
+#include "optim1d/part_record_1d_int.h"
 #include "optim1d/quicksort_1d.h"
 #include "optim1d/solution_global_1d.h"
 #include "optim1d/stock_1d_int.h"

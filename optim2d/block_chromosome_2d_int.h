@@ -6,7 +6,7 @@
 #include "optim2d/augumented_sheet_2d_int.h"
 #include "optim2d/layout_chromosome_2d_int.h"
 #include "optim2d/layout_records_2d_int.h"
-#include "optim2d/part_2d_int.h"
+#include "optim2d/part_record_2d_int.h"
 #include "optim2d/stock_2d_int.h"
 
 // A block of identical pieces found for one order position: the free

@@ -8,7 +8,7 @@
 #include "core/random_generator.h"
 #include "optim2d/layout_records_2d_int.h"
 #include "optim2d/parameters_2d_int.h"
-#include "optim2d/part_2d_int.h"
+#include "optim2d/part_record_2d_int.h"
 #include "optim2d/population_search.h"
 
 // The evolutionary search the guillotine and the strip layout optimisers

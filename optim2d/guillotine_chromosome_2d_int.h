@@ -8,7 +8,7 @@
 #include "optim2d/block_chromosome_2d_int.h"
 #include "optim2d/factorization_array.h"
 #include "optim2d/parameters_2d_int.h"
-#include "optim2d/part_2d_int.h"
+#include "optim2d/part_record_2d_int.h"
 #include "optim2d/stock_2d_int.h"
 
 // A guillotine block also carries the direction of the first cut after it

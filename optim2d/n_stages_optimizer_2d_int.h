@@ -8,7 +8,7 @@
 #include "optim2d/factorization_array.h"
 #include "optim2d/n_stages_chromosome_2d_int.h"
 #include "optim2d/parameters_2d_int.h"
-#include "optim2d/part_2d_int.h"
+#include "optim2d/part_record_2d_int.h"
 #include "optim2d/stock_2d_int.h"
 
 // Strip layouts of one sheet with a bounded number of cutting stages,

@@ -8,7 +8,7 @@
 #include "optim2d/basic_sheet_2d_int.h"
 #include "optim2d/guillotine_chromosome_2d_int.h"
 #include "optim2d/layout_chromosome_2d_int.h"
-#include "optim2d/part_2d_int.h"
+#include "optim2d/part_record_2d_int.h"
 #include "optim2d/sheet_layout_operations.h"
 #include "optim2d/stock_2d_int.h"
 

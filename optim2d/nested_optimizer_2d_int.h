@@ -9,7 +9,7 @@
 #include "optim2d/layout_records_2d_int.h"
 #include "optim2d/nested_chromosome_2d_int.h"
 #include "optim2d/parameters_2d_int.h"
-#include "optim2d/part_2d_int.h"
+#include "optim2d/part_record_2d_int.h"
 #include "optim2d/stock_2d_int.h"
 
 // Nested (non-guillotine) layouts of one sheet, or of one free rectangle of

@@ -21,7 +21,7 @@
 #include "optim2d/order_rotation_genes.h"
 #include "optim2d/ordering_operators.h"
 #include "optim2d/parameters_2d_int.h"
-#include "optim2d/part_2d_int.h"
+#include "optim2d/part_record_2d_int.h"
 #include "optim2d/part_fits_in_waste.h"
 #include "optim2d/population_search.h"
 #include "optim2d/sheet_layout_operations.h"

@@ -9,7 +9,7 @@
 #include "optim2d/factorization_array.h"
 #include "optim2d/tovr_2d_int_ss_interface.h"
 #include "optim2d/parameters_2d_int.h"
-#include "optim2d/part_2d_int.h"
+#include "optim2d/part_record_2d_int.h"
 #include "optim2d/solution_global_2d_int.h"
 #include "optim2d/solution_single_sheet_2d_int.h"
 #include "optim2d/stock_2d_int.h"

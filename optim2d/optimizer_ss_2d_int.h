@@ -11,7 +11,7 @@
 #include "optim2d/n_stages_optimizer_2d_int.h"
 #include "optim2d/nested_optimizer_2d_int.h"
 #include "optim2d/parameters_2d_int.h"
-#include "optim2d/part_2d_int.h"
+#include "optim2d/part_record_2d_int.h"
 #include "optim2d/stock_2d_int.h"
 
 // The layout kinds a sheet can be laid out in.

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/random_generator.h"
-#include "optim2d/part_2d_int.h"
+#include "optim2d/part_record_2d_int.h"
 #include "optim2d/stock_2d_int.h"
 
 // Mutation of an order gene and a rotation gene per part: trunc(n x rate) + 1

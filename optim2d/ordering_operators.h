@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/random_generator.h"
-#include "optim2d/part_2d_int.h"
+#include "optim2d/part_record_2d_int.h"
 
 // Orders in which a layout optimiser offers parts to its decoder: arrays of
 // part positions into parts (which holds parts.count records, identical

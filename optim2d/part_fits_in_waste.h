@@ -2,7 +2,7 @@
 
 #include "optim2d/layout_records_2d_int.h"
 #include "optim2d/parameters_2d_int.h"
-#include "optim2d/part_2d_int.h"
+#include "optim2d/part_record_2d_int.h"
 #include "optim2d/stock_2d_int.h"
 
 // Whether the part fits into the free rectangle of a layout on the sheet, in

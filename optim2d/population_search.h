@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/random_generator.h"
-#include "optim2d/part_2d_int.h"
+#include "optim2d/part_record_2d_int.h"
 #include "optim2d/tolerant_sort.h"
 
 // The generation step the layout searches share. Each of the first

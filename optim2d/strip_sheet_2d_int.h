@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "optim2d/part_2d_int.h"
+#include "optim2d/part_record_2d_int.h"
 #include "optim2d/solution_single_sheet_2d_int.h"
 #include "optim2d/stock_2d_int.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "optim1d/merged_arrays_1d.h"
-#include "optim1d/part_1d_int.h"
+#include "optim1d/part_record_1d_int.h"
 #include "optim1d/solution_global_1d.h"
 #include "optim1d/stock_1d_int.h"
 

@@ -5,7 +5,7 @@
 
 #include "optim2d/basic_sheet_2d_int.h"
 #include "optim2d/layout_records_2d_int.h"
-#include "optim2d/part_2d_int.h"
+#include "optim2d/part_record_2d_int.h"
 #include "optim2d/stock_2d_int.h"
 
 // Invariant checks of finished sheet layouts, shared by the layout tests.

@@ -1,4 +1,4 @@
-#include "optim2d/part_2d_int.h"
+#include "optim2d/part_record_2d_int.h"
 
 uint8_t transposed_grain(uint8_t grain)
 {

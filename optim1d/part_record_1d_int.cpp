@@ -1,4 +1,4 @@
-#include "optim1d/part_1d_int.h"
+#include "optim1d/part_record_1d_int.h"
 
 #include "core/tolerance.h"
 #include "optim1d/end_angles_1d.h"

@@ -354,7 +354,17 @@ bool t_optimizer_global_1d::permute_bar_pieces(t_solution_global_1d& s)
             }
         }
         if (found) {
+            // The new order consumes another length and may end on another
+            // angle: close the bar again, or its remnant would be reported
+            // as what the old order left.
             bar->pieces = kept;
+            const double old_waste = bar->closing.waste;
+            chromosome.consumed_length = best;
+            t_optimizer_single_bar_1d::close_bar(chromosome, angled_cut_sharing, bar->length,
+                                                 bar->closing.stock_angle, kerf, bar->pieces, n,
+                                                 parts[bar->pieces.back().part_index], bar->closing);
+            s.waste += bar->closing.waste - old_waste;
+            s.bars_with_waste += (bar->closing.waste > 0 ? 1 : 0) - (old_waste > 0 ? 1 : 0);
             changed = true;
         }
     }

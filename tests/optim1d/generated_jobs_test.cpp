@@ -223,3 +223,31 @@ TEST(GeneratedLinearJobs, CheckerFindsSpoiledResults)
         EXPECT_NE(check_result_1d(run.f, s, r).find(sp.expected), std::string::npos) << sp.expected;
     }
 }
+
+// Laid 1248 then 964 the bar ends square and keeps 1.64; the reordering pass
+// then finds 964 first cheaper, which ends on a 30-degree slant whose closing
+// cut is twice the kerf along the bar. The remnant reported must be the one
+// the final order leaves.
+TEST(GeneratedLinearJobs, ReorderedAngledBarReportsItsOwnRemnant)
+{
+    t_run run;
+    run.settings = {.kerf = 7, .bar_width = 60, .angled_cut_sharing = 1};
+    t_tovr1d_interface& f = run.f;
+    f.set_callbacks(&run, &t_run::nothing, &t_run::finished, &t_run::nothing, &t_run::nothing);
+    f.set_cutter_thickness(7);
+    f.set_bar_width(60);
+    f.set_angled_cut_sharing(1);
+    f.set_part_count(2);
+    f.set_part(0, 964, 60, 90, 1);
+    f.set_part(1, 1248, 150, 60, 2);
+    f.set_stock_count(1);
+    f.set_stock(0, 2200, 1, 0, 9);
+    f.run();
+    const t_result_read_1d& r = run.result;
+    ASSERT_EQ(r.bars.size(), 1u);
+    EXPECT_EQ(check_result_1d(f, run.settings, r), "");
+    const t_consumption_1d c = consumption_of_bar(f, run.settings, r.bars[0]);
+    EXPECT_NEAR(r.bars[0].waste, 2200 - c.consumed - c.closing_kerf, 1e-6);
+    EXPECT_NEAR(r.bars[0].remnant_angle, c.remnant_angle, 1e-6);
+    EXPECT_NEAR(r.total_waste, r.bars[0].waste, 1e-6);
+}

@@ -251,3 +251,20 @@ TEST(GeneratedLinearJobs, ReorderedAngledBarReportsItsOwnRemnant)
     EXPECT_NEAR(r.bars[0].remnant_angle, c.remnant_angle, 1e-6);
     EXPECT_NEAR(r.total_waste, r.bars[0].waste, 1e-6);
 }
+
+// Known fault, left open: the direct placement strategies count every piece
+// as square (its length plus one kerf), so with a shared closing cut a bar
+// whose last piece ends on a slant reports the square remnant, which is
+// larger than what the slanted closing cut leaves (bar 4 here: 649 reported,
+// 646.93 left).
+TEST(GeneratedLinearJobs, DISABLED_DirectlyPlacedAngledBarReportsItsSlantedRemnant)
+{
+    t_generated_job job = jobs()[10];
+    job.seed = 171;
+    job.pieces = 9;
+    job.stock = {{3000, 3, 1}, {2200, 4, 0}, {1700, 5, 1}};
+    t_run run;
+    load(run, job);
+    run.f.run();
+    EXPECT_EQ(check_result_1d(run.f, run.settings, run.result), "");
+}

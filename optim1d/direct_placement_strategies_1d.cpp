@@ -151,6 +151,77 @@ void t_optimizer_global_1d::best_fit_window(t_solution_global_1d& s, const t_par
         }
     }
     close_bars(s, t);
+    reclose_angled_bars(s, p);
+}
+
+void t_optimizer_global_1d::reclose_angled_bars(t_solution_global_1d& s, const t_part_1d_int_array& p)
+{
+    // The decoder reads parts by gene, so the genes are positions in p.
+    std::vector<int> position(static_cast<size_t>(s.part_records), -1);
+    bool angled = false;
+    for (int i = 0; i < p.count(); ++i) {
+        if (p[i].index >= 0 && p[i].index < s.part_records)
+            position[static_cast<size_t>(p[i].index)] = i;
+        angled = angled || std::fabs(p[i].sharpest_fold(tolerance) - 90.0) > tolerance;
+    }
+    if (!angled)
+        return;
+    t_optimizer_single_bar_1d& sb = *single_bar;
+    configure_single_bar_settings();
+    // The pieces stay in the order and unturned, as they were placed; the
+    // remnant is whatever that layout leaves.
+    sb.turn_x_allowed = 0;
+    sb.turn_y_allowed = 0;
+    sb.turn_z_allowed = 0;
+    sb.waste_max = 0;
+    sb.waste_min = 0;
+    sb.stock.angle_1 = 90.0;
+    sb.stock.angle_2 = 90.0;
+    t_chromosome_1d chromosome;
+    std::vector<t_bar_piece_1d> decoded;
+    for (auto& bar : s.bars) {
+        const int n = bar->piece_count();
+        bool holds_angled = false;
+        chromosome.genes.assign(static_cast<size_t>(n) + 1, -1);
+        for (int i = 0; i < n; ++i) {
+            const int at = position[static_cast<size_t>(bar->pieces[static_cast<size_t>(i)].part_index)];
+            chromosome.genes[static_cast<size_t>(i)] = at;
+            holds_angled = holds_angled || std::fabs(p[at].sharpest_fold(tolerance) - 90.0) > tolerance;
+        }
+        if (!holds_angled)
+            continue;
+        chromosome.first_piece_gene = 0;
+        sb.stock.length = bar->length;
+        int count = 0;
+        sb.decode(n, p.items, chromosome, count, decoded);
+        if (count == 0)
+            continue; // cannot happen: the first piece alone always fits
+        if (count < n) {
+            // Counted square the pieces fitted; with the real ends the
+            // decoder had to skip some. They go back to the unplaced.
+            std::vector<char> kept(static_cast<size_t>(p.count()), 0);
+            for (int i = 0; i < count; ++i)
+                kept[static_cast<size_t>(decoded[static_cast<size_t>(i)].part_index)] = 1;
+            for (int i = 0; i < n; ++i) {
+                const int at = chromosome.genes[static_cast<size_t>(i)];
+                if (kept[static_cast<size_t>(at)])
+                    continue;
+                s.part_stock[static_cast<size_t>(p[at].index)] = -1;
+                bar->value -= p[at].value;
+                s.value -= p[at].value;
+            }
+            s.placed_length += chromosome.placed_length - bar->placed_length;
+            bar->placed_length = chromosome.placed_length;
+        }
+        bar->pieces.resize(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i)
+            bar->pieces[static_cast<size_t>(i)] = {0, 0, 0, p[decoded[static_cast<size_t>(i)].part_index].index};
+        const double old_waste = bar->closing.waste;
+        t_optimizer_single_bar_1d::close_bar(chromosome, angled_cut_sharing, bar->length, 90.0, kerf, bar->pieces,
+                                             count, p[decoded[static_cast<size_t>(count) - 1].part_index], bar->closing);
+        s.waste += bar->closing.waste - old_waste;
+        s.bars_with_waste += (bar->closing.waste > 0 ? 1 : 0) - (old_waste > 0 ? 1 : 0);
+    }
 }
 
 struct t_optimizer_global_1d::t_enumeration {

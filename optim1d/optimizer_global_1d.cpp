@@ -328,9 +328,15 @@ void t_optimizer_global_1d::run_strategy_portfolio(t_solution_global_1d& target,
     slot(few && runs >= 2 && priced, b, [&] { fill_bar_by_bar(local, a, g, generator); });
     slot(few && runs >= 2 && sq && max_pieces == 0 && optimization_type == 2, unchanged,
          [&] { enumerate_values(local, a, d); });
-    slot(few && runs >= 2, unchanged, [&] { first_fit_1d(local, a, d, max_pieces, kerf); });
+    slot(few && runs >= 2, unchanged, [&] {
+        first_fit_1d(local, a, d, max_pieces, kerf);
+        reclose_angled_bars(local, a);
+    });
     slot(few && runs >= 2 && !f.empty() && f.items.front().length != f.items.back().length, unchanged,
-         [&] { first_fit_1d(local, a, f, max_pieces, kerf); });
+         [&] {
+             first_fit_1d(local, a, f, max_pieces, kerf);
+             reclose_angled_bars(local, a);
+         });
     slot(few && runs >= 2 && static_cast<long long>(level) * 100 >= static_cast<long long>(n) + d.count(),
          unchanged, [&] { best_fit_window(local, a, d); });
 

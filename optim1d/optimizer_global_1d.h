@@ -57,6 +57,11 @@ public:
     // Direct placement strategies.
     void best_fit_window(t_solution_global_1d& s, const t_part_1d_int_array& p, const t_stock_1d_int_array& t);
     void enumerate_values(t_solution_global_1d& s, const t_part_1d_int_array& p, const t_stock_1d_int_array& t);
+    // First fit and best fit count every piece as square; a bar holding
+    // angled pieces of p is laid again in its order with the real ends, so
+    // its remnant is what is really left. A piece the real ends no longer
+    // leave room for is taken off the bar.
+    void reclose_angled_bars(t_solution_global_1d& s, const t_part_1d_int_array& p);
     // Better piece orders on the bars of s; true when some bar changed.
     bool permute_bar_pieces(t_solution_global_1d& s);
     bool bar_cuts_chain(const t_solution_single_bar_1d& bar) const;

@@ -252,12 +252,11 @@ TEST(GeneratedLinearJobs, ReorderedAngledBarReportsItsOwnRemnant)
     EXPECT_NEAR(r.total_waste, r.bars[0].waste, 1e-6);
 }
 
-// Known fault, left open: the direct placement strategies count every piece
-// as square (its length plus one kerf), so with a shared closing cut a bar
-// whose last piece ends on a slant reports the square remnant, which is
-// larger than what the slanted closing cut leaves (bar 4 here: 649 reported,
-// 646.93 left).
-TEST(GeneratedLinearJobs, DISABLED_DirectlyPlacedAngledBarReportsItsSlantedRemnant)
+// The direct placement strategies count every piece as square (its length
+// plus one kerf); with a shared closing cut a bar whose last piece ends on a
+// slant once reported that square remnant, larger than what the slanted
+// closing cut leaves (bar 4 here: 649 reported, 646.93 left).
+TEST(GeneratedLinearJobs, DirectlyPlacedAngledBarReportsItsSlantedRemnant)
 {
     t_generated_job job = jobs()[10];
     job.seed = 171;

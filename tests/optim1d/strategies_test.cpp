@@ -234,6 +234,28 @@ TEST(ValueEnumeration, BudgetCapsTheNodesOfAllOrders)
     EXPECT_EQ(x.s.bar_count(), 0);
 }
 
+TEST(FirstFit, AngledBarsAreClosedWithTheirRealEnds)
+{
+    // Width 1, kerf 7: the 30-degree cut shared between 500 and 493 is 14
+    // along the bar and the pieces overlap by only 1.73, so the pair needs
+    // 1005.27 of the 1000 bar although, counted square, 493 fits without its
+    // kerf. It comes off; 500 alone ends on the slant, closed by a cut of 14.
+    t_setup x({1000, 2000}, {{500, 90, 30}, {493, 150, 90}, {1500}}, 7);
+    x.o.bar_width = 1;
+    x.o.angled_cut_sharing = 1;
+    first_fit_1d(x.s, x.p, x.t, 0, 7);
+    ASSERT_EQ(x.bars(), (t_bars{{500, 493}, {1500}}));
+    x.o.reclose_angled_bars(x.s, x.p);
+    EXPECT_EQ(x.bars(), (t_bars{{500}, {1500}}));
+    EXPECT_NEAR(x.s.bar(0).closing.waste, 1000 - 500 - 14, 1e-9);
+    EXPECT_NEAR(x.s.bar(0).closing.remnant_angle, 150, 1e-9);
+    EXPECT_DOUBLE_EQ(x.s.bar(1).closing.waste, 2000 - 1500 - 7); // square bars stay as they were
+    EXPECT_NEAR(x.s.waste, 486 + 493, 1e-9);
+    EXPECT_EQ(x.s.bars_with_waste, 2);
+    EXPECT_EQ(x.s.placed_length, 2000);
+    EXPECT_EQ(x.s.part_stock, (std::vector<int>{0, -1, 1}));
+}
+
 TEST(PiecePermutation, ReordersMitredPiecesToShareCuts)
 {
     // Pieces 90/45, 90/90, 90/45 in that order on a 1100 bar (width 50): the

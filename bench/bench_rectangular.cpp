@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "core/random_generator.h"
+#include "core/base/random_generator.h"
 #include "optim2d/tovr_2d_int_interface.h"
 
 namespace {

@@ -1,29 +1,47 @@
 # One library per source folder: every .cpp of the folder belongs to it, so
-# adding a file needs no edit here. A folder without sources yet is an
-# INTERFACE library, which keeps its dependants linkable.
-function(kw_add_library folder)
+# adding a file needs no edit here. A folder split into rooms names them after
+# ROOMS; their sources join the same library. A folder without sources yet is
+# an INTERFACE library, which keeps its dependants linkable.
+function(kw_glob_sources out)
+  cmake_parse_arguments(_kw "" "" "ROOMS" ${ARGN})
   file(GLOB _sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  foreach(_room IN LISTS _kw_ROOMS)
+    file(GLOB _room_sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/${_room}/*.cpp")
+    list(APPEND _sources ${_room_sources})
+  endforeach()
+  set(${out} ${_sources} PARENT_SCOPE)
+endfunction()
+
+# kw_add_library(folder [ROOMS room...] [LINKS] dependency...)
+function(kw_add_library folder)
+  cmake_parse_arguments(_kw "" "" "ROOMS;LINKS" ${ARGN})
+  kw_glob_sources(_sources ROOMS ${_kw_ROOMS})
+  set(_links ${_kw_LINKS} ${_kw_UNPARSED_ARGUMENTS})
   set(_target kw_${folder})
   if(_sources)
     add_library(${_target} STATIC ${_sources})
     target_include_directories(${_target} PUBLIC ${PROJECT_SOURCE_DIR})
-    target_link_libraries(${_target} PUBLIC ${ARGN})
+    target_link_libraries(${_target} PUBLIC ${_links})
   else()
     add_library(${_target} INTERFACE)
     target_include_directories(${_target} INTERFACE ${PROJECT_SOURCE_DIR})
-    target_link_libraries(${_target} INTERFACE ${ARGN})
+    target_link_libraries(${_target} INTERFACE ${_links})
   endif()
 endfunction()
 
-# One test executable per folder, from every .cpp in tests/<folder>/.
+# One test executable per folder, from every .cpp in tests/<folder>/ and its
+# rooms; the folder's shared test helpers stay at its top.
+# kw_add_test(folder [ROOMS room...] [LINKS] dependency...)
 function(kw_add_test folder)
-  file(GLOB _sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
+  cmake_parse_arguments(_kw "" "" "ROOMS;LINKS" ${ARGN})
+  kw_glob_sources(_sources ROOMS ${_kw_ROOMS})
   if(NOT _sources)
     return()
   endif()
   set(_target test_${folder})
   add_executable(${_target} ${_sources})
-  target_link_libraries(${_target} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_include_directories(${_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${_target} PRIVATE ${_kw_LINKS} ${_kw_UNPARSED_ARGUMENTS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${_target} PRIVATE KW_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
   gtest_discover_tests(${_target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
 endfunction()

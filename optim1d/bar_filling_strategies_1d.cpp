@@ -2,7 +2,7 @@
 // single-bar optimiser decide what goes on each bar.
 #include <algorithm>
 
-#include "core/random_generator.h"
+#include "core/base/random_generator.h"
 #include "optim1d/optimizer_global_1d.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "optim1d/chromosome_1d.h"
 
-#include "core/tolerance.h"
+#include "core/base/tolerance.h"
 
 bool t_chromosome_1d::better_than(const t_chromosome_1d& candidate, const t_chromosome_1d& reference,
                                   double tolerance)

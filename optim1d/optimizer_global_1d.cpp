@@ -4,7 +4,7 @@
 #include <climits>
 #include <cmath>
 
-#include "core/random_generator.h"
+#include "core/base/random_generator.h"
 #include "optim1d/column_generation_slot.h"
 #include "optim1d/end_angles_1d.h"
 

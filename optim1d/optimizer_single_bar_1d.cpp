@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <new>
 
-#include "core/random_generator.h"
+#include "core/base/random_generator.h"
 
 void t_optimizer_single_bar_1d::set_part_count(int n)
 {

@@ -1,6 +1,6 @@
 #include "optim1d/part_record_1d_int.h"
 
-#include "core/tolerance.h"
+#include "core/base/tolerance.h"
 #include "optim1d/end_angles_1d.h"
 #include "optim1d/quicksort_1d.h"
 

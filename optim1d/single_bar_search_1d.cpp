@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/random_generator.h"
+#include "core/base/random_generator.h"
 #include "optim1d/optimizer_single_bar_1d.h"
 
 void t_optimizer_single_bar_1d::identity_permutation(t_chromosome_1d& chromosome, int n)

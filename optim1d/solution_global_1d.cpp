@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/tolerance.h"
+#include "core/base/tolerance.h"
 
 void t_solution_global_1d::zero_totals()
 {

@@ -1,6 +1,6 @@
 #include "optim1d/stock_1d_int.h"
 
-#include "core/tolerance.h"
+#include "core/base/tolerance.h"
 #include "optim1d/quicksort_1d.h"
 
 namespace {

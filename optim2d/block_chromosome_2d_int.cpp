@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/tolerance.h"
+#include "core/base/tolerance.h"
 #include "optim2d/layout_record_helpers.h"
 #include "optim2d/layout_work_arrays.h"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/random_generator.h"
+#include "core/base/random_generator.h"
 #include "optim2d/layout_records_2d_int.h"
 #include "optim2d/parameters_2d_int.h"
 #include "optim2d/part_record_2d_int.h"

@@ -1,6 +1,6 @@
 #include "optim2d/layout_work_arrays.h"
 
-#include "core/tolerance.h"
+#include "core/base/tolerance.h"
 
 void track_three_largest(double area, double& largest, double& second, double& third, double tolerance)
 {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/tolerance.h"
+#include "core/base/tolerance.h"
 #include "optim2d/layout_record_helpers.h"
 #include "optim2d/layout_work_arrays.h"
 #include "optim2d/order_rotation_genes.h"

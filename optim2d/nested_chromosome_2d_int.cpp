@@ -4,8 +4,8 @@
 #include <climits>
 #include <cmath>
 
-#include "core/scan_line.h"
-#include "core/tolerance.h"
+#include "core/geometry/scan_line.h"
+#include "core/base/tolerance.h"
 #include "optim2d/layout_work_arrays.h"
 #include "optim2d/order_rotation_genes.h"
 

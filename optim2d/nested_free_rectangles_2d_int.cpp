@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/scan_line.h"
+#include "core/geometry/scan_line.h"
 #include "optim2d/layout_record_helpers.h"
 #include "optim2d/layout_work_arrays.h"
 #include "optim2d/nested_chromosome_2d_int.h"

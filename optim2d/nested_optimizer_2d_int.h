@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/random_generator.h"
+#include "core/base/random_generator.h"
 #include "optim2d/augumented_sheet_2d_int.h"
 #include "optim2d/factorization_array.h"
 #include "optim2d/layout_records_2d_int.h"

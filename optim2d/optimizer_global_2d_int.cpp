@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "core/tolerance.h"
+#include "core/base/tolerance.h"
 #include "optim1d/tovr1d_interface.h"
 #include "optim2d/ordering_operators.h"
 #include "optim2d/part_fits_in_waste.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/random_generator.h"
+#include "core/base/random_generator.h"
 #include "optim1d/engine_callback.h"
 #include "optim2d/factorization_array.h"
 #include "optim2d/tovr_2d_int_ss_interface.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/tolerance.h"
+#include "core/base/tolerance.h"
 #include "optim2d/layout_work_arrays.h"
 #include "optim2d/part_fits_in_waste.h"
 #include "optim2d/sheet_layout_operations.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "core/tolerance.h"
+#include "core/base/tolerance.h"
 #include "optim2d/tolerant_sort.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/random_generator.h"
+#include "core/base/random_generator.h"
 #include "optim2d/part_record_2d_int.h"
 
 // Orders in which a layout optimiser offers parts to its decoder: arrays of

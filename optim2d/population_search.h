@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/random_generator.h"
+#include "core/base/random_generator.h"
 #include "optim2d/part_record_2d_int.h"
 #include "optim2d/tolerant_sort.h"
 

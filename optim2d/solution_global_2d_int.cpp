@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/tolerance.h"
+#include "core/base/tolerance.h"
 
 namespace {
 

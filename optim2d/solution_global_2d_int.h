@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/list_single_link.h"
+#include "core/base/list_single_link.h"
 #include "optim2d/solution_single_sheet_2d_int.h"
 
 // How two multi-sheet solutions are told apart beyond placed area, waste and

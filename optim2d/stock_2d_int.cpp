@@ -1,6 +1,6 @@
 #include "optim2d/stock_2d_int.h"
 
-#include "core/tolerance.h"
+#include "core/base/tolerance.h"
 
 bool t_stock_2d_int::is_same_sheet(const t_stock_2d_int& other) const
 {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/random_generator.h"
+#include "core/base/random_generator.h"
 #include "optim1d/engine_callback.h"
 #include "optim2d/augumented_sheet_2d_int.h"
 #include "optim2d/factorization_array.h"

@@ -9,7 +9,7 @@
 
 #include <pugixml.hpp>
 
-#include "core/my_w_string.h"
+#include "core/base/my_w_string.h"
 #include "fraction_values.h"
 
 inline std::string polygon_xml(std::initializer_list<std::pair<double, double>> points)

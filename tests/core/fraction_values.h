@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "core/catalogue_file.h"
-#include "core/fractional_double.h"
+#include "core/job/catalogue_file.h"
+#include "core/base/fractional_double.h"
 
 // A value from its text as a data file holds it, whatever the locale of the
 // test.

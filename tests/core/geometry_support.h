@@ -7,8 +7,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "core/angles.h"
-#include "core/my_polygon.h"
+#include "core/geometry/angles.h"
+#include "core/geometry/my_polygon.h"
 
 // A counter-clockwise (or clockwise) arc record from its circle and angles.
 inline t_my_arc arc_record(double cx, double cy, double radius, double start, double end, int direction = 0)

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "bar_checks.h"
-#include "core/random_generator.h"
+#include "core/base/random_generator.h"
 #include "optim1d/tovr1d_interface.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "core/random_generator.h"
+#include "core/base/random_generator.h"
 #include "optim1d/int_solver.h"
 #include "optim1d/simplex.h"
 

@@ -5,7 +5,7 @@
 #include <numeric>
 #include <vector>
 
-#include "core/random_generator.h"
+#include "core/base/random_generator.h"
 #include "optim1d/optimizer_single_bar_1d.h"
 
 namespace {

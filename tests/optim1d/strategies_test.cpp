@@ -4,7 +4,7 @@
 #include <climits>
 #include <vector>
 
-#include "core/random_generator.h"
+#include "core/base/random_generator.h"
 #include "optim1d/optimizer_global_1d.h"
 
 namespace {

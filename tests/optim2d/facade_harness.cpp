@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "core/random_generator.h"
+#include "core/base/random_generator.h"
 #include "layout_checks.h"
 
 

@@ -5,7 +5,7 @@
 #include <tuple>
 #include <vector>
 
-#include "core/random_generator.h"
+#include "core/base/random_generator.h"
 #include "optim2d/optim2d.h"
 
 // Runs the single-sheet layer once and keeps what its solution callback saw.

@@ -6,7 +6,7 @@
 #include <set>
 #include <sstream>
 
-#include "core/random_generator.h"
+#include "core/base/random_generator.h"
 #include "layer_harness.h"
 
 sheet_job generate_sheet_job(int32_t seed)

@@ -1,0 +1,32 @@
+#include "core/base/bubble_sort.h"
+
+#include <cstring>
+#include <vector>
+
+bool bubble_sort(void* records, int count, size_t record_size, int (*compare)(const void*, const void*))
+{
+    if (!records || count < 2 || record_size == 0 || !compare)
+        return false;
+    unsigned char* base = static_cast<unsigned char*>(records);
+    std::vector<unsigned char> held(record_size);
+    bool swapped_any = false;
+    int lower = 0;
+    for (;;) {
+        int smallest_swapped = -1;
+        for (int i = count - 2; i >= lower; --i) {
+            unsigned char* a = base + static_cast<size_t>(i) * record_size;
+            unsigned char* b = a + record_size;
+            if (compare(a, b) < 0) {
+                std::memcpy(held.data(), a, record_size);
+                std::memcpy(a, b, record_size);
+                std::memcpy(b, held.data(), record_size);
+                smallest_swapped = i;
+            }
+        }
+        if (smallest_swapped < 0)
+            break;
+        swapped_any = true;
+        lower = smallest_swapped;
+    }
+    return swapped_any;
+}

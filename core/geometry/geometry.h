@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/geometry/angles.h"
+#include "core/geometry/base_shape.h"
+#include "core/geometry/bounding_box.h"
+#include "core/geometry/edge_intersection.h"
+#include "core/geometry/hole_any.h"
+#include "core/geometry/my_arc.h"
+#include "core/geometry/my_circle.h"
+#include "core/geometry/my_polygon.h"
+#include "core/geometry/offset_polygon.h"
+#include "core/geometry/point_fractional.h"
+#include "core/geometry/real_point.h"
+#include "core/geometry/scan_line.h"
+#include "core/geometry/shape_with_list_of_holes.h"

@@ -1,0 +1,52 @@
+#include "core/job/catalogue_file.h"
+
+#include <clocale>
+
+#include "core/base/xml_file.h"
+#include "platform/runtime_locale.h"
+
+namespace {
+
+// Scopes nest (a project file reads catalogues inside its own scope): only
+// the outermost one switches and restores.
+thread_local int neutral_scope_depth = 0;
+
+} // namespace
+
+t_neutral_locale_scope::t_neutral_locale_scope()
+{
+    if (neutral_scope_depth++ == 0)
+        set_runtime_locale(LC_NUMERIC, u"C");
+}
+
+t_neutral_locale_scope::~t_neutral_locale_scope()
+{
+    if (--neutral_scope_depth == 0)
+        set_runtime_locale(LC_NUMERIC, u"");
+}
+
+pugi::xml_node start_materials_document(pugi::xml_document& document, const char* section)
+{
+    document.reset();
+    return document.append_child("data").append_child("materials").append_child(section);
+}
+
+pugi::xml_node load_materials_section(pugi::xml_document& document, const my_w_string& path, const char* section)
+{
+    if (!load_document(document, path))
+        return {};
+    return document.child("data").child("materials").child(section);
+}
+
+bool load_document(pugi::xml_document& document, const my_w_string& path)
+{
+    // A label or material made only of blanks is a value the user typed:
+    // keep whitespace text that is an element's only content, which the
+    // default parse would drop (indentation between elements stays dropped).
+    return bool(document.load_file(path.to_utf8().c_str(), pugi::parse_default | pugi::parse_ws_pcdata_single));
+}
+
+bool save_document(const pugi::xml_document& document, const my_w_string& path)
+{
+    return save_xml_file(document, path.to_utf8().str());
+}

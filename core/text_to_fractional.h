@@ -1,8 +1,0 @@
-#pragma once
-
-#include "core/fractional_double.h"
-
-// A number typed by the user: blanks and control characters around it are
-// ignored and an empty text is 0. A text that does not parse gives what the
-// parser read before it stopped; no failure is reported.
-fractional_double text_to_fractional(const char16_t* text);

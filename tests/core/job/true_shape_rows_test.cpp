@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "fraction_values.h"
+
+#include <string>
+
+#include "core/job/parts_fractional_or_true_shape_array.h"
+#include "core/job/stock_fractional_or_true_shape_array.h"
+#include "data_rows.h"
+
+namespace {
+
+using part_t = t_part_fractional_or_true_shape;
+using stock_t = t_stock_fractional_or_true_shape;
+
+TEST(TrueShapeRows, AShapeGivesTheSizeAndTheFreeShapeKind)
+{
+    const part_t part =
+        read_row<part_t>("<length>1</length>" + shape_xml(polygon_xml({{0, 0}, {300, 0}, {150, 200}})));
+    ASSERT_TRUE(part.has_shape());
+    EXPECT_EQ(part.kind, 0);
+    EXPECT_DOUBLE_EQ(part.length.to_double(), 300);
+    EXPECT_DOUBLE_EQ(part.width.to_double(), 200);
+    EXPECT_TRUE(part.is_free_shape());
+    EXPECT_FALSE(part.is_linear());
+
+    // An end angle makes it linear, shape or not.
+    const part_t angled = read_row<part_t>(shape_xml(circle_xml(0, 0, 50)) + "<angle_1>45</angle_1>");
+    EXPECT_EQ(angled.kind, 1);
+    EXPECT_TRUE(angled.has_shape());
+    EXPECT_TRUE(angled.is_linear());
+
+    // A shape without outline is dropped; the row's own sizes count.
+    const part_t dropped =
+        read_row<part_t>("<length>7</length><width>8</width><shape><holes><hole>" + circle_xml(0, 0, 1) +
+                         "</hole></holes></shape>");
+    EXPECT_FALSE(dropped.shape);
+    EXPECT_EQ(dropped.kind, 2);
+    EXPECT_DOUBLE_EQ(dropped.length.to_double(), 7);
+
+    const stock_t circle = read_row<stock_t>(shape_xml(circle_xml(100, 100, 600)));
+    EXPECT_EQ(circle.kind, 0);
+    EXPECT_DOUBLE_EQ(circle.length.to_double(), 1200);
+    EXPECT_TRUE(circle.is_free_shape());
+    EXPECT_FALSE(circle.is_rectangular());
+}
+
+TEST(TrueShapeRows, ShapesThatTheRectangularEngineTakes)
+{
+    struct Case {
+        std::string shape;
+        double step;
+        bool for_rectangular, rectangle;
+        bool stock_rectangular; // a stock item has no rotation step
+    };
+    const Case cases[] = {
+        {shape_xml(rectangle_xml(0, 0, 600, 400)), 0, true, true, true},
+        {shape_xml(rectangle_xml(0, 0, 600, 400)), 180, true, true, true},
+        {shape_xml(rectangle_xml(0, 0, 600, 400)), 45, false, false, true},
+        {shape_xml(rectangle_xml(0, 0, 600, 400), {circle_xml(100, 100, 10)}), 0, false, false, false},
+        {shape_xml(polygon_xml({{0, 0}, {100, 0}, {150, 100}, {0, 100}})), 0, false, false, false},
+        {shape_xml(polygon_xml({{0, 0}, {100, 0}, {100, 50}, {100, 100}, {0, 100}})), 0, false, false, false},
+        {shape_xml(circle_xml(0, 0, 100)), 0, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shape + " step " + std::to_string(c.step));
+        part_t part = read_row<part_t>(c.shape);
+        part.rotation_step = c.step;
+        EXPECT_EQ(part.is_for_rectangular_engine(), c.for_rectangular);
+        EXPECT_EQ(part.is_rectangle(), c.rectangle);
+        EXPECT_EQ(part.is_free_shape(), !c.for_rectangular);
+
+        const stock_t item = read_row<stock_t>(c.shape);
+        EXPECT_EQ(item.is_rectangular(), c.stock_rectangular);
+        EXPECT_EQ(item.is_free_shape(), !c.stock_rectangular);
+    }
+}
+
+TEST(TrueShapeRows, CopiesAreDeepAndShapesTakePartInEquality)
+{
+    part_t part = read_row<part_t>(shape_xml(rectangle_xml(0, 0, 50, 50), {circle_xml(25, 25, 5)}));
+    part.rotation_step = 90;
+    const part_t copy(part);
+    ASSERT_TRUE(copy.has_shape());
+    EXPECT_NE(copy.shape.get(), part.shape.get());
+    EXPECT_TRUE(copy.equals(part));
+    EXPECT_EQ(copy.allow_rotation, 1); // a free shape's permission from its step
+
+    part_t other = read_row<part_t>(shape_xml(rectangle_xml(0, 0, 50, 50), {circle_xml(25, 25, 6)}));
+    other.rotation_step = 90;
+    other.allow_rotation = part.allow_rotation;
+    EXPECT_FALSE(other.equals(part));
+    part_t plain(part);
+    plain.shape.reset();
+    EXPECT_FALSE(plain.equals(part));
+    EXPECT_FALSE(part.equals(plain));
+
+    t_parts_fractional_or_true_shape_array parts;
+    parts.items = {part, plain};
+    parts.items[1].kind = 0;
+    parts.convert_kinds(2);
+    EXPECT_EQ(parts[0].kind, 0); // a shape keeps it a free shape
+    EXPECT_EQ(parts[1].kind, 2);
+    EXPECT_TRUE(parts.has_enabled_free_shape_part_of_material(my_w_string()));
+    EXPECT_TRUE(parts.remove_true_shapes());
+    EXPECT_FALSE(parts[0].shape);
+    EXPECT_FALSE(parts.remove_true_shapes());
+
+    t_stock_fractional_or_true_shape_array stock;
+    stock.items.push_back(read_row<stock_t>(shape_xml(circle_xml(0, 0, 500))));
+    stock.items.push_back(stock[0]);
+    stock[1].material = my_w_string(u"Glass");
+    EXPECT_TRUE(stock[1].has_shape());
+    EXPECT_TRUE(stock.has_enabled_free_shape_item_of_material(my_w_string(u"Glass")));
+    stock.convert_kinds(2);
+    EXPECT_EQ(stock[0].kind, 0);
+    EXPECT_TRUE(stock.remove_true_shapes());
+    EXPECT_FALSE(stock.has_enabled_free_shape_item_of_material(my_w_string(u"Glass")));
+}
+
+} // namespace

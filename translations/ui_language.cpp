@@ -4,23 +4,49 @@
 #include "translations/ui_texts.h"
 
 ui_language_loader ui_language_loaders[language_count] = {
-    load_ui_texts_afrikaans,  load_ui_texts_albanian,  load_ui_texts_arabic,
-    load_ui_texts_bulgarian,  load_ui_texts_chinese_simplified, load_ui_texts_chinese_traditional,
-    load_ui_texts_croatian,   load_ui_texts_czech,     load_ui_texts_danish,
-    load_ui_texts_dutch,      load_ui_texts_english,   load_ui_texts_estonian,
-    load_ui_texts_farsi,      load_ui_texts_finnish,   load_ui_texts_french,
-    load_ui_texts_german,     load_ui_texts_greek,     load_ui_texts_hungarian,
-    load_ui_texts_indonesian, load_ui_texts_italian,   load_ui_texts_korean,
-    load_ui_texts_latvian,    load_ui_texts_lithuanian, load_ui_texts_malaysian,
-    load_ui_texts_norwegian,  load_ui_texts_polish,    load_ui_texts_portuguese,
-    load_ui_texts_romanian,   load_ui_texts_russian,   load_ui_texts_slovak,
-    load_ui_texts_slovenian,  load_ui_texts_spanish,   load_ui_texts_swedish,
-    load_ui_texts_thai,       load_ui_texts_turkish,   load_ui_texts_ukrainian,
+    load_ui_texts_afrikaans, // 0
+    load_ui_texts_albanian,
+    load_ui_texts_arabic,
+    load_ui_texts_bulgarian,
+    load_ui_texts_chinese_simplified,
+    load_ui_texts_chinese_traditional, // 5
+    load_ui_texts_croatian,
+    load_ui_texts_czech,
+    load_ui_texts_danish,
+    load_ui_texts_dutch,
+    load_ui_texts_english, // 10
+    load_ui_texts_estonian,
+    load_ui_texts_farsi,
+    load_ui_texts_finnish,
+    load_ui_texts_french,
+    load_ui_texts_german, // 15
+    load_ui_texts_greek,
+    load_ui_texts_hungarian,
+    load_ui_texts_indonesian,
+    load_ui_texts_italian,
+    load_ui_texts_korean, // 20
+    load_ui_texts_latvian,
+    load_ui_texts_lithuanian,
+    load_ui_texts_malaysian,
+    load_ui_texts_norwegian,
+    load_ui_texts_polish, // 25
+    load_ui_texts_portuguese,
+    load_ui_texts_romanian,
+    load_ui_texts_russian,
+    load_ui_texts_slovak,
+    load_ui_texts_slovenian, // 30
+    load_ui_texts_spanish,
+    load_ui_texts_swedish,
+    load_ui_texts_thai,
+    load_ui_texts_turkish,
+    load_ui_texts_ukrainian, // 35
     load_ui_texts_vietnamese,
 };
 
 void load_ui_language(const char* name)
 {
+    // No native name equals another language's English name, so the look-up
+    // picks the language that comparing both names index by index would.
     int index = find_language_index(name);
     if (index < 0)
         index = english_language_index;

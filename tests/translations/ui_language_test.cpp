@@ -7,6 +7,7 @@
 
 #include "translations/language_names.h"
 #include "translations/ui_language.h"
+#include "translations/ui_language_loaders.h"
 #include "translations/ui_texts.h"
 #include "ui_text_table_guard.h"
 
@@ -81,6 +82,17 @@ TEST(find_language_index, answers_by_exact_name)
     };
     for (const auto& c : cases)
         EXPECT_EQ(find_language_index(c.name), c.expected) << (c.name ? c.name : "(null)");
+}
+
+TEST(language_loaders, stand_at_their_language_index)
+{
+    EXPECT_EQ(ui_language_loaders[4], &load_ui_texts_chinese_simplified);
+    EXPECT_EQ(ui_language_loaders[10], &load_ui_texts_english);
+    EXPECT_EQ(ui_language_loaders[11], &load_ui_texts_estonian);
+    EXPECT_EQ(ui_language_loaders[12], &load_ui_texts_farsi);
+    EXPECT_EQ(ui_language_loaders[13], &load_ui_texts_finnish);
+    EXPECT_EQ(ui_language_loaders[27], &load_ui_texts_romanian);
+    EXPECT_EQ(ui_language_loaders[36], &load_ui_texts_vietnamese);
 }
 
 // Recording loaders: each notes its index in the run log and writes the

@@ -117,6 +117,24 @@ TEST_F(english_texts, loading_twice_gives_the_same_bytes)
     EXPECT_EQ(std::memcmp(first.get(), &ui_texts, sizeof ui_texts), 0);
 }
 
+// "Stop" in Farsi: 19 bytes and the terminator fill the 20-byte entry.
+constexpr ui_text_source full_stop_set[] = {
+    KW_UI_TEXT(stop, "\xD9\x85\xD8\xAA\xD9\x88\xD9\x82\xD9\x81 \xDA\xA9\xD8\xB1\xD8\xAF\xD9\x86"),
+};
+static_assert(ui_text_set_fits(full_stop_set));
+constexpr ui_text_source overlong_stop_set[] = {KW_UI_TEXT(stop, "Stop the optimisation now")};
+static_assert(!ui_text_set_fits(overlong_stop_set), "a set that does not fit must stop the build");
+
+TEST_F(english_texts, a_text_that_fills_its_entry_is_shown_whole)
+{
+    load_ui_texts_english();
+    load_ui_text_set(full_stop_set);
+    my_w_string shown;
+    ui_text_to_unicode(ui_texts.stop, shown);
+    EXPECT_EQ(shown.str(), u"\u0645\u062A\u0648\u0642\u0641 \u06A9\u0631\u062F\u0646");
+    EXPECT_STREQ(ui_texts.tabular, "Tabular");
+}
+
 TEST(ui_text_capacities, follow_the_length_of_their_texts)
 {
     const struct {

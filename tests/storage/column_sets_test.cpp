@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+#include <cxxabi.h>
 #include <set>
 #include <string>
 #include <vector>
@@ -132,12 +137,22 @@ using stored_set_types =
                      t_edge_bands_columns, t_extra_components_columns, t_extra_components_of_parts_columns,
                      t_sheets_bars_columns, t_products_columns>;
 
+// Test names from the set types, without their "t_" and "_columns".
 class set_type_names {
 public:
     template <typename T>
-    static std::string GetName(int index)
+    static std::string GetName(int)
     {
-        return std::to_string(index);
+        int status = 0;
+        std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status),
+                                                    std::free);
+        std::string text = status == 0 && name ? name.get() : typeid(T).name();
+        if (text.rfind("t_", 0) == 0)
+            text.erase(0, 2);
+        const std::string suffix = "_columns";
+        if (text.size() > suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0)
+            text.erase(text.size() - suffix.size());
+        return text;
     }
 };
 

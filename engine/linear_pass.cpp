@@ -23,24 +23,6 @@ struct t_linear_group {
     }
 };
 
-// The end angles of a piece as cut: turned about X both become their
-// supplements, about Y they also change ends, about Z they only change ends.
-std::pair<double, double> turned_angles(double a1, double a2, bool about_x, bool about_y, bool about_z)
-{
-    if (about_x) {
-        a1 = 180.0 - a1;
-        a2 = 180.0 - a2;
-    }
-    if (about_y) {
-        const double old_a1 = a1;
-        a1 = 180.0 - a2;
-        a2 = 180.0 - old_a1;
-    }
-    if (about_z)
-        std::swap(a1, a2);
-    return {a1, a2};
-}
-
 } // namespace
 
 t_error_with_info t_cutting_engine::run_1d(engine_progress_fn progress)
@@ -233,7 +215,7 @@ void t_cutting_engine::collect_1d_results(t_tovr1d_interface& facade, t_list_of_
             piece.rotated_oz = about_z;
             piece.original_a1 = a1;
             piece.original_a2 = a2;
-            std::tie(piece.a1, piece.a2) = turned_angles(a1, a2, about_x, about_y, about_z);
+            std::tie(piece.a1, piece.a2) = turned_end_angles(a1, a2, about_x, about_y, about_z);
             piece.length = from_int(piece_length, false);
             piece.start_bottom_x = from_int(positions[0], true);
             piece.end_bottom_x = from_int(positions[1], true);

@@ -18,8 +18,8 @@ std::array<const fractional_double*, 10> part_values(const t_part_fractional_or_
 {
     const t_edge_bands_4_edges_type& b = part.edge_band;
     const t_grinding_4_edges& g = part.grinding;
-    return {&part.length,    &part.width,      &b.top_thick,    &b.left_thick,    &b.bottom_thick,
-            &b.right_thick,  &g.top_thick,     &g.left_thick,   &g.bottom_thick,  &g.right_thick};
+    return {&part.length,   &part.width,  &b.top_thick,  &b.left_thick,   &b.bottom_thick,
+            &b.right_thick, &g.top_thick, &g.left_thick, &g.bottom_thick, &g.right_thick};
 }
 
 // The whole-number search takes the right side before the bottom one.
@@ -27,8 +27,8 @@ std::array<const fractional_double*, 10> part_values_whole_order(const t_part_fr
 {
     const t_edge_bands_4_edges_type& b = part.edge_band;
     const t_grinding_4_edges& g = part.grinding;
-    return {&part.length,    &part.width,      &b.top_thick,    &b.left_thick,    &b.right_thick,
-            &b.bottom_thick, &g.top_thick,     &g.left_thick,   &g.right_thick,   &g.bottom_thick};
+    return {&part.length,    &part.width,  &b.top_thick,  &b.left_thick,  &b.right_thick,
+            &b.bottom_thick, &g.top_thick, &g.left_thick, &g.right_thick, &g.bottom_thick};
 }
 
 std::array<const fractional_double*, 6> stock_values(const t_stock_fractional_or_true_shape& item)

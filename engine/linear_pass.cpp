@@ -131,7 +131,7 @@ void t_cutting_engine::feed_and_run_1d_engine(const t_parts_fractional_or_true_s
         const int n = std::min(item.quantity, piece_count);
         const fractional_double net = item.length - item.trim.left_thick - item.trim.right_thick;
         const double price = parameters.price_per_what == 1 ? net.to_double() * item.price
-                                                            : net.to_double() * item.price / item.length.to_double();
+                                                            : net.to_double() * price_per_unit(item.price, item.length.to_double());
         for (int k = 0; k < n && number < bar_count; ++k, ++number)
             e.set_stock_with_angles(number, scaled_size(net, scale), price, item.priority, item.angle_1, item.angle_2,
                                     item.id);
@@ -228,7 +228,7 @@ void t_cutting_engine::collect_1d_results(t_tovr1d_interface& facade, t_list_of_
             }
             if (item)
                 piece.price = per_length ? piece.length.to_double() * item->price
-                                         : piece.length.to_double() * item->price / full_length;
+                                         : piece.length.to_double() * price_per_unit(item->price, full_length);
         }
 
         double waste = 0.0, remnant_angle = 90.0, stock_angle = 90.0;
@@ -238,7 +238,7 @@ void t_cutting_engine::collect_1d_results(t_tovr1d_interface& facade, t_list_of_
         as_fraction(bar->size_of_parts, true);
         if (item)
             bar->solution_cost = per_length ? bar->size_of_parts.to_double() * item->price
-                                            : bar->size_of_parts.to_double() * item->price / item->length.to_double();
+                                            : bar->size_of_parts.to_double() * price_per_unit(item->price, item->length.to_double());
         if (bar->waste < job_parameters.linear.minimal_useful_size)
             bar->garbage_waste = bar->waste;
 
@@ -279,7 +279,7 @@ void t_cutting_engine::compute_statistics_1d()
         const t_stock_fractional_or_true_shape* item = record_of_id(stock, bar.id);
         double rate = 0.0;
         if (item)
-            rate = parameters.price_per_what == 1 ? item->price : item->price / bar.length.to_double();
+            rate = parameters.price_per_what == 1 ? item->price : price_per_unit(item->price, bar.length.to_double());
         for (const t_piece_fractional_1d& piece : bar.pieces) {
             t_part_fractional_or_true_shape part;
             piece.to_part(part);

@@ -93,3 +93,7 @@ inline std::pair<double, double> turned_end_angles(double a1, double a2, bool ab
         std::swap(a1, a2);
     return {a1, a2};
 }
+
+// A price spread over a size (a length or an area): 0 over no size, so that
+// a degenerate stock item prices nothing rather than infinitely.
+inline double price_per_unit(double price, double size) { return size > 0.0 ? price / size : 0.0; }

@@ -252,7 +252,8 @@ void t_cutting_engine::relay_2d_solution(void* user_data)
             record.grain = static_cast<uint8_t>(item->grain);
         }
         const double item_price = item ? item->price : 0.0;
-        const double rate = per_area ? item_price : item_price / record.length.to_double() / record.width.to_double();
+        const double rate =
+            per_area ? item_price : price_per_unit(item_price, record.length.to_double() * record.width.to_double());
 
         int32_t count = 0;
         e.get_sheet_piece_count(s, count, stock_index, stock_id);
@@ -358,7 +359,7 @@ void t_cutting_engine::compute_statistics_2d()
         if (item)
             rate = parameters.price_per_what == 1
                        ? item->price
-                       : item->price / sheet.sheet.length.to_double() / sheet.sheet.width.to_double();
+                       : price_per_unit(item->price, sheet.sheet.length.to_double() * sheet.sheet.width.to_double());
         for (const t_piece_fractional_2d& piece : sheet.pieces) {
             t_part_fractional_or_true_shape part;
             piece.to_part(part, p.subtract_band_thickness_from_part_size, p.add_grinding_thickness_to_part_size);

@@ -6,23 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "core/job/catalogue_file.h"
 #include "engine/cutting_engine.h"
 
-// A value from its text ("600", "20 1/2"), whatever the test's locale.
-inline fractional_double frac(const char* text)
-{
-    t_neutral_locale_scope neutral;
-    fractional_double value;
-    EXPECT_TRUE(value.parse_text(text)) << text;
-    return value;
-}
-
-inline std::string text_of(const fractional_double& value)
-{
-    t_neutral_locale_scope neutral;
-    return value.to_utf8_string().str();
-}
+// frac() and text_of(), shared with the data model's tests.
+#include "../core/fraction_values.h"
 
 inline std::string utf8(const my_w_string& text) { return text.to_utf8().str(); }
 

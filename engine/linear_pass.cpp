@@ -4,12 +4,12 @@
 // merged.
 
 #include <cmath>
-#include <utility>
 #include <vector>
 
 #include "core/results/common_multiplier.h"
 #include "engine/cutting_engine.h"
 #include "engine/pass_support.h"
+#include "optim1d/end_angles_1d.h"
 #include "optim1d/tovr1d_interface.h"
 
 namespace {
@@ -215,7 +215,9 @@ void t_cutting_engine::collect_1d_results(t_tovr1d_interface& facade, t_list_of_
             piece.rotated_oz = about_z;
             piece.original_a1 = a1;
             piece.original_a2 = a2;
-            std::tie(piece.a1, piece.a2) = turned_end_angles(a1, a2, about_x, about_y, about_z);
+            // The ends as cut: turned about X, then Y, then Z.
+            piece.a1 = piece_leading_angle(a1, a2, about_x, about_y, about_z);
+            piece.a2 = piece_trailing_angle(a1, a2, about_x, about_y, about_z);
             piece.length = from_int(piece_length, false);
             piece.start_bottom_x = from_int(positions[0], true);
             piece.end_bottom_x = from_int(positions[1], true);

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 #include "core/base/fractional_double.h"
@@ -73,25 +72,6 @@ bool already_handled(std::vector<Key>& handled, const Key& key)
     }
     handled.push_back(key);
     return false;
-}
-
-// The end angles of a linear piece as cut: turned about X both become their
-// supplements, about Y they also change ends, about Z they only change
-// ends; the turns apply in that order.
-inline std::pair<double, double> turned_end_angles(double a1, double a2, bool about_x, bool about_y, bool about_z)
-{
-    if (about_x) {
-        a1 = 180.0 - a1;
-        a2 = 180.0 - a2;
-    }
-    if (about_y) {
-        const double old_a1 = a1;
-        a1 = 180.0 - a2;
-        a2 = 180.0 - old_a1;
-    }
-    if (about_z)
-        std::swap(a1, a2);
-    return {a1, a2};
 }
 
 // A price spread over a size (a length or an area): 0 over no size, so that

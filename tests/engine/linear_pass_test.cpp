@@ -1,6 +1,6 @@
 #include "engine_jobs.h"
 
-#include "engine/pass_support.h"
+#include "optim1d/end_angles_1d.h"
 #include "optim1d/tovr1d_interface.h"
 
 namespace {
@@ -110,24 +110,6 @@ TEST_F(LinearPass, BarsOfAnotherMaterialNeverMerge)
     EXPECT_EQ(result[1]->quantity, 1);
 }
 
-TEST(LinearEndAngles, TurnsApplyInTheirOrder)
-{
-    struct t_case {
-        bool x, y, z;
-        double a1, a2;
-    };
-    const t_case cases[] = {
-        {false, false, false, 45, 90}, {true, false, false, 135, 90}, {false, true, false, 90, 135},
-        {false, false, true, 90, 45},  {true, true, false, 90, 45},   {true, false, true, 90, 135},
-        {true, true, true, 45, 90},
-    };
-    for (const t_case& c : cases) {
-        const auto [a1, a2] = turned_end_angles(45, 90, c.x, c.y, c.z);
-        EXPECT_EQ(a1, c.a1) << c.x << c.y << c.z;
-        EXPECT_EQ(a2, c.a2) << c.x << c.y << c.z;
-    }
-}
-
 TEST_F(LinearPass, AngledPiecesKeepTheirPartsAnglesTurned)
 {
     t_part_fractional_or_true_shape& part = add_part(engine, "pipe", "500", "0", 6);
@@ -135,15 +117,23 @@ TEST_F(LinearPass, AngledPiecesKeepTheirPartsAnglesTurned)
     part.angle_2 = 90;
     add_stock(engine, "pipe", "2000", "0", 3);
     ASSERT_EQ(run().error_code, 0);
+    int turned = 0;
     for (const t_solution_fractional_1d* bar : bars()) {
         for (const t_piece_fractional_1d& piece : bar->pieces) {
+            turned += piece.rotated_ox + piece.rotated_oy + piece.rotated_oz;
             EXPECT_EQ(piece.original_a1, 45);
             EXPECT_EQ(piece.original_a2, 90);
-            const auto [a1, a2] = turned_end_angles(45, 90, piece.rotated_ox, piece.rotated_oy, piece.rotated_oz);
-            EXPECT_EQ(piece.a1, a1);
-            EXPECT_EQ(piece.a2, a2);
+            EXPECT_EQ(piece.a1, piece_leading_angle(45, 90, piece.rotated_ox, piece.rotated_oy, piece.rotated_oz));
+            EXPECT_EQ(piece.a2, piece_trailing_angle(45, 90, piece.rotated_ox, piece.rotated_oy, piece.rotated_oz));
+            // About Y alone: 45 and 90 are cut as 90 and 135.
+            if (!piece.rotated_ox && piece.rotated_oy && !piece.rotated_oz) {
+                EXPECT_EQ(piece.a1, 90);
+                EXPECT_EQ(piece.a2, 135);
+            }
         }
     }
+    // The pieces pair their slanted ends by turning.
+    EXPECT_GT(turned, 0);
 }
 
 TEST_F(LinearPass, FractionModeGivesMixedFractions)

@@ -119,6 +119,11 @@ t_error_with_info t_cutting_engine::run_all_materials(engine_progress_fn progres
     backup_stock.clear();
     clear_results();
     seconds_2d = seconds_1d = seconds_free_shape = 0.0;
+    // A pass that does not run (a stop, a failed check) leaves no totals of
+    // an earlier run behind.
+    totals_2d = t_totals_2d();
+    totals_1d = t_totals_1d();
+    totals_free_shape = t_totals_any();
 
     // The job is in decimals or in fractions: a fraction beside a decimal
     // that is not whole cannot share one integer scale.

@@ -184,6 +184,8 @@ TEST_F(EngineRun, StopFromTheProgressFunctionSkipsLaterWork)
     good_sheets(engine, "a");
     good_sheets(engine, "b");
     good_bars(engine, "p");
+    ASSERT_EQ(engine.run_all_materials(nullptr, 0, 0).error_code, 0);
+    ASSERT_EQ(engine.totals_1d.count_parts, 3);
     // Stop as soon as the first material has its sheets.
     std::function<void()> stop_after_first;
     stop_after_first = [&] {
@@ -201,6 +203,7 @@ TEST_F(EngineRun, StopFromTheProgressFunctionSkipsLaterWork)
     EXPECT_EQ(engine.seconds_1d, 0.0);
     EXPECT_EQ(engine.seconds_free_shape, 0.0);
     EXPECT_EQ(engine.totals_1d.running_time, 0.0);
+    EXPECT_EQ(engine.totals_1d.count_parts, 0);
     // The statistics of what was produced are built.
     ASSERT_EQ(engine.utilization_2d.count(), 1);
     EXPECT_EQ(utf8(engine.utilization_2d[0].material), "a");
@@ -270,6 +273,7 @@ TEST_F(EngineRun, RunEndingAtItsChecksLeavesNoResultsOrBandUse)
     ASSERT_EQ(engine.run_all_materials(nullptr, 0, 0).error_code, 0);
     EXPECT_TRUE(engine.has_2d_pieces_with_edge_bands());
     ASSERT_EQ(engine.used_edge_bands.count(), 1);
+    EXPECT_EQ(engine.totals_2d.count_parts, 1);
 
     engine.parts[0].length = frac("600.5");
     engine.stock[0].width = frac("1000 1/2");
@@ -277,6 +281,8 @@ TEST_F(EngineRun, RunEndingAtItsChecksLeavesNoResultsOrBandUse)
     EXPECT_EQ(engine.run_all_materials(nullptr, 0, 0).error_code, 10);
     EXPECT_EQ(engine.sheets_2d->count, 0);
     EXPECT_EQ(engine.used_edge_bands.count(), 0);
+    EXPECT_EQ(engine.totals_2d.count_parts, 0);
+    EXPECT_EQ(engine.totals_2d.running_time, 0.0);
     EXPECT_EQ(engine.backup_parts.count(), 0);
     EXPECT_FALSE(engine.has_2d_pieces_with_edge_bands());
 }

@@ -3,6 +3,10 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include <sys/stat.h>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -40,14 +44,40 @@ int create_temporary_beside(const std::string& path, std::string& temporary)
     return -1;
 }
 
+// The file a save through path really replaces: a symbolic link is followed
+// to its target (which may not exist yet), so the link itself stays.
+std::string file_behind_links(const std::string& path)
+{
+    namespace fs = std::filesystem;
+    fs::path current(path);
+    std::error_code error;
+    for (int depth = 0; depth < 40 && fs::is_symlink(fs::symlink_status(current, error)); ++depth) {
+        fs::path target = fs::read_symlink(current, error);
+        if (error)
+            break;
+        current = target.is_absolute() ? target : current.parent_path() / target;
+    }
+    return current.string();
+}
+
 }  // namespace
 
-bool write_file_atomically(const std::string& path, const std::string& bytes)
+bool write_file_atomically(const std::string& given_path, const std::string& bytes)
 {
+    const std::string path = file_behind_links(given_path);
     std::string temporary;
     int fd = create_temporary_beside(path, temporary);
     if (fd < 0)
         return false;
+    // A file saved over keeps its permissions (and owner, where allowed).
+    struct stat old_file{};
+    if (::stat(path.c_str(), &old_file) == 0) {
+        ::fchmod(fd, old_file.st_mode & 07777);
+        if (::fchown(fd, old_file.st_uid, old_file.st_gid) != 0) {
+            // Only the owner's group or root may give the file away; the
+            // new file then stays the caller's.
+        }
+    }
     bool ok = write_all(fd, bytes) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (ok && std::rename(temporary.c_str(), path.c_str()) == 0)

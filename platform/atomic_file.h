@@ -5,4 +5,6 @@
 // Writes bytes to a new file beside path, flushes it to the disk and renames
 // it over path, so that readers see either the old file or the whole new
 // one. A failed write leaves the old file as it was and no temporary behind.
+// The new file keeps the old one's permissions; a path that is a symbolic
+// link saves over the link's target and leaves the link in place.
 bool write_file_atomically(const std::string& path, const std::string& bytes);

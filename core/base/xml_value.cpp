@@ -110,8 +110,16 @@ long long xml_text_to_integer(const char* text)
 
 bool xml_read_double(pugi::xml_node parent, const char* name, double& value)
 {
-    return xml_read_child(parent, name,
-                          [&](const char* text) { value = std::strtod(text, nullptr); });
+    const char* text = xml_child_text(parent, name);
+    if (!text)
+        return false;
+    // A text that overflows ("1001e308") is no number, as "inf" is not: an
+    // infinite size would be saved as "inf" and come back as 0.
+    const double x = std::strtod(text, nullptr);
+    if (!std::isfinite(x))
+        return false;
+    value = x;
+    return true;
 }
 
 bool xml_read_text(pugi::xml_node parent, const char* name, my_w_string& value)

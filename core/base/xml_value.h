@@ -88,7 +88,9 @@ bool xml_read_digit(pugi::xml_node parent, const char* name, T& value)
     });
 }
 
-// atof of the text, in the thread's locale.
+// atof of the text, in the thread's locale. A text that reads as an infinity
+// or NaN (including one that overflows) fails like a missing one, the value
+// left as it was.
 bool xml_read_double(pugi::xml_node parent, const char* name, double& value);
 
 // fractional_double::parse_text of the text, whose outcome is not checked:

@@ -87,13 +87,22 @@ void TBaseShape::write_xml(pugi::xml_node element) const
 bool TBaseShape::read_xml(pugi::xml_node element)
 {
     release();
+    // An outline whose read stopped half-way is dropped, never kept
+    // corrupted.
+    bool complete = true;
     if (pugi::xml_node node = element.child("circle")) {
         circle = std::make_unique<t_my_circle>();
-        circle->read_xml(node);
+        if (!circle->read_xml(node)) {
+            circle.reset();
+            complete = false;
+        }
     }
     if (pugi::xml_node node = element.child("polygon")) {
         polygon = std::make_unique<t_my_polygon>();
-        polygon->read_xml(node);
+        if (!polygon->read_xml(node)) {
+            polygon.reset();
+            complete = false;
+        }
     }
-    return true;
+    return complete;
 }

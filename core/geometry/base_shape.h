@@ -39,7 +39,8 @@ public:
     const t_bounding_box* get_bounds() const;
 
     void write_xml(pugi::xml_node element) const;
-    // Reads the "circle" and "polygon" children that exist; always true.
+    // Reads the "circle" and "polygon" children that exist. One that does
+    // not read whole is left out, and the result is false.
     bool read_xml(pugi::xml_node element);
 
 private:

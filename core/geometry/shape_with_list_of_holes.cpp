@@ -58,22 +58,25 @@ void t_shape_with_list_of_holes::clear()
 bool t_shape_with_list_of_holes::read_xml(pugi::xml_node element)
 {
     clear();
+    bool complete = true;
     if (pugi::xml_node node = element.child("main_shape")) {
         main_shape = std::make_unique<TBaseShape>();
-        main_shape->read_xml(node);
+        complete = main_shape->read_xml(node);
     }
     pugi::xml_node list = element.child("holes");
     if (!list)
-        return true;
+        return complete;
     // The holes are the "hole" elements present; a count written beside
     // them is not trusted to size anything.
     holes = std::make_unique<t_list_of_base_shapes>();
     for (pugi::xml_node node = list.child("hole"); node; node = node.next_sibling("hole")) {
         auto hole = std::make_unique<TBaseShape>();
-        hole->read_xml(node);
-        holes->append_shape(std::move(hole));
+        if (hole->read_xml(node))
+            holes->append_shape(std::move(hole));
+        else
+            complete = false;
     }
-    return true;
+    return complete;
 }
 
 bool t_shape_with_list_of_holes::equals(const t_shape_with_list_of_holes& other) const

@@ -30,13 +30,14 @@ bool is_plain_rectangle_shape(const t_shape_with_list_of_holes& shape)
 }
 
 bool read_row_shape_and_size(pugi::xml_node row, std::unique_ptr<t_shape_with_list_of_holes>& shape,
-                             fractional_double& length, fractional_double& width)
+                             fractional_double& length, fractional_double& width, bool& outline_damaged)
 {
     shape.reset();
+    outline_damaged = false;
     if (pugi::xml_node shape_element = row.child("shape")) {
         shape = std::make_unique<t_shape_with_list_of_holes>();
-        shape->read_xml(shape_element);
-        if (!shape->main_shape)
+        outline_damaged = !shape->read_xml(shape_element);
+        if (outline_damaged || !shape->main_shape)
             shape.reset();
     }
     length = fractional_double();

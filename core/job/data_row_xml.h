@@ -29,9 +29,10 @@ bool is_plain_rectangle_shape(const t_shape_with_list_of_holes& shape);
 // Reads the row's "shape" into shape (dropped again without a main outline)
 // and the row's size: the shape's bounds when there is one, else "length"
 // and "width", or the older "width" and "height" (length and width), 0 when
-// absent. Returns whether a shape was kept.
+// absent. Returns whether a shape was kept. A shape whose outline or holes
+// do not read whole is dropped, and outline_damaged is set.
 bool read_row_shape_and_size(pugi::xml_node row, std::unique_ptr<t_shape_with_list_of_holes>& shape,
-                             fractional_double& length, fractional_double& width);
+                             fractional_double& length, fractional_double& width, bool& outline_damaged);
 
 // "angle_1" and "angle_2", 90 when absent. Returns whether either was
 // there: a row with an end angle is a linear one.

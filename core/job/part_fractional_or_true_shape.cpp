@@ -183,7 +183,8 @@ void t_part_fractional_or_true_shape::write_xml(pugi::xml_node element) const
 bool t_part_fractional_or_true_shape::read_xml(pugi::xml_node element)
 {
     kind = 2;
-    if (read_row_shape_and_size(element, shape, length, width))
+    bool outline_damaged = false;
+    if (read_row_shape_and_size(element, shape, length, width, outline_damaged))
         kind = 0;
 
     quantity = 1;
@@ -228,5 +229,5 @@ bool t_part_fractional_or_true_shape::read_xml(pugi::xml_node element)
 
     const char* use_name = element.child("use_it") ? "use_it" : "useit";
     xml_read_digit_or<int8_t>(element, use_name, use_it, 1);
-    return true;
+    return !outline_damaged;
 }

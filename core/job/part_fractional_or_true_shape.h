@@ -75,5 +75,6 @@ public:
 
     // The shape, rotation data and end angles are not stored.
     void write_xml(pugi::xml_node element) const;
+    // False when the row's outline did not read whole (it is then dropped).
     bool read_xml(pugi::xml_node element);
 };

@@ -113,7 +113,8 @@ void t_stock_fractional_or_true_shape::write_xml(pugi::xml_node element) const
 bool t_stock_fractional_or_true_shape::read_xml(pugi::xml_node element)
 {
     kind = 2;
-    if (read_row_shape_and_size(element, shape, length, width))
+    bool outline_damaged = false;
+    if (read_row_shape_and_size(element, shape, length, width, outline_damaged))
         kind = 0;
 
     quantity = 1;
@@ -138,5 +139,5 @@ bool t_stock_fractional_or_true_shape::read_xml(pugi::xml_node element)
 
     if (read_row_end_angles(element, angle_1, angle_2))
         kind = 1;
-    return true;
+    return !outline_damaged;
 }

@@ -56,5 +56,6 @@ public:
 
     // The shape and the end angles are not stored.
     void write_xml(pugi::xml_node element) const;
+    // False when the row's outline did not read whole (it is then dropped).
     bool read_xml(pugi::xml_node element);
 };

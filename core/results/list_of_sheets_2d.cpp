@@ -1,6 +1,7 @@
 #include "core/results/list_of_sheets_2d.h"
 
 #include <algorithm>
+#include <climits>
 #include <vector>
 
 uint8_t t_list_of_sheets_2d::group_identical_sheets()
@@ -21,7 +22,9 @@ uint8_t t_list_of_sheets_2d::group_identical_sheets()
         }
         // Each side stands for at least one sheet, so neither the kept
         // sheet nor the merged one drops out of the count.
-        (*match)->quantity = std::max((*match)->quantity, 1) + std::max(sheet->quantity, 1);
+        // Counts saturate rather than wrap.
+        const long long sum = static_cast<long long>(std::max((*match)->quantity, 1)) + std::max(sheet->quantity, 1);
+        (*match)->quantity = static_cast<int>(std::min<long long>(sum, INT_MAX));
         grouped = 1;
         delete sheet;
     }

@@ -201,9 +201,9 @@ bool t_solution_any::read_xml(pugi::xml_node element)
 {
     clear();
     pugi::xml_node outline = element.child("main_shape");
-    if (!outline)
+    // A sheet outline that does not read whole fails the sheet.
+    if (!outline || !main_shape.read_xml(outline))
         return false;
-    main_shape.read_xml(outline);
     xml_read_double_or(element, "trim", trim, 0.0);
     if (!element.child("pieces"))
         return false;

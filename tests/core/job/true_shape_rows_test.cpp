@@ -2,6 +2,7 @@
 
 #include "fraction_values.h"
 
+#include <cmath>
 #include <string>
 
 #include "core/job/parts_fractional_or_true_shape_array.h"
@@ -119,3 +120,59 @@ TEST(TrueShapeRows, CopiesAreDeepAndShapesTakePartInEquality)
 }
 
 } // namespace
+
+namespace {
+
+// An outline whose second vertex is an arc without its centre.
+const std::string kArcWithoutCentre =
+    "<shape><main_shape><polygon><num_vertices>3</num_vertices>"
+    "<vertex><x>0</x><y>0</y></vertex>"
+    "<vertex><x>300</x><y>0</y><is_arc>1</is_arc><arc><direction>1</direction></arc></vertex>"
+    "<vertex><x>150</x><y>200</y></vertex></polygon></main_shape></shape>";
+
+TEST(TrueShapeRows, AnOutlineThatStopsHalfWayIsDroppedAndReported)
+{
+    pugi::xml_document doc;
+    const std::string row = "<row><length>7</length><width>8</width>" + kArcWithoutCentre + "</row>";
+    part_t part;
+    EXPECT_FALSE(part.read_xml(parse_element(doc, row, "row")));
+    EXPECT_FALSE(part.shape);
+    EXPECT_EQ(part.kind, 2);
+    EXPECT_DOUBLE_EQ(part.length.to_double(), 7);
+
+    stock_t item;
+    EXPECT_FALSE(item.read_xml(parse_element(doc, row, "row")));
+    EXPECT_FALSE(item.shape);
+    EXPECT_DOUBLE_EQ(item.width.to_double(), 8);
+
+    // A damaged hole drops the outline as well.
+    const std::string holed = "<row><length>7</length><width>8</width>" +
+                              shape_xml(rectangle_xml(0, 0, 600, 400),
+                                        {"<polygon><num_vertices>2</num_vertices><vertex><x>1</x></vertex>"
+                                         "<vertex><x>2</x><y>2</y></vertex></polygon>"}) +
+                              "</row>";
+    EXPECT_FALSE(part.read_xml(parse_element(doc, holed, "row")));
+    EXPECT_FALSE(part.shape);
+}
+
+TEST(TrueShapeRows, AnOverflowingSizeFailsLikeInfinity)
+{
+    for (const char* text : {"inf", "1001e308", "-1e400"}) {
+        fractional_double value;
+        EXPECT_FALSE(value.parse_text(text)) << text;
+        EXPECT_TRUE(std::isfinite(value.to_double())) << text;
+    }
+    const part_t part = read_row<part_t>("<length>1001e308</length><width>5</width>");
+    EXPECT_TRUE(std::isfinite(part.length.to_double()));
+
+    // In a plain decimal field of an outline the text fails the outline.
+    std::string row = "<row>" + shape_xml(polygon_xml({{0, 0}, {300, 0}, {150, 200}})) + "</row>";
+    const std::string x = "<x>300.000000</x>";
+    row.replace(row.find(x), x.size(), "<x>1001e308</x>");
+    pugi::xml_document doc;
+    part_t shaped;
+    EXPECT_FALSE(shaped.read_xml(parse_element(doc, row, "row")));
+    EXPECT_FALSE(shaped.shape);
+}
+
+}  // namespace

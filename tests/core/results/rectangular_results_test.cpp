@@ -107,6 +107,19 @@ TEST(RectangularResults, SameLayoutMatchesPiecesAndCutsInAnyOrder)
     EXPECT_FALSE(same([](auto& b) { b.pieces[1] = b.pieces[0]; }));
 }
 
+TEST(RectangularResults, GroupedCountsSaturate)
+{
+    t_list_of_sheets_2d list;
+    for (int i = 0; i < 2; ++i) {
+        t_solution_fractional_2d* sheet = new t_solution_fractional_2d(layout());
+        sheet->quantity = 2147483647;
+        list.append_owned(sheet);
+    }
+    list.group_identical_sheets();
+    ASSERT_EQ(list.count, 1);
+    EXPECT_EQ(list.at(0)->quantity, 2147483647);
+}
+
 TEST(RectangularResults, GroupingAndExpandingKeepEverySheet)
 {
     t_list_of_sheets_2d list;

@@ -1,0 +1,3 @@
+#include "storage/materials_types.h"
+
+t_materials_types materials_types;

@@ -1,0 +1,18 @@
+#pragma once
+// The parts-list file: root "data" holding "parts" and, when there are any,
+// "extra_components_in_demand", as in a project file and nothing else.
+
+#include "core/base/my_w_string.h"
+#include "core/job/extra_components_of_parts_array.h"
+#include "core/job/parts_fractional_or_true_shape_array.h"
+#include "storage/products_catalogues.h"
+
+bool save_parts_file(const my_w_string& path, const t_parts_fractional_or_true_shape_array& parts,
+                     const t_extra_components_of_parts_array& extra_components);
+// False, both lists unchanged, when the file does not parse or has no root
+// "data". A missing section gives an empty list. The parts keep their kinds.
+bool load_parts_file(const my_w_string& path, t_parts_fractional_or_true_shape_array& parts,
+                     t_extra_components_of_parts_array& extra_components);
+// The same with the parts read as formula parts.
+bool load_parts_file_as_strings(const my_w_string& path, t_parts_as_string_array& parts,
+                                t_extra_components_of_parts_array& extra_components);

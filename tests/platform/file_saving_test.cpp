@@ -1,0 +1,75 @@
+#include "platform/atomic_file.h"
+#include "platform/can_write_to_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "../core/scratch_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(CanWriteToFolder, MakesAndRemovesItsProbe)
+{
+    scratch_folder folder;
+    EXPECT_TRUE(can_write_to_folder(folder.path().string() + "/"));
+    EXPECT_TRUE(fs::is_empty(folder.path()));
+}
+
+TEST(CanWriteToFolder, RefusesBlankMissingAndReadOnlyFolders)
+{
+    scratch_folder folder;
+    EXPECT_FALSE(can_write_to_folder(""));
+    EXPECT_FALSE(can_write_to_folder("  \t"));
+    EXPECT_FALSE(can_write_to_folder(folder.file("missing/")));
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the superuser writes into read-only folders";
+    fs::create_directory(folder.file("locked"));
+    fs::permissions(folder.file("locked"), fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_FALSE(can_write_to_folder(folder.file("locked") + "/"));
+    fs::permissions(folder.file("locked"), fs::perms::owner_all);
+}
+
+TEST(AtomicFile, SavingOverAFileKeepsItsPermissions)
+{
+    scratch_folder folder;
+    const std::string path = folder.file("stock2d.xml");
+    scratch_folder::write(path, "old");
+    ::chmod(path.c_str(), 0640);
+    ASSERT_TRUE(write_file_atomically(path, "new"));
+    struct stat info{};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(scratch_folder::read(path), "new");
+}
+
+TEST(AtomicFile, SavingThroughALinkWritesItsTarget)
+{
+    scratch_folder folder;
+    fs::create_directory(folder.file("real"));
+    const std::string target = folder.file("real/materials.xml");
+    scratch_folder::write(target, "old");
+    const std::string link = folder.file("materials.xml");
+    fs::create_symlink("real/materials.xml", link);
+
+    ASSERT_TRUE(write_file_atomically(link, "new"));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(scratch_folder::read(target), "new");
+
+    // A link to a file not yet made creates that file.
+    const std::string dangling = folder.file("later.xml");
+    fs::create_symlink("real/later.xml", dangling);
+    ASSERT_TRUE(write_file_atomically(dangling, "made"));
+    EXPECT_TRUE(fs::is_symlink(dangling));
+    EXPECT_EQ(scratch_folder::read(folder.file("real/later.xml")), "made");
+}
+
+}  // namespace

@@ -45,3 +45,22 @@ function(kw_add_test folder)
   target_compile_definitions(${_target} PRIVATE KW_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
   gtest_discover_tests(${_target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
 endfunction()
+
+# A test executable of a window-side folder: like kw_add_test, but its main
+# comes from the GUI test support (it creates the application object) and
+# CTest runs it on the offscreen platform, so no display is needed.
+# kw_add_gui_test(folder [ROOMS room...] [LINKS] dependency...)
+function(kw_add_gui_test folder)
+  cmake_parse_arguments(_kw "" "" "ROOMS;LINKS" ${ARGN})
+  kw_glob_sources(_sources ROOMS ${_kw_ROOMS})
+  if(NOT _sources)
+    return()
+  endif()
+  set(_target test_${folder})
+  add_executable(${_target} ${_sources})
+  target_include_directories(${_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${_target} PRIVATE ${_kw_LINKS} ${_kw_UNPARSED_ARGUMENTS} kw_gui_test_support)
+  target_compile_definitions(${_target} PRIVATE KW_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
+  gtest_discover_tests(${_target} DISCOVERY_TIMEOUT 60
+                       PROPERTIES TIMEOUT 600 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

@@ -1,0 +1,54 @@
+#pragma once
+// The application object and its message loop.
+//
+// An exception that escapes an event handler is shown in an error box and
+// the loop goes on; an exception that escapes a start-up step is shown and
+// the program ends (run_start_up). An exception that is not a
+// std::exception is shown with an empty message.
+
+#include <QApplication>
+#include <QString>
+#include <functional>
+
+class TApplication : public QApplication {
+public:
+    TApplication(int& argc, char** argv);
+
+    // The name shown in the task bar and in the title of plain message
+    // boxes.
+    void setTitle(const QString& title);
+    QString Title() const;
+
+    // The message loop; returns at once when Terminate came first.
+    int Run();
+    void Terminate();
+    bool Terminated() const { return terminated_; }
+
+    // The error box of an exception that reached the loop.
+    void ShowException(const QString& message);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    bool terminated_ = false;
+};
+
+// The application object, or null before it exists.
+TApplication* Application();
+
+// Runs the start-up steps; an exception that escapes them is shown and the
+// result is 0, the program's exit code.
+int run_start_up(const std::function<int()>& steps);
+
+// Lets the windows handle every pending event (repaints, a click on Stop)
+// in the middle of a long command.
+void process_messages();
+
+// The hourglass cursor for the life of the object; guards nest.
+class t_busy_cursor {
+public:
+    t_busy_cursor();
+    ~t_busy_cursor();
+    t_busy_cursor(const t_busy_cursor&) = delete;
+    t_busy_cursor& operator=(const t_busy_cursor&) = delete;
+};

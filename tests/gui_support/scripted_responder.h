@@ -19,6 +19,7 @@
 
 #include "platform/ui/dialog_responder.h"
 #include "platform/ui/form.h"
+#include "qt_printers.h"
 
 struct t_dialog_record {
     enum class kind { message, show_message, input, open, save, folder, modal };

@@ -14,6 +14,7 @@
 #include "platform/ui/panel.h"
 #include "platform/ui/radio_group.h"
 #include "platform/ui/silent_setters.h"
+#include "qt_printers.h"
 
 namespace {
 
@@ -139,10 +140,10 @@ TEST(ComboBox, SortedItemsIgnoreLetterCaseAlsoBeyondAscii)
     for (const char* name : {"oak", "Ébène", "Beech", "alder", "émail", "Zebrano", "OAK"})
         combo.add_item(QString::fromUtf8(name));
     // Items that differ only in case keep the order they came in.
-    EXPECT_EQ(items_of(combo), (QStringList{"alder", "Beech", "oak", "OAK", "Zebrano", QString::fromUtf8("émail"),
-                                            QString::fromUtf8("Ébène")}));
+    EXPECT_EQ(items_of(combo), (QStringList{"alder", "Beech", "oak", "OAK", "Zebrano", QString::fromUtf8("Ébène"),
+                                            QString::fromUtf8("émail")}));
     EXPECT_EQ(combo.index_of("BEECH"), 1);
-    EXPECT_EQ(combo.index_of(QString::fromUtf8("ÉMAIL")), 5);
+    EXPECT_EQ(combo.index_of(QString::fromUtf8("ÉMAIL")), 6);
     EXPECT_EQ(combo.index_of("Oak"), 2);
     EXPECT_EQ(combo.index_of("maple"), -1);
 

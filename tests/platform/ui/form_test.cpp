@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/form.h"
+#include "qt_printers.h"
 #include "scripted_responder.h"
 
 namespace {
@@ -49,17 +50,14 @@ protected:
         }
     }
     void FormClose(TCloseAction&) override { ++closes; }
+    // Records every key; takes X, F9 and Ctrl+I for itself.
     void FormKeyDown(TKey& key, TShiftState shift) override
     {
-        if (key == 'I' && shift.ctrl) {
-            keys_seen += "ctrl+I ";
+        keys_seen += QString("down:%1%2 ").arg(shift.ctrl ? "ctrl+" : "").arg(key);
+        if (key == 'X' || key == VK_F9 || (key == 'I' && shift.ctrl))
             key = 0;
-        }
-        if (key == VK_F9) {
-            keys_seen += "F9 ";
-            key = 0;
-        }
     }
+    void FormKeyPress(char16_t& key) override { keys_seen += QString("press:") + QChar(key) + " "; }
 };
 
 // Presses the buttons one after the other, each once the modal loop runs.
@@ -103,12 +101,12 @@ TEST(Form, RefusedCloseQueryKeepsTheWindowOpen)
     window.refusals_left = 1;
     bool open_after_refusal = false;
     TModalResult result_after_refusal = mrOk;
-    click_later({window.bb_ok});
+    QTimer::singleShot(5, window.bb_ok, [&] { window.bb_ok->click(); });
     QTimer::singleShot(20, &window, [&] {
         open_after_refusal = window.isVisible();
         result_after_refusal = window.ModalResult();
+        window.bb_ok->click();
     });
-    click_later({window.bb_ok, window.bb_ok, window.bb_cancel});
     EXPECT_EQ(window.ShowModal(), mrOk);
     EXPECT_TRUE(open_after_refusal);
     EXPECT_EQ(result_after_refusal, mrNone);
@@ -190,26 +188,32 @@ TEST(Form, KeyPreviewSeesKeysBeforeTheFocusedControl)
     ASSERT_EQ(QApplication::focusWidget(), window.e_name);
 
     // Without preview the edit takes the letter and the window sees nothing.
-    send_key(window.e_name, Qt::Key_I, Qt::ControlModifier, QString());
-    send_key(window.e_name, Qt::Key_A, Qt::NoModifier, "a");
+    send_key(window.e_name, Qt::Key_X, Qt::NoModifier, "x");
     EXPECT_EQ(window.keys_seen, "");
-    EXPECT_EQ(window.e_name->text(), "a");
+    EXPECT_EQ(window.e_name->text(), "x");
 
+    // With it the window sees each key first and may keep it.
     window.setKeyPreview(true);
-    send_key(window.e_name, Qt::Key_I, Qt::ControlModifier, QString());
-    send_key(window.e_name, Qt::Key_F9, Qt::NoModifier, QString());
+    send_key(window.e_name, Qt::Key_X, Qt::NoModifier, "x");
     send_key(window.e_name, Qt::Key_B, Qt::NoModifier, "b");
-    EXPECT_EQ(window.keys_seen, "ctrl+I F9 ");
-    EXPECT_EQ(window.e_name->text(), "ab");
+    EXPECT_EQ(window.keys_seen, "down:88 down:66 press:b ");
+    EXPECT_EQ(window.e_name->text(), "xb");
     window.hide();
 }
 
-TEST(Form, KeysTheControlLeavesReachTheWindow)
+TEST(Form, KeysTheControlLeavesReachTheWindowOnce)
 {
     Tf_probe_window window;
     window.show();
-    send_key(&window, Qt::Key_F9, Qt::NoModifier, QString());
-    EXPECT_EQ(window.keys_seen, "F9 ");
+    window.activateWindow();
+    window.e_name->setFocus();
+    QApplication::processEvents();
+    // The edit has no use for F9, so it reaches the window; with preview on
+    // the window sees it before the edit and not again after it.
+    send_key(window.e_name, Qt::Key_F9, Qt::NoModifier, QString());
+    window.setKeyPreview(true);
+    send_key(window.e_name, Qt::Key_F1, Qt::NoModifier, QString());
+    EXPECT_EQ(window.keys_seen, "down:120 down:112 ");
     window.hide();
 }
 

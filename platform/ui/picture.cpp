@@ -2,7 +2,10 @@
 
 #include <QFileInfo>
 #include <QImageReader>
-#include <QSaveFile>
+#include <QBuffer>
+#include <QFile>
+
+#include "platform/atomic_file.h"
 
 namespace {
 
@@ -49,8 +52,11 @@ void TPicture::save_to_file(const QString& path) const
 {
     if (is_empty())
         throw t_picture_error("There is no picture to save");
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !image_.save(&file, qt_format_name(format_)) || !file.commit())
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image_.save(&buffer, qt_format_name(format_)) ||
+        !write_file_atomically(QFile::encodeName(path).toStdString(), bytes.toStdString()))
         throw t_picture_error("Cannot save the picture " + path.toStdString());
 }
 

@@ -1,6 +1,9 @@
 #include "platform/ui/save_bitmap.h"
 
-#include <QSaveFile>
+#include <QBuffer>
+#include <QFile>
+
+#include "platform/atomic_file.h"
 
 namespace {
 
@@ -28,12 +31,10 @@ bool save_bitmap_by_extension(const QImage& bitmap, const QString& file_name)
         format = "BMP";
     if (!format || bitmap.isNull())
         return false;
-    QSaveFile file(file_name);
-    if (!file.open(QIODevice::WriteOnly))
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!bitmap.save(&buffer, format, format[0] == 'J' ? 90 : -1))
         return false;
-    if (!bitmap.save(&file, format, format[0] == 'J' ? 90 : -1)) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return write_file_atomically(QFile::encodeName(file_name).toStdString(), bytes.toStdString());
 }

@@ -3,6 +3,7 @@
 // dialog responder, controls, the canvas and the helpers many windows use.
 
 #include "platform/ui/application.h"
+#include "platform/ui/cad_font_conversion.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/combo_box_ex.h"

@@ -55,13 +55,22 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
-        const QString message = current_exception_message();
-        try {
-            ShowException(message);
-        } catch (...) {
-            // Nothing may leave the loop; an error box that fails is dropped.
-        }
+        show_current_exception();
         return false;
+    }
+}
+
+void show_current_exception()
+{
+    const QString message = current_exception_message();
+    try {
+        if (TApplication* app = Application())
+            app->ShowException(message);
+        else
+            MessageDlg(message, mtError, mbOK);
+    } catch (...) {
+        // Nothing may leave an event handler; an error box that fails is
+        // dropped.
     }
 }
 
@@ -75,11 +84,7 @@ int run_start_up(const std::function<int()>& steps)
     try {
         return steps();
     } catch (...) {
-        const QString message = current_exception_message();
-        if (TApplication* app = Application())
-            app->ShowException(message);
-        else
-            MessageDlg(message, mtError, mbOK);
+        show_current_exception();
         return 0;
     }
 }

@@ -2,7 +2,10 @@
 
 #include <QCursor>
 #include <QEventLoop>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QTimer>
+#include <utility>
 #include <stdexcept>
 
 #include "platform/ui/application.h"
@@ -84,4 +87,32 @@ TEST(Application, ProcessMessagesRunsPendingEvents)
     QMetaObject::invokeMethod(&receiver, [&] { ran = true; }, Qt::QueuedConnection);
     process_messages();
     EXPECT_TRUE(ran);
+}
+
+TEST(Application, GuardedClickHandlerShowsItsException)
+{
+    t_scripted_responder dialogs;
+    dialogs.expect_message(mrOk);
+    QPushButton button("Load");
+    button.resize(80, 30);
+    button.show();
+    int clicks_after = 0;
+    bool first = true;
+    QObject::connect(&button, &QPushButton::clicked, &button, guarded([&] {
+                         if (std::exchange(first, false))
+                             throw std::runtime_error("Cannot read the picture");
+                         ++clicks_after;
+                     }));
+    const QPointF centre(40, 15);
+    QMouseEvent press(QEvent::MouseButtonPress, centre, button.mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, button.mapToGlobal(centre), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    for (int i = 0; i < 2; ++i) {
+        QApplication::sendEvent(&button, &press);
+        QApplication::sendEvent(&button, &release);
+    }
+    EXPECT_EQ(dialogs.texts(), QStringList{"Cannot read the picture"});
+    EXPECT_FALSE(button.isDown());
+    EXPECT_EQ(clicks_after, 1);
 }

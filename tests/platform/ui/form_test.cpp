@@ -37,6 +37,7 @@ public:
     int close_queries = 0;
     int closes = 0;
     int refusals_left = 0;
+    bool escape_aborts = false;
     QString keys_seen;
 
 protected:
@@ -54,6 +55,11 @@ protected:
     void FormKeyDown(TKey& key, TShiftState shift) override
     {
         keys_seen += QString("down:%1%2 ").arg(shift.ctrl ? "ctrl+" : "").arg(key);
+        if (key == VK_ESCAPE && escape_aborts) {
+            setModalResult(mrAbort);
+            hide();
+            key = 0;
+        }
         if (key == 'X' || key == VK_F9 || (key == 'I' && shift.ctrl))
             key = 0;
     }
@@ -92,6 +98,27 @@ TEST(Form, ModalLoopEndsWithTheResultOfTheButton)
         EXPECT_EQ(window.closes, 1);
         EXPECT_FALSE(window.isVisible());
         EXPECT_FALSE(window.is_showing_modally());
+    }
+}
+
+TEST(Form, ModalWindowClosedWithoutItsButtons)
+{
+    enum class way { title_bar, escape, escape_handler };
+    struct row {
+        way how;
+        TModalResult expected;
+    };
+    for (const row& r : {row{way::title_bar, mrCancel}, row{way::escape, mrCancel}, row{way::escape_handler, mrAbort}}) {
+        Tf_probe_window window;
+        window.escape_aborts = r.how == way::escape_handler;
+        QTimer::singleShot(5, &window, [&] {
+            if (r.how == way::title_bar)
+                window.close();
+            else
+                send_key(&window, Qt::Key_Escape, Qt::NoModifier, QString());
+        });
+        EXPECT_EQ(window.ShowModal(), r.expected);
+        EXPECT_FALSE(window.isVisible());
     }
 }
 

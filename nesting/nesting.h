@@ -7,6 +7,7 @@
 #include "nesting/parts_any_array.h"
 #include "nesting/piece_with_offset_any.h"
 #include "nesting/result_frame.h"
+#include "nesting/shape_kind.h"
 #include "nesting/solution_global_any.h"
 #include "nesting/solution_single_sheet_any.h"
 #include "nesting/start_transform.h"

@@ -154,13 +154,7 @@ void t_part_any::prepare_polygon(const t_parameters_any& parameters, bool mirror
     working_outline->compute_bounds();
     reference_point = outline->get_reference_point(parameters.rotation_center, reference_point);
 
-    turned_holes.resize(holes.size());
-    for (std::size_t h = 0; h < holes.size(); ++h) {
-        if (holes[h].shape.polygon)
-            holes[h].shape.polygon->recompute_arc_radii(tolerance);
-        turned_holes[h] = holes[h];
-        apply_start_transform(turned_holes[h], corner, direction);
-    }
+    turn_holes_into_working_frame(holes, turned_holes, parameters);
 
     // Orientations whose outline and holes repeat an earlier kept one are
     // the same placement and are dropped.
@@ -244,13 +238,7 @@ void t_part_any::prepare_circle(const t_parameters_any& parameters, bool mirrore
     const t_real_point move(-working_circle->bounds.min_corner.x, -working_circle->bounds.min_corner.y);
     normalised_circle->translate(move.x, move.y);
 
-    turned_holes.resize(holes.size());
-    for (std::size_t h = 0; h < holes.size(); ++h) {
-        if (holes[h].shape.polygon)
-            holes[h].shape.polygon->recompute_arc_radii(tolerance);
-        turned_holes[h] = holes[h];
-        apply_start_transform(turned_holes[h], corner, direction);
-    }
+    turn_holes_into_working_frame(holes, turned_holes, parameters);
 
     // Turning a circle only turns its holes: orientations that give the
     // same hole arrangement are one placement (without holes, just one).

@@ -8,6 +8,7 @@
 #include "core/geometry/my_circle.h"
 #include "core/geometry/my_polygon.h"
 #include "core/geometry/offset_polygon.h"
+#include "nesting/shape_kind.h"
 #include "core/geometry/real_point.h"
 #include "nesting/orientation_variant.h"
 
@@ -28,9 +29,9 @@ class t_parameters_any;
 // leaves it unplaced.
 class t_part_any {
 public:
-    static constexpr std::uint8_t kind_polygon = 0;
-    static constexpr std::uint8_t kind_circle = 1;
-    static constexpr std::uint8_t kind_none = 255;
+    static constexpr std::uint8_t kind_polygon = shape_kind::polygon;
+    static constexpr std::uint8_t kind_circle = shape_kind::circle;
+    static constexpr std::uint8_t kind_none = shape_kind::none;
 
     std::uint8_t kind = kind_none;
     std::unique_ptr<t_my_polygon> outline;

@@ -8,6 +8,7 @@
 #include "core/geometry/my_circle.h"
 #include "core/geometry/my_polygon.h"
 #include "core/geometry/real_point.h"
+#include "nesting/shape_kind.h"
 
 class t_part_any;
 
@@ -16,7 +17,7 @@ class t_part_any;
 // deep.
 class t_piece_with_offset_any {
 public:
-    std::uint8_t kind = 255;
+    std::uint8_t kind = shape_kind::none;
     std::unique_ptr<t_my_polygon> outline;
     std::unique_ptr<t_my_circle> circle;
     std::vector<t_hole_any> holes;

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "core/geometry/real_point.h"
+
+class t_hole_any;
+class t_parameters_any;
 
 // Placement always starts in one corner of the sheet and runs in one
 // direction. The sheet and every part are carried into that working frame
@@ -45,3 +50,8 @@ void apply_start_transform(Shape& shape, int starting_corner, int starting_direc
     default: break;
     }
 }
+
+// The working-frame copies of a part's holes or a sheet's defects: each
+// given polygon first gets its arc radii re-derived from its centres.
+void turn_holes_into_working_frame(std::vector<t_hole_any>& holes, std::vector<t_hole_any>& turned,
+                                   const t_parameters_any& parameters);

@@ -41,13 +41,9 @@ bool t_stock_any::equals(const t_stock_any& other, double tolerance) const
 
 void t_stock_any::prepare_defects(const t_parameters_any& parameters, double dx, double dy)
 {
-    turned_defects.resize(defects.size());
+    turn_holes_into_working_frame(defects, turned_defects, parameters);
     normalised_defects.resize(defects.size());
     for (std::size_t d = 0; d < defects.size(); ++d) {
-        if (defects[d].shape.polygon)
-            defects[d].shape.polygon->recompute_arc_radii(parameters.precision);
-        turned_defects[d] = defects[d];
-        apply_start_transform(turned_defects[d], parameters.starting_corner, parameters.starting_direction);
         turned_defects[d].shape.compute_bounds();
         normalised_defects[d] = turned_defects[d];
         if (normalised_defects[d].shape.polygon)

@@ -8,6 +8,7 @@
 #include "core/geometry/my_circle.h"
 #include "core/geometry/my_polygon.h"
 #include "core/geometry/offset_polygon.h"
+#include "nesting/shape_kind.h"
 
 class t_parameters_any;
 
@@ -21,9 +22,9 @@ class t_parameters_any;
 // edge margin) is prepared with usable cleared and gets no layout.
 class t_stock_any {
 public:
-    static constexpr std::uint8_t kind_polygon = 0;
-    static constexpr std::uint8_t kind_circle = 1;
-    static constexpr std::uint8_t kind_none = 255;
+    static constexpr std::uint8_t kind_polygon = shape_kind::polygon;
+    static constexpr std::uint8_t kind_circle = shape_kind::circle;
+    static constexpr std::uint8_t kind_none = shape_kind::none;
 
     std::uint8_t kind = kind_none;
     std::unique_ptr<t_my_polygon> outline;

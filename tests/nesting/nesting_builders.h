@@ -37,6 +37,14 @@ inline t_hole_any circle_hole(double cx, double cy, double r, int index = 0, std
     return hole;
 }
 
+template <typename... Holes>
+std::vector<t_hole_any> holes_of(Holes&&... holes)
+{
+    std::vector<t_hole_any> list;
+    (list.push_back(std::forward<Holes>(holes)), ...);
+    return list;
+}
+
 inline t_my_polygon rectangle(double x, double y, double w, double h)
 {
     return make_polygon({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}});

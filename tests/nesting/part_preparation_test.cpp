@@ -28,35 +28,17 @@ TEST(PartPreparation, SymmetricOrientationsAreDropped)
     } cases[] = {
         {"square", polygon_part(rectangle(0, 0, 4, 4), quarter_turns), 1},
         {"rectangle", polygon_part(rectangle(0, 0, 6, 3), quarter_turns), 2},
-        {"square with an off-centre hole", polygon_part(rectangle(0, 0, 4, 4), quarter_turns, [] {
-             std::vector<t_hole_any> h;
-             h.push_back(polygon_hole(rectangle(0.5, 0.5, 1, 1)));
-             return h;
-         }()), 4},
-        {"square with a centred hole", polygon_part(rectangle(0, 0, 4, 4), quarter_turns, [] {
-             std::vector<t_hole_any> h;
-             h.push_back(circle_hole(2, 2, 1));
-             return h;
-         }()), 1},
+        {"square with an off-centre hole",
+         polygon_part(rectangle(0, 0, 4, 4), quarter_turns, holes_of(polygon_hole(rectangle(0.5, 0.5, 1, 1)))), 4},
+        {"square with a centred hole",
+         polygon_part(rectangle(0, 0, 4, 4), quarter_turns, holes_of(circle_hole(2, 2, 1))), 1},
         {"circle", circle_part(5, 5, 3, quarter_turns), 1},
-        {"circle with an off-centre hole", circle_part(5, 5, 3, quarter_turns, [] {
-             std::vector<t_hole_any> h;
-             h.push_back(circle_hole(6, 5, 0.5));
-             return h;
-         }()), 4},
+        {"circle with an off-centre hole", circle_part(5, 5, 3, quarter_turns, holes_of(circle_hole(6, 5, 0.5))), 4},
         // Holes are compared index by index: a half turn that swaps two
         // equal holes is still another arrangement.
-        {"circle with two opposite holes", circle_part(5, 5, 3, quarter_turns, [] {
-             std::vector<t_hole_any> h;
-             h.push_back(circle_hole(6.5, 5, 0.5));
-             h.push_back(circle_hole(3.5, 5, 0.5));
-             return h;
-         }()), 4},
-        {"circle with one centred hole", circle_part(5, 5, 3, quarter_turns, [] {
-             std::vector<t_hole_any> h;
-             h.push_back(circle_hole(5, 5, 0.5));
-             return h;
-         }()), 1},
+        {"circle with two opposite holes",
+         circle_part(5, 5, 3, quarter_turns, holes_of(circle_hole(6.5, 5, 0.5), circle_hole(3.5, 5, 0.5))), 4},
+        {"circle with one centred hole", circle_part(5, 5, 3, quarter_turns, holes_of(circle_hole(5, 5, 0.5))), 1},
     };
     for (const auto& c : cases) {
         t_part_any& part = const_cast<t_part_any&>(c.part);
@@ -151,8 +133,10 @@ TEST(PartPreparation, OffsetFrameHolesSitWhereTheGrownOutlinePutsThem)
                 t_hole_any moved = part.offset_frame_holes[size_t(i)][size_t(h)];
                 plain.shape.compute_bounds();
                 moved.shape.compute_bounds();
-                EXPECT_NEAR(moved.shape.get_bounds()->min_corner.x, plain.shape.get_bounds()->min_corner.x + grew, 1e-6);
-                EXPECT_NEAR(moved.shape.get_bounds()->min_corner.y, plain.shape.get_bounds()->min_corner.y + grew, 1e-6);
+                const t_bounding_box& to = *moved.shape.get_bounds();
+                const t_bounding_box& from = *plain.shape.get_bounds();
+                EXPECT_NEAR(to.min_corner.x, from.min_corner.x + grew, 1e-6);
+                EXPECT_NEAR(to.min_corner.y, from.min_corner.y + grew, 1e-6);
             }
         }
         // The saved corners are the un-grown extent widened by the diameter.
@@ -188,11 +172,7 @@ TEST(PartPreparation, CircleGrowsAndKeepsItsHolesInPlace)
 
 TEST(PartPreparation, NegativeCutterCountsAsNone)
 {
-    t_part_any part = polygon_part(rectangle(0, 0, 5, 2), {0}, [] {
-        std::vector<t_hole_any> h;
-        h.push_back(polygon_hole(rectangle(1, 0.5, 1, 1)));
-        return h;
-    }());
+    t_part_any part = polygon_part(rectangle(0, 0, 5, 2), {0}, holes_of(polygon_hole(rectangle(1, 0.5, 1, 1))));
     part.prepare_polygon(cutter(0, -1.5), false);
     EXPECT_NEAR(part.offset_outlines[0].bounds.width, 5, 1e-12);
     EXPECT_EQ(part.offset_outlines[0].offset_min_corner.x, 0);

@@ -127,11 +127,7 @@ TEST(UsableHoles, AHoleOpensOnlyForSomethingThatFitsInIt)
     EXPECT_NEAR(other.fill_area, other.net_area, 1e-12);
 
     // A sheet defect that fits opens the small hole too.
-    sheets.items.push_back(polygon_sheet(rectangle(0, 0, 50, 50), [] {
-        std::vector<t_hole_any> d;
-        d.push_back(circle_hole(10, 10, 0.9, 0, 0));
-        return d;
-    }()));
+    sheets.items.push_back(polygon_sheet(rectangle(0, 0, 50, 50), holes_of(circle_hole(10, 10, 0.9, 0, 0))));
     sheets[1].prepare_polygon(p);
     parts[2].fill_area = parts[2].net_area;
     parts.mark_usable_holes(sheets);

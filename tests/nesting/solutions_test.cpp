@@ -77,9 +77,15 @@ TEST(WholeSolutions, IsBetterThan)
         {"less covered", {2, 20, 100, {}}, {2, 30, 500, {}}, false},
         {"equal cover within tolerance, less sheet", {2, 20.0000005, 90, {}}, {2, 20, 100, {}}, true},
         {"equal cover, more sheet", {2, 20, 100.5, {}}, {2, 20.0000005, 100, {}}, false},
-        {"equal, other layout count", {2, 20, 100, {layout(20, 1, 1)}}, {2, 20, 100, {layout(10, 9, 9), layout(10, 9, 9)}}, false},
-        {"equal, lower first layout", {2, 20, 100, {layout(10, 4, 9), layout(10, 9, 9)}}, {2, 20, 100, {layout(10, 5, 1), layout(10, 1, 1)}}, true},
-        {"equal, later layout decides", {2, 20, 100, {layout(10, 5, 5), layout(10, 9, 9)}}, {2, 20, 100, {layout(10, 5, 5), layout(10, 8, 9)}}, false},
+        {"equal, other layout count",
+         {2, 20, 100, {layout(20, 1, 1)}},
+         {2, 20, 100, {layout(10, 9, 9), layout(10, 9, 9)}}, false},
+        {"equal, lower first layout",
+         {2, 20, 100, {layout(10, 4, 9), layout(10, 9, 9)}},
+         {2, 20, 100, {layout(10, 5, 1), layout(10, 1, 1)}}, true},
+        {"equal, later layout decides",
+         {2, 20, 100, {layout(10, 5, 5), layout(10, 9, 9)}},
+         {2, 20, 100, {layout(10, 5, 5), layout(10, 8, 9)}}, false},
         {"all equal", {2, 20, 100, {layout(10, 5, 5)}}, {2, 20, 100, {layout(10, 5, 5)}}, false},
     };
     for (const auto& c : cases) {

@@ -11,6 +11,7 @@
 #include "core/geometry/hole_any.h"
 #include "core/job/parameters_any.h"
 #include "nesting/part_any.h"
+#include "nesting/start_transform.h"
 #include "nesting/stock_any.h"
 
 inline t_hole_any polygon_hole(t_my_polygon polygon, int index = 0, std::uint8_t allow_parts_inside = 1)
@@ -85,6 +86,16 @@ inline t_part_any circle_part(double cx, double cy, double r, std::vector<double
     part.holes = std::move(holes);
     part.compute_measures();
     return part;
+}
+
+// Prepared as the run prepares it: by its kind, in the settings' frame.
+inline void prepare(t_part_any& part, const t_parameters_any& parameters = t_parameters_any())
+{
+    const bool mirrored = start_transform_mirrors(parameters.starting_corner, parameters.starting_direction);
+    if (part.is_circle())
+        part.prepare_circle(parameters, mirrored);
+    else
+        part.prepare_polygon(parameters, mirrored);
 }
 
 inline t_stock_any polygon_sheet(t_my_polygon outline, std::vector<t_hole_any> defects = {})

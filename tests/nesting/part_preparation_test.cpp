@@ -21,7 +21,7 @@ t_parameters_any cutter(int type, double diameter, double resolution = 1.0)
 
 TEST(PartPreparation, SymmetricOrientationsAreDropped)
 {
-    const struct {
+    struct {
         const char* name;
         t_part_any part;
         int kept;
@@ -40,12 +40,9 @@ TEST(PartPreparation, SymmetricOrientationsAreDropped)
          circle_part(5, 5, 3, quarter_turns, holes_of(circle_hole(6.5, 5, 0.5), circle_hole(3.5, 5, 0.5))), 4},
         {"circle with one centred hole", circle_part(5, 5, 3, quarter_turns, holes_of(circle_hole(5, 5, 0.5))), 1},
     };
-    for (const auto& c : cases) {
-        t_part_any& part = const_cast<t_part_any&>(c.part);
-        if (part.is_circle())
-            part.prepare_circle(t_parameters_any(), false);
-        else
-            part.prepare_polygon(t_parameters_any(), false);
+    for (auto& c : cases) {
+        t_part_any& part = c.part;
+        prepare(part);
         EXPECT_EQ(part.orientation_count, c.kept) << c.name;
         EXPECT_EQ(int(part.kept_angles.size()), c.kept) << c.name;
         EXPECT_EQ(int(part.orientation_holes.size()), c.kept) << c.name;
@@ -202,7 +199,7 @@ TEST(PartPreparation, PartWithoutOrientationsGetsAngleZero)
 
 TEST(PartPreparation, UnusableOutlinesArePreparedWithoutOrientations)
 {
-    const struct {
+    struct {
         const char* name;
         t_part_any part;
     } cases[] = {
@@ -217,12 +214,9 @@ TEST(PartPreparation, UnusableOutlinesArePreparedWithoutOrientations)
              return p;
          }()},
     };
-    for (const auto& c : cases) {
-        t_part_any& part = const_cast<t_part_any&>(c.part);
-        if (part.is_circle())
-            part.prepare_circle(t_parameters_any(), false);
-        else
-            part.prepare_polygon(t_parameters_any(), false);
+    for (auto& c : cases) {
+        t_part_any& part = c.part;
+        prepare(part);
         part.allocate_variants();
         EXPECT_FALSE(part.usable) << c.name;
         EXPECT_EQ(part.orientation_count, 0) << c.name;

@@ -71,12 +71,8 @@ TEST(PartGroups, EqualNeighboursShareGroupsAndGrids)
     auto tri = [] { return polygon_part(make_polygon({{0, 0}, {3, 0}, {0, 2}}), {0}, {}, 1); };
     auto disc = [] { return circle_part(0, 0, 1, {0, 90}); };
     t_parts_any_array parts = array_of(list(bar(), bar(), tri(), bar(), disc(), disc(), disc()));
-    for (t_part_any& p : parts.parts) {
-        if (p.is_circle())
-            p.prepare_circle(t_parameters_any(), false);
-        else
-            p.prepare_polygon(t_parameters_any(), false);
-    }
+    for (t_part_any& p : parts.parts)
+        prepare(p);
     const std::vector<int> order = {0, 1, 2, 3, 4, 5, 6};
     parts.assign_group_ids(order, 1e-6);
     EXPECT_EQ(parts.group_ids, (std::vector<int>{0, 0, 1, 2, 3, 3, 3}));

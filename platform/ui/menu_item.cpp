@@ -42,7 +42,7 @@ void TMenuItem::uncheck_group()
         return;
     for (int i = 0; i < parent_item_->Count(); ++i) {
         TMenuItem* sibling = parent_item_->Items(i);
-        if (sibling != this && sibling->radio_item_ && sibling->group_index_ == group_index_)
+        if (sibling && sibling != this && sibling->radio_item_ && sibling->group_index_ == group_index_)
             sibling->setChecked(false);
     }
 }
@@ -67,7 +67,7 @@ int TMenuItem::Count() const
 
 TMenuItem* TMenuItem::Items(int index) const
 {
-    return static_cast<TMenuItem*>(menu_->actions().at(index));
+    return dynamic_cast<TMenuItem*>(menu_->actions().at(index));
 }
 
 void TMenuItem::ensure_menu()
@@ -94,10 +94,12 @@ void TMenuItem::Insert(int index, TMenuItem* item)
 
 void TMenuItem::Delete(int index)
 {
-    TMenuItem* item = Items(index);
-    menu_->removeAction(item);
-    item->parent_item_ = nullptr;
-    delete item;
+    QAction* action = menu_->actions().at(index);
+    menu_->removeAction(action);
+    if (auto* item = dynamic_cast<TMenuItem*>(action))
+        item->parent_item_ = nullptr;
+    if (action->parent() == this)
+        delete action;
 }
 
 void TMenuItem::Clear()

@@ -32,6 +32,8 @@ public:
     void set_checked(bool checked);
 
     // Sub-items, in menu order. The item owns the items added to it.
+    // Entries of the sub-menu that are not menu items (separators) count,
+    // and Items gives null for them.
     int Count() const;
     TMenuItem* Items(int index) const;
     void Add(TMenuItem* item);

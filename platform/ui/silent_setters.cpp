@@ -19,7 +19,7 @@ void set_menu_item_checked_silently(QAction* menu_item, bool checked)
         if (checked && item->RadioItem() && item->parent_item())
             for (int i = 0; i < item->parent_item()->Count(); ++i) {
                 TMenuItem* sibling = item->parent_item()->Items(i);
-                if (sibling != item && sibling->RadioItem() && sibling->GroupIndex() == item->GroupIndex()) {
+                if (sibling && sibling != item && sibling->RadioItem() && sibling->GroupIndex() == item->GroupIndex()) {
                     const QSignalBlocker sibling_blocker(sibling);
                     sibling->setChecked(false);
                 }

@@ -69,8 +69,12 @@ TEST(MenuItem, GroupsAreSeparateAndAutoCheckCanBeOff)
     for (TMenuItem* item : {a, b, other})
         item->setRadioItem(true);
     other->setGroupIndex(1);
-    for (TMenuItem* item : {a, b, other, fixed})
+    menu.Add(a);
+    menu.sub_menu()->addSeparator();
+    for (TMenuItem* item : {b, other, fixed})
         menu.Add(item);
+    EXPECT_EQ(menu.Count(), 5);
+    EXPECT_EQ(menu.Items(1), nullptr);
     a->set_checked(true);
     other->set_checked(true);
     b->set_checked(true);
@@ -92,6 +96,8 @@ TEST(MenuItem, GroupsAreSeparateAndAutoCheckCanBeOff)
 
     menu.Items(0)->setVisible(false);
     EXPECT_FALSE(a->isVisible());
+    menu.Clear();
+    EXPECT_EQ(menu.Count(), 0);
 }
 
 TEST(SilentSetters, StateChangesWithoutRunningTheHandler)

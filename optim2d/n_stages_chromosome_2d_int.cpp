@@ -166,6 +166,32 @@ t_n_stages_block t_tovr_2d_int_chromosome_n_stages::find_block(int32_t g, const 
             ny = std::min(ny, 1);
             ry = std::min(ry, 1);
         }
+        // The block's columns (horizontal strips) or rows (vertical strips)
+        // are parted by cuts of the next stage, the pieces within one by
+        // cuts of the stage after it; neither may lie beyond the stages set.
+        // Only a single column as long as the rectangle (a single row as
+        // wide) is parted on the rectangle's own stage.
+        const bool next_beyond = stage + 1 >= stages;
+        const bool second_beyond = stage + 2 >= stages;
+        if (o == 0) {
+            if (next_beyond) {
+                nx = std::min(nx, 1);
+                rx = std::min(rx, 1);
+            }
+            if (second_beyond && lx < r.length)
+                ny = std::min(ny, 1);
+            if (second_beyond && ly < r.length)
+                ry = std::min(ry, 1);
+        } else {
+            if (next_beyond) {
+                ny = std::min(ny, 1);
+                ry = std::min(ry, 1);
+            }
+            if (second_beyond && ly < r.width)
+                nx = std::min(nx, 1);
+            if (second_beyond && lx < r.width)
+                rx = std::min(rx, 1);
+        }
 
         // Whether a block of X x Y pieces of sx by sy may go into r.
         auto allowed = [&](int32_t columns, int32_t rows, int32_t sx, int32_t sy, int32_t& bx, int32_t& by) {

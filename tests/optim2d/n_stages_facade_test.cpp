@@ -35,19 +35,6 @@ run_result run_n_stages(const job_recipe& job, const stage_settings& s)
     return h.result;
 }
 
-// A sheet of the result with the records the layout checks read.
-t_basic_sheet_2d_int as_layout(const sheet_result& s, const stock_recipe& stock)
-{
-    t_basic_sheet_2d_int layout;
-    layout.length = stock.length;
-    layout.width = stock.width;
-    layout.pieces = s.pieces;
-    layout.piece_count = static_cast<int32_t>(s.pieces.size());
-    layout.cuts = s.cuts;
-    layout.cut_count = static_cast<int32_t>(s.cuts.size());
-    return layout;
-}
-
 std::string describe(const stage_settings& s)
 {
     return "stages " + std::to_string(s.stages) + ", first direction " + std::to_string(s.first_direction) +
@@ -83,11 +70,9 @@ TEST_P(generated_n_stage_jobs, never_need_more_stages_than_set)
     for (size_t i = 0; i < r.sheets.size(); ++i) {
         SCOPED_TRACE("sheet " + std::to_string(i));
         const stock_recipe& stock = job.stock[static_cast<size_t>(r.sheets[i].stock_index)];
-        const t_basic_sheet_2d_int layout = as_layout(r.sheets[i], stock);
+        const t_basic_sheet_2d_int layout = layout_of(r.sheets[i], stock);
         EXPECT_EQ(check_stages(layout, job.kerf, horizontal_first, s.stages), "");
-        t_stock_2d_int sheet;
-        sheet.trims = stock.trims;
-        EXPECT_EQ(check_cut_levels(layout, sheet, job.kerf, horizontal_first, s.stages), "");
+        EXPECT_EQ(check_cut_levels(layout, stock_of(stock), job.kerf, horizontal_first, s.stages), "");
     }
 
     const run_result again = run_n_stages(job, s);
@@ -123,7 +108,7 @@ TEST(n_stages_strips, the_hand_over_keeps_within_the_stages)
         EXPECT_EQ(check_result(job, r, true), "");
         EXPECT_EQ(r.sheets.size(), e.sheets);
         for (const sheet_result& sheet : r.sheets) {
-            EXPECT_EQ(check_stages(as_layout(sheet, job.stock[0]), job.kerf, e.first_direction != 1, e.stages), "");
+            EXPECT_EQ(check_stages(layout_of(sheet, job.stock[0]), job.kerf, e.first_direction != 1, e.stages), "");
             // The strip's own cuts all lie on level 0.
             bool all_level_0 = true;
             for (const t_cutline_2d_int& c : sheet.cuts)

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "layer_harness.h"
 #include "layout_checks.h"
+#include "optim2d/layout_record_helpers.h"
 #include "layout_kind_checks.h"
 #include "stage_count.h"
 
@@ -11,14 +13,7 @@ namespace {
 
 t_piece_2d_int piece(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 {
-    t_piece_2d_int p;
-    p.x1 = x1;
-    p.y1 = y1;
-    p.x2 = x2;
-    p.y2 = y2;
-    p.length = x2 - x1;
-    p.width = y2 - y1;
-    return p;
+    return make_piece_2d(x1, y1, x2, y2);
 }
 
 struct stage_case {
@@ -75,13 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 t_cutline_2d_int cut(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t level)
 {
-    t_cutline_2d_int c;
-    c.x1 = x1;
-    c.y1 = y1;
-    c.x2 = x2;
-    c.y2 = y2;
-    c.level = level;
-    return c;
+    return make_cutline(x1, y1, x2, y2, 0, level);
 }
 
 struct level_case {

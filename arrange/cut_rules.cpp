@@ -1,0 +1,290 @@
+// The rules that keep an edited sheet consistent: which rectangles lie
+// against a cut, which cuts end on which, when a cut may go, and how the free
+// rectangles beside a removed cut grow together.
+
+#include <algorithm>
+
+#include "arrange/manual_arrange_2d.h"
+#include "core/geometry/scan_line.h"
+
+template <typename R>
+t_manual_arrange_2d::t_side t_manual_arrange_2d::touching_side(const R& rect, const t_cutline_2d_int& cut)
+{
+    const int64_t far_line = int64_t(is_cut_horizontal(cut) ? cut.y1 : cut.x1) + cut.thickness;
+    if (is_cut_horizontal(cut)) {
+        if (!int_ranges_overlap(rect.x1, rect.x2, cut.x1, cut.x2))
+            return t_side::none;
+        if (rect.y1 == far_line)
+            return t_side::below;
+        if (rect.y2 == cut.y1)
+            return t_side::above;
+        return t_side::none;
+    }
+    if (!int_ranges_overlap(rect.y1, rect.y2, cut.y1, cut.y2))
+        return t_side::none;
+    if (rect.x1 == far_line)
+        return t_side::right;
+    if (rect.x2 == cut.x1)
+        return t_side::left;
+    return t_side::none;
+}
+
+template <typename R>
+bool t_manual_arrange_2d::within_span(const R& rect, const t_cutline_2d_int& cut)
+{
+    if (is_cut_horizontal(cut))
+        return cut.x1 <= rect.x1 && rect.x1 <= cut.x2 && cut.x1 <= rect.x2 && rect.x2 <= cut.x2;
+    return cut.y1 <= rect.y1 && rect.y1 <= cut.y2 && cut.y1 <= rect.y2 && rect.y2 <= cut.y2;
+}
+
+bool t_manual_arrange_2d::piece_touches(const t_piece_2d_int& piece, const t_cutline_2d_int& cut) const
+{
+    return touching_side(piece, cut) != t_side::none;
+}
+
+bool t_manual_arrange_2d::touched_by_a_piece(const t_cutline_2d_int& cut) const
+{
+    for (int p = 0; p < sheet_layout->piece_count; ++p)
+        if (piece_touches(sheet_layout->pieces[static_cast<size_t>(p)], cut))
+            return true;
+    return false;
+}
+
+// A starts one kerf after B's line, or right after B's band: a loaded layout
+// may hold cuts thinner than the kerf, and a cut starting beyond such a band
+// still ends on it, so it must go first. Sums in 64 bits: a line plus a
+// thickness must not wrap near the int limits.
+bool t_manual_arrange_2d::ends_on(const t_cutline_2d_int& a, const t_cutline_2d_int& b) const
+{
+    const int64_t kerf = params.kerf;
+    auto strictly_inside = [](int64_t v, int64_t lo, int64_t hi) { return lo < v && v < hi; };
+    auto starts_after = [&](int64_t start, int64_t line, int64_t thickness) {
+        return start == line + kerf || start == line + thickness;
+    };
+    if (is_cut_horizontal(a) && !is_cut_horizontal(b)) {
+        const bool meets = starts_after(a.x1, b.x1, b.thickness) || a.x2 == b.x1;
+        return meets && (strictly_inside(int64_t(a.y1) + a.thickness, b.y1, b.y2) ||
+                         strictly_inside(int64_t(a.y1) - a.thickness, b.y1, b.y2));
+    }
+    if (!is_cut_horizontal(a) && is_cut_horizontal(b)) {
+        const bool meets = starts_after(a.y1, b.y1, b.thickness) || a.y2 == b.y1;
+        return meets && (strictly_inside(int64_t(a.x1) + a.thickness, b.x1, b.x2) ||
+                         strictly_inside(int64_t(a.x1) - a.thickness, b.x1, b.x2));
+    }
+    return false;
+}
+
+bool t_manual_arrange_2d::is_cut_removable(int cut_index) const
+{
+    if (!sheet_layout || cut_index < 0 || cut_index >= sheet_layout->cut_count)
+        return false;
+    const t_cutline_2d_int& c = sheet_layout->cuts[static_cast<size_t>(cut_index)];
+    if (touched_by_a_piece(c))
+        return false;
+    for (int j = 0; j < sheet_layout->cut_count; ++j) {
+        const bool marked = static_cast<size_t>(j) < cut_marks.size() && cut_marks[static_cast<size_t>(j)];
+        if (!marked && ends_on(sheet_layout->cuts[static_cast<size_t>(j)], c))
+            return false;
+    }
+    return true;
+}
+
+void t_manual_arrange_2d::merge_free_rectangles_across_cut(const t_cutline_2d_int& cut)
+{
+    if (!sheet_layout)
+        return;
+    t_solution_single_sheet_2d_int& s = *sheet_layout;
+    int first = -1;
+    int second = -1;
+    t_side first_side = t_side::none;
+    for (int w = 0; w < s.waste_count && second < 0; ++w) {
+        const t_waste_2d_int& r = s.wastes[static_cast<size_t>(w)];
+        const t_side side = touching_side(r, cut);
+        if (side == t_side::none || !within_span(r, cut))
+            continue;
+        // Two rectangles on the same side of the cut are not joined by it;
+        // taking the second one would drop a free rectangle.
+        if (first >= 0 && side == first_side)
+            continue;
+        if (first < 0) {
+            first = w;
+            first_side = side;
+        } else {
+            second = w;
+        }
+    }
+    if (first < 0)
+        return;
+    t_waste_2d_int& f = s.wastes[static_cast<size_t>(first)];
+    if (second < 0) {
+        switch (first_side) {
+        case t_side::below: f.y1 -= cut.thickness; break;
+        case t_side::above: f.y2 += cut.thickness; break;
+        case t_side::right: f.x1 -= cut.thickness; break;
+        case t_side::left: f.x2 += cut.thickness; break;
+        case t_side::none: break;
+        }
+    } else {
+        const t_waste_2d_int& o = s.wastes[static_cast<size_t>(second)];
+        if (!is_cut_horizontal(cut)) {
+            if (o.x1 < f.x1) {
+                f.x1 = o.x1;
+                f.trims.left = o.trims.left;
+            } else {
+                f.x2 = o.x2;
+                f.trims.right = o.trims.right;
+            }
+        } else if (o.y1 < f.y1) {
+            f.y1 = o.y1;
+            f.trims.top = o.trims.top;
+        } else {
+            f.y2 = o.y2;
+            f.trims.bottom = o.trims.bottom;
+        }
+        f.trim_strip = f.trim_strip && o.trim_strip ? 1 : 0;
+    }
+    f.length = f.x2 - f.x1;
+    f.width = f.y2 - f.y1;
+    if (second >= 0)
+        remove_waste_record(second);
+}
+
+std::vector<int> t_manual_arrange_2d::removal_order(const std::vector<int>& candidates) const
+{
+    const size_t n = candidates.size();
+    // waits[a * n + b]: candidate b ends on candidate a, so a goes after b.
+    std::vector<uint8_t> waits(n * n, 0);
+    for (size_t a = 0; a < n; ++a)
+        for (size_t b = 0; b < n; ++b)
+            if (a != b)
+                waits[a * n + b] = ends_on(sheet_layout->cuts[static_cast<size_t>(candidates[b])],
+                                           sheet_layout->cuts[static_cast<size_t>(candidates[a])]);
+    std::vector<uint8_t> taken(n, 0);
+    std::vector<int> order;
+    for (bool progress = true; progress;) {
+        progress = false;
+        for (size_t a = 0; a < n && !progress; ++a) {
+            if (taken[a])
+                continue;
+            bool free_to_go = true;
+            for (size_t b = 0; b < n && free_to_go; ++b)
+                if (!taken[b] && waits[a * n + b])
+                    free_to_go = false;
+            if (free_to_go) {
+                taken[a] = 1;
+                order.push_back(candidates[a]);
+                progress = true;
+            }
+        }
+    }
+    return order;
+}
+
+void t_manual_arrange_2d::drop_marked_cuts()
+{
+    t_solution_single_sheet_2d_int& s = *sheet_layout;
+    std::vector<t_cutline_2d_int> kept;
+    kept.reserve(static_cast<size_t>(s.cut_count));
+    for (int c = 0; c < s.cut_count; ++c)
+        if (!cut_marks[static_cast<size_t>(c)])
+            kept.push_back(s.cuts[static_cast<size_t>(c)]);
+    s.cuts = std::move(kept);
+    s.cut_count = static_cast<int32_t>(s.cuts.size());
+    cut_marks.clear();
+}
+
+void t_manual_arrange_2d::clean_up_cuts()
+{
+    if (!sheet_layout)
+        return;
+    t_solution_single_sheet_2d_int& s = *sheet_layout;
+    std::vector<int> candidates;
+    for (int c = 0; c < s.cut_count; ++c)
+        if (!touched_by_a_piece(s.cuts[static_cast<size_t>(c)]))
+            candidates.push_back(c);
+    if (candidates.empty())
+        return;
+    const std::vector<int> order = removal_order(candidates);
+    cut_marks.assign(static_cast<size_t>(s.cut_count), 0);
+    for (int c : order) {
+        if (!is_cut_removable(c))
+            continue;
+        cut_marks[static_cast<size_t>(c)] = 1;
+        merge_free_rectangles_across_cut(s.cuts[static_cast<size_t>(c)]);
+    }
+    drop_marked_cuts();
+}
+
+// Record helpers: every list stays exactly as long as its count.
+
+void t_manual_arrange_2d::remove_piece_record(int k)
+{
+    t_solution_single_sheet_2d_int& s = *sheet_layout;
+    if (k < 0 || k >= s.piece_count)
+        return;
+    s.pieces.erase(s.pieces.begin() + k);
+    s.piece_count -= 1;
+    for (int p = k; p < s.piece_count; ++p)
+        s.pieces[static_cast<size_t>(p)].part_index -= 1;
+}
+
+void t_manual_arrange_2d::remove_waste_record(int k)
+{
+    t_solution_single_sheet_2d_int& s = *sheet_layout;
+    s.wastes.erase(s.wastes.begin() + k);
+    s.waste_count -= 1;
+}
+
+int t_manual_arrange_2d::append_waste(const t_waste_2d_int& w)
+{
+    t_solution_single_sheet_2d_int& s = *sheet_layout;
+    s.wastes.resize(static_cast<size_t>(s.waste_count));
+    s.wastes.push_back(w);
+    t_waste_2d_int& added = s.wastes.back();
+    added.length = added.x2 - added.x1;
+    added.width = added.y2 - added.y1;
+    return s.waste_count++;
+}
+
+int t_manual_arrange_2d::append_cut(int x1, int y1, int x2, int y2, int thickness)
+{
+    t_solution_single_sheet_2d_int& s = *sheet_layout;
+    s.cuts.resize(static_cast<size_t>(s.cut_count));
+    t_cutline_2d_int c;
+    c.x1 = x1;
+    c.y1 = y1;
+    c.x2 = x2;
+    c.y2 = y2;
+    c.thickness = thickness;
+    s.cuts.push_back(c);
+    return s.cut_count++;
+}
+
+int t_manual_arrange_2d::containing_waste(int x, int y) const
+{
+    for (int w = 0; w < sheet_layout->waste_count; ++w) {
+        const t_waste_2d_int& r = sheet_layout->wastes[static_cast<size_t>(w)];
+        if (r.x1 <= x && x <= r.x2 && r.y1 <= y && y <= r.y2)
+            return w;
+    }
+    return -1;
+}
+
+void t_manual_arrange_2d::set_edge_trims(t_waste_2d_int& w) const
+{
+    if (w.y1 == 0)
+        w.trims.top = sheet_record.trims.top;
+    if (w.x1 == 0)
+        w.trims.left = sheet_record.trims.left;
+    if (w.y2 == sheet_record.width)
+        w.trims.bottom = sheet_record.trims.bottom;
+    if (w.x2 == sheet_record.length)
+        w.trims.right = sheet_record.trims.right;
+}
+
+int t_manual_arrange_2d::allowance(int trim, int minimal_break) const
+{
+    if (trim == 0)
+        return 0;
+    return std::max(trim, minimal_break + params.kerf);
+}

@@ -128,7 +128,9 @@ bool t_manual_arrange_2d::relink_records(int a, int b, int c, int& through_cut, 
     // a loaded cut; starting it one kerf on would leave a sliver uncut.
     const int64_t far_line = int64_t(is_cut_horizontal(P) ? P.y1 : P.x1) + P.thickness;
     if (!is_cut_horizontal(P)) {
-        if (A.y1 != B.y1 || A.y1 < P.y1 || A.y1 > P.y2)
+        // Both parts of P keep a length: a junction at P's very end would
+        // leave a cut of no length.
+        if (A.y1 != B.y1 || A.y1 <= P.y1 || int64_t(A.y1) + A.thickness >= P.y2)
             return false;
         if (A.x1 < B.x1 && A.x2 == P.x1 && far_line == B.x1)
             A.x2 = B.x2;
@@ -141,7 +143,7 @@ bool t_manual_arrange_2d::relink_records(int a, int b, int c, int& through_cut, 
         B.y1 = junction + A.thickness;
         P.y2 = junction;
     } else {
-        if (A.x1 != B.x1 || A.x1 < P.x1 || A.x1 > P.x2)
+        if (A.x1 != B.x1 || A.x1 <= P.x1 || int64_t(A.x1) + A.thickness >= P.x2)
             return false;
         if (A.y1 < B.y1 && A.y2 == P.y1 && far_line == B.y1)
             A.y2 = B.y2;

@@ -79,7 +79,7 @@ bool t_manual_arrange_2d::is_cut_removable(int cut_index) const
     if (!sheet_layout || cut_index < 0 || cut_index >= sheet_layout->cut_count)
         return false;
     const t_cutline_2d_int& c = sheet_layout->cuts[static_cast<size_t>(cut_index)];
-    if (touched_by_a_piece(c))
+    if (touched_by_a_piece(c) || !band_can_be_freed(c))
         return false;
     for (int j = 0; j < sheet_layout->cut_count; ++j) {
         const bool marked = static_cast<size_t>(j) < cut_marks.size() && cut_marks[static_cast<size_t>(j)];
@@ -89,44 +89,90 @@ bool t_manual_arrange_2d::is_cut_removable(int cut_index) const
     return true;
 }
 
+// A cut with free rectangles on both sides goes only when they are one on
+// each side over the same stretch, so that they join into one. Otherwise
+// free rectangles would face each other with no cut between them, and
+// pieces laid into both could touch.
+bool t_manual_arrange_2d::band_can_be_freed(const t_cutline_2d_int& cut) const
+{
+    const bool horizontal = is_cut_horizontal(cut);
+    // A band thinner than the kerf (cut beside a remainder narrower than a
+    // cut) stays backed by the cut it leans on: without it, a piece could
+    // be laid closer than the kerf beyond the thin band.
+    for (int c = 0; c < sheet_layout->cut_count; ++c) {
+        const t_cutline_2d_int& thin = sheet_layout->cuts[static_cast<size_t>(c)];
+        if (is_cut_horizontal(thin) != horizontal || thin.thickness >= params.kerf)
+            continue;
+        const bool leans = horizontal ? int64_t(thin.y1) + thin.thickness == cut.y1 &&
+                                            int_ranges_overlap(thin.x1, thin.x2, cut.x1, cut.x2)
+                                      : int64_t(thin.x1) + thin.thickness == cut.x1 &&
+                                            int_ranges_overlap(thin.y1, thin.y2, cut.y1, cut.y2);
+        const bool leans_back = horizontal ? int64_t(cut.y1) + cut.thickness == thin.y1 &&
+                                                 int_ranges_overlap(thin.x1, thin.x2, cut.x1, cut.x2)
+                                           : int64_t(cut.x1) + cut.thickness == thin.x1 &&
+                                                 int_ranges_overlap(thin.y1, thin.y2, cut.y1, cut.y2);
+        if (leans || leans_back)
+            return false;
+    }
+    int low = -1, high = -1, low_count = 0, high_count = 0;
+    for (int w = 0; w < sheet_layout->waste_count; ++w) {
+        const t_waste_2d_int& r = sheet_layout->wastes[static_cast<size_t>(w)];
+        if (r.length <= 0 || r.width <= 0)
+            continue;
+        const t_side side = touching_side(r, cut);
+        if (side == t_side::above || side == t_side::left) {
+            low = w;
+            ++low_count;
+        } else if (side == t_side::below || side == t_side::right) {
+            high = w;
+            ++high_count;
+        }
+    }
+    if (low_count == 0 || high_count == 0)
+        return true;
+    if (low_count > 1 || high_count > 1)
+        return false;
+    const t_waste_2d_int& a = sheet_layout->wastes[static_cast<size_t>(low)];
+    const t_waste_2d_int& b = sheet_layout->wastes[static_cast<size_t>(high)];
+    return horizontal ? a.x1 == b.x1 && a.x2 == b.x2 : a.y1 == b.y1 && a.y2 == b.y2;
+}
+
+// The free rectangles beside a removed cut take its band. The usual case is
+// one rectangle on each side over the same stretch of the cut: they become
+// one. Otherwise the rectangles on one side grow over the band, each along
+// its own stretch, so that nothing is covered twice: the side whose
+// rectangles cover more of the cut, or the first rectangle's side on a tie.
 void t_manual_arrange_2d::merge_free_rectangles_across_cut(const t_cutline_2d_int& cut)
 {
     if (!sheet_layout)
         return;
     t_solution_single_sheet_2d_int& s = *sheet_layout;
-    int first = -1;
-    int second = -1;
-    t_side first_side = t_side::none;
-    for (int w = 0; w < s.waste_count && second < 0; ++w) {
+    const bool horizontal = is_cut_horizontal(cut);
+    std::vector<int> touching;
+    std::vector<t_side> sides;
+    for (int w = 0; w < s.waste_count; ++w) {
         const t_waste_2d_int& r = s.wastes[static_cast<size_t>(w)];
         const t_side side = touching_side(r, cut);
-        if (side == t_side::none || !within_span(r, cut))
-            continue;
-        // Two rectangles on the same side of the cut are not joined by it;
-        // taking the second one would drop a free rectangle.
-        if (first >= 0 && side == first_side)
-            continue;
-        if (first < 0) {
-            first = w;
-            first_side = side;
-        } else {
-            second = w;
+        if (side != t_side::none && within_span(r, cut)) {
+            touching.push_back(w);
+            sides.push_back(side);
         }
     }
-    if (first < 0)
+    if (touching.empty())
         return;
-    t_waste_2d_int& f = s.wastes[static_cast<size_t>(first)];
-    if (second < 0) {
-        switch (first_side) {
-        case t_side::below: f.y1 -= cut.thickness; break;
-        case t_side::above: f.y2 += cut.thickness; break;
-        case t_side::right: f.x1 -= cut.thickness; break;
-        case t_side::left: f.x2 += cut.thickness; break;
-        case t_side::none: break;
-        }
-    } else {
+    auto stretch = [&](int w) {
+        const t_waste_2d_int& r = s.wastes[static_cast<size_t>(w)];
+        return horizontal ? std::make_pair(r.x1, r.x2) : std::make_pair(r.y1, r.y2);
+    };
+    const int first = touching[0];
+    int second = -1;
+    for (size_t i = 1; i < touching.size() && second < 0; ++i)
+        if (sides[i] != sides[0])
+            second = touching[i];
+    if (second >= 0 && stretch(first) == stretch(second)) {
+        t_waste_2d_int& f = s.wastes[static_cast<size_t>(first)];
         const t_waste_2d_int& o = s.wastes[static_cast<size_t>(second)];
-        if (!is_cut_horizontal(cut)) {
+        if (!horizontal) {
             if (o.x1 < f.x1) {
                 f.x1 = o.x1;
                 f.trims.left = o.trims.left;
@@ -142,11 +188,36 @@ void t_manual_arrange_2d::merge_free_rectangles_across_cut(const t_cutline_2d_in
             f.trims.bottom = o.trims.bottom;
         }
         f.trim_strip = f.trim_strip && o.trim_strip ? 1 : 0;
-    }
-    f.length = f.x2 - f.x1;
-    f.width = f.y2 - f.y1;
-    if (second >= 0)
+        f.length = f.x2 - f.x1;
+        f.width = f.y2 - f.y1;
         remove_waste_record(second);
+        return;
+    }
+    int64_t cover_first = 0;
+    int64_t cover_other = 0;
+    for (size_t i = 0; i < touching.size(); ++i) {
+        const auto st = stretch(touching[i]);
+        (sides[i] == sides[0] ? cover_first : cover_other) += int64_t(st.second) - st.first;
+    }
+    const t_side growing = cover_other > cover_first ? (sides[0] == t_side::below   ? t_side::above
+                                                        : sides[0] == t_side::above ? t_side::below
+                                                        : sides[0] == t_side::left  ? t_side::right
+                                                                                    : t_side::left)
+                                                     : sides[0];
+    for (size_t i = 0; i < touching.size(); ++i) {
+        if (sides[i] != growing)
+            continue;
+        t_waste_2d_int& f = s.wastes[static_cast<size_t>(touching[i])];
+        switch (growing) {
+        case t_side::below: f.y1 -= cut.thickness; break;
+        case t_side::above: f.y2 += cut.thickness; break;
+        case t_side::right: f.x1 -= cut.thickness; break;
+        case t_side::left: f.x2 += cut.thickness; break;
+        case t_side::none: break;
+        }
+        f.length = f.x2 - f.x1;
+        f.width = f.y2 - f.y1;
+    }
 }
 
 std::vector<int> t_manual_arrange_2d::removal_order(const std::vector<int>& candidates) const
@@ -260,11 +331,13 @@ int t_manual_arrange_2d::append_cut(int x1, int y1, int x2, int y2, int thicknes
     return s.cut_count++;
 }
 
+// Empty records (kept beyond a cut so that removing it gives the area back)
+// hold no point: a cut made in one would have no length.
 int t_manual_arrange_2d::containing_waste(int x, int y) const
 {
     for (int w = 0; w < sheet_layout->waste_count; ++w) {
         const t_waste_2d_int& r = sheet_layout->wastes[static_cast<size_t>(w)];
-        if (r.x1 <= x && x <= r.x2 && r.y1 <= y && y <= r.y2)
+        if (r.length > 0 && r.width > 0 && r.x1 <= x && x <= r.x2 && r.y1 <= y && y <= r.y2)
             return w;
     }
     return -1;

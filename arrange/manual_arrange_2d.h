@@ -130,6 +130,7 @@ private:
     bool piece_touches(const t_piece_2d_int& piece, const t_cutline_2d_int& cut) const;
     bool ends_on(const t_cutline_2d_int& a, const t_cutline_2d_int& b) const;
     bool touched_by_a_piece(const t_cutline_2d_int& cut) const;
+    bool band_can_be_freed(const t_cutline_2d_int& cut) const;
     // The candidates in the order they may go: each after every candidate
     // that ends on it; candidates caught in a cycle are left out.
     std::vector<int> removal_order(const std::vector<int>& candidates) const;

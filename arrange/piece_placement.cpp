@@ -52,7 +52,8 @@ bool t_manual_arrange_2d::admitted_in_mode_2(const t_waste_2d_int& r, int length
 // The optimiser's fit test reserves at the right and bottom sheet edges only
 // the bare trim, while a piece laid against a trimmed edge is set back by the
 // trim allowance (at least trim and kerf); a piece that the allowance would
-// push out of its rectangle onto a neighbour does not fit.
+// push out of its rectangle onto a neighbour, or into the trim of the
+// opposite edge, does not fit.
 bool t_manual_arrange_2d::fits_in_corner(const t_waste_2d_int& r, int x, int y, int length, int width) const
 {
     t_part_2d_int part;
@@ -70,7 +71,13 @@ bool t_manual_arrange_2d::fits_in_corner(const t_waste_2d_int& r, int x, int y, 
     const bool low_y = y < midpoint(r.y1, r.y2);
     const int64_t x1 = low_x ? r.x1 + left : r.x2 - right - length;
     const int64_t y1 = low_y ? r.y1 + top : r.y2 - bottom - width;
-    return x1 >= r.x1 && x1 + length <= r.x2 && y1 >= r.y1 && y1 + width <= r.y2;
+    // Nor may the piece reach into the trim of the edge it does not lie
+    // against.
+    const int64_t usable_x1 = r.x1 + (r.x1 == 0 ? sheet_record.trims.left : 0);
+    const int64_t usable_y1 = r.y1 + (r.y1 == 0 ? sheet_record.trims.top : 0);
+    const int64_t usable_x2 = r.x2 - (r.x2 == sheet_record.length ? sheet_record.trims.right : 0);
+    const int64_t usable_y2 = r.y2 - (r.y2 == sheet_record.width ? sheet_record.trims.bottom : 0);
+    return x1 >= usable_x1 && x1 + length <= usable_x2 && y1 >= usable_y1 && y1 + width <= usable_y2;
 }
 
 void t_manual_arrange_2d::piece_fits_at(int x1, int y1, int x2, int y2, uint8_t cut_type, uint8_t& ok)
@@ -168,23 +175,23 @@ bool t_manual_arrange_2d::is_bounded_by_strip_cuts(const t_waste_2d_int& r) cons
 }
 
 // A placement cut lies on the piece's far side. Beside a remainder thinner
-// than the kerf at a sheet edge a cut of the kerf would reach off the sheet;
-// the saw then takes only the remainder, so the band ends at the edge and the
-// rectangle beyond it is empty.
+// than the kerf a cut of the kerf would reach out of the rectangle: off the
+// sheet at a sheet edge, onto a neighbouring free rectangle elsewhere. The
+// saw then takes only the remainder, so the band ends at the rectangle's
+// edge and the rectangle beyond it is empty.
 int t_manual_arrange_2d::placement_cut(bool horizontal, const t_piece_2d_int& piece, bool piece_at_low_side,
                                        int from, int to, int region_low, int region_high, int& new_waste)
 {
     const int k = params.kerf;
-    const int sheet_size = horizontal ? sheet_record.width : sheet_record.length;
     const int piece_low = horizontal ? piece.y1 : piece.x1;
     const int piece_high = horizontal ? piece.y2 : piece.x2;
     int line = piece_at_low_side ? piece_high : piece_low - k;
     int thickness = k;
-    if (piece_at_low_side && int64_t(line) + k > sheet_size)
-        thickness = sheet_size - line;
-    if (!piece_at_low_side && line < 0) {
-        line = 0;
-        thickness = piece_low;
+    if (piece_at_low_side && int64_t(line) + k > region_high)
+        thickness = region_high - line;
+    if (!piece_at_low_side && line < region_low) {
+        line = region_low;
+        thickness = piece_low - region_low;
     }
     t_waste_2d_int beyond;
     const int beyond_low = piece_at_low_side ? line + thickness : region_low;

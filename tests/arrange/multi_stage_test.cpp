@@ -145,10 +145,12 @@ TEST(MultiStage, PhasesCutTheTrimsAcrossThenThePieceThenTheTrimsAlong)
         EXPECT_EQ(check_coverage(model), "") << r.what;
         // The far-side rectangle keeps its pending trim; the trim strips are marked.
         for (const t_waste_2d_int& w : model.layout()->wastes) {
-            if (w.y2 == 500 && w.y1 > 10 && w.y1 != 494)
+            if (w.y2 == 500 && w.y1 > 10 && w.y1 != 494) {
                 EXPECT_EQ(w.trims.bottom, 10) << r.what;
-            if (w.y2 <= 6 || w.x2 <= 6 || w.y1 >= 494)
+            }
+            if (w.y2 <= 6 || w.x2 <= 6 || w.y1 >= 494) {
                 EXPECT_EQ(w.trim_strip, 1) << r.what;
+            }
         }
         EXPECT_DOUBLE_EQ(model.layout()->placed_area, 200.0 * r.height);
         EXPECT_GT(model.layout()->largest_waste, 0.0);

@@ -6,6 +6,7 @@
 
 #include "arrange/manual_arrange_2d.h"
 #include "core/geometry/scan_line.h"
+#include "optim2d/layout_record_helpers.h"
 
 template <typename R>
 t_manual_arrange_2d::t_side t_manual_arrange_2d::touching_side(const R& rect, const t_cutline_2d_int& cut)
@@ -188,8 +189,7 @@ void t_manual_arrange_2d::merge_free_rectangles_across_cut(const t_cutline_2d_in
             f.trims.bottom = o.trims.bottom;
         }
         f.trim_strip = f.trim_strip && o.trim_strip ? 1 : 0;
-        f.length = f.x2 - f.x1;
-        f.width = f.y2 - f.y1;
+        set_rectangle_size(f);
         remove_waste_record(second);
         return;
     }
@@ -215,8 +215,7 @@ void t_manual_arrange_2d::merge_free_rectangles_across_cut(const t_cutline_2d_in
         case t_side::left: f.x2 += cut.thickness; break;
         case t_side::none: break;
         }
-        f.length = f.x2 - f.x1;
-        f.width = f.y2 - f.y1;
+        set_rectangle_size(f);
     }
 }
 
@@ -311,9 +310,7 @@ int t_manual_arrange_2d::append_waste(const t_waste_2d_int& w)
     t_solution_single_sheet_2d_int& s = *sheet_layout;
     s.wastes.resize(static_cast<size_t>(s.waste_count));
     s.wastes.push_back(w);
-    t_waste_2d_int& added = s.wastes.back();
-    added.length = added.x2 - added.x1;
-    added.width = added.y2 - added.y1;
+    set_rectangle_size(s.wastes.back());
     return s.waste_count++;
 }
 
@@ -321,13 +318,7 @@ int t_manual_arrange_2d::append_cut(int x1, int y1, int x2, int y2, int thicknes
 {
     t_solution_single_sheet_2d_int& s = *sheet_layout;
     s.cuts.resize(static_cast<size_t>(s.cut_count));
-    t_cutline_2d_int c;
-    c.x1 = x1;
-    c.y1 = y1;
-    c.x2 = x2;
-    c.y2 = y2;
-    c.thickness = thickness;
-    s.cuts.push_back(c);
+    s.cuts.push_back(make_cutline(x1, y1, x2, y2, thickness));
     return s.cut_count++;
 }
 

@@ -150,6 +150,8 @@ private:
     void set_edge_trims(t_waste_2d_int& w) const;
     int allowance(int trim, int minimal_break) const;
     void settle_maximal_cut_length();
+    void normalise_request(int& x1, int& y1, int& x2, int& y2);
+    t_piece_2d_int append_piece(int x1, int y1, int length, int width, uint8_t rotated, int part_id);
     uint8_t chosen_cut_type(const t_waste_2d_int& r, uint8_t requested) const;
     bool fits_in_corner(const t_waste_2d_int& r, int x, int y, int length, int width) const;
     bool admitted_in_mode_2(const t_waste_2d_int& r, int length, int width) const;

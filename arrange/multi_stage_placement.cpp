@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "arrange/manual_arrange_2d.h"
+#include "optim2d/layout_record_helpers.h"
 #include "optim2d/part_fits_in_waste.h"
 
 void t_manual_arrange_2d::place_piece_multi_stage(int x1, int y1, int x2, int y2, uint8_t rotated, int part_id,
@@ -89,10 +90,6 @@ void t_manual_arrange_2d::place_piece_multi_stage(int x1, int y1, int x2, int y2
         if (rx2 - rx1 > 0 && ry2 - ry1 > 0)
             append_waste(strip);
     };
-    auto resize = [](t_waste_2d_int& r) {
-        r.length = r.x2 - r.x1;
-        r.width = r.y2 - r.y1;
-    };
 
     // Phase A: the two trims across the first direction, over the whole
     // rectangle; the far one only when the piece fills up to it.
@@ -109,7 +106,7 @@ void t_manual_arrange_2d::place_piece_multi_stage(int x1, int y1, int x2, int y2
             trim_rectangle(work.x1, work.y1, line, work.y2);
             work.x1 = a;
         }
-        resize(work);
+        set_rectangle_size(work);
         pending = 0;
     };
     auto cut_high_trim = [&](bool across_y) {
@@ -126,7 +123,7 @@ void t_manual_arrange_2d::place_piece_multi_stage(int x1, int y1, int x2, int y2
             trim_rectangle(line + k, work.y1, work.x2, work.y2);
             work.x2 -= a;
         }
-        resize(work);
+        set_rectangle_size(work);
         pending = 0;
     };
     {
@@ -143,26 +140,17 @@ void t_manual_arrange_2d::place_piece_multi_stage(int x1, int y1, int x2, int y2
     }
 
     // The piece, inside the allowances of the trims still pending.
-    t_piece_2d_int piece;
-    piece.x1 = xlow ? work.x1 + allowance(pending_left, mbl) : work.x2 - allowance(pending_right, mbl) - pw;
-    piece.y1 = ylow ? work.y1 + allowance(pending_top, mbw) : work.y2 - allowance(pending_bottom, mbw) - ph;
-    piece.x2 = piece.x1 + pw;
-    piece.y2 = piece.y1 + ph;
-    if (piece.x1 < work.x1 || piece.x2 > work.x2 || piece.y1 < work.y1 || piece.y2 > work.y2) {
+    const int64_t px1 = xlow ? work.x1 + allowance(pending_left, mbl) : work.x2 - allowance(pending_right, mbl) - pw;
+    const int64_t py1 = ylow ? work.y1 + allowance(pending_top, mbw) : work.y2 - allowance(pending_bottom, mbw) - ph;
+    if (px1 < work.x1 || px1 + pw > work.x2 || py1 < work.y1 || py1 + ph > work.y2) {
         s.cuts = cuts_before;
         s.wastes = wastes_before;
         s.cut_count = cut_count_before;
         s.waste_count = waste_count_before;
         return refuse();
     }
-    piece.length = pw;
-    piece.width = ph;
-    piece.rotated = rotated;
-    piece.part_index = s.piece_count;
-    piece.part_id = static_cast<uint32_t>(part_id);
-    s.pieces.resize(static_cast<size_t>(s.piece_count));
-    s.pieces.push_back(piece);
-    s.piece_count += 1;
+    const t_piece_2d_int piece =
+        append_piece(static_cast<int>(px1), static_cast<int>(py1), pw, ph, rotated, part_id);
 
     // Phase C: the placement cuts.
     const bool need_y = cut_beside_piece_needed(ph, work.width, pending_top, pending_bottom, !ylow, 1);

@@ -80,16 +80,43 @@ bool t_manual_arrange_2d::fits_in_corner(const t_waste_2d_int& r, int x, int y, 
     return x1 >= usable_x1 && x1 + length <= usable_x2 && y1 >= usable_y1 && y1 + width <= usable_y2;
 }
 
-void t_manual_arrange_2d::piece_fits_at(int x1, int y1, int x2, int y2, uint8_t cut_type, uint8_t& ok)
+t_piece_2d_int t_manual_arrange_2d::append_piece(int x1, int y1, int length, int width, uint8_t rotated,
+                                                int part_id)
 {
-    ok = 0;
-    if (!sheet_layout)
-        return;
+    t_solution_single_sheet_2d_int& s = *sheet_layout;
+    t_piece_2d_int piece;
+    piece.x1 = x1;
+    piece.y1 = y1;
+    piece.x2 = x1 + length;
+    piece.y2 = y1 + width;
+    piece.length = length;
+    piece.width = width;
+    piece.rotated = rotated;
+    piece.part_index = s.piece_count;
+    piece.part_id = static_cast<uint32_t>(part_id);
+    s.pieces.resize(static_cast<size_t>(s.piece_count));
+    s.pieces.push_back(piece);
+    s.piece_count += 1;
+    return piece;
+}
+
+// The requested rectangle: its corners exchanged when both pairs are
+// reversed; a zero maximal cut length becomes the longer sheet side.
+void t_manual_arrange_2d::normalise_request(int& x1, int& y1, int& x2, int& y2)
+{
     settle_maximal_cut_length();
     if (x2 < x1 && y2 < y1) {
         std::swap(x1, x2);
         std::swap(y1, y2);
     }
+}
+
+void t_manual_arrange_2d::piece_fits_at(int x1, int y1, int x2, int y2, uint8_t cut_type, uint8_t& ok)
+{
+    ok = 0;
+    if (!sheet_layout)
+        return;
+    normalise_request(x1, y1, x2, y2);
     if (editing_mode == mode_nested)
         return;
     const int length = std::abs(x2 - x1);
@@ -223,11 +250,7 @@ void t_manual_arrange_2d::place_piece(int x1, int y1, int x2, int y2, uint8_t ro
     ok = 0;
     if (!sheet_layout)
         return;
-    settle_maximal_cut_length();
-    if (x2 < x1 && y2 < y1) {
-        std::swap(x1, x2);
-        std::swap(y1, y2);
-    }
+    normalise_request(x1, y1, x2, y2);
     const int L = std::abs(x2 - x1);
     const int H = std::abs(y2 - y1);
     t_solution_single_sheet_2d_int& s = *sheet_layout;
@@ -267,19 +290,8 @@ void t_manual_arrange_2d::place_piece(int x1, int y1, int x2, int y2, uint8_t ro
     const bool ylow = y1 < midpoint(R.y1, R.y2);
     const int corner = xlow ? (ylow ? 0 : 3) : (ylow ? 1 : 2);
 
-    t_piece_2d_int piece;
-    piece.x1 = xlow ? R.x1 + aL : R.x2 - aR - L;
-    piece.y1 = ylow ? R.y1 + aT : R.y2 - aB - H;
-    piece.x2 = piece.x1 + L;
-    piece.y2 = piece.y1 + H;
-    piece.length = L;
-    piece.width = H;
-    piece.rotated = rotated;
-    piece.part_index = s.piece_count;
-    piece.part_id = static_cast<uint32_t>(part_id);
-    s.pieces.resize(static_cast<size_t>(s.piece_count));
-    s.pieces.push_back(piece);
-    s.piece_count += 1;
+    const t_piece_2d_int piece = append_piece(xlow ? R.x1 + aL : R.x2 - aR - L, ylow ? R.y1 + aT : R.y2 - aB - H,
+                                              L, H, rotated, part_id);
 
     const bool need_y = cut_beside_piece_needed(H, R.width, tT, tB, !ylow, 1);
     const bool need_x = cut_beside_piece_needed(L, R.length, tL, tR, !xlow, 2);

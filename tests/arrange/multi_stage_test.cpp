@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "arrange_harness.h"
+#include "optim2d/layout_record_helpers.h"
 
 namespace {
 
@@ -26,17 +27,7 @@ stage_result place(t_manual_arrange_2d& model, int x, int y, int length, int wid
     return r;
 }
 
-t_waste_2d_int free_rect(int x1, int y1, int x2, int y2)
-{
-    t_waste_2d_int w;
-    w.x1 = x1;
-    w.y1 = y1;
-    w.x2 = x2;
-    w.y2 = y2;
-    w.length = x2 - x1;
-    w.width = y2 - y1;
-    return w;
-}
+t_waste_2d_int free_rect(int x1, int y1, int x2, int y2) { return make_waste_rectangle(x1, y1, x2, y2); }
 
 }  // namespace
 

@@ -276,13 +276,36 @@ void t_manual_arrange_2d::clean_up_cuts()
         return;
     const std::vector<int> order = removal_order(candidates);
     cut_marks.assign(static_cast<size_t>(s.cut_count), 0);
+    remove_in_order(order);
+}
+
+// With the cut marks allocated: each cut in turn goes when it is removable
+// by then, its band joining the free rectangles beside it.
+void t_manual_arrange_2d::remove_in_order(const std::vector<int>& order)
+{
     for (int c : order) {
         if (!is_cut_removable(c))
             continue;
         cut_marks[static_cast<size_t>(c)] = 1;
-        merge_free_rectangles_across_cut(s.cuts[static_cast<size_t>(c)]);
+        merge_free_rectangles_across_cut(sheet_layout->cuts[static_cast<size_t>(c)]);
     }
     drop_marked_cuts();
+}
+
+// A trim strip: a copy of the rectangle it is cut from, with new corners,
+// marked, its sheet-edge trims from the sheet; kept only when not empty.
+void t_manual_arrange_2d::append_trim_strip(const t_waste_2d_int& source, int x1, int y1, int x2, int y2)
+{
+    if (x2 - x1 <= 0 || y2 - y1 <= 0)
+        return;
+    t_waste_2d_int strip = source;
+    strip.x1 = x1;
+    strip.y1 = y1;
+    strip.x2 = x2;
+    strip.y2 = y2;
+    strip.trim_strip = 1;
+    set_edge_trims(strip);
+    append_waste(strip);
 }
 
 // Record helpers: every list stays exactly as long as its count.

@@ -79,17 +79,7 @@ void t_manual_arrange_2d::place_piece_multi_stage(int x1, int y1, int x2, int y2
     const int32_t waste_count_before = s.waste_count;
 
     t_waste_2d_int work = chosen;
-    auto trim_rectangle = [&](int rx1, int ry1, int rx2, int ry2) {
-        t_waste_2d_int strip = work;
-        strip.x1 = rx1;
-        strip.y1 = ry1;
-        strip.x2 = rx2;
-        strip.y2 = ry2;
-        strip.trim_strip = 1;
-        set_edge_trims(strip);
-        if (rx2 - rx1 > 0 && ry2 - ry1 > 0)
-            append_waste(strip);
-    };
+    auto trim_rectangle = [&](int rx1, int ry1, int rx2, int ry2) { append_trim_strip(work, rx1, ry1, rx2, ry2); };
 
     // Phase A: the two trims across the first direction, over the whole
     // rectangle; the far one only when the piece fills up to it.

@@ -351,15 +351,7 @@ void t_manual_arrange_2d::place_piece(int x1, int y1, int x2, int y2, uint8_t ro
     const bool fills_x = int64_t(aL) + L + aR == R.length;
     const bool fills_y = int64_t(aT) + H + aB == R.width;
     auto trim_strip = [&](int sx1, int sy1, int sx2, int sy2, int cx1, int cy1, int cx2, int cy2) {
-        t_waste_2d_int strip = R;
-        strip.x1 = sx1;
-        strip.y1 = sy1;
-        strip.x2 = sx2;
-        strip.y2 = sy2;
-        strip.trim_strip = 1;
-        set_edge_trims(strip);
-        if (sx2 - sx1 > 0 && sy2 - sy1 > 0)
-            append_waste(strip);
+        append_trim_strip(R, sx1, sy1, sx2, sy2);
         append_cut(cx1, cy1, cx2, cy2, k);
     };
     auto x_strip_span = [&](bool near, int& from, int& to) {

@@ -33,13 +33,7 @@ void t_manual_arrange_2d::delete_piece(int i)
             cut_marks.assign(static_cast<size_t>(s.cut_count), 0);
             append_waste(freed);
             remove_piece_record(i);
-            for (int c : order) {
-                if (!is_cut_removable(c))
-                    continue;
-                cut_marks[static_cast<size_t>(c)] = 1;
-                merge_free_rectangles_across_cut(s.cuts[static_cast<size_t>(c)]);
-            }
-            drop_marked_cuts();
+            remove_in_order(order);
         }
     }
     clean_up_cuts();

@@ -71,13 +71,11 @@ bool t_manual_arrange_2d::fits_in_corner(const t_waste_2d_int& r, int x, int y, 
     const bool low_y = y < midpoint(r.y1, r.y2);
     const int64_t x1 = low_x ? r.x1 + left : r.x2 - right - length;
     const int64_t y1 = low_y ? r.y1 + top : r.y2 - bottom - width;
-    // Nor may the piece reach into the trim of the edge it does not lie
-    // against.
-    const int64_t usable_x1 = r.x1 + (r.x1 == 0 ? sheet_record.trims.left : 0);
-    const int64_t usable_y1 = r.y1 + (r.y1 == 0 ? sheet_record.trims.top : 0);
-    const int64_t usable_x2 = r.x2 - (r.x2 == sheet_record.length ? sheet_record.trims.right : 0);
-    const int64_t usable_y2 = r.y2 - (r.y2 == sheet_record.width ? sheet_record.trims.bottom : 0);
-    return x1 >= usable_x1 && x1 + length <= usable_x2 && y1 >= usable_y1 && y1 + width <= usable_y2;
+    // Nor may the piece reach into the allowance of the trim it does not lie
+    // against: only there can the trim cut be made, and a piece ending on a
+    // bare trim narrower than the kerf would keep an uncut margin that no
+    // record holds, so deleting it could not give the area back.
+    return x1 >= r.x1 + left && x1 + length <= r.x2 - right && y1 >= r.y1 + top && y1 + width <= r.y2 - bottom;
 }
 
 t_piece_2d_int t_manual_arrange_2d::append_piece(int x1, int y1, int length, int width, uint8_t rotated,
@@ -313,13 +311,22 @@ void t_manual_arrange_2d::place_piece(int x1, int y1, int x2, int y2, uint8_t ro
         return std::make_pair(cut, made);
     };
 
+    // Whether the far trim strip across each axis will be made: then its
+    // trim cut, one allowance from the edge, takes the material beyond the
+    // piece, and a second placement cut spans only the piece's row or column
+    // even when the first was not made (reaching to the bare trim would run
+    // into that trim cut's band).
+    const bool fills_x = int64_t(aL) + L + aR == R.length;
+    const bool fills_y = int64_t(aT) + H + aB == R.width;
+    const bool far_x_strip = fills_x && (xlow ? tR : tL) > 0;
+    const bool far_y_strip = fills_y && (ylow ? tB : tT) > 0;
     if (type == cut_horizontal) {
         if (need_y)
             std::tie(first_cut, first_waste) = horizontal_cut(R.x1, R.x2);
         if (need_x) {
             int from = row_y1;
             int to = row_y2;
-            if (first_cut < 0) {
+            if (first_cut < 0 && !far_y_strip) {
                 switch (corner) {
                 case 0: from = R.y1; to = R.y2 - tB; break;
                 case 1: from = R.y1; to = piece.y2; break;
@@ -335,7 +342,7 @@ void t_manual_arrange_2d::place_piece(int x1, int y1, int x2, int y2, uint8_t ro
         if (need_y) {
             int from = column_x1;
             int to = column_x2;
-            if (first_cut < 0) {
+            if (first_cut < 0 && !far_x_strip) {
                 from = xlow ? R.x1 : R.x1 + tL;
                 to = xlow ? R.x2 - tR : R.x2;
             }
@@ -348,8 +355,6 @@ void t_manual_arrange_2d::place_piece(int x1, int y1, int x2, int y2, uint8_t ro
     // x spans the piece's row; one along y spans the piece itself at a near
     // edge and, at a far edge, the piece's column (vertical cut first) or the
     // whole rectangle (horizontal cut first).
-    const bool fills_x = int64_t(aL) + L + aR == R.length;
-    const bool fills_y = int64_t(aT) + H + aB == R.width;
     auto trim_strip = [&](int sx1, int sy1, int sx2, int sy2, int cx1, int cy1, int cx2, int cy2) {
         append_trim_strip(R, sx1, sy1, sx2, sy2);
         append_cut(cx1, cy1, cx2, cy2, k);

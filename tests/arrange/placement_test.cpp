@@ -271,4 +271,13 @@ TEST(Placement, APiecePushedIntoATrimDoesNotFit)
     EXPECT_EQ(ok, 0);
     model.piece_fits_at(100, 10, 200, 10 + 721, 0, ok);
     EXPECT_EQ(ok, 1);
+
+    // Ending on a bare far trim narrower than the kerf would leave a margin
+    // that no cut takes off and no record holds.
+    t_manual_arrange_2d edge;
+    load_sheet(edge, 1000, 500, {0, 0, 0, 2}, 6, {}, {}, {{900, 0, 1000, 100, 0, 0, 0, 2}});
+    edge.piece_fits_at(901, 1, 901 + 98, 51, 0, ok);
+    EXPECT_EQ(ok, 0);
+    edge.piece_fits_at(901, 1, 901 + 94, 51, 0, ok);
+    EXPECT_EQ(ok, 1);
 }

@@ -122,7 +122,7 @@ TEST(PartsListFile, RoundTripsPartsAndComponents)
     part.material.assign_utf8("Oak");
     part.length.set_decimal(1200);
     part.quantity = 3;
-    part.label.assign_utf8("Rail");
+    part.label.assign_utf8("Rail\rleft\r\nend");
     t_extra_components_of_parts_array extras;
     auto& extra = extras.items.emplace_back();
     extra.name.assign_utf8("Screw");
@@ -133,7 +133,7 @@ TEST(PartsListFile, RoundTripsPartsAndComponents)
     t_extra_components_of_parts_array back_extras;
     ASSERT_TRUE(load_parts_file(wide(folder.file("p.xml")), back, back_extras));
     ASSERT_EQ(back.count(), 1);
-    EXPECT_EQ(utf8(back[0].label), "Rail");
+    EXPECT_EQ(utf8(back[0].label), "Rail\rleft\r\nend") << "carriage returns come back as saved";
     EXPECT_EQ(back[0].quantity, 3);
     ASSERT_EQ(back_extras.count(), 1);
     EXPECT_EQ(utf8(back_extras.items[0].name), "Screw");
@@ -142,7 +142,7 @@ TEST(PartsListFile, RoundTripsPartsAndComponents)
     ASSERT_TRUE(load_parts_file_as_strings(wide(folder.file("p.xml")), as_strings, back_extras));
     ASSERT_EQ(as_strings.count(), 1);
     EXPECT_EQ(as_strings.items[0].index, 0);
-    EXPECT_EQ(utf8(my_w_string(as_strings.items[0].element.child("row").child("label").text().get())), "Rail");
+    EXPECT_EQ(utf8(my_w_string(as_strings.items[0].element.child("row").child("label").text().get())), "Rail\rleft\r\nend");
 }
 
 TEST(PartsListFile, MissingSectionsGiveEmptyListsAndBadFilesChangeNothing)

@@ -8,7 +8,7 @@
 #include "../core/scratch_folder.h"
 #include "../platform/scoped_env.h"
 #include "platform/registry.h"
-#include "translations/ui_language.h"
+#include "translations/language_names.h"
 #include "xml_support.h"
 
 namespace {
@@ -22,6 +22,8 @@ class WorkingFolderTest : public ::testing::Test {
 protected:
     scratch_folder folder;
     scoped_env store{"KERFWISE_CONFIG_HOME", folder.file("store").c_str()};
+
+    void SetUp() override { fill_language_name_tables(); }
 
     void store_string(const char* name, const std::string& value)
     {
@@ -136,6 +138,7 @@ TEST_F(WorkingFolderTest, AFolderThatCannotBeMadeFails)
 
 TEST(LanguageDisplayNames, HoldTheNativeNames)
 {
+    fill_language_name_tables();
     load_language_display_names();
     EXPECT_EQ(utf8(language_display_names[10]), "English");
     for (const my_w_string& name : language_display_names)

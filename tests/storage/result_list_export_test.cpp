@@ -321,10 +321,7 @@ TEST_F(result_list_export, bars_as_xlsx)
     const std::string path = folder.file("bars.xlsx");
     ASSERT_TRUE(export_xlsx(bars, path.c_str(), '.', label_and_length(), -1));
     const auto cells = read_xlsx_cells(path);
-    const auto cell = [&](const char* ref) {
-        auto found = cells.find(ref);
-        return found == cells.end() ? std::string("none") : std::string(1, found->second.type) + ":" + found->second.value;
-    };
+    const auto cell = [&](const char* ref) { return describe_cell(cells, ref); };
     EXPECT_EQ(cell("A1"), "s:Bar");
     EXPECT_EQ(cell("B1"), "n:1");
     EXPECT_EQ(cell("C1"), "s:Quantity");
@@ -359,10 +356,7 @@ TEST_F(result_list_export, sheets_as_xlsx)
     const std::string path = folder.file("sheets.xlsx");
     ASSERT_TRUE(export_xlsx(sheets, path.c_str(), '.', true, c.pieces, true, c.wastes, true, c.cuts, 1));
     const auto cells = read_xlsx_cells(path);
-    const auto cell = [&](const char* ref) {
-        auto found = cells.find(ref);
-        return found == cells.end() ? std::string("none") : std::string(1, found->second.type) + ":" + found->second.value;
-    };
+    const auto cell = [&](const char* ref) { return describe_cell(cells, ref); };
     EXPECT_EQ(cell("A1"), "s:Sheet");
     EXPECT_EQ(cell("B1"), "n:2");
     EXPECT_EQ(cell("D1"), "n:1");

@@ -55,3 +55,11 @@ inline std::map<std::string, xlsx_cell> read_xlsx_cells(const std::string& path)
         }
     return cells;
 }
+
+// "s:text" or "n:number" of the cell, "none" when it was not written.
+inline std::string describe_cell(const std::map<std::string, xlsx_cell>& cells, const char* ref)
+{
+    const auto found = cells.find(ref);
+    return found == cells.end() ? std::string("none")
+                                : std::string(1, found->second.type) + ":" + found->second.value;
+}

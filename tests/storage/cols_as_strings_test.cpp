@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,11 @@ struct read_case {
     const char* element;
     std::vector<std::string> expected;
 };
+
+void PrintTo(const read_case& c, std::ostream* os)
+{
+    *os << c.what;
+}
 
 class cols_as_strings_reading : public ::testing::TestWithParam<read_case> {};
 

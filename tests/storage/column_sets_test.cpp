@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <ostream>
 #include <typeinfo>
 
 #include <cxxabi.h>
@@ -22,6 +23,11 @@ struct entry_case {
     int visible;  // after reading, from 1 before
     int width;    // after reading, from 70 before
 };
+
+void PrintTo(const entry_case& c, std::ostream* os)
+{
+    *os << c.what;
+}
 
 class column_entry_reading : public ::testing::TestWithParam<entry_case> {};
 
@@ -204,6 +210,11 @@ struct order_case {
     std::string (*written)();
     const char* expected;
 };
+
+void PrintTo(const order_case& c, std::ostream* os)
+{
+    *os << c.what;
+}
 
 template <typename Set>
 std::string written_order()

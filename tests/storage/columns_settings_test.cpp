@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,11 @@ struct switch_case {
     const char* elements;
 };
 
+void PrintTo(const switch_case& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
 class columns_settings_switches : public ::testing::TestWithParam<switch_case> {};
 
 TEST_P(columns_settings_switches, write_the_sets_of_their_kind)
@@ -222,6 +228,11 @@ struct order_case {
     const char* elements;  // inside "columns", for the parts order
     std::vector<std::int32_t> expected;
 };
+
+void PrintTo(const order_case& c, std::ostream* os)
+{
+    *os << c.what;
+}
 
 class import_order_reading : public ::testing::TestWithParam<order_case> {};
 

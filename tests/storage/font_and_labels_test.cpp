@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "storage/adhesive_labels_settings.h"
@@ -16,6 +17,11 @@ struct font_case {
     int bold;
     int italic;
 };
+
+void PrintTo(const font_case& c, std::ostream* os)
+{
+    *os << c.what;
+}
 
 class font_reading : public ::testing::TestWithParam<font_case> {};
 

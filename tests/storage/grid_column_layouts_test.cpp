@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,11 @@ struct layout_case {
     std::string (*shown)(const t_columns_settings&);
     const char* expected;
 };
+
+void PrintTo(const layout_case& c, std::ostream* os)
+{
+    *os << c.what;
+}
 
 class start_layout_tables : public ::testing::TestWithParam<layout_case> {};
 

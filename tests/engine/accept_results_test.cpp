@@ -1,7 +1,5 @@
 #include "engine_jobs.h"
 
-#include <numeric>
-
 #include "core/geometry/my_polygon.h"
 
 namespace {
@@ -85,19 +83,13 @@ int total_quantity(const t_stock_fractional_or_true_shape_array& stock, int from
     return total;
 }
 
-int sheets_used(const t_cutting_engine& engine)
+// Sheets or bars cut, repeat counts included.
+template <typename List>
+int repeat_total(const List& list)
 {
     int total = 0;
-    for (const auto* sheet : items_of(*engine.sheets_2d))
-        total += sheet->quantity;
-    return total;
-}
-
-int bars_used(const t_cutting_engine& engine)
-{
-    int total = 0;
-    for (const auto* bar : items_of(*engine.bars_1d))
-        total += bar->quantity;
+    for (const auto* result : items_of(list))
+        total += result->quantity;
     return total;
 }
 
@@ -197,8 +189,8 @@ TEST_F(AcceptResults, ExampleJobAcceptUndoAndAcceptAgain)
     engine.extra_components.items = {component("hinge", "40")};
     engine.edge_bands.items = {band("oak", "100")};
     ASSERT_EQ(run().error_code, 0);
-    const int sheets = sheets_used(engine);
-    const int bars = bars_used(engine);
+    const int sheets = repeat_total(*engine.sheets_2d);
+    const int bars = repeat_total(*engine.bars_1d);
     ASSERT_GT(sheets, 0);
     ASSERT_GT(bars, 0);
     const t_job_snapshot before(engine);

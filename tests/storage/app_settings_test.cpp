@@ -197,6 +197,12 @@ struct language_case {
     std::string kept;
 };
 
+// Printed as its name, so that the listed test names hold no raw bytes.
+void PrintTo(const language_case& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
 class language_reading : public ::testing::TestWithParam<language_case> {};
 
 TEST_P(language_reading, never_runs_past_the_field)

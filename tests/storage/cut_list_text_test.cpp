@@ -58,6 +58,12 @@ struct cut_list_case {
     std::string view_text;
 };
 
+// Printed as its name, so that the listed test names hold no raw bytes.
+void PrintTo(const cut_list_case& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
 t_export_cuts_settings with(t_export_cuts_settings s, void (*change)(t_export_cuts_settings&))
 {
     change(s);

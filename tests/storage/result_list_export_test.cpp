@@ -195,6 +195,12 @@ struct index_case {
     const char* titles;  // the title lines written, in order
 };
 
+// Printed as its name, so that the listed test names hold no raw bytes.
+void PrintTo(const index_case& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
 class result_list_export_index : public result_list_export, public ::testing::WithParamInterface<index_case> {};
 
 TEST_P(result_list_export_index, selects_one_item_or_all)

@@ -98,6 +98,12 @@ struct margins_case {
     int expected[4][2];
 };
 
+// Printed as its name, so that the listed test names hold no raw bytes.
+void PrintTo(const margins_case& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
 class print_margins_reading : public ::testing::TestWithParam<margins_case> {};
 
 // The record starts with pixel margins 1, 2, 3, 4 and percentages 11 to 14,
@@ -136,6 +142,12 @@ struct page_case {
     std::int32_t width, height;
     std::int32_t horizontal, vertical;  // left and right; top and bottom
 };
+
+// Printed as its name, so that the listed test names hold no raw bytes.
+void PrintTo(const page_case& c, std::ostream* os)
+{
+    *os << c.what;
+}
 
 class print_margins_from_percent : public ::testing::TestWithParam<page_case> {};
 

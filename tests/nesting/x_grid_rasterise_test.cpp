@@ -159,3 +159,152 @@ TEST(XGridRasterise, SheetGridHoldsOutsideAndEveryDefect)
             }
     }
 }
+
+namespace {
+
+using t_strips = std::vector<std::vector<t_x_interval>>;
+
+// The readable strips of a grid, in x units divided by `unit`.
+t_strips strips_of(const t_x_grid& grid, t_x_units unit)
+{
+    t_strips strips;
+    for (int k = 0; k < grid.row_count; ++k) {
+        strips.emplace_back();
+        for (const t_x_interval& s : grid.rows[size_t(k)].intervals) {
+            EXPECT_EQ(s.lo % unit, 0);
+            EXPECT_EQ(s.hi % unit, 0);
+            strips.back().push_back({s.lo / unit, s.hi / unit});
+        }
+    }
+    return strips;
+}
+
+t_strips rasterised(const t_my_polygon& outline, const std::vector<t_hole_any>& holes, double pitch, int mode)
+{
+    t_x_grid grid;
+    EXPECT_TRUE(grid.rasterise(outline, holes, pitch, 1e-6, mode, 1e6));
+    EXPECT_EQ(grid.rows.size(), size_t(grid.row_count) + 1) << "one strip more is built than is read";
+    return strips_of(grid, 1000000);
+}
+
+} // namespace
+
+TEST(XGridRasterise, FixedShapesGiveTheirExactStrips)
+{
+    const t_my_polygon rect = rectangle(0, 0, 10, 6);
+    const t_my_polygon staircase = polygon({{0, 0}, {6, 0}, {6, 1}, {4, 1}, {4, 2}, {2, 2}, {2, 3}, {0, 3}});
+    const t_my_polygon diamond = polygon({{2, 0}, {4, 2}, {2, 4}, {0, 2}});
+    std::vector<t_hole_any> usable, unusable;
+    usable.push_back(hole(rectangle(3, 2, 4, 2), true));
+    unusable.push_back(hole(rectangle(3, 2, 4, 2), false));
+    const t_strips full_rect(6, {{0, 10}});
+    t_strips with_hole = full_rect;
+    with_hole[2] = with_hole[3] = {{0, 3}, {7, 10}};
+    struct {
+        const char* name;
+        t_strips got;
+        t_strips expected;
+    } cases[] = {
+        {"a rectangle part has one span per strip", rasterised(rect, {}, 1, grid_mode_part), full_rect},
+        {"a hole that is not usable stays filled", rasterised(rect, unusable, 1, grid_mode_part), full_rect},
+        {"a usable hole splits the strips it fills", rasterised(rect, usable, 1, grid_mode_part), with_hole},
+        {"a rectangle sheet has two zero-width spans per strip", rasterised(rect, {}, 2, grid_mode_sheet),
+         t_strips(3, {{0, 0}, {10, 10}})},
+        {"a sheet whose top cuts a strip fills that strip", rasterised(rectangle(0, 0, 10, 2.5), {}, 1,
+                                                                       grid_mode_sheet),
+         {{{0, 0}, {10, 10}}, {{0, 0}, {10, 10}}, {{0, 10}}}},
+        {"a defect of a sheet is occupied", rasterised(rect, unusable, 1, grid_mode_sheet),
+         {{{0, 0}, {10, 10}},
+          {{0, 0}, {10, 10}},
+          {{0, 0}, {3, 7}, {10, 10}},
+          {{0, 0}, {3, 7}, {10, 10}},
+          {{0, 0}, {10, 10}},
+          {{0, 0}, {10, 10}}}},
+        // Horizontal edges on scan lines: a step belongs to the band below it.
+        {"staircase part", rasterised(staircase, {}, 1, grid_mode_part), {{{0, 6}}, {{0, 4}}, {{0, 2}}}},
+        {"staircase sheet", rasterised(staircase, {}, 1, grid_mode_sheet),
+         {{{0, 0}, {6, 6}}, {{0, 0}, {4, 6}}, {{0, 0}, {2, 6}}}},
+        // Every vertex on a scan line.
+        {"diamond, pitch 1", rasterised(diamond, {}, 1, grid_mode_part), {{{1, 3}}, {{0, 4}}, {{0, 4}}, {{1, 3}}}},
+        {"diamond, pitch 2", rasterised(diamond, {}, 2, grid_mode_part), {{{0, 4}}, {{0, 4}}}},
+        {"diamond sheet", rasterised(diamond, {}, 1, grid_mode_sheet),
+         {{{0, 4}}, {{0, 1}, {3, 4}}, {{0, 1}, {3, 4}}, {{0, 4}}}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.got, c.expected) << c.name;
+}
+
+TEST(XGridRasterise, ArcBulgeBetweenScanLinesIsCovered)
+{
+    // The right side is one arc from (10, 0) to (10, 4) bulging out to x 11
+    // (part) or in to x 9 (sheet) at height 2, between the scan lines.
+    const t_my_polygon out = polygon({{0, 0}, {10, 0, 0.5}, {10, 4}, {0, 4}});
+    const t_my_polygon in = polygon({{0, 0}, {10, 0, -0.5}, {10, 4}, {0, 4}});
+    ASSERT_NEAR(out.bounds.max_corner.x, 11, 1e-9);
+    for (double pitch : {4.0, 3.0}) {
+        t_x_grid part, sheet;
+        ASSERT_TRUE(part.rasterise(out, {}, pitch, 1e-6, grid_mode_part, 1e6));
+        EXPECT_EQ(part.rows[0].intervals, (std::vector<t_x_interval>{{0, 11000000}})) << "pitch " << pitch;
+        ASSERT_TRUE(sheet.rasterise(in, {}, pitch, 1e-6, grid_mode_sheet, 1e6));
+        EXPECT_EQ(sheet.rows[0].intervals, (std::vector<t_x_interval>{{0, 0}, {9000000, 10000000}}))
+            << "pitch " << pitch;
+    }
+}
+
+TEST(XGridRasterise, RowCountFollowsTheHeightWithinTheTolerance)
+{
+    struct {
+        double height, pitch;
+        int rows;
+    } cases[] = {
+        {3, 1, 3}, {3 + 1e-9, 1, 3}, {3 + 1e-3, 1, 4}, {3 - 1e-3, 1, 3}, {2.5, 1, 3},
+        {0.5, 1, 1}, {3 * 0.37, 0.37, 3}, {10, 2.5, 4},
+    };
+    for (const auto& c : cases) {
+        t_x_grid grid;
+        ASSERT_TRUE(grid.rasterise(rectangle(0, 0, 4, c.height), {}, c.pitch, 1e-6, grid_mode_part, 1e6));
+        EXPECT_EQ(grid.row_count, c.rows) << c.height << " / " << c.pitch;
+        EXPECT_EQ(grid.width_units, 4000000);
+    }
+}
+
+TEST(XGridRasterise, TooManyStripsBuildNothing)
+{
+    t_x_grid grid;
+    ASSERT_TRUE(grid.rasterise(rectangle(0, 0, 4, 3), {}, 1, 1e-6, grid_mode_part, 1e6));
+    struct {
+        double height, pitch;
+    } cases[] = {
+        {10, 1e-6}, {double(max_grid_strips) + 1, 1}, {10, 0}, {10, -1}, {1e300, 1e-300},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(grid.rasterise(rectangle(0, 0, 4, c.height), {}, c.pitch, 1e-6, grid_mode_sheet, 1e6))
+            << c.height << " / " << c.pitch;
+        EXPECT_EQ(grid.row_count, 0);
+        EXPECT_TRUE(grid.rows.empty());
+        EXPECT_TRUE(grid.probes.empty());
+    }
+    EXPECT_FALSE(grid.rasterise(circle(5e6, 5e6, 5e6), {}, 1, 1e-6, grid_mode_part, 1.0));
+    EXPECT_TRUE(grid.rows.empty());
+}
+
+TEST(XGridRasterise, ShapesWiderThanThirtyTwoBitsKeepTheirUnits)
+{
+    // x scale 1e8 per unit: a part 50 wide spans 5e9 x units.
+    t_x_grid grid;
+    ASSERT_TRUE(grid.rasterise(rectangle(0, 0, 50, 2), {}, 1, 1e-6, grid_mode_part, 1e8));
+    EXPECT_EQ(grid.width_units, 5000000000);
+    for (int k = 0; k < grid.row_count; ++k)
+        EXPECT_EQ(grid.rows[size_t(k)].intervals, (std::vector<t_x_interval>{{0, 5000000000}}));
+    EXPECT_EQ(grid.probes[1].column, 5000000000);
+}
+
+TEST(XGridRasterise, ProbesMarkVerticesOnScanLines)
+{
+    t_x_grid grid;
+    ASSERT_TRUE(grid.rasterise(polygon({{0, 0}, {4, 0}, {4, 2.5}, {1.5, 1}, {0, 2.5}}), {}, 1, 1e-6,
+                               grid_mode_part, 1e6));
+    EXPECT_EQ(grid.probes, (std::vector<t_grid_probe>{{-1, 0}, {-1, 4000000}, {2, 4000000}, {-1, 1500000}, {2, 0}}));
+    ASSERT_TRUE(grid.rasterise(circle(1.5, 1.5, 1.5), {}, 1, 1e-6, grid_mode_part, 1e6));
+    EXPECT_EQ(grid.probes, (std::vector<t_grid_probe>{{0, 1500000}, {1, 0}, {1, 3000000}, {-1, 1500000}}));
+}

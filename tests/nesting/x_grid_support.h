@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <ostream>
 #include <random>
 #include <vector>
 
@@ -14,6 +15,17 @@
 #include "core/geometry/my_circle.h"
 #include "core/geometry/my_polygon.h"
 #include "nesting/x_grid.h"
+
+// Readable failure messages.
+inline void PrintTo(const t_x_interval& s, std::ostream* os)
+{
+    *os << "[" << s.lo << ", " << s.hi << "]";
+}
+
+inline void PrintTo(const t_grid_probe& p, std::ostream* os)
+{
+    *os << "(row " << p.row << ", column " << p.column << ")";
+}
 
 namespace grid_test {
 

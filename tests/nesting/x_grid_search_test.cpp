@@ -62,7 +62,8 @@ std::vector<t_x_units> candidate_columns(const t_x_grid& sheet, const t_x_grid& 
                 add(s.lo - p.hi);
             }
             for (const t_grid_probe& probe : part.probes)
-                add(s.hi - probe.column);
+                if (probe.row == i)
+                    add(s.hi - probe.column);
         }
     return {found.begin(), found.end()};
 }
@@ -175,6 +176,9 @@ TEST(XGridSearch, CollidesAgreesWithBruteForceAndItsHintsSkipNothing)
                 const t_x_grid& part = w.parts[p];
                 for (int row = 0; row <= sheet.row_count - part.row_count; ++row) {
                     const std::vector<t_x_units> columns = candidate_columns(sheet, part, row);
+                    std::vector<bool> free(columns.size());
+                    for (size_t i = 0; i < columns.size(); ++i)
+                        free[i] = brute_free(sheet, part, columns[i], row);
                     for (size_t i = 0; i < columns.size(); ++i) {
                         const t_x_units c = columns[i];
                         t_x_units jump = 0;
@@ -183,12 +187,12 @@ TEST(XGridSearch, CollidesAgreesWithBruteForceAndItsHintsSkipNothing)
                         const std::string where = "pitch " + std::to_string(pitch) + " sheet " +
                                                   std::to_string(s) + " part " + std::to_string(p) + " row " +
                                                   std::to_string(row) + " column " + std::to_string(c);
-                        ASSERT_EQ(hit, !brute_free(sheet, part, c, row)) << where;
+                        ASSERT_EQ(hit, !free[i]) << where;
                         if (!hit)
                             continue;
                         ASSERT_TRUE(next_row > 0 || jump > c) << where;
                         for (size_t k = i + 1; k < columns.size() && (next_row > 0 || columns[k] < jump); ++k)
-                            ASSERT_FALSE(brute_free(sheet, part, columns[k], row))
+                            ASSERT_FALSE(free[k])
                                 << where << ": the hint skips the free column " << columns[k];
                     }
                 }

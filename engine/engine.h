@@ -1,1 +1,3 @@
 #pragma once
+
+#include "engine/cutting_engine.h"

@@ -4,8 +4,13 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <sstream>
+#include <system_error>
 
 #include <pugixml.hpp>
+
+#include "platform/atomic_file.h"
 
 namespace {
 
@@ -41,13 +46,17 @@ bool parse_int32(const char* text, std::int32_t& out)
 
 t_registry::t_registry() : t_registry(store_file_path()) {}
 
-t_registry::t_registry(const std::string& file_path) : document(std::make_unique<pugi::xml_document>())
+t_registry::t_registry(const std::string& file_path)
+    : file_path(file_path), document(std::make_unique<pugi::xml_document>())
 {
     if (!document->load_file(file_path.c_str()))
         document->reset();
 }
 
-t_registry::~t_registry() = default;
+t_registry::~t_registry()
+{
+    close_key();
+}
 
 std::string t_registry::store_folder()
 {
@@ -85,15 +94,64 @@ bool t_registry::open_key_read_only(const std::string& key)
     close_key();
     if (!key_exists(key))
         return false;
-    open_key = key;
+    open_key_path = key;
     key_is_open = true;
     return true;
 }
 
-void t_registry::close_key()
+bool t_registry::open_key(const std::string& key, bool can_create)
 {
-    open_key.clear();
+    close_key();
+    if (key.empty())
+        return false;
+
+    auto fresh = std::make_unique<pugi::xml_document>();
+    pugi::xml_parse_result loaded = fresh->load_file(file_path.c_str());
+    if (!loaded) {
+        // Only an absent store may start empty; anything else that fails to
+        // load would be lost by the save at close.
+        std::error_code error;
+        if (loaded.status != pugi::status_file_not_found || std::filesystem::exists(file_path, error) || error)
+            return false;
+        fresh->reset();
+    }
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::path(file_path).parent_path();
+    if (!folder.empty() && !std::filesystem::is_directory(folder, error)) {
+        std::filesystem::create_directories(folder, error);
+        if (error || !std::filesystem::is_directory(folder, error))
+            return false;
+    }
+    document = std::move(fresh);
+
+    if (!find_key(key)) {
+        if (!can_create && !key_exists(key))
+            return false;
+        pugi::xml_node root = document->child("registry");
+        if (!root)
+            root = document->append_child("registry");
+        root.append_child("key").append_attribute("path").set_value(key.c_str());
+        values_written = true;
+    }
+    open_key_path = key;
+    key_is_open = true;
+    key_is_writable = true;
+    return true;
+}
+
+bool t_registry::close_key()
+{
+    bool saved = true;
+    if (key_is_writable && values_written) {
+        std::ostringstream text;
+        document->save(text, "  ", pugi::format_default, pugi::encoding_utf8);
+        saved = write_file_atomically(file_path, text.str());
+    }
+    open_key_path.clear();
     key_is_open = false;
+    key_is_writable = false;
+    values_written = false;
+    return saved;
 }
 
 bool t_registry::has_open_key() const
@@ -101,18 +159,58 @@ bool t_registry::has_open_key() const
     return key_is_open;
 }
 
+pugi::xml_node t_registry::find_key(const std::string& key) const
+{
+    for (pugi::xml_node node : document->child("registry").children("key"))
+        if (key == node.attribute("path").value())
+            return node;
+    return {};
+}
+
 pugi::xml_node t_registry::find_value(const std::string& name) const
 {
     if (!key_is_open)
         return {};
     for (pugi::xml_node key : document->child("registry").children("key")) {
-        if (open_key != key.attribute("path").value())
+        if (open_key_path != key.attribute("path").value())
             continue;
         for (pugi::xml_node value : key.children("value"))
             if (name == value.attribute("name").value())
                 return value;
     }
     return {};
+}
+
+pugi::xml_node t_registry::value_to_write(const std::string& name, const char* type)
+{
+    if (!key_is_writable)
+        throw t_registry_error("Failed to set data for '" + name + "'");
+    pugi::xml_node value = find_value(name);
+    if (!value) {
+        value = find_key(open_key_path).append_child("value");
+        value.append_attribute("name").set_value(name.c_str());
+    }
+    pugi::xml_attribute type_attribute = value.attribute("type");
+    if (!type_attribute)
+        type_attribute = value.append_attribute("type");
+    type_attribute.set_value(type);
+    values_written = true;
+    return value;
+}
+
+void t_registry::write_string(const std::string& name, const std::string& value)
+{
+    value_to_write(name, "string").text().set(value.c_str());
+}
+
+void t_registry::write_integer(const std::string& name, std::int32_t value)
+{
+    value_to_write(name, "integer").text().set(std::to_string(value).c_str());
+}
+
+void t_registry::write_bool(const std::string& name, bool value)
+{
+    write_integer(name, value ? 1 : 0);
 }
 
 bool t_registry::value_exists(const std::string& name) const

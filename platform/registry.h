@@ -25,8 +25,14 @@ public:
 //       <value name="Folder" type="string">/home/me/</value>
 //     </key>
 //   </registry>
-// A missing or unreadable file is an empty store. Key paths and value names
-// are compared exactly.
+// A missing or unreadable file is an empty store to read from. Key paths and
+// value names are compared exactly.
+//
+// Writing: open_key loads the store afresh from its file, so that values
+// written meanwhile by another store object or program are kept; the writes
+// change that copy, and close_key (or the destructor) puts the whole file
+// back atomically. A store file that exists but cannot be read is never
+// overwritten: open_key refuses it.
 class t_registry {
 public:
     t_registry();                                  // the current user's store
@@ -43,7 +49,14 @@ public:
     // Opens an existing key for reading; never creates one. False when the
     // key does not exist (the previously open key is closed either way).
     bool open_key_read_only(const std::string& key);
-    void close_key();
+    // Opens a key for reading and writing, creating it when missing and
+    // can_create is set. False for an empty key path, a missing key that may
+    // not be created, a store folder that cannot be made, and a store file
+    // that exists but cannot be read.
+    bool open_key(const std::string& key, bool can_create);
+    // Closes the open key; when values were written to it the store file is
+    // saved first. False only when that save failed.
+    bool close_key();
     bool has_open_key() const;
 
     bool value_exists(const std::string& name) const;
@@ -54,10 +67,22 @@ public:
     // An integer read as true when not 0.
     bool read_bool(const std::string& name) const;
 
+    // Set a value of the key opened with open_key, replacing a value of that
+    // name whatever its type. Throw when no key is open for writing.
+    void write_string(const std::string& name, const std::string& value);
+    void write_integer(const std::string& name, std::int32_t value);
+    // Stored as the integer 1 or 0.
+    void write_bool(const std::string& name, bool value);
+
 private:
+    std::string file_path;
     std::unique_ptr<pugi::xml_document> document;
-    std::string open_key;
+    std::string open_key_path;
     bool key_is_open = false;
+    bool key_is_writable = false;
+    bool values_written = false;
 
     pugi::xml_node find_value(const std::string& name) const;
+    pugi::xml_node find_key(const std::string& key) const;
+    pugi::xml_node value_to_write(const std::string& name, const char* type);
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/base/abs_int.h"
 #include "core/base/bubble_sort.h"
 #include "core/base/error_with_info.h"
 #include "core/base/error_with_info_simple.h"

@@ -1,14 +1,10 @@
 #include "core/base/bubble_sort.h"
 
-#include <cstring>
-#include <vector>
-
 bool bubble_sort(void* records, int count, size_t record_size, int (*compare)(const void*, const void*))
 {
     if (!records || count < 2 || record_size == 0 || !compare)
         return false;
     unsigned char* base = static_cast<unsigned char*>(records);
-    std::vector<unsigned char> held(record_size);
     bool swapped_any = false;
     int lower = 0;
     for (;;) {
@@ -17,9 +13,7 @@ bool bubble_sort(void* records, int count, size_t record_size, int (*compare)(co
             unsigned char* a = base + static_cast<size_t>(i) * record_size;
             unsigned char* b = a + record_size;
             if (compare(a, b) < 0) {
-                std::memcpy(held.data(), a, record_size);
-                std::memcpy(a, b, record_size);
-                std::memcpy(b, held.data(), record_size);
+                swap_bytes(a, b, record_size);
                 smallest_swapped = i;
             }
         }
@@ -29,4 +23,17 @@ bool bubble_sort(void* records, int count, size_t record_size, int (*compare)(co
         lower = smallest_swapped;
     }
     return swapped_any;
+}
+
+void swap_bytes(void* a, void* b, size_t n)
+{
+    unsigned char* x = static_cast<unsigned char*>(a);
+    unsigned char* y = static_cast<unsigned char*>(b);
+    size_t i = 0;
+    do {
+        const unsigned char held = x[i];
+        x[i] = y[i];
+        y[i] = held;
+        ++i;
+    } while (i < n);
 }

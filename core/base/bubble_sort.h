@@ -9,6 +9,10 @@
 // Returns whether any swap happened.
 bool bubble_sort(void* records, int count, size_t record_size, int (*compare)(const void*, const void*));
 
+// Exchanges the first n bytes of two blocks, one byte at a time; the first
+// byte is always exchanged, so both blocks must hold at least one.
+void swap_bytes(void* a, void* b, size_t n);
+
 template <typename T, typename Compare>
 bool bubble_sort(T* records, int count, Compare compare)
 {

@@ -11,5 +11,5 @@ public:
 
     void reset() override;
 
-    fractional_double fractional_details[5];
+    fractional_double fractional_info[5];
 };

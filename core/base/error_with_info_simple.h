@@ -11,6 +11,6 @@ public:
 
     int error_code = 0;
     int second_code = 0;
-    int int_details[5] = {};
-    double double_details[5] = {};
+    int int_info[5] = {};
+    double double_info[5] = {};
 };

@@ -7,7 +7,7 @@ void t_parameters_any::set_defaults()
 {
     optimization_level = 1;
     precision = 1e-6;
-    spare_value = 0.1;
+    offset_tolerance = 0.1;
     cutter_diameter = 0.0;
     rotation_center = 1;
     resolution = 1.0;
@@ -53,7 +53,7 @@ bool t_parameters_any::read_xml(pugi::xml_node element)
     xml_read_double_or(element, "precision", precision, 1e-6);
     read_digit_or(element, "starting_direction", starting_direction, std::int8_t{0});
     read_digit_or(element, "starting_corner", starting_corner, std::int8_t{0});
-    read_digit_or(element, "rotation_center", rotation_center, 1);
+    read_digit_or(element, "rotation_center", rotation_center, std::int8_t{1});
     read_digit_or(element, "cutter_type", cutter_type, std::int8_t{0});
     xml_read_int_or(element, "random_seed", random_seed, 0);
     xml_read_flag_or(element, "allow_part_in_part", allow_part_in_part, std::uint8_t{1});

@@ -20,9 +20,11 @@ public:
 
     int optimization_level;
     double precision;
-    double spare_value;  // part of the record, never stored
+    // Passed with precision to the outline offset of the part preparation;
+    // no setter and no XML element, so a read keeps what the record had.
+    double offset_tolerance;
     double cutter_diameter;
-    int rotation_center;
+    std::int8_t rotation_center;
     double resolution;
     std::int8_t starting_corner;
     std::int8_t starting_direction;

@@ -52,7 +52,7 @@ public:
     t_parameters_1d_fractional linear;
     t_parameters_2d_fractional rectangular;
     t_parameters_any true_shape;
-    int price_per_what;  // 1: stock priced per piece, 0: by size
+    int price_per_what;  // 1: stock priced per unit of area (sheets) or length (bars), else per sheet or bar
     // The finest fraction step is 1/2^(index+1).
     int round_to_fractional_power_of_2_index;
     t_dxf_import_parameters dxf;

@@ -10,10 +10,10 @@ namespace {
 
 struct t_trim_strip {
     bool present = false;
-    // The strip lies on the sheet's near edge (left or top): when the trim
-    // is narrower than the blade, it shrinks towards that edge.
-    bool near_edge = false;
     t_rect_fractional strip;
+    // The kerf of the trim's cut: the blade, or the whole trim when the trim
+    // is narrower than the blade.
+    fractional_double kerf;
     t_cut_fractional cut;
     t_cut_fractional relative_cut;
     bool first_pair = false;
@@ -31,24 +31,12 @@ void set_corners(R& record, const fractional_double& x1, const fractional_double
     record.bottom_y = y2;
 }
 
-// A trim narrower than the blade leaves no strip: the kerf takes it all, and
-// the strip is clamped to zero size at the sheet's edge.
-void clamp_strip(t_rect_fractional& strip, bool near_edge)
+// A trim narrower than the blade is cut from the sheet's edge in one cut as
+// wide as the trim (the rule the optimiser follows for its strips), so the
+// strip is empty and no cut lies outside the sheet.
+fractional_double kerf_of(const fractional_double& trim, const fractional_double& blade)
 {
-    if (strip.bottom_x.to_double() < strip.top_x.to_double()) {
-        if (near_edge)
-            strip.bottom_x = strip.top_x;
-        else
-            strip.top_x = strip.bottom_x;
-    }
-    if (strip.bottom_y.to_double() < strip.top_y.to_double()) {
-        if (near_edge)
-            strip.bottom_y = strip.top_y;
-        else
-            strip.top_y = strip.bottom_y;
-    }
-    strip.length = strip.bottom_x - strip.top_x;
-    strip.width = strip.bottom_y - strip.top_y;
+    return trim < blade ? trim : blade;
 }
 
 } // namespace
@@ -98,31 +86,36 @@ void t_solution_fractional_2d::add_trims(const t_trim_rect_fractional& trims, co
     right.present = has_right;
     top.present = has_top;
     bottom.present = has_bottom;
-    left.near_edge = top.near_edge = true;
+    left.kerf = kerf_of(l, k);
+    right.kerf = kerf_of(r, k);
+    top.kerf = kerf_of(t, k);
+    bottom.kerf = kerf_of(b, k);
+    const fractional_double near_x = l - left.kerf;
+    const fractional_double near_y = t - top.kerf;
     const fractional_double far_x = L - r;
     const fractional_double far_y = W - b;
     const bool landscape = L >= W;
     std::array<t_trim_strip*, 4> order = {&left, &right, &top, &bottom};
     if (landscape) {
-        set_corners(left.strip, zero, zero, l - k, W);
-        set_corners(right.strip, far_x + k, zero, L, W);
-        set_corners(top.strip, l, zero, far_x, t - k);
-        set_corners(bottom.strip, l, far_y + k, far_x, W);
-        set_corners(left.cut, l - k, zero, l - k, W);
+        set_corners(left.strip, zero, zero, near_x, W);
+        set_corners(right.strip, far_x + right.kerf, zero, L, W);
+        set_corners(top.strip, l, zero, far_x, near_y);
+        set_corners(bottom.strip, l, far_y + bottom.kerf, far_x, W);
+        set_corners(left.cut, near_x, zero, near_x, W);
         set_corners(right.cut, far_x, zero, far_x, W);
-        set_corners(top.cut, l, t - k, far_x, t - k);
+        set_corners(top.cut, l, near_y, far_x, near_y);
         set_corners(bottom.cut, l, far_y, far_x, far_y);
         left.cut_length = right.cut_length = W;
         top.cut_length = bottom.cut_length = far_x - l;
     } else {
         order = {&top, &bottom, &left, &right};
-        set_corners(top.strip, zero, zero, L, t - k);
-        set_corners(bottom.strip, zero, far_y + k, L, W);
-        set_corners(left.strip, zero, t, l - k, far_y);
-        set_corners(right.strip, far_x + k, t, L, far_y);
-        set_corners(top.cut, zero, t - k, L, t - k);
+        set_corners(top.strip, zero, zero, L, near_y);
+        set_corners(bottom.strip, zero, far_y + bottom.kerf, L, W);
+        set_corners(left.strip, zero, t, near_x, far_y);
+        set_corners(right.strip, far_x + right.kerf, t, L, far_y);
+        set_corners(top.cut, zero, near_y, L, near_y);
         set_corners(bottom.cut, zero, far_y, L, far_y);
-        set_corners(left.cut, l - k, t, l - k, far_y);
+        set_corners(left.cut, near_x, t, near_x, far_y);
         set_corners(right.cut, far_x, t, far_x, far_y);
         top.cut_length = bottom.cut_length = L;
         left.cut_length = right.cut_length = far_y - t;
@@ -149,14 +142,15 @@ void t_solution_fractional_2d::add_trims(const t_trim_rect_fractional& trims, co
             continue;
         t_waste_fractional_2d& waste = wastes[static_cast<std::size_t>(slot)];
         static_cast<t_rect_fractional&>(waste) = trim.strip;
-        clamp_strip(waste, trim.near_edge);
+        waste.length = waste.bottom_x - waste.top_x;
+        waste.width = waste.bottom_y - waste.top_y;
         waste.is_trim = 1;
 
         const int level = trim.first_pair ? 0 : (first_pair_cut ? 1 : 0);
         for (auto [list, line] : {std::pair{&cuts, &trim.cut}, std::pair{&cuts_relative, &trim.relative_cut}}) {
             t_cut_fractional& cut = (*list)[static_cast<std::size_t>(slot)];
             cut = *line;
-            cut.thickness = k;
+            cut.thickness = trim.kerf;
             cut.level = level;
         }
         cut_length += trim.cut_length;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "optim2d/optimizer_global_2d_int.h"
 
 namespace {
@@ -9,6 +12,11 @@ struct plan_case {
     bool single_part;
     int32_t repetitions, stagnation_limit, population, population_runs;
 };
+
+void PrintTo(const plan_case& c, std::ostream* os)
+{
+    *os << "size " << c.size_measure << ", level " << c.level << (c.single_part ? ", one part" : "");
+}
 
 class attempt_plan_test : public ::testing::TestWithParam<plan_case> {};
 
@@ -32,7 +40,12 @@ INSTANTIATE_TEST_SUITE_P(
                       plan_case{501, 1000, false, 3, 6, 200, 3},    // l = 3 x 2
                       plan_case{1000, 1000, false, 3, 6, 200, 1},   // past 600: l = 1
                       plan_case{1999, 1000, false, 2, 5, 100, 1}, plan_case{2000, 50, false, 1, 5, 50, 1},
-                      plan_case{10001, 1000, false, 1, 5, 10, 1}));
+                      plan_case{10001, 1000, false, 1, 5, 10, 1}),
+    [](const ::testing::TestParamInfo<plan_case>& info) {
+        const plan_case& c = info.param;
+        return "size_" + std::to_string(c.size_measure) + "_level_" + std::to_string(c.level) +
+               (c.single_part ? "_one_part" : "");
+    });
 
 t_solution_single_sheet_2d_int sheet(int32_t length, int32_t width, double placed, double largest, int32_t wastes,
                                      int32_t used_length = 0, int32_t used_width = 0)

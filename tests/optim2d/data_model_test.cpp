@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cctype>
+#include <ostream>
+
 #include <string>
 
+#include "case_names.h"
 #include "layer_harness.h"
 #include "optim2d/optim2d.h"
 
@@ -25,6 +27,12 @@ struct fit_case {
     int break_width;
     bool fits;
 };
+
+// Test names show the case's description, not its bytes.
+void PrintTo(const fit_case& c, std::ostream* os)
+{
+    *os << c.what;
+}
 
 class fit_test : public ::testing::TestWithParam<fit_case> {};
 
@@ -71,16 +79,7 @@ const fit_case fit_cases[] = {
     {"negative width never fits", 50, -5, 0, make_waste_rectangle(100, 100, 300, 200), {}, 0, 0, 0, false},
 };
 
-std::string case_name(const ::testing::TestParamInfo<fit_case>& info)
-{
-    std::string name = info.param.what;
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(cases, fit_test, ::testing::ValuesIn(fit_cases), case_name);
+INSTANTIATE_TEST_SUITE_P(cases, fit_test, ::testing::ValuesIn(fit_cases), described_case_name<fit_case>);
 
 TEST(fit, sheet_without_area_holds_nothing)
 {

@@ -20,6 +20,12 @@ int count_placed(const run_result& r)
     return n;
 }
 
+std::string seed_and_kind(const ::testing::TestParamInfo<std::tuple<int, layout_kind>>& info)
+{
+    return "seed_" + std::to_string(std::get<0>(info.param)) + "_" +
+           ::testing::PrintToString(std::get<1>(info.param));
+}
+
 class generated_jobs : public ::testing::TestWithParam<std::tuple<int, layout_kind>> {};
 
 TEST_P(generated_jobs, every_sheet_holds_the_layout_invariants)
@@ -48,7 +54,8 @@ TEST_P(generated_jobs, the_same_seed_gives_the_same_result)
 INSTANTIATE_TEST_SUITE_P(seeds, generated_jobs,
                          ::testing::Combine(::testing::Range(1, 9),
                                             ::testing::Values(layout_kind::guillotine, layout_kind::n_stages,
-                                                              layout_kind::nested)));
+                                                              layout_kind::nested)),
+                         seed_and_kind);
 
 double placed_area(const run_result& r)
 {
@@ -114,7 +121,8 @@ TEST_P(level_jobs, a_higher_level_reaches_the_layouts_and_never_loses)
 INSTANTIATE_TEST_SUITE_P(seeds, level_jobs,
                          ::testing::Combine(::testing::Range(1, 4),
                                             ::testing::Values(layout_kind::guillotine, layout_kind::n_stages,
-                                                              layout_kind::nested)));
+                                                              layout_kind::nested)),
+                         seed_and_kind);
 
 TEST(facade_2d, a_part_as_large_as_the_sheet_fills_it)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -70,6 +71,12 @@ struct harness {
 };
 
 enum class layout_kind { guillotine, nested, n_stages };
+
+// Parameterised test names show the kind by name.
+inline void PrintTo(layout_kind kind, std::ostream* os)
+{
+    *os << (kind == layout_kind::guillotine ? "guillotine" : kind == layout_kind::nested ? "nested" : "n_stages");
+}
 // Runs the facade with that layout kind.
 void run_kind(t_tovr_2d_int_interface& f, layout_kind kind);
 run_result run_job(const job_recipe& job, layout_kind kind = layout_kind::guillotine);

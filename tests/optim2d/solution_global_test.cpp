@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+#include "case_names.h"
 #include "optim2d/solution_global_2d_int.h"
 
 namespace {
@@ -106,6 +109,12 @@ struct better_case {
     bool better;
 };
 
+// Test names show the case's description, not its bytes.
+void PrintTo(const better_case& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
 void fill(t_solution_global_2d_int& s, const double (&v)[10])
 {
     s.placed_count = static_cast<int32_t>(v[0]);
@@ -164,6 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
         better_case{"compact: square sheets with equal extents end the comparison", compact,
                     {1, 10, 4, 8, 100, 100, 70, 90, 9, 0}, {1, 10, 4, 8, 100, 100, 70, 80, 0, 9}, false},
         better_case{"compact strips: first direction set compares used length", compact_stages_down,
-                    {1, 10, 4, 8, 100, 200, 50, 190, 0, 9}, {1, 10, 4, 8, 100, 200, 60, 10, 9, 0}, true}));
+                    {1, 10, 4, 8, 100, 200, 50, 190, 0, 9}, {1, 10, 4, 8, 100, 200, 60, 10, 9, 0}, true}),
+    described_case_name<better_case>);
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <memory>
 #include <tuple>
 #include <vector>
 
+#include "case_names.h"
 #include "optim2d/strip_sheet_2d_int.h"
 
 namespace {
@@ -44,6 +47,12 @@ struct kind_case {
     t_strip_kind_2d_int kind;
 };
 
+// Test names show the case's description, not its bytes.
+void PrintTo(const kind_case& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
 class strip_kind_test : public ::testing::TestWithParam<kind_case> {};
 
 TEST_P(strip_kind_test, decides_the_kind)
@@ -65,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {sheet_of(520, 2000, {0, 10, 0, 10})}, strip_kind_common_length},
         kind_case{"parts of two widths and two lengths", {{500, 120}, {400, 80}}, {sheet_of(500, 120)},
                   strip_kind_none},
-        kind_case{"no usable size at all", {{0, 0}}, {sheet_of(0, 0)}, strip_kind_none}));
+        kind_case{"no usable size at all", {{0, 0}}, {sheet_of(0, 0)}, strip_kind_none}),
+    described_case_name<kind_case>);
 
 t_strip_bar bar_of(int stock_index, int length, double waste, const std::vector<std::tuple<int, double, double>>& p)
 {

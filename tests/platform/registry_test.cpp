@@ -129,3 +129,120 @@ TEST_F(RegistryTest, StoreLocationFollowsTheEnvironment)
 }
 
 }  // namespace
+
+namespace {
+
+std::string file_text(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST_F(RegistryTest, WrittenValuesReadBackWithTheirTypes)
+{
+    scoped_env redirect("KERFWISE_CONFIG_HOME", (folder / "new" / "deeper").c_str());
+    {
+        t_registry registry;
+        ASSERT_TRUE(registry.open_key("Software\\Maker\\Program", true));
+        registry.write_string("Folder", "/home/me/Cut & Go/<x>");
+        registry.write_integer("Count", -2147483647 - 1);
+        registry.write_bool("On", true);
+        registry.write_bool("Off", false);
+        EXPECT_EQ(registry.read_integer("Count"), INT32_MIN);  // readable before the close
+        ASSERT_TRUE(registry.close_key());
+    }
+    t_registry registry;
+    ASSERT_TRUE(registry.open_key_read_only("Software\\Maker\\Program"));
+    EXPECT_EQ(registry.read_string("Folder"), "/home/me/Cut & Go/<x>");
+    EXPECT_EQ(registry.read_integer("Count"), INT32_MIN);
+    EXPECT_EQ(registry.read_integer("On"), 1);
+    EXPECT_EQ(registry.read_integer("Off"), 0);
+    // The read side's type rules hold for written values.
+    EXPECT_THROW(registry.read_string("Count"), t_registry_error);
+    EXPECT_THROW(registry.read_integer("Folder"), t_registry_error);
+    EXPECT_THROW(registry.read_bool("Folder"), t_registry_error);
+}
+
+TEST_F(RegistryTest, WritingKeepsOtherKeysAndReplacesAValueOfAnotherType)
+{
+    std::string path = write_store(kSample);
+    {
+        t_registry registry(path);
+        ASSERT_TRUE(registry.open_key("Software\\Maker\\Program", true));
+        registry.write_integer("Folder", 5);  // was a string
+        registry.write_string("Count", "text");  // was an integer
+    }  // the destructor saves
+    t_registry registry(path);
+    ASSERT_TRUE(registry.open_key_read_only("Software\\Maker\\Program"));
+    EXPECT_EQ(registry.read_integer("Folder"), 5);
+    EXPECT_EQ(registry.read_string("Count"), "text");
+    EXPECT_TRUE(registry.read_bool("On"));
+    ASSERT_TRUE(registry.open_key_read_only("Software\\Maker\\Other\\Deep"));
+    EXPECT_EQ(registry.read_integer("Count"), 7);
+}
+
+TEST_F(RegistryTest, OpeningForWritingSeesWhatAnotherStoreObjectSaved)
+{
+    std::string path = write_store("");
+    t_registry early(path);  // loaded before the other object writes
+    {
+        t_registry other(path);
+        ASSERT_TRUE(other.open_key("Software\\A", true));
+        other.write_integer("First", 1);
+    }
+    ASSERT_TRUE(early.open_key("Software\\B", true));
+    early.write_integer("Second", 2);
+    ASSERT_TRUE(early.close_key());
+
+    t_registry registry(path);
+    ASSERT_TRUE(registry.open_key_read_only("Software\\A"));
+    EXPECT_EQ(registry.read_integer("First"), 1);
+    ASSERT_TRUE(registry.open_key_read_only("Software\\B"));
+    EXPECT_EQ(registry.read_integer("Second"), 2);
+}
+
+TEST_F(RegistryTest, OpeningForWritingRefusals)
+{
+    std::string path = write_store(kSample);
+    t_registry registry(path);
+    EXPECT_FALSE(registry.open_key("", true));
+    EXPECT_FALSE(registry.open_key("Software\\Maker\\Nothing", false));
+    EXPECT_FALSE(registry.has_open_key());
+    EXPECT_THROW(registry.write_integer("Count", 1), t_registry_error);
+    // A key opened for reading only takes no writes.
+    ASSERT_TRUE(registry.open_key_read_only("Software\\Maker\\Program"));
+    EXPECT_THROW(registry.write_string("Folder", "x"), t_registry_error);
+    EXPECT_TRUE(registry.open_key("Software\\Maker\\Program", false));
+    registry.close_key();
+
+    // A broken store is left alone rather than replaced by the writes.
+    const std::string broken = (folder / "broken.xml").string();
+    const std::string garbage = "<registry><key path=\"A\"><value";
+    std::ofstream(broken) << garbage;
+    t_registry on_broken(broken);
+    EXPECT_FALSE(on_broken.open_key("A", true));
+    EXPECT_EQ(file_text(broken), garbage);
+
+    // A store whose folder cannot be made.
+    std::ofstream(folder / "plain_file") << "x";
+    t_registry unreachable((folder / "plain_file" / "registry.xml").string());
+    EXPECT_FALSE(unreachable.open_key("A", true));
+}
+
+TEST_F(RegistryTest, TheSaveLeavesNoTemporaryFiles)
+{
+    std::string path = write_store(kSample);
+    {
+        t_registry registry(path);
+        ASSERT_TRUE(registry.open_key("Software\\New", true));
+        registry.write_integer("N", 3);
+    }
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        EXPECT_EQ(entry.path().filename(), "registry.xml");
+        ++files;
+    }
+    EXPECT_EQ(files, 1);
+}
+
+}  // namespace

@@ -64,3 +64,16 @@ TEST(BubbleSort, TypedFormMatchesByteForm)
         }
     }
 }
+
+TEST(SwapBytes, ExchangesExactlyTheGivenBytes)
+{
+    unsigned char a[4] = {1, 2, 3, 4};
+    unsigned char b[4] = {5, 6, 7, 8};
+    swap_bytes(a, b, 3);
+    EXPECT_EQ((std::vector<int>(a, a + 4)), (std::vector<int>{5, 6, 7, 4}));
+    EXPECT_EQ((std::vector<int>(b, b + 4)), (std::vector<int>{1, 2, 3, 8}));
+    // A count of 0 still exchanges the first byte.
+    swap_bytes(a, b, 0);
+    EXPECT_EQ(a[0], 1);
+    EXPECT_EQ(b[0], 5);
+}

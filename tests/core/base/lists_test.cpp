@@ -141,13 +141,13 @@ TEST(ErrorWithInfoSimple, ResetClearsEverything)
     EXPECT_EQ(e.error_code, 0);
     e.error_code = 8;
     e.second_code = 2;
-    e.int_details[4] = 7;
-    e.double_details[0] = 1.5;
+    e.int_info[4] = 7;
+    e.double_info[0] = 1.5;
     e.reset();
     EXPECT_EQ(e.error_code, 0);
     EXPECT_EQ(e.second_code, 0);
-    for (int d : e.int_details)
+    for (int d : e.int_info)
         EXPECT_EQ(d, 0);
-    for (double d : e.double_details)
+    for (double d : e.double_info)
         EXPECT_EQ(d, 0.0);
 }

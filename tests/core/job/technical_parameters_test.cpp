@@ -40,7 +40,7 @@ TEST(TechnicalParameters, ConstructorDefaults)
     EXPECT_EQ(p.linear.precision, 0.001);
     EXPECT_EQ(p.linear.add_grinding_thickness_to_part_size, 1);
     EXPECT_EQ(p.true_shape.num_threads, 4);
-    EXPECT_EQ(p.true_shape.spare_value, 0.1);
+    EXPECT_EQ(p.true_shape.offset_tolerance, 0.1);
     EXPECT_EQ(p.dxf.linking_distance, 0.01);
     EXPECT_EQ(p.round_to_fractional_power_of_2_index, 4);
     EXPECT_EQ(p.price_per_what, 0);

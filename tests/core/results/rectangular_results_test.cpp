@@ -467,10 +467,23 @@ TEST(RectangularResults, TrimNarrowerThanTheBladeLeavesAnEmptyStrip)
     }
     EXPECT_EQ(rect_text(s.wastes[0]), "0,0-0,504");
     EXPECT_EQ(rect_text(s.wastes[1]), "1004,0-1004,504");
-    // The cuts stay: their kerf still ends at the usable area.
+    // Each such trim is cut from the sheet edge in one cut as wide as the
+    // trim, so no cut lies outside the sheet.
     ASSERT_EQ(s.num_cuts(), 4);
-    EXPECT_EQ(cut_text(s.cuts[0]), "-2,0--2,504 L0");
+    EXPECT_EQ(cut_text(s.cuts[0]), "0,0-0,504 L0");
     EXPECT_EQ(cut_text(s.cuts[1]), "1002,0-1002,504 L0");
+    EXPECT_EQ(cut_text(s.cuts[2]), "2,0-1002,0 L1");
+    EXPECT_EQ(cut_text(s.cuts[3]), "2,502-1002,502 L1");
+    for (const auto* list : {&s.cuts, &s.cuts_relative}) {
+        for (const t_cut_fractional& c : *list) {
+            EXPECT_EQ(text_of(c.thickness), "2");
+            EXPECT_GE(c.top_x.to_double(), 0) << cut_text(c);
+            EXPECT_GE(c.top_y.to_double(), 0) << cut_text(c);
+            const bool vertical = c.top_x == c.bottom_x;
+            const double end = (vertical ? c.bottom_x : c.bottom_y).to_double() + c.thickness.to_double();
+            EXPECT_LE(end, vertical ? 1004 : 504) << cut_text(c);
+        }
+    }
 }
 
 } // namespace

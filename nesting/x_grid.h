@@ -105,4 +105,10 @@ public:
     // at most row_count - part.row_count.
     bool find_position(const t_x_grid& part, t_grid_memo& memo, int& row_limit, t_x_units& column,
                        int& row) const;
+
+private:
+    // Everything but rightmost from the source, with the mirrored strips
+    // and probes.
+    void take_mirror_image(const t_x_grid& source, std::vector<t_grid_x_row> mirrored_rows,
+                           std::vector<t_grid_probe> mirrored_probes);
 };

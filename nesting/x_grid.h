@@ -72,6 +72,13 @@ public:
     // usable flag is set). False when the shape would need more than
     // max_grid_strips strips (a row pitch that is not above 0 counts as
     // such): the grid then holds no strips and no probes.
+    //
+    // A grid covers its whole shape. Arc edges are cut only at their tops
+    // and bottoms, so the walk through a band also reaches an arc's leftmost
+    // or rightmost point where that lies inside the band: a part's strips
+    // hold the whole bulge, a sheet's strips the outside around it. A
+    // sheet's defects count one by one, so that overlapping defects, or a
+    // defect over the sheet's edge, stay occupied.
     bool rasterise(const t_my_polygon& outline, std::span<const t_hole_any> holes, double pitch, double tolerance,
                    int mode, double scale);
     bool rasterise(const t_my_circle& outline, std::span<const t_hole_any> holes, double pitch, double tolerance,

@@ -49,7 +49,7 @@ function(kw_add_test folder)
   if(_kw_GUI)
     target_link_libraries(${_target} PRIVATE kw_gui_test_support)
     gtest_discover_tests(${_target} DISCOVERY_TIMEOUT 60
-                         PROPERTIES TIMEOUT 600 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+                         PROPERTIES TIMEOUT 120 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   else()
     target_link_libraries(${_target} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock)
     gtest_discover_tests(${_target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)

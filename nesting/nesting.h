@@ -1,6 +1,9 @@
 #pragma once
 
+#include "nesting/bounds_array.h"
 #include "nesting/cutter_allowance.h"
+#include "nesting/grid_array.h"
+#include "nesting/grid_x_row.h"
 #include "nesting/orientation_variant.h"
 #include "nesting/outline_checks.h"
 #include "nesting/part_any.h"
@@ -13,3 +16,4 @@
 #include "nesting/start_transform.h"
 #include "nesting/stock_any.h"
 #include "nesting/stock_any_array.h"
+#include "nesting/x_grid.h"

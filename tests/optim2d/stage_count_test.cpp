@@ -24,6 +24,12 @@ struct stage_case {
     int expected;
 };
 
+// Printed as its name, so that the listed test names hold no raw bytes.
+void PrintTo(const stage_case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class minimal_stages_of : public ::testing::TestWithParam<stage_case> {};
 
 TEST_P(minimal_stages_of, hand_made_layouts)
@@ -79,6 +85,12 @@ struct level_case {
     int stages;
     std::string fault;  // what the message starts with; empty when the records hold
 };
+
+// Printed as its name, so that the listed test names hold no raw bytes.
+void PrintTo(const level_case& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class cut_levels_of : public ::testing::TestWithParam<level_case> {};
 

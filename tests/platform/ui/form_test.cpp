@@ -128,11 +128,18 @@ TEST(Form, RefusedCloseQueryKeepsTheWindowOpen)
     window.refusals_left = 1;
     bool open_after_refusal = false;
     TModalResult result_after_refusal = mrOk;
-    QTimer::singleShot(5, window.bb_ok, [&] { window.bb_ok->click(); });
-    QTimer::singleShot(20, &window, [&] {
-        open_after_refusal = window.isVisible();
-        result_after_refusal = window.ModalResult();
+    // The second look is queued behind the first click's close attempt, so a
+    // slow machine that fires both timers in one pass cannot reorder them.
+    QTimer::singleShot(5, window.bb_ok, [&] {
         window.bb_ok->click();
+        QMetaObject::invokeMethod(
+            &window,
+            [&] {
+                open_after_refusal = window.isVisible();
+                result_after_refusal = window.ModalResult();
+                window.bb_ok->click();
+            },
+            Qt::QueuedConnection);
     });
     EXPECT_EQ(window.ShowModal(), mrOk);
     EXPECT_TRUE(open_after_refusal);

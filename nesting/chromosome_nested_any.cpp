@@ -7,6 +7,7 @@
 #include "core/base/random_generator.h"
 #include "core/base/tolerance.h"
 #include "core/job/parameters_any.h"
+#include "nesting/cutter_allowance.h"
 #include "nesting/part_any.h"
 #include "nesting/parts_any_array.h"
 #include "nesting/solution_single_sheet_any.h"
@@ -210,7 +211,9 @@ void t_chromosome_nested_any::transfer_to_layout(const t_parts_any_array& parts,
     } else if (sheet.working_outline) {
         low = sheet.working_outline->bounds.min_corner;
     }
-    const double cutter = parameters.cutter_type != 0 ? parameters.cutter_diameter : 0.0;
+    // The saved corners were widened by the cutter as the preparation used
+    // it, where a negative diameter is none.
+    const double cutter = parameters.cutter_type != 0 ? effective_cutter_diameter(parameters) : 0.0;
     const t_real_point origin;
     const auto mirror = [swapped_axes](auto& shape) {
         if (swapped_axes)

@@ -44,6 +44,21 @@ int evaluation_worker_count(int num_threads, int n)
     return n < wanted ? (n < 1 ? 1 : n) : wanted;
 }
 
+std::vector<t_population_block> evaluation_blocks(int n, int workers)
+{
+    std::vector<t_population_block> blocks;
+    if (n <= 0 || workers < 1)
+        return blocks;
+    const int block = n / workers + (n % workers != 0 ? 1 : 0);
+    for (int i = 0; i < workers; ++i) {
+        const int start = i * block;
+        if (start >= n)
+            break;
+        blocks.push_back({start, (i + 1) * block >= n ? n - start : block});
+    }
+    return blocks;
+}
+
 void evaluate_chromosome_block(t_nesting_thread_args& args)
 {
     for (int i = args.start; i < args.start + args.size; ++i) {
@@ -64,28 +79,23 @@ void evaluate_population_in_threads(t_chromosome_nested_any* population, int n, 
                                     const t_decode_inputs& shared, std::span<t_bounds_array> plain_memos,
                                     std::span<t_bounds_array> offset_memos)
 {
-    if (n <= 0 || workers < 1)
-        return;
-    const int block = n / workers + (n % workers != 0 ? 1 : 0);
-    std::vector<t_nesting_thread_args> args(static_cast<std::size_t>(workers));
-    std::vector<std::thread> threads(static_cast<std::size_t>(workers));
+    const std::vector<t_population_block> blocks = evaluation_blocks(n, workers);
+    std::vector<t_nesting_thread_args> args(blocks.size());
+    std::vector<std::thread> threads(blocks.size());
     t_worker_tally tally;
 
-    for (int i = 0; i < workers; ++i) {
-        const int start = i * block;
-        if (start >= n)
-            break;
-        t_nesting_thread_args& record = args[std::size_t(i)];
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        t_nesting_thread_args& record = args[i];
         record.chromosomes = population;
-        record.start = start;
-        record.size = (i + 1) * block >= n ? n - start : block;
-        record.inputs = with_memos(shared, plain_memos, offset_memos, std::size_t(i));
+        record.start = blocks[i].start;
+        record.size = blocks[i].size;
+        record.inputs = with_memos(shared, plain_memos, offset_memos, i);
         {
             std::lock_guard lock(tally.mutex);
             ++tally.running;
         }
         try {
-            threads[std::size_t(i)] = std::thread([&tally, &record] {
+            threads[i] = std::thread([&tally, &record] {
                 nesting_worker_main(&record);
                 std::lock_guard lock(tally.mutex);
                 --tally.running;

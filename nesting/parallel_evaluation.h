@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "nesting/decode_on_sheet.h"
 
@@ -21,6 +22,17 @@ struct t_nesting_thread_args {
 // when below 1 (the facade stores any value), and no more than n (at
 // least 1).
 int evaluation_worker_count(int num_threads, int n);
+
+// The blocks {start, size} of a population of n split among `workers`:
+// n / workers rounded up each, the last one shorter; workers whose block
+// would start at n or beyond get none.
+struct t_population_block {
+    int start = 0;
+    int size = 0;
+
+    bool operator==(const t_population_block&) const = default;
+};
+std::vector<t_population_block> evaluation_blocks(int n, int workers);
 
 // Decodes chromosomes start .. start + size - 1 of its record in turn, each
 // on its own working grid, reporting after each and ending its block at a

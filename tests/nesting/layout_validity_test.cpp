@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "free_layout_checks.h"
@@ -135,6 +136,32 @@ TEST(FreeLayoutDecoding, LayoutsAreValidForEveryFrameRuleAndCutter)
                     }
     // Most parts find a place in most runs.
     EXPECT_GT(placed, 64 * 7);
+}
+
+}  // namespace
+
+namespace {
+
+// A circular sheet is filled inside its edge margin, in every frame.
+TEST(FreeLayoutDecoding, CircularSheetKeepsItsEdgeMargin)
+{
+    for (int corner = 0; corner < 4; ++corner)
+        for (int direction = 0; direction < 2; ++direction) {
+            SCOPED_TRACE(testing::Message() << "corner " << corner << " direction " << direction);
+            t_optimizer_global_any run;
+            run.parameters = frame_parameters(corner, direction);
+            run.parameters.resolution = 0.25;
+            add_sheet(run, circle_sheet(3, -2, 8, {}, 1.5));
+            for (int i = 0; i < 8; ++i)
+                add_part(run, polygon_part(rectangle(0, 0, 3, 2), {0, 90}));
+            ASSERT_TRUE(prepare_run(run));
+            int placed = 0;
+            for (const decoded_sheet& s : lay_out_sheets(run, 0))
+                for (int i = 0; i < s.layout.piece_count; ++i, ++placed)
+                    for (const t_real_point& p : s.layout.pieces[std::size_t(i)].outline->vertices)
+                        EXPECT_LE(std::hypot(p.x - 3, p.y + 2), 8 - 1.5 + 1e-6);
+            EXPECT_GE(placed, 6);
+        }
 }
 
 }  // namespace

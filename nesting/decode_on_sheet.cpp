@@ -54,6 +54,26 @@ const t_x_grid* variant_grid(const TGridArray& grids, const t_part_any& part, in
     return grid.row_count > 0 ? &grid : nullptr;
 }
 
+// Whether a variant is tried: only in its pass, after reporting, and only
+// when it has a grid; stop is set when the run asks the decode to end.
+struct t_variant_turn {
+    const t_x_grid* grid = nullptr;
+    bool stop = false;
+};
+
+t_variant_turn variant_turn(const t_chromosome_nested_any& chromosome, const t_decode_inputs& inputs,
+                            const TGridArray& grids, const t_part_any& part, int gene, int v, int pass)
+{
+    t_variant_turn turn;
+    if (!allowed_in_pass(chromosome, gene, v, pass))
+        return turn;
+    inputs.report();
+    turn.stop = inputs.stopped();
+    if (!turn.stop)
+        turn.grid = variant_grid(grids, part, v);
+    return turn;
+}
+
 t_bounding_box extended_by_candidate(const t_bounding_box& bounds, const t_x_grid& part, t_x_units column, double y,
                                      const t_decode_inputs& inputs)
 {
@@ -81,8 +101,7 @@ bool t_decode_inputs::stopped() const
 void t_decode_inputs::report() const
 {
     progress();
-    if (poll)
-        poll();
+    call_poll(poll);
 }
 
 bool place_lowest(const t_chromosome_nested_any& chromosome, const t_decode_inputs& inputs, const t_x_grid& working,
@@ -97,12 +116,10 @@ bool place_lowest(const t_chromosome_nested_any& chromosome, const t_decode_inpu
     int limit = 0;
     t_bounding_box taken_bounds;
     for (int v = 0; v < part.variant_count && std::size_t(v) < part.variants.size(); ++v) {
-        if (!allowed_in_pass(chromosome, gene, v, pass))
-            continue;
-        inputs.report();
-        if (inputs.stopped())
+        const t_variant_turn turn = variant_turn(chromosome, inputs, grids, part, gene, v, pass);
+        if (turn.stop)
             return taken;
-        const t_x_grid* grid = variant_grid(grids, part, v);
+        const t_x_grid* grid = turn.grid;
         if (!grid)
             continue;
         const int index = part.variants[std::size_t(v)].grid_index;
@@ -173,12 +190,10 @@ bool place_smallest_bounds(const t_chromosome_nested_any& chromosome, const t_de
 
     bool taken = false;
     for (int v = 0; v < part.variant_count && std::size_t(v) < part.variants.size(); ++v) {
-        if (!allowed_in_pass(chromosome, gene, v, pass))
-            continue;
-        inputs.report();
-        if (inputs.stopped())
+        const t_variant_turn turn = variant_turn(chromosome, inputs, grids, part, gene, v, pass);
+        if (turn.stop)
             return taken;
-        const t_x_grid* grid = variant_grid(grids, part, v);
+        const t_x_grid* grid = turn.grid;
         if (!grid)
             continue;
         const int lim = working.row_count - grid->row_count;

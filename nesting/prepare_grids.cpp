@@ -4,16 +4,6 @@
 #include "nesting/optimizer_global_any.h"
 #include "nesting/x_grid.h"
 
-namespace {
-
-void call(t_poll_function poll)
-{
-    if (poll)
-        poll();
-}
-
-}  // namespace
-
 bool t_optimizer_global_any::prepare_parts(t_poll_function poll)
 {
     const double tolerance = parameters.precision;
@@ -32,7 +22,7 @@ bool t_optimizer_global_any::prepare_parts(t_poll_function poll)
             part.prepare_polygon(parameters, mirrored_frame != 0);
             part.allocate_variants();
         }
-        call(poll);
+        call_poll(poll);
         if (stop_check())
             return false;
     }
@@ -47,7 +37,7 @@ bool t_optimizer_global_any::prepare_sheets(t_poll_function poll)
             sheet.prepare_circle(parameters);
         else
             sheet.prepare_polygon(parameters);
-        call(poll);
+        call_poll(poll);
         if (stop_check())
             return false;
     }
@@ -61,12 +51,12 @@ bool t_optimizer_global_any::prepare_grids(t_poll_function poll)
     set_transform_flags();
     if (!prepare_parts(poll))
         return false;
-    call(poll);
+    call_poll(poll);
     if (stop_check())
         return false;
     if (!prepare_sheets(poll))
         return false;
-    call(poll);
+    call_poll(poll);
     if (stop_check())
         return false;
 
@@ -90,7 +80,7 @@ bool t_optimizer_global_any::prepare_grids(t_poll_function poll)
     sheet_grids.allocate(sheets.count_groups(sheet_order, tolerance));
     if (!sheets.build_grids(sheet_order, resolution, tolerance, x_scale, sheet_grids, poll, stop_flag))
         return abandon_preparation();
-    call(poll);
+    call_poll(poll);
     if (stop_check())
         return false;
 
@@ -105,19 +95,19 @@ bool t_optimizer_global_any::prepare_grids(t_poll_function poll)
                                          parameters.starting_direction, parameters.cutter_type, part_room,
                                          plain_outline_grids, poll, stop_flag))
         return abandon_preparation();
-    call(poll);
+    call_poll(poll);
     if (stop_check())
         return false;
     if (!parts.build_offset_outline_grids(part_order, resolution, tolerance, parameters.rotation_center, x_scale,
                                           parameters.starting_direction, part_room, offset_outline_grids, poll,
                                           stop_flag))
         return abandon_preparation();
-    call(poll);
+    call_poll(poll);
     if (stop_check())
         return false;
-    call(poll);
+    call_poll(poll);
     if (stop_check())
         return false;
-    call(poll);
+    call_poll(poll);
     return !stop_check();
 }

@@ -9,12 +9,6 @@ void recompute_hole_arcs(std::vector<t_hole_any>& holes, double tolerance)
             hole.shape.polygon->recompute_arcs(tolerance);
 }
 
-void call(t_poll_function poll)
-{
-    if (poll)
-        poll();
-}
-
 }  // namespace
 
 bool t_optimizer_global_any::prepare_outlines(t_poll_function poll)
@@ -44,7 +38,7 @@ bool t_optimizer_global_any::prepare_outlines(t_poll_function poll)
         best_solution.part_count = parts.count();
         best_solution.reset();
         sheets.assign_group_ids(sheet_order, tolerance);
-        call(poll);
+        call_poll(poll);
         if (stop_check())
             return false;
     }

@@ -12,8 +12,7 @@ namespace {
 
 bool stop_asked(t_poll_function poll, const std::atomic<std::uint8_t>& stop_flag)
 {
-    if (poll)
-        poll();
+    call_poll(poll);
     return stop_flag.load() != 0;
 }
 

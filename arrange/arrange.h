@@ -1,1 +1,3 @@
 #pragma once
+
+#include "arrange/manual_arrange_2d.h"

@@ -3,11 +3,13 @@
 // the area lower bound on the sheet count, the share of the sheets lost to
 // the saw and the largest offcut as a share of its sheet. With the sheets and
 // the parts placed the same, the utilisation cannot move: the last two show
-// how two results of a job still differ. Fixed seeds: the figures only change
-// when the optimiser does.
+// how two results of a job still differ. N-stage rows also show the most
+// stages any of their sheets needs, counted from the pieces as they lie.
+// Fixed seeds: the figures only change when the optimiser does.
 //
 // Usage: bench_rectangular [--kinds=guillotine,nested,n_stages] [--levels=1,100] [--max-parts=N]
-// (all three layout kinds and both levels by default)
+//                          [--stages=N]
+// (all three layout kinds, both levels and the facade's number of stages by default)
 
 #include <algorithm>
 #include <chrono>
@@ -20,6 +22,7 @@
 
 #include "core/base/random_generator.h"
 #include "optim2d/tovr_2d_int_interface.h"
+#include "tests/optim2d/stage_count.h"
 
 namespace {
 
@@ -81,12 +84,15 @@ struct outcome {
     double used_sheet_area = 0.0;
     double waste_area = 0.0;
     double largest_offcut = 0.0;  // share of its sheet, in percent
+    int most_stages = 0;          // -1 when a sheet is no guillotine layout
 };
 
 struct context {
     t_tovr_2d_int_interface* facade;
     const generated* input;
     outcome* result;
+    int32_t kerf;
+    bool first_horizontal;
 };
 
 void on_solution(void* data)
@@ -113,22 +119,30 @@ void on_solution(void* data)
                 c.result->largest_offcut = std::max(
                     c.result->largest_offcut, static_cast<double>(waste.length) * waste.width * 100.0 / sheet_area);
         }
+        std::vector<t_piece_2d_int> placed(static_cast<size_t>(pieces));
         for (int32_t i = 0; i < pieces; ++i) {
-            t_piece_2d_int piece;
+            t_piece_2d_int& piece = placed[static_cast<size_t>(i)];
             f.get_sheet_piece(s, i, piece, stock_index, stock_id);
             c.result->placed_area += static_cast<double>(piece.length) * piece.width;
         }
+        const int stages = minimal_stages(placed, c.kerf, c.first_horizontal);
+        if (c.result->most_stages >= 0)
+            c.result->most_stages = stages < 0 ? -1 : std::max(c.result->most_stages, stages);
     }
 }
 
 void on_progress(void*) {}
 
-outcome run(const job& j, const generated& g, const std::string& kind, int32_t level, double& seconds)
+outcome run(const job& j, const generated& g, const std::string& kind, int32_t level, int32_t stages,
+            double& seconds)
 {
     t_tovr_2d_int_interface f;
     outcome result;
-    context c{&f, &g, &result};
+    // The facade's first direction is 0: the first stage cuts across y.
+    context c{&f, &g, &result, j.kerf, true};
     f.set_callbacks(&c, on_progress, on_solution);
+    if (stages > 0)
+        f.set_number_of_stages(stages);
     f.set_cutter_thickness(j.kerf);
     f.set_optimization_level(level);
     f.set_random_seed(j.seed);
@@ -184,6 +198,7 @@ int main(int argc, char** argv)
     std::vector<std::string> kinds{"guillotine", "nested", "n_stages"};
     std::vector<int32_t> levels{1, 100};
     int32_t max_parts = 1000000;
+    int32_t stages = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg.rfind("--kinds=", 0) == 0)
@@ -194,8 +209,11 @@ int main(int argc, char** argv)
                 levels.push_back(std::atoi(l.c_str()));
         } else if (arg.rfind("--max-parts=", 0) == 0)
             max_parts = std::atoi(arg.c_str() + 12);
+        else if (arg.rfind("--stages=", 0) == 0)
+            stages = std::atoi(arg.c_str() + 9);
         else {
-            std::fprintf(stderr, "usage: %s [--kinds=guillotine,nested,n_stages] [--levels=1,100] [--max-parts=N]\n",
+            std::fprintf(stderr, "usage: %s [--kinds=guillotine,nested,n_stages] [--levels=1,100] [--max-parts=N] "
+                         "[--stages=N]\n",
                          argv[0]);
             return 2;
         }
@@ -213,8 +231,8 @@ int main(int argc, char** argv)
         {"1000 sizes norot", 1000, several, 4, 10, false, 32},
     };
 
-    std::printf("%-20s %-10s %5s %9s %6s %6s %9s %8s %7s %8s\n", "job", "kind", "level", "seconds", "sheets",
-                "bound", "placed", "util %", "cut %", "offcut %");
+    std::printf("%-20s %-10s %5s %9s %6s %6s %9s %8s %7s %8s %6s\n", "job", "kind", "level", "seconds", "sheets",
+                "bound", "placed", "util %", "cut %", "offcut %", "stages");
     for (const job& j : jobs) {
         if (j.part_count > max_parts)
             continue;
@@ -223,13 +241,16 @@ int main(int argc, char** argv)
         for (const std::string& kind : kinds)
             for (int32_t level : levels) {
                 double seconds = 0.0;
-                const outcome o = run(j, g, kind, level, seconds);
+                const outcome o = run(j, g, kind, level, stages, seconds);
                 const double per_cent = o.used_sheet_area > 0.0 ? 100.0 / o.used_sheet_area : 0.0;
                 const double utilisation = o.placed_area * per_cent;
                 const double cut_loss = (o.used_sheet_area - o.placed_area - o.waste_area) * per_cent;
-                std::printf("%-20s %-10s %5d %9.3f %6d %6d %4d/%-4d %8.2f %7.3f %8.2f\n", j.name.c_str(),
+                const std::string most = kind != "n_stages" ? "-"
+                                         : o.most_stages < 0 ? "none"
+                                                             : std::to_string(o.most_stages);
+                std::printf("%-20s %-10s %5d %9.3f %6d %6d %4d/%-4d %8.2f %7.3f %8.2f %6s\n", j.name.c_str(),
                             kind.c_str(), level, seconds, o.sheets, bound, o.placed, j.part_count, utilisation,
-                            cut_loss, o.largest_offcut);
+                            cut_loss, o.largest_offcut, most.c_str());
                 std::fflush(stdout);
             }
     }

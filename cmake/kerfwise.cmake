@@ -30,10 +30,13 @@ function(kw_add_library folder)
 endfunction()
 
 # One test executable per folder, from every .cpp in tests/<folder>/ and its
-# rooms; the folder's shared test helpers stay at its top.
-# kw_add_test(folder [ROOMS room...] [LINKS] dependency...)
+# rooms; the folder's shared test helpers stay at its top. A window-side
+# folder passes GUI: its main then comes from the GUI test support (it
+# creates the application object) and CTest runs it on the offscreen
+# platform, so no display is needed.
+# kw_add_test(folder [GUI] [ROOMS room...] [LINKS] dependency...)
 function(kw_add_test folder)
-  cmake_parse_arguments(_kw "" "" "ROOMS;LINKS" ${ARGN})
+  cmake_parse_arguments(_kw "GUI" "" "ROOMS;LINKS" ${ARGN})
   kw_glob_sources(_sources ROOMS ${_kw_ROOMS})
   if(NOT _sources)
     return()
@@ -41,7 +44,14 @@ function(kw_add_test folder)
   set(_target test_${folder})
   add_executable(${_target} ${_sources})
   target_include_directories(${_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-  target_link_libraries(${_target} PRIVATE ${_kw_LINKS} ${_kw_UNPARSED_ARGUMENTS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_link_libraries(${_target} PRIVATE ${_kw_LINKS} ${_kw_UNPARSED_ARGUMENTS})
   target_compile_definitions(${_target} PRIVATE KW_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
-  gtest_discover_tests(${_target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+  if(_kw_GUI)
+    target_link_libraries(${_target} PRIVATE kw_gui_test_support)
+    gtest_discover_tests(${_target} DISCOVERY_TIMEOUT 60
+                         PROPERTIES TIMEOUT 120 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  else()
+    target_link_libraries(${_target} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock)
+    gtest_discover_tests(${_target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+  endif()
 endfunction()

@@ -115,8 +115,10 @@ t_error_with_info t_cutting_engine::run_all_materials(engine_progress_fn progres
     group_layouts_free_shape = group_layouts_free_shape_switch;
     stop_flag = 0;
 
+    // A new run can be accepted; the last accept can no longer be undone.
     backup_parts.clear();
     backup_stock.clear();
+    results_accepted = 0;
     clear_results();
     seconds_2d = seconds_1d = seconds_free_shape = 0.0;
     // A pass that does not run (a stop, a failed check) leaves no totals of

@@ -75,6 +75,14 @@ public:
     // Replaces the job's parts and stock with the built-in example.
     void load_example_project();
 
+    // Accepting the results into the job: the demand shrinks by the pieces
+    // placed, the stock by the sheets and bars used (their reusable leftovers
+    // join it), the catalogues by what the job consumes. One level of undo
+    // gives back the five lists exactly as they were. Accept does nothing
+    // while its undo is possible; undo does nothing without an accept.
+    void accept_results();
+    void undo_accept_results();
+
     // The rectangular pass and its parts.
     t_error_with_info run_2d(engine_progress_fn progress);
     void set_parameters_2d(double scale);
@@ -116,6 +124,10 @@ public:
     t_stock_fractional_or_true_shape_array backup_stock;
     t_edge_bands_fractional_array backup_edge_bands;
     t_extra_components_array backup_extra_components;
+    // 1 from an accept until its undo or the next run, and only then: the
+    // backups alone cannot tell (an empty parts list backs up as empty).
+    // Whoever empties backup_parts outside the engine clears it too.
+    uint8_t results_accepted = 0;
     double scale_1d = 1.0;
     double scale_2d = 1.0;
     int decimals_2d = 0;

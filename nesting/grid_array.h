@@ -1,20 +1,13 @@
 #pragma once
 
-#include <vector>
-
 #include "nesting/x_grid.h"
+#include "optim2d/counted_array.h"
 
 // The grids of a run: every part variant's, or every distinct sheet's.
 // Built before the search and only read during it.
-class TGridArray {
+class TGridArray : public t_counted_array<t_x_grid> {
 public:
-    std::vector<t_x_grid> grids;
-    int count = 0;
-
-    t_x_grid& operator[](int i) { return grids[size_t(i)]; }
-    const t_x_grid& operator[](int i) const { return grids[size_t(i)]; }
-
-    void clear();
+    void clear() { destroy(); }
     // n constructed grids; none for n of 0 or less.
-    void allocate(int n);
+    void allocate(int n) { reset(n); }
 };

@@ -44,12 +44,7 @@ void t_x_grid::mirror_across_x(const t_x_grid& source)
     std::vector<t_grid_probe> turned = source.probes;
     for (t_grid_probe& probe : turned)
         probe.column = width - probe.column;
-    rows = std::move(mirrored);
-    probes = std::move(turned);
-    row_count = source.row_count;
-    width_units = source.width_units;
-    row_pitch = source.row_pitch;
-    x_scale = source.x_scale;
+    take_mirror_image(source, std::move(mirrored), std::move(turned));
 }
 
 void t_x_grid::mirror_across_y(const t_x_grid& source)
@@ -62,8 +57,15 @@ void t_x_grid::mirror_across_y(const t_x_grid& source)
     for (t_grid_probe& probe : turned)
         if (probe.row != -1)
             probe.row = n - probe.row - 1;
-    rows = std::move(mirrored);
-    probes = std::move(turned);
+    take_mirror_image(source, std::move(mirrored), std::move(turned));
+}
+
+// Built aside first, so that a grid may be mirrored into itself.
+void t_x_grid::take_mirror_image(const t_x_grid& source, std::vector<t_grid_x_row> mirrored_rows,
+                                 std::vector<t_grid_probe> mirrored_probes)
+{
+    rows = std::move(mirrored_rows);
+    probes = std::move(mirrored_probes);
     row_count = source.row_count;
     width_units = source.width_units;
     row_pitch = source.row_pitch;

@@ -72,6 +72,13 @@ public:
     // usable flag is set). False when the shape would need more than
     // max_grid_strips strips (a row pitch that is not above 0 counts as
     // such): the grid then holds no strips and no probes.
+    //
+    // A grid covers its whole shape. Arc edges are cut only at their tops
+    // and bottoms, so the walk through a band also reaches an arc's leftmost
+    // or rightmost point where that lies inside the band: a part's strips
+    // hold the whole bulge, a sheet's strips the outside around it. A
+    // sheet's defects count one by one, so that overlapping defects, or a
+    // defect over the sheet's edge, stay occupied.
     bool rasterise(const t_my_polygon& outline, std::span<const t_hole_any> holes, double pitch, double tolerance,
                    int mode, double scale);
     bool rasterise(const t_my_circle& outline, std::span<const t_hole_any> holes, double pitch, double tolerance,
@@ -105,4 +112,10 @@ public:
     // at most row_count - part.row_count.
     bool find_position(const t_x_grid& part, t_grid_memo& memo, int& row_limit, t_x_units& column,
                        int& row) const;
+
+private:
+    // Everything but rightmost from the source, with the mirrored strips
+    // and probes.
+    void take_mirror_image(const t_x_grid& source, std::vector<t_grid_x_row> mirrored_rows,
+                           std::vector<t_grid_probe> mirrored_probes);
 };

@@ -166,6 +166,25 @@ t_n_stages_block t_tovr_2d_int_chromosome_n_stages::find_block(int32_t g, const 
             ny = std::min(ny, 1);
             ry = std::min(ry, 1);
         }
+        // Pieces side by side along a strip of this stage are parted by cuts
+        // of the next stage, pieces stacked across it by cuts of the stage
+        // after that, unless a single piece spans the strip's whole length;
+        // neither may lie beyond the stages set.
+        int32_t& beside = o == 0 ? nx : ny;
+        int32_t& beside_turned = o == 0 ? rx : ry;
+        int32_t& stacked = o == 0 ? ny : nx;
+        int32_t& stacked_turned = o == 0 ? ry : rx;
+        const int32_t strip_length = o == 0 ? r.length : r.width;
+        if (stage + 1 >= stages) {
+            beside = std::min(beside, 1);
+            beside_turned = std::min(beside_turned, 1);
+        }
+        if (stage + 2 >= stages) {
+            if ((o == 0 ? lx : ly) < strip_length)
+                stacked = std::min(stacked, 1);
+            if ((o == 0 ? ly : lx) < strip_length)
+                stacked_turned = std::min(stacked_turned, 1);
+        }
 
         // Whether a block of X x Y pieces of sx by sy may go into r.
         auto allowed = [&](int32_t columns, int32_t rows, int32_t sx, int32_t sy, int32_t& bx, int32_t& by) {

@@ -197,6 +197,13 @@ void t_optimizer_global_2d_int::run(const t_engine_callback& progress_callback,
     }
 
     strip_kind = find_common_strip_size(facade_parts, facade_stock);
+    // The pieces of a strip are parted by cuts across it. With one stage
+    // those must be the first direction's cuts; otherwise the sheets are laid
+    // out here, where the layouts keep to the stage.
+    const bool strips_run_along_x = strip_kind == strip_kind_common_width;
+    if (n_stages && parameters.number_of_stages <= 1 && strip_kind != strip_kind_none &&
+        strips_run_along_x != (parameters.first_direction == 1))
+        strip_kind = strip_kind_none;
     if (strip_kind != strip_kind_none) {
         run_strips();
         idle = 1;

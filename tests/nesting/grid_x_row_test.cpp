@@ -81,7 +81,8 @@ TEST(GridXRow, AddShiftedGivesTheUnionOfBothStrips)
             }
         }
         for (int64_t h = -40; h < 120; ++h)
-            ASSERT_EQ(holds(row.intervals, h), holds(own, h) || holds(moved, h)) << "trial " << trial << " at " << h / 2.0;
+            ASSERT_EQ(holds(row.intervals, h), holds(own, h) || holds(moved, h))
+                << "trial " << trial << " at " << h / 2.0;
     }
 }
 

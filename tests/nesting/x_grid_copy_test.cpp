@@ -83,13 +83,13 @@ std::vector<t_part_shape> parts()
         normalise(*s.outline);
         const t_real_point m = s.outline->bounds.center();
         if (i % 2 == 0) {
-            s.holes.push_back(hole(circle(m.x + 0.8, m.y - 0.4, 1.1), true));
+            s.holes.push_back(hole(make_circle(m.x + 0.8, m.y - 0.4, 1.1), true));
             s.holes.push_back(hole(random_star(rng, m.x - 1.2, m.y + 0.6, 1.4, 5, 0.5), i % 4 == 0));
         }
         all.push_back(std::move(s));
     }
     t_part_shape c;
-    c.round = circle(4.3, 4.3, 4.3);
+    c.round = make_circle(4.3, 4.3, 4.3);
     c.holes.push_back(hole(rectangle(4.6, 2.8, 1.5, 2.2), true));
     all.push_back(std::move(c));
     return all;

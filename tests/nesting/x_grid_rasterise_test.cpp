@@ -44,7 +44,7 @@ std::vector<t_shape_case> generated_parts()
         if (i % 2 == 1) {
             t_my_polygon inner = random_star(rng, middle.x - 1.5, middle.y, 2.5, 6, 0.5);
             c.holes.push_back(hole(inner, true));
-            c.holes.push_back(hole(circle(middle.x + 2.2, middle.y + 0.5, 1.2), i % 4 == 1));
+            c.holes.push_back(hole(make_circle(middle.x + 2.2, middle.y + 0.5, 1.2), i % 4 == 1));
         }
         cases.push_back(std::move(c));
     }
@@ -52,9 +52,9 @@ std::vector<t_shape_case> generated_parts()
         t_shape_case c;
         c.name = "circle " + std::to_string(i);
         const double r = 6.3 + i * 1.7;
-        c.round = circle(r, r, r);
+        c.round = make_circle(r, r, r);
         if (i > 0) {
-            c.holes.push_back(hole(circle(r - 2, r, 1.5), true));
+            c.holes.push_back(hole(make_circle(r - 2, r, 1.5), true));
             c.holes.push_back(hole(rectangle(r + 0.5, r - 2.5, 2, 1.3), i != 2));
         }
         cases.push_back(std::move(c));
@@ -124,12 +124,12 @@ TEST(XGridRasterise, SheetGridHoldsOutsideAndEveryDefect)
         normalise(c.outline);
         const t_real_point m = c.outline.bounds.center();
         c.holes.push_back(hole(random_star(rng, m.x - 2, m.y - 1, 2.5, 6, 0.5), false));
-        c.holes.push_back(hole(circle(m.x + 2.5, m.y + 1.5, 1.4), false));
+        c.holes.push_back(hole(make_circle(m.x + 2.5, m.y + 1.5, 1.4), false));
         // Overlapping the circle, small enough to sit between two scan lines
         // of the coarser pitches, and over the outline's edge.
         c.holes.push_back(hole(rectangle(m.x + 2.9, m.y + 1.6, 1.9, 0.21), false));
-        c.holes.push_back(hole(circle(m.x - 3.1, m.y + 3.3, 0.08), false));
-        c.holes.push_back(hole(circle(c.outline.vertex(0).x, c.outline.vertex(0).y, 0.9), false));
+        c.holes.push_back(hole(make_circle(m.x - 3.1, m.y + 3.3, 0.08), false));
+        c.holes.push_back(hole(make_circle(c.outline.vertex(0).x, c.outline.vertex(0).y, 0.9), false));
         c.name = "sheet " + std::to_string(i);
         const double width = c.outline.bounds.width;
         std::vector<t_boundary> all = material_boundaries(c, true);
@@ -192,8 +192,8 @@ t_strips rasterised(const t_my_polygon& outline, const std::vector<t_hole_any>& 
 TEST(XGridRasterise, FixedShapesGiveTheirExactStrips)
 {
     const t_my_polygon rect = rectangle(0, 0, 10, 6);
-    const t_my_polygon staircase = polygon({{0, 0}, {6, 0}, {6, 1}, {4, 1}, {4, 2}, {2, 2}, {2, 3}, {0, 3}});
-    const t_my_polygon diamond = polygon({{2, 0}, {4, 2}, {2, 4}, {0, 2}});
+    const t_my_polygon staircase = make_polygon({{0, 0}, {6, 0}, {6, 1}, {4, 1}, {4, 2}, {2, 2}, {2, 3}, {0, 3}});
+    const t_my_polygon diamond = make_polygon({{2, 0}, {4, 2}, {2, 4}, {0, 2}});
     std::vector<t_hole_any> usable, unusable;
     usable.push_back(hole(rectangle(3, 2, 4, 2), true));
     unusable.push_back(hole(rectangle(3, 2, 4, 2), false));
@@ -238,8 +238,8 @@ TEST(XGridRasterise, ArcBulgeBetweenScanLinesIsCovered)
 {
     // The right side is one arc from (10, 0) to (10, 4) bulging out to x 11
     // (part) or in to x 9 (sheet) at height 2, between the scan lines.
-    const t_my_polygon out = polygon({{0, 0}, {10, 0, 0.5}, {10, 4}, {0, 4}});
-    const t_my_polygon in = polygon({{0, 0}, {10, 0, -0.5}, {10, 4}, {0, 4}});
+    const t_my_polygon out = make_polygon({{0, 0}, {10, 0, 0.5}, {10, 4}, {0, 4}});
+    const t_my_polygon in = make_polygon({{0, 0}, {10, 0, -0.5}, {10, 4}, {0, 4}});
     ASSERT_NEAR(out.bounds.max_corner.x, 11, 1e-9);
     for (double pitch : {4.0, 3.0}) {
         t_x_grid part, sheet;
@@ -284,7 +284,7 @@ TEST(XGridRasterise, TooManyStripsBuildNothing)
         EXPECT_TRUE(grid.rows.empty());
         EXPECT_TRUE(grid.probes.empty());
     }
-    EXPECT_FALSE(grid.rasterise(circle(5e6, 5e6, 5e6), {}, 1, 1e-6, grid_mode_part, 1.0));
+    EXPECT_FALSE(grid.rasterise(make_circle(5e6, 5e6, 5e6), {}, 1, 1e-6, grid_mode_part, 1.0));
     EXPECT_TRUE(grid.rows.empty());
 }
 
@@ -302,9 +302,9 @@ TEST(XGridRasterise, ShapesWiderThanThirtyTwoBitsKeepTheirUnits)
 TEST(XGridRasterise, ProbesMarkVerticesOnScanLines)
 {
     t_x_grid grid;
-    ASSERT_TRUE(grid.rasterise(polygon({{0, 0}, {4, 0}, {4, 2.5}, {1.5, 1}, {0, 2.5}}), {}, 1, 1e-6,
+    ASSERT_TRUE(grid.rasterise(make_polygon({{0, 0}, {4, 0}, {4, 2.5}, {1.5, 1}, {0, 2.5}}), {}, 1, 1e-6,
                                grid_mode_part, 1e6));
     EXPECT_EQ(grid.probes, (std::vector<t_grid_probe>{{-1, 0}, {-1, 4000000}, {2, 4000000}, {-1, 1500000}, {2, 0}}));
-    ASSERT_TRUE(grid.rasterise(circle(1.5, 1.5, 1.5), {}, 1, 1e-6, grid_mode_part, 1e6));
+    ASSERT_TRUE(grid.rasterise(make_circle(1.5, 1.5, 1.5), {}, 1, 1e-6, grid_mode_part, 1e6));
     EXPECT_EQ(grid.probes, (std::vector<t_grid_probe>{{0, 1500000}, {1, 0}, {1, 3000000}, {-1, 1500000}}));
 }

@@ -130,7 +130,7 @@ t_world make_world(double pitch)
         holes.emplace_back();
         if (i >= 3) {
             const t_real_point m = p.bounds.center();
-            holes.back().push_back(hole(circle(m.x, m.y, 0.35 * (1.5 + i * 0.6)), true));
+            holes.back().push_back(hole(make_circle(m.x, m.y, 0.35 * (1.5 + i * 0.6)), true));
         }
         shapes.push_back(std::move(p));
     }
@@ -138,7 +138,7 @@ t_world make_world(double pitch)
     for (int i = 0; i < 5; ++i)
         EXPECT_TRUE(w.parts[i].rasterise(shapes[size_t(i)], holes[size_t(i)], pitch, 1e-6, grid_mode_part, scale));
     w.parts[5].mirror_across_x(w.parts[3]);
-    EXPECT_TRUE(w.parts[6].rasterise(circle(1.7, 1.7, 1.7), {}, pitch, 1e-6, grid_mode_part, scale));
+    EXPECT_TRUE(w.parts[6].rasterise(make_circle(1.7, 1.7, 1.7), {}, pitch, 1e-6, grid_mode_part, scale));
     EXPECT_TRUE(w.parts[7].rasterise(rectangle(0, 0, 6.5, 1.2), {}, pitch, 1e-6, grid_mode_part, scale));
     EXPECT_TRUE(w.parts[8].rasterise(rectangle(0, 0, 1.1, 4.3), {}, pitch, 1e-6, grid_mode_part, scale));
     for (int i = 0; i < w.parts.count; ++i)
@@ -149,7 +149,7 @@ t_world make_world(double pitch)
         normalise(outline);
         const t_real_point m = outline.bounds.center();
         std::vector<t_hole_any> defects;
-        defects.push_back(hole(circle(m.x + 3, m.y - 2, 1.3), false));
+        defects.push_back(hole(make_circle(m.x + 3, m.y - 2, 1.3), false));
         defects.push_back(hole(random_star(rng, m.x - 4, m.y + 3, 2, 6, 0.5), false));
         w.sheets.push_back(sheet_grid(outline, defects, pitch));
     }
@@ -159,7 +159,7 @@ t_world make_world(double pitch)
     w.sheets.push_back(used);
     std::vector<t_hole_any> defects;
     defects.push_back(hole(rectangle(7, 0, 2, 3), false));
-    defects.push_back(hole(circle(15, 6, 2.2), false));
+    defects.push_back(hole(make_circle(15, 6, 2.2), false));
     w.sheets.push_back(sheet_grid(rectangle(0, 0, 24, 10), defects, pitch));
     return w;
 }
@@ -206,8 +206,9 @@ TEST(XGridSearch, FindPositionFindsTheLowestThenLeftmostFreePlace)
         const t_world w = make_world(pitch);
         for (size_t s = 0; s < w.sheets.size(); ++s)
             for (int p = 0; p < w.parts.count; ++p) {
-                const int limit = w.sheets[s].row_count - w.parts[p].row_count;
-                EXPECT_EQ(search_from_scratch(w.sheets[s], w.parts[p], limit), brute_find(w.sheets[s], w.parts[p], limit))
+                const t_x_grid& sheet = w.sheets[s];
+                const int limit = sheet.row_count - w.parts[p].row_count;
+                EXPECT_EQ(search_from_scratch(sheet, w.parts[p], limit), brute_find(sheet, w.parts[p], limit))
                     << "pitch " << pitch << " sheet " << s << " part " << p;
             }
     }

@@ -15,6 +15,7 @@
 #include "core/geometry/my_circle.h"
 #include "core/geometry/my_polygon.h"
 #include "nesting/x_grid.h"
+#include "nesting_builders.h"
 
 // Readable failure messages.
 inline void PrintTo(const t_x_interval& s, std::ostream* os)
@@ -31,57 +32,15 @@ namespace grid_test {
 
 constexpr double pi = 3.141592653589793;
 
-struct t_vertex {
-    double x;
-    double y;
-    double bulge = 0;
-};
-
-// A ring whose edge i carries the bulge given with vertex i (0: straight).
-inline t_my_polygon polygon(const std::vector<t_vertex>& ring)
+// A hole or defect; usable holes may receive other parts.
+inline t_hole_any hole(t_my_polygon outline, bool usable)
 {
-    t_my_polygon p(int(ring.size()));
-    for (size_t i = 0; i < ring.size(); ++i) {
-        p.vertices[i].set(ring[i].x, ring[i].y, int(i));
-        p.edges[i].bulge = ring[i].bulge;
-    }
-    p.recompute_arcs(1e-6);
-    p.compute_bounds();
-    p.compute_area();
-    return p;
-}
-
-inline t_my_polygon rectangle(double x, double y, double w, double h)
-{
-    return polygon({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}});
-}
-
-inline t_my_circle circle(double cx, double cy, double r)
-{
-    t_my_circle c;
-    c.center.set(cx, cy);
-    c.radius = r;
-    c.compute_bounds();
-    c.compute_area();
-    return c;
-}
-
-inline t_hole_any hole(const t_my_polygon& outline, bool usable)
-{
-    t_hole_any h;
-    h.shape.polygon = std::make_unique<t_my_polygon>(outline);
-    h.allow_parts_inside = usable ? 1 : 0;
-    h.second_flag = usable ? 1 : 0;
-    return h;
+    return polygon_hole(std::move(outline), 0, usable ? 1 : 0);
 }
 
 inline t_hole_any hole(const t_my_circle& outline, bool usable)
 {
-    t_hole_any h;
-    h.shape.circle = std::make_unique<t_my_circle>(outline);
-    h.allow_parts_inside = usable ? 1 : 0;
-    h.second_flag = usable ? 1 : 0;
-    return h;
+    return circle_hole(outline.center.x, outline.center.y, outline.radius, 0, usable ? 1 : 0);
 }
 
 // One boundary of a shape: a polygon ring or a circle.
@@ -287,14 +246,17 @@ inline bool strip_covers(const t_x_grid& grid, int k, double lo, double hi, t_x_
 inline t_my_polygon random_star(std::mt19937& rng, double cx, double cy, double r, int n, double arc_share)
 {
     std::uniform_real_distribution<double> unit(0, 1);
-    std::vector<t_vertex> ring;
+    t_my_polygon p(n);
     for (int i = 0; i < n; ++i) {
         const double a = 2 * pi * (i + 0.3 * unit(rng)) / n;
         const double d = r * (0.62 + 0.28 * unit(rng));
-        const double bulge = unit(rng) < arc_share ? (unit(rng) - 0.5) * 0.7 : 0;
-        ring.push_back({cx + d * std::cos(a), cy + d * std::sin(a), bulge});
+        p.vertices[size_t(i)].set(cx + d * std::cos(a), cy + d * std::sin(a), i);
+        p.edges[size_t(i)].bulge = unit(rng) < arc_share ? (unit(rng) - 0.5) * 0.7 : 0;
     }
-    return polygon(ring);
+    p.recompute_arcs(1e-6);
+    p.compute_bounds();
+    p.compute_area();
+    return p;
 }
 
 // Moves the ring so that its bounds start at (0, 0).

@@ -203,3 +203,36 @@ TEST(PatternSolver, LeavesWhatNoBarCanHold)
 }
 
 } // namespace
+
+// Demands that are no multiple of a pattern's count: the cover takes the
+// pattern once more than the whole multiples, never once fewer.
+TEST(PatternSolver, CoverRoundsUpToMeetADemand)
+{
+    struct cover_case {
+        std::vector<std::vector<int>> patterns; // counts per part type, every pattern priced 1
+        std::vector<int> demands;
+        std::vector<double> multiplicities;
+    };
+    const cover_case cases[] = {
+        {{{2, 0}, {0, 1}}, {5, 1}, {3, 1}},
+        {{{2, 0}, {1, 1}}, {5, 1}, {2, 1}},
+        {{{3, 0}, {0, 2}}, {7, 3}, {3, 2}},
+    };
+    for (const cover_case& c : cases) {
+        t_pattern_work w;
+        for (int demand : c.demands)
+            w.part_types.push_back({100, demand, 0});
+        w.stock_types.push_back({1000, 100, 1.0, 0});
+        for (const std::vector<int>& counts : c.patterns) {
+            TActivity a(static_cast<int>(counts.size()));
+            a.stock_type = 0;
+            a.counts = counts;
+            w.patterns.push_back(a);
+        }
+        TPatternSolver1D::search_cheapest_cover(w);
+        std::vector<double> found;
+        for (const TActivity& a : w.patterns)
+            found.push_back(a.value);
+        EXPECT_EQ(found, c.multiplicities);
+    }
+}

@@ -157,6 +157,26 @@ TEST(SingleBar, GreedyDropsItsLastPieceOnceForAWasteBetweenTheLimits)
     EXPECT_DOUBLE_EQ(r.waste, 390);
 }
 
+TEST(SingleBar, GreedyKeepsARemnantEqualToEitherLimit)
+{
+    // 600 + 10 + 350 + 10 leaves exactly 30: a remnant at most L or at least
+    // G is acceptable, so only limits strictly around 30 drop the 350.
+    struct t_limits {
+        int waste_max, waste_min;
+        double waste;
+    };
+    const t_limits cases[] = {{30, 100, 30}, {5, 30, 30}, {29, 31, 390}};
+    for (const t_limits& c : cases) {
+        t_bar_run r(1000, 10, square({600, 350}));
+        r.opt.set_exact_fill_max_length(0);
+        r.opt.waste_max = c.waste_max;
+        r.opt.waste_min = c.waste_min;
+        r.opt.group_repeated_bars_enabled = 0;
+        r.run();
+        EXPECT_DOUBLE_EQ(r.waste, c.waste) << c.waste_max << " " << c.waste_min;
+    }
+}
+
 TEST(SingleBar, ExactFillChoosesTheLongestAcceptableWaste)
 {
     // Reachable: 300, 600, 900 (kerf 0). Waste 100 at 900 is between L = 50

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 #include <vector>
 
 #include "core/base/random_generator.h"
@@ -206,6 +207,23 @@ TEST(BarByBar, FillsRecordsInOrderUntilOneHoldsNothing)
     // 1000: 600 + 300 (in the exact fill's order); 400: nothing fits, the
     // strategy ends there although the last 1000 could take the other 600.
     EXPECT_EQ(x.bars(), (t_bars{{300, 600}}));
+}
+
+TEST(BarFilling, APieceAsLongAsTheBarFillsIt)
+{
+    using t_fill = void (*)(t_setup&);
+    const std::pair<const char*, t_fill> strategies[] = {
+        {"bar by bar", [](t_setup& x) { x.o.fill_bar_by_bar(x.s, x.p, x.t, x.g); }},
+        {"sequential", [](t_setup& x) { x.o.fill_sequential(x.s, x.p, x.t, x.g); }},
+        {"least waste", [](t_setup& x) { x.o.fill_choosing_least_waste(x.s, x.p, x.t, 1000000, x.g); }},
+        {"most used", [](t_setup& x) { x.o.fill_choosing_most_used(x.s, x.p, x.t, 1000000, x.g); }},
+    };
+    for (const auto& [name, fill] : strategies) {
+        t_setup x({1000, 1000}, {{1000}, {1000}}, 5);
+        fill(x);
+        EXPECT_EQ(x.bars(), (t_bars{{1000}, {1000}})) << name;
+        EXPECT_DOUBLE_EQ(x.s.waste, 0) << name;
+    }
 }
 
 TEST(ValueEnumeration, FindsTheMostValuableBarsWithinItsBudget)

@@ -118,6 +118,29 @@ run_result run_job(const job_recipe& job, layout_kind k)
     return h.result;
 }
 
+t_stock_2d_int stock_of(const stock_recipe& recipe)
+{
+    t_stock_2d_int stock;
+    stock.length = recipe.length;
+    stock.width = recipe.width;
+    stock.trims = recipe.trims;
+    return stock;
+}
+
+t_basic_sheet_2d_int layout_of(const sheet_result& sheet, const stock_recipe& recipe)
+{
+    t_basic_sheet_2d_int layout;
+    layout.length = recipe.length;
+    layout.width = recipe.width;
+    layout.pieces = sheet.pieces;
+    layout.piece_count = static_cast<int32_t>(sheet.pieces.size());
+    layout.cuts = sheet.cuts;
+    layout.cut_count = static_cast<int32_t>(sheet.cuts.size());
+    layout.wastes = sheet.wastes;
+    layout.waste_count = static_cast<int32_t>(sheet.wastes.size());
+    return layout;
+}
+
 // Every sheet holds: each stock record cut at most once, each piece a part of
 // the job placed once with its own size, inside the usable sheet, apart by
 // the kerf, crossed by no cut, the cuts in an order a saw can follow, no waste
@@ -144,19 +167,8 @@ std::string check_result(const job_recipe& job, const run_result& r, bool saw_cu
         if (sheet.stock_id != 500 + sheet.stock_index)
             return where + "wrong stock id";
         const stock_recipe& recipe = job.stock[static_cast<size_t>(sheet.stock_index)];
-        t_stock_2d_int stock;
-        stock.length = recipe.length;
-        stock.width = recipe.width;
-        stock.trims = recipe.trims;
-        t_basic_sheet_2d_int layout;
-        layout.length = recipe.length;
-        layout.width = recipe.width;
-        layout.pieces = sheet.pieces;
-        layout.piece_count = static_cast<int32_t>(sheet.pieces.size());
-        layout.cuts = sheet.cuts;
-        layout.cut_count = static_cast<int32_t>(sheet.cuts.size());
-        layout.wastes = sheet.wastes;
-        layout.waste_count = static_cast<int32_t>(sheet.wastes.size());
+        const t_stock_2d_int stock = stock_of(recipe);
+        const t_basic_sheet_2d_int layout = layout_of(sheet, recipe);
         for (std::string problem : {check_pieces_and_cuts(layout, stock, job.kerf), check_parts_used(layout, parts),
                                     check_wastes(layout), saw_cuts ? check_cut_order(layout) : std::string()})
             if (!problem.empty())

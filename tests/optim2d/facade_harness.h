@@ -81,6 +81,10 @@ inline void PrintTo(layout_kind kind, std::ostream* os)
 void run_kind(t_tovr_2d_int_interface& f, layout_kind kind);
 run_result run_job(const job_recipe& job, layout_kind kind = layout_kind::guillotine);
 
+// The stock record and a sheet of the result as the layout checks read them.
+t_stock_2d_int stock_of(const stock_recipe& recipe);
+t_basic_sheet_2d_int layout_of(const sheet_result& sheet, const stock_recipe& recipe);
+
 // Every sheet holds: each stock record cut at most once, each piece a part of
 // the job placed once with its own size, inside the usable sheet, apart by
 // the kerf, crossed by no cut, (with saw_cuts) the cuts in an order a saw can

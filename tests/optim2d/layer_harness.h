@@ -30,6 +30,19 @@ inline t_part_2d_int make_part_2d(int32_t length, int32_t width, uint8_t rotatio
     return part;
 }
 
+inline t_piece_2d_int make_piece_2d(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t part = 0)
+{
+    t_piece_2d_int p;
+    p.x1 = x1;
+    p.y1 = y1;
+    p.x2 = x2;
+    p.y2 = y2;
+    p.length = x2 - x1;
+    p.width = y2 - y1;
+    p.part_index = part;
+    return p;
+}
+
 inline t_stock_2d_int make_sheet_2d(int32_t length, int32_t width, t_trim_2d_int trims = {})
 {
     t_stock_2d_int sheet;

@@ -5,10 +5,6 @@
 
 namespace {
 
-struct region {
-    long long xa, ya, xb, yb;
-};
-
 template <typename A, typename B>
 bool interiors_overlap(const A& a, const B& b)
 {
@@ -31,11 +27,12 @@ std::string describe(const t_piece_2d_int& p)
 
 }  // namespace
 
-std::string check_cut_order(const t_basic_sheet_2d_int& sheet)
+std::string replay_cuts(const std::vector<t_cutline_2d_int>& cuts, int32_t length, int32_t width,
+                        std::vector<material_region>& material)
 {
-    std::vector<region> material{{0, 0, sheet.length, sheet.width}};
-    for (int i = 0; i < sheet.cut_count; ++i) {
-        const t_cutline_2d_int& c = sheet.cuts[static_cast<size_t>(i)];
+    material.assign(1, {0, 0, length, width});
+    for (size_t i = 0; i < cuts.size(); ++i) {
+        const t_cutline_2d_int& c = cuts[i];
         const bool horizontal = is_cut_horizontal(c);
         if (!horizontal && !is_cut_vertical(c))
             return describe(c) + " is not straight";
@@ -44,7 +41,7 @@ std::string check_cut_order(const t_basic_sheet_2d_int& sheet)
         const long long at = horizontal ? c.y1 : c.x1;
         bool found = false;
         for (size_t m = 0; m < material.size(); ++m) {
-            const region r = material[m];
+            const material_region r = material[m];
             const bool spans = horizontal ? (r.xa == from && r.xb == to && r.ya <= at && at <= r.yb)
                                           : (r.ya == from && r.yb == to && r.xa <= at && at <= r.xb);
             if (!spans)
@@ -64,6 +61,13 @@ std::string check_cut_order(const t_basic_sheet_2d_int& sheet)
             return describe(c) + " (number " + std::to_string(i) + ") crosses no piece of material from edge to edge";
     }
     return {};
+}
+
+std::string check_cut_order(const t_basic_sheet_2d_int& sheet)
+{
+    std::vector<material_region> material;
+    return replay_cuts(std::vector<t_cutline_2d_int>(sheet.cuts.begin(), sheet.cuts.begin() + sheet.cut_count),
+                       sheet.length, sheet.width, material);
 }
 
 std::string check_pieces_and_cuts(const t_basic_sheet_2d_int& sheet, const t_stock_2d_int& stock, int kerf)

@@ -11,8 +11,18 @@
 // Invariant checks of finished sheet layouts, shared by the layout tests.
 // Each returns an empty text when the layout holds, else what is wrong.
 
-// Replays the cuts in their order on the sheet: every cut must run from edge
-// to edge of one piece of material left by the cuts before it.
+// A piece of material left by the cuts so far.
+struct material_region {
+    long long xa, ya, xb, yb;
+};
+
+// Replays the cuts in their order on a sheet of that size: every cut must run
+// from edge to edge of one piece of material left by the cuts before it.
+// material receives the pieces of material left at the end.
+std::string replay_cuts(const std::vector<t_cutline_2d_int>& cuts, int32_t length, int32_t width,
+                        std::vector<material_region>& material);
+
+// The sheet's own cuts replayed in their order.
 std::string check_cut_order(const t_basic_sheet_2d_int& sheet);
 
 // Every piece inside the sheet less its trims and of its recorded size; no

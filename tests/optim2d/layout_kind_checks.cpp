@@ -8,6 +8,8 @@
 
 #include "core/base/random_generator.h"
 #include "layer_harness.h"
+#include "layout_checks.h"
+#include "stage_count.h"
 
 sheet_job generate_sheet_job(int32_t seed)
 {
@@ -101,45 +103,60 @@ std::string check_rotated_flags(const t_basic_sheet_2d_int& sheet, const t_parts
     return {};
 }
 
-namespace {
-
-// Parts the pieces into the strips that cuts along one direction can make
-// (pieces whose spans across the cuts overlap stay together), then each
-// strip with the other direction, one level fewer.
-bool separable(const std::vector<t_piece_2d_int>& pieces, bool horizontal, int levels)
+std::vector<t_piece_2d_int> placed_pieces(const t_basic_sheet_2d_int& sheet)
 {
-    if (pieces.size() <= 1)
-        return true;
-    if (levels <= 0)
-        return false;
-    auto from = [horizontal](const t_piece_2d_int& p) { return horizontal ? p.y1 : p.x1; };
-    auto to = [horizontal](const t_piece_2d_int& p) { return horizontal ? p.y2 : p.x2; };
-    std::vector<t_piece_2d_int> sorted = pieces;
-    std::sort(sorted.begin(), sorted.end(),
-              [&](const t_piece_2d_int& a, const t_piece_2d_int& b) { return from(a) < from(b); });
-    std::vector<std::vector<t_piece_2d_int>> strips;
-    int32_t end = 0;
-    for (const t_piece_2d_int& p : sorted) {
-        if (strips.empty() || from(p) >= end) {
-            strips.emplace_back();
-            end = to(p);
-        }
-        strips.back().push_back(p);
-        end = std::max(end, to(p));
-    }
-    for (const std::vector<t_piece_2d_int>& strip : strips)
-        if (!separable(strip, !horizontal, levels - 1))
-            return false;
-    return true;
+    return {sheet.pieces.begin(), sheet.pieces.begin() + sheet.piece_count};
 }
 
-}  // namespace
-
-std::string check_stages(const t_basic_sheet_2d_int& sheet, bool first_horizontal, int levels)
+std::string check_stages(const t_basic_sheet_2d_int& sheet, int32_t kerf, bool first_horizontal, int stages)
 {
-    std::vector<t_piece_2d_int> pieces(sheet.pieces.begin(), sheet.pieces.begin() + sheet.piece_count);
-    if (!separable(pieces, first_horizontal, levels))
-        return "the pieces need more than " + std::to_string(levels) + " alternating cut stages";
+    const int needed = minimal_stages(placed_pieces(sheet), kerf, first_horizontal);
+    if (needed < 0)
+        return "no guillotine cuts part the pieces";
+    if (needed > stages)
+        return "the pieces need " + std::to_string(needed) + " stages, more than " + std::to_string(stages);
+    return {};
+}
+
+std::string check_cut_levels(const t_basic_sheet_2d_int& sheet, const t_stock_2d_int& stock, int32_t kerf,
+                             bool first_horizontal, int stages)
+{
+    std::vector<t_cutline_2d_int> cuts(sheet.cuts.begin(), sheet.cuts.begin() + sheet.cut_count);
+    for (const t_cutline_2d_int& c : cuts) {
+        const std::string where = "a cut at (" + std::to_string(c.x1) + "," + std::to_string(c.y1) + ")";
+        const bool horizontal_level = (c.level % 2 == 0) == first_horizontal;
+        if (c.level < 0 || is_cut_horizontal(c) != horizontal_level)
+            return where + " runs against level " + std::to_string(c.level);
+        // The top and left trims are cut off each piece on its own, one
+        // level below the stages at most.
+        const bool in_top_trim = is_cut_horizontal(c) && c.y1 + c.thickness <= std::max(stock.trims.top, kerf);
+        const bool in_left_trim = is_cut_vertical(c) && c.x1 + c.thickness <= std::max(stock.trims.left, kerf);
+        if (c.level > stages && !(c.level == stages + 1 && (in_top_trim || in_left_trim)))
+            return where + " lies on level " + std::to_string(c.level) + ", beyond the stages";
+    }
+    // A saw cuts stage by stage: replayed level by level, every cut must
+    // still run from edge to edge.
+    std::stable_sort(cuts.begin(), cuts.end(),
+                     [](const t_cutline_2d_int& a, const t_cutline_2d_int& b) { return a.level < b.level; });
+    std::vector<material_region> material;
+    if (std::string fault = replay_cuts(cuts, sheet.length, sheet.width, material); !fault.empty())
+        return "level by level: " + fault;
+    // The cuts of the stages set must already part every piece; deeper ones
+    // only trim waste.
+    cuts.erase(std::find_if(cuts.begin(), cuts.end(), [&](const t_cutline_2d_int& c) { return c.level >= stages; }),
+               cuts.end());
+    replay_cuts(cuts, sheet.length, sheet.width, material);
+    for (const material_region& m : material) {
+        int inside = 0;
+        for (int32_t i = 0; i < sheet.piece_count; ++i) {
+            const t_piece_2d_int& p = sheet.pieces[static_cast<size_t>(i)];
+            inside += m.xa <= p.x1 && p.x2 <= m.xb && m.ya <= p.y1 && p.y2 <= m.yb;
+        }
+        if (inside > 1)
+            return "the cuts below level " + std::to_string(stages) + " leave " + std::to_string(inside) +
+                   " pieces in (" + std::to_string(m.xa) + "," + std::to_string(m.ya) + ")-(" + std::to_string(m.xb) +
+                   "," + std::to_string(m.yb) + ")";
+    }
     return {};
 }
 

@@ -31,10 +31,19 @@ sheet_job trimmed_fill_job();
 // record (square parts may say either).
 std::string check_rotated_flags(const t_basic_sheet_2d_int& sheet, const t_parts_array_2d_int& parts);
 
-// The pieces can be parted by guillotine cuts in at most `levels` stages
-// whose direction alternates, the first stage's cuts horizontal (strips
-// along x) when first_horizontal.
-std::string check_stages(const t_basic_sheet_2d_int& sheet, bool first_horizontal, int levels);
+std::vector<t_piece_2d_int> placed_pieces(const t_basic_sheet_2d_int& sheet);
+
+// The pieces as they lie need no more than `stages` alternating stages, the
+// first cutting horizontally (strips along x) when first_horizontal.
+std::string check_stages(const t_basic_sheet_2d_int& sheet, int32_t kerf, bool first_horizontal, int stages);
+
+// The cut records agree with that: each level cuts in its stage's direction,
+// replayed level by level the cuts stay guillotine, the cuts below level
+// `stages` part every piece, so that deeper ones only trim waste, and no cut
+// lies beyond level `stages` but those taking the sheet's top or left trim
+// off a piece.
+std::string check_cut_levels(const t_basic_sheet_2d_int& sheet, const t_stock_2d_int& stock, int32_t kerf,
+                             bool first_horizontal, int stages);
 
 // Placed area, part layers and waste measures agree with the records: the
 // waste area and the largest waste are those of the wastes (trim strips

@@ -73,10 +73,9 @@ TEST_P(generated_strip_layouts, hold_every_invariant)
     EXPECT_EQ(check_rotated_flags(layout, offered), "");
     EXPECT_EQ(check_wastes(layout), "");
     EXPECT_EQ(check_totals(layout, offered.count, true), "");
-    // The last stage may still trim a piece out of its strip: one level more
-    // than the stages.
     const bool horizontal_first = job.parameters.first_direction != 1;
-    EXPECT_EQ(check_stages(layout, horizontal_first, job.parameters.number_of_stages + 1), "");
+    EXPECT_EQ(check_stages(layout, job.parameters.kerf, horizontal_first, job.parameters.number_of_stages), "");
+    EXPECT_EQ(check_cut_levels(layout, job.sheet, job.parameters.kerf, horizontal_first, job.parameters.number_of_stages), "");
 
     const layer_outcome again = lay_out_strips(job, GetParam());
     EXPECT_EQ(corners_of(again.layout), corners_of(layout));
@@ -85,10 +84,11 @@ TEST_P(generated_strip_layouts, hold_every_invariant)
 
 INSTANTIATE_TEST_SUITE_P(seeds, generated_strip_layouts, ::testing::Range(1, 81));
 
-// Six equal parts on a sheet that holds three in a row: with one stage every
-// strip holds one row; with two, the whole sheet takes a block of rows and
-// columns, the one that leaves the larger single leftover.
-TEST(n_stages_known, one_stage_lays_one_row_per_strip_two_stages_a_block)
+// Six equal 300 x 200 parts on a 1000 x 600 sheet. One stage parts pieces
+// only by the first stage's cuts: one piece to a strip, three fit. Two stages
+// lay a row of pieces into each strip; three let the whole sheet take a block
+// of rows and columns, whose rows are parted on the third.
+TEST(n_stages_known, the_stages_bound_the_blocks)
 {
     const std::vector<t_part_2d_int> parts = parts_of({{300, 200, 6}});
     struct expectation {
@@ -97,8 +97,9 @@ TEST(n_stages_known, one_stage_lays_one_row_per_strip_two_stages_a_block)
         int32_t deepest_level;
     };
     const expectation cases[] = {
-        {1, {{0, 0}, {300, 0}, {600, 0}, {0, 200}, {300, 200}, {600, 200}}, 1},
-        {2, {{0, 0}, {0, 200}, {0, 400}, {300, 0}, {300, 200}, {300, 400}}, 2},
+        {1, {{0, 0}, {0, 200}, {0, 400}}, 1},
+        {2, {{0, 0}, {300, 0}, {600, 0}, {0, 200}, {300, 200}, {600, 200}}, 1},
+        {3, {{0, 0}, {0, 200}, {0, 400}, {300, 0}, {300, 200}, {300, 400}}, 2},
     };
     for (const expectation& e : cases) {
         SCOPED_TRACE(e.stages);
@@ -111,16 +112,18 @@ TEST(n_stages_known, one_stage_lays_one_row_per_strip_two_stages_a_block)
             deepest = std::max(deepest, outcome.layout.cuts[i].level);
         EXPECT_EQ(deepest, e.deepest_level);
         EXPECT_EQ(check_cut_order(outcome.layout), "");
+        EXPECT_EQ(check_stages(outcome.layout, 0, true, e.stages), "");
     }
 }
 
 // The first direction decides whether the first strips run along x or y;
-// direction 2 lays out as direction 0.
+// direction 2 lays out as direction 0. With one stage each strip holds one
+// 200 x 300 piece: two strips across the sheet's width, five along its length.
 TEST(n_stages_known, first_direction_chooses_the_strips)
 {
     const std::vector<t_part_2d_int> parts = parts_of({{200, 300, 6}});
-    const corner_set rows = {{0, 0}, {200, 0}, {400, 0}, {600, 0}, {800, 0}, {0, 300}};
-    const corner_set columns = {{0, 0}, {0, 300}, {200, 0}, {200, 300}, {400, 0}, {400, 300}};
+    const corner_set rows = {{0, 0}, {0, 300}};
+    const corner_set columns = {{0, 0}, {200, 0}, {400, 0}, {600, 0}, {800, 0}};
     const std::pair<int32_t, corner_set> cases[] = {{0, rows}, {1, columns}, {2, rows}};
     for (const auto& [direction, corners] : cases) {
         SCOPED_TRACE(direction);
@@ -129,17 +132,17 @@ TEST(n_stages_known, first_direction_chooses_the_strips)
         layer.parameters.first_direction = direction;
         const layer_outcome outcome = run_layer(layer, make_sheet_2d(1000, 600), parts, 0, 1, layout_n_stages);
         EXPECT_EQ(corners_of(outcome.layout), corners);
-        EXPECT_EQ(check_stages(outcome.layout, direction != 1, 2), "");
+        EXPECT_EQ(check_stages(outcome.layout, 0, direction != 1, 1), "");
     }
 }
 
 // With one stage the rest of a strip beside its block stays free; with two
-// it takes the smaller part, as the smallest rectangle that holds it.
+// it takes a smaller part, as the smallest rectangle that holds it.
 TEST(n_stages_known, one_stage_leaves_the_rest_of_each_strip_free)
 {
     const std::vector<t_part_2d_int> parts = parts_of({{600, 300, 1}, {300, 200, 2}});
     const std::pair<int32_t, corner_set> cases[] = {
-        {1, {{0, 0}, {0, 300}, {300, 300}}},
+        {1, {{0, 0}, {0, 300}}},
         {2, {{0, 0}, {600, 0}, {0, 300}}},
     };
     for (const auto& [stages, corners] : cases) {
@@ -210,6 +213,26 @@ TEST(n_stages_ranking, compactness_follows_the_first_direction)
     EXPECT_TRUE(t_tovr_2d_int_chromosome_n_stages::is_better(narrower, shorter));
     shorter.waste_type = narrower.waste_type = 0;
     EXPECT_EQ(t_tovr_2d_int_chromosome_n_stages::compare(narrower, shorter), 0);
+}
+
+// Which rectangles take only one row or column of pieces: with one stage all;
+// with two, those a split made; with more, those two stages short of the end.
+TEST(n_stages_rules, the_last_stage)
+{
+    struct last_case {
+        int32_t stage;
+        uint8_t strip;
+        int32_t stages;
+        bool last;
+    };
+    const last_case cases[] = {
+        {0, 0, 1, true},  {0, 1, 1, true},  {2, 1, 1, true},  {0, 0, 2, false}, {0, 1, 2, true},
+        {1, 1, 2, true},  {0, 0, 3, false}, {0, 1, 3, false}, {1, 1, 3, true},  {2, 1, 3, true},
+        {1, 1, 4, false}, {2, 1, 4, true},  {3, 1, 4, true},  {2, 1, 5, false}, {3, 1, 5, true},
+    };
+    for (const last_case& c : cases)
+        EXPECT_EQ(t_tovr_2d_int_chromosome_n_stages::is_last_stage(c.stage, c.strip, c.stages), c.last)
+            << "stage " << c.stage << ", strip " << int(c.strip) << ", of " << c.stages;
 }
 
 }  // namespace

@@ -332,6 +332,23 @@ TEST(nested_positions, lowest_then_leftmost_turning_only_parts_that_may_turn)
     }
 }
 
+// Two gaps at the bottom, either side of a piece at x 40..60: of the equally
+// low positions the leftmost wins, and of equal positions the orientation
+// tried first.
+TEST(nested_positions, equally_low_positions_go_to_the_leftmost_and_the_first_tried)
+{
+    t_nested_skylines sky;
+    sky.reset(100, 100);
+    sky.add_piece(40, 0, 60, 50, 0, 100, 100);
+    const t_stock_2d_int sheet = make_sheet_2d(100, 100);
+    for (int32_t start : {0, 1}) {
+        const t_nested_position at =
+            t_tovr_2d_int_chromosome_nested::find_position(make_part_2d(30, 20, 1, 0), sky, sheet, start, 0);
+        ASSERT_TRUE(at.found);
+        EXPECT_EQ(std::make_tuple(at.x, at.y, at.orientation), std::make_tuple(0, 0, start));
+    }
+}
+
 // A piece raised in the middle of the skyline keeps a kerf on its left: a
 // part may end a kerf before it, not at its edge.
 TEST(nested_positions, a_raised_span_keeps_the_kerf_before_the_piece)
@@ -359,6 +376,30 @@ TEST(nested_positions, a_piece_may_end_within_the_last_kerf_of_the_sheet)
             t_tovr_2d_int_chromosome_nested::find_position(make_part_2d(length, 100, 0, 0), sky, sheet, 0, 5);
         EXPECT_TRUE(at.found) << length;
     }
+}
+
+// Less area left uncovered first, then the lower used width, then the
+// shorter skyline.
+TEST(nested_ranking, search_ranks_by_area_then_used_width_then_skyline)
+{
+    t_tovr_2d_int_chromosome_nested a;
+    a.length = 1000;
+    a.width = 500;
+    a.placed_area = 300000.0;
+    a.used_width = 400;
+    a.x_skyline_size = 5;
+    t_tovr_2d_int_chromosome_nested b = a;
+    b.used_width = 450;
+    b.x_skyline_size = 3;
+    EXPECT_TRUE(t_tovr_2d_int_chromosome_nested::is_better(a, b));
+    EXPECT_FALSE(t_tovr_2d_int_chromosome_nested::is_better(b, a));
+    b.used_width = 400;
+    EXPECT_TRUE(t_tovr_2d_int_chromosome_nested::is_better(b, a));
+    b.x_skyline_size = 5;
+    EXPECT_EQ(t_tovr_2d_int_chromosome_nested::compare(a, b), 0);
+    b.used_width = 490;
+    b.placed_area = 300001.0;
+    EXPECT_TRUE(t_tovr_2d_int_chromosome_nested::is_better(b, a));
 }
 
 TEST(nested_ranking, final_choice_prefers_a_useful_strip_at_the_far_end)

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "layer_harness.h"
 #include "layout_checks.h"
 #include "optim2d/optim2d.h"
 
@@ -14,15 +15,7 @@ t_cutline_2d_int cut(int x1, int y1, int x2, int y2, int thickness = 4, int leve
 
 t_piece_2d_int piece(int x1, int y1, int x2, int y2, int part = 0)
 {
-    t_piece_2d_int p;
-    p.x1 = x1;
-    p.y1 = y1;
-    p.x2 = x2;
-    p.y2 = y2;
-    p.length = x2 - x1;
-    p.width = y2 - y1;
-    p.part_index = part;
-    return p;
+    return make_piece_2d(x1, y1, x2, y2, part);
 }
 
 t_waste_2d_int waste(int x1, int y1, int x2, int y2)

@@ -386,6 +386,9 @@ TEST(NumberText, FewestDecimals)
         {12.5, "12.5", 1},       {0.1, "0.1", 1},          {3, "3", 0},
         {0.125, "0.125", 3},     {1.0 / 3, "0.333333", 16}, {0.1234567, "0.123457", 7},
         {-2.5, "-2.5", 1},       {1e300, nullptr, 0},
+        // Six decimals are still printed in full; "%lg" would cut them to
+        // six digits.
+        {12.345678, "12.345678", 6}, {-1234.000001, "-1234.000001", 6}, {12.3456789, "12.3457", 7},
     };
     for (const Case& c : cases) {
         EXPECT_GE(count_decimals(c.x, 1e-6), c.decimals > 6 ? 7 : c.decimals) << c.x;
@@ -407,6 +410,8 @@ TEST(NumberText, FewestDecimals)
     char16_t wide[32];
     format_double_decimals_wide(2.0, wide, 32, 2);
     EXPECT_EQ(std::u16string(wide), u"2.00");
+    format_double_decimals_wide(2.0, wide, 32, 6);
+    EXPECT_EQ(std::u16string(wide), u"2.000000");
     format_double_decimals_wide(2.0, wide, 32, 7);
     EXPECT_EQ(std::u16string(wide), u"2");
 }

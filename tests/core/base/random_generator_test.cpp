@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 TEST(RandomGenerator, FirstOutputOfFreshGenerator)
@@ -61,4 +62,36 @@ TEST(RandomGenerator, RangesAndUnit)
         EXPECT_LE(u, 1.0);
     }
     EXPECT_EQ(g.next_in_range(5, 5), 5u);
+}
+
+// Outputs worked out apart from this code, from the published definition of
+// the generator; a slip in a shift, a rotation or the seeding changes them.
+TEST(RandomGenerator, LiteralOutputs)
+{
+    struct literal_case {
+        bool seeded;
+        int32_t seed;
+        std::vector<uint32_t> outputs;
+    };
+    const literal_case cases[] = {
+        {false, 0, {0xE2AC153Fu, 0x80000091u, 0xCE000050u, 0xF0227073u}},
+        {true, 0, {0xE2AC153Fu, 0x30817EAAu, 0x607A3436u, 0xB030543Bu}},
+        {true, 12345, {2665921251u, 1004895481u, 892631387u, 3387495432u}},
+        {true, -1, {0u, 987092197u, 2250816600u}},
+    };
+    for (const literal_case& c : cases) {
+        t_random_generator g;
+        if (c.seeded)
+            g.seed(c.seed);
+        std::vector<uint32_t> outputs;
+        for (size_t i = 0; i < c.outputs.size(); ++i)
+            outputs.push_back(g.next());
+        EXPECT_EQ(outputs, c.outputs) << (c.seeded ? "seed " + std::to_string(c.seed) : std::string("fresh"));
+    }
+    // Seed 7 draws 358655894, 987092257 and 4129864827.
+    t_random_generator g;
+    g.seed(7);
+    EXPECT_EQ(g.next_in_range(10, 17), 12u);
+    EXPECT_EQ(g.next_bit(), 1u);
+    EXPECT_NEAR(g.next_unit(), 4129864827.0 / 4294967295.0, 1e-15);
 }

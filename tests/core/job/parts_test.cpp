@@ -264,6 +264,20 @@ TEST(PartsList, GroupingKeepsFirstOccurrencesAndRenumbers)
     EXPECT_EQ(list.saved, 1);
 }
 
+TEST(PartsList, GroupingKeepsPartsOfOtherGrainApart)
+{
+    t_parts_fractional_or_true_shape_array list;
+    list.items = {rectangle("1", "1", u"A"), rectangle("1", "1", u"A"), rectangle("1", "1", u"A")};
+    list[0].grain = 1;
+    list[1].grain = 2;
+    list[2].grain = 1;
+    EXPECT_TRUE(list.group_equal_parts());
+    ASSERT_EQ(list.count(), 2);
+    EXPECT_EQ(list[0].grain, 1);
+    EXPECT_EQ(list[0].quantity, 2 * list[1].quantity);
+    EXPECT_EQ(list[1].grain, 2);
+}
+
 TEST(PartsList, AddingAndAppendingGrowTheList)
 {
     t_parts_fractional_or_true_shape_array list;

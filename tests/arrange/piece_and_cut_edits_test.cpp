@@ -1,0 +1,240 @@
+// Deleting and moving pieces, and the cut edits: cut test, adding,
+// re-linking at a T-junction, turning and removing cuts.
+
+#include <gtest/gtest.h>
+
+#include "arrange_harness.h"
+
+namespace {
+
+// Three pieces in a row on a 308 x 100 sheet, parted by two cuts.
+void three_in_a_row(t_manual_arrange_2d& model)
+{
+    load_sheet(model, 308, 100, {}, 4, {{0, 0, 100, 100, 1}, {104, 0, 204, 100, 2}, {208, 0, 308, 100, 3}},
+               {{100, 0, 100, 100, 4}, {204, 0, 204, 100, 4}}, {});
+}
+
+}  // namespace
+
+TEST(PieceRemoval, TheOnlyPieceOfACutlessSheetBecomesAFreeRectangle)
+{
+    t_manual_arrange_2d model;
+    load_sheet(model, 300, 200, {}, 4, {{10, 20, 110, 70, 5}}, {}, {});
+    callback_counter counter;
+    counter.attach(model);
+    model.delete_piece(0);
+    const model_state state = state_of(model);
+    EXPECT_EQ(state.piece_count, 0);
+    EXPECT_EQ(state.cut_count, 0);
+    ASSERT_EQ(state.waste_count, 1);
+    EXPECT_EQ(find_waste(model, 10, 20, 110, 70), 0);
+    EXPECT_EQ(state.area, 0.0);
+    EXPECT_EQ(counter.calls, 1);
+    model.delete_piece(3);  // outside the list: nothing but the notification
+    EXPECT_EQ(state_of(model), state);
+    EXPECT_EQ(counter.calls, 2);
+}
+
+TEST(PieceRemoval, APieceBetweenKeptPiecesLeavesItsCutsAndItsOwnRectangle)
+{
+    t_manual_arrange_2d model;
+    three_in_a_row(model);
+    model.delete_piece(1);
+    const model_state state = state_of(model);
+    EXPECT_EQ(state.cut_count, 2);
+    ASSERT_EQ(state.waste_count, 1);
+    EXPECT_EQ(find_waste(model, 104, 0, 204, 100), 0);
+    // Indices follow the positions.
+    EXPECT_EQ(std::get<7>(state.pieces[1]), 1);
+    EXPECT_EQ(std::get<8>(state.pieces[1]), 3);
+    EXPECT_DOUBLE_EQ(state.area, 20000.0);
+}
+
+TEST(PieceMove, ARefusedMoveChangesNothingAndDoesNotNotify)
+{
+    struct row {
+        const char* what;
+        int mode;
+        int x, y, length, width;
+    };
+    const row rows[] = {
+        {"too long for the freed place", 0, 104, 0, 110, 100},
+        {"onto another piece", 0, 10, 10, 50, 50},
+        {"nested layouts refuse every move", 1, 104, 0, 100, 100},
+    };
+    for (const row& r : rows) {
+        t_manual_arrange_2d model;
+        three_in_a_row(model);
+        model.set_mode(r.mode);
+        callback_counter counter;
+        counter.attach(model);
+        const model_state before = state_of(model);
+        uint8_t ok = 1;
+        model.move_piece(1, r.x, r.y, r.x + r.length, r.y + r.width, 0, 0, ok);
+        EXPECT_EQ(ok, 0) << r.what;
+        EXPECT_EQ(state_of(model), before) << r.what;
+        EXPECT_EQ(counter.calls, 0) << r.what;
+    }
+}
+
+TEST(PieceMove, AMoveWithinTheFreedPlaceEndsLastInTheList)
+{
+    t_manual_arrange_2d model;
+    load_sheet(model, 204, 204, {}, 4, {{0, 0, 100, 100, 1}, {0, 104, 204, 204, 2}},
+               {{0, 100, 204, 100, 4}, {100, 0, 100, 100, 4}}, {{104, 0, 204, 100}});
+    callback_counter counter;
+    counter.attach(model);
+    uint8_t ok = 0;
+    model.move_piece(0, 150, 0, 250, 100, 1, 0, ok);  // into the right half of the freed place
+    ASSERT_EQ(ok, 1);
+    EXPECT_EQ(counter.calls, 1);
+    const model_state state = state_of(model);
+    ASSERT_EQ(state.piece_count, 2);
+    EXPECT_EQ(std::get<8>(state.pieces[0]), 2);
+    EXPECT_EQ(state.pieces[1], std::make_tuple(104, 0, 204, 100, 100, 100, 1, 1, 1));
+    EXPECT_EQ(find_cut(model, 100, 0, 100, 100), 1);
+    EXPECT_EQ(find_waste(model, 0, 0, 100, 100), 0);
+    EXPECT_EQ(check_model(model), "");
+    EXPECT_EQ(check_coverage(model), "");
+}
+
+TEST(CutEdits, CutTestAndAddition)
+{
+    struct row {
+        const char* what;
+        int x, y;
+        uint8_t type;
+        int thickness;
+        bool made;
+    };
+    // A 200 x 100 free rectangle on a sheet with a top trim of 10; kerf 4.
+    const row rows[] = {
+        {"a cut at 8 parts off a trim strip", 50, 8, 1, 4, true},
+        {"a cut inside the trim that stops short of its line", 50, 2, 1, 4, false},
+        {"thicker than the kerf", 50, 50, 1, 5, false},
+        {"negative thickness", 50, 50, 1, -1, false},
+        {"outside every free rectangle", 250, 50, 1, 4, false},
+        {"along the rectangle's edge", 50, 100, 1, 0, false},
+        {"vertical", 120, 50, 2, 4, true},
+    };
+    for (const row& r : rows) {
+        t_manual_arrange_2d model;
+        load_sheet(model, 200, 100, {10, 0, 0, 0}, 4, {}, {}, {{0, 0, 200, 100, 10, 0, 0, 0}});
+        callback_counter counter;
+        counter.attach(model);
+        uint8_t allowed = 0;
+        model.can_cut_at(r.x, r.y, r.type, r.thickness, allowed);
+        EXPECT_EQ(allowed != 0, r.made) << r.what;
+        const model_state before = state_of(model);
+        uint8_t ok = 0;
+        int cut, cut_waste, first, second;
+        model.add_cut(r.x, r.y, r.type, r.thickness, ok, cut, cut_waste, first, second);
+        EXPECT_EQ(ok != 0, r.made) << r.what;
+        EXPECT_EQ(counter.calls, 1) << r.what;
+        if (!r.made) {
+            EXPECT_EQ(state_of(model), before) << r.what;
+            EXPECT_EQ(std::make_tuple(cut, cut_waste, first, second), std::make_tuple(-1, -1, -1, -1));
+            continue;
+        }
+        EXPECT_EQ(cut, 0);
+        EXPECT_EQ(cut_waste, 0);
+        EXPECT_EQ(check_model(model), "") << r.what;
+        EXPECT_EQ(check_coverage(model), "") << r.what;
+    }
+
+    t_manual_arrange_2d model;
+    load_sheet(model, 200, 100, {10, 0, 0, 0}, 4, {}, {}, {{0, 0, 200, 100, 10, 0, 0, 0}});
+    uint8_t ok = 0;
+    int cut, cut_waste, first, second;
+    model.add_cut(50, 8, 1, 4, ok, cut, cut_waste, first, second);
+    const int upper = find_waste(model, 0, 0, 200, 8);
+    const int lower = find_waste(model, 0, 12, 200, 100);
+    ASSERT_GE(upper, 0);
+    ASSERT_GE(lower, 0);
+    EXPECT_EQ(model.layout()->wastes[upper].trim_strip, 1);
+    EXPECT_EQ(model.layout()->wastes[lower].trim_strip, 0);
+    EXPECT_EQ(find_cut(model, 0, 8, 200, 8), 0);
+}
+
+TEST(CutEdits, RelinkingAtATJunctionMakesTheMeetingCutRunThrough)
+{
+    t_manual_arrange_2d model;
+    // P vertical at x = 100; A meets it from the left at y = 50, B continues
+    // A one kerf after P's line.
+    load_sheet(model, 200, 100, {}, 4, {{0, 0, 100, 50, 1}, {0, 54, 100, 100, 2}, {104, 0, 200, 50, 3},
+                                        {104, 54, 200, 100, 4}},
+               {{100, 0, 100, 100, 4}, {0, 50, 100, 50, 4}, {104, 50, 200, 50, 4}}, {});
+    int through, first, second;
+    uint8_t ok = 0;
+    model.relink_cuts(0, 1, 2, through, first, second, ok);
+    ASSERT_EQ(ok, 1);
+    EXPECT_EQ(std::make_tuple(through, first, second), std::make_tuple(1, 0, 2));
+    const model_state state = state_of(model);
+    EXPECT_EQ(state.cuts[1], std::make_tuple(0, 50, 200, 50, 4));
+    EXPECT_EQ(state.cuts[0], std::make_tuple(100, 0, 100, 50, 4));
+    EXPECT_EQ(state.cuts[2], std::make_tuple(100, 54, 100, 100, 4));
+    EXPECT_EQ(check_model(model), "");
+
+    // Three cuts of one orientation, or other modes, are refused.
+    model.relink_cuts(1, 1, 1, through, first, second, ok);
+    EXPECT_EQ(ok, 0);
+    model.set_mode(t_manual_arrange_2d::mode_multi_stage);
+    model.relink_cuts(0, 1, 2, through, first, second, ok);
+    EXPECT_EQ(ok, 0);
+}
+
+TEST(CutEdits, TurningACutAtAJunctionAddsTheContinuationAndSplitsTheCut)
+{
+    // The vertical cut at x = 100 (kerf 4) is met from the left by a cut at
+    // y = 50; right of it lies one free rectangle.
+    for (const bool pieces_on_the_left : {true, false}) {
+        t_manual_arrange_2d model;
+        std::vector<piece_spec> pieces;
+        std::vector<waste_spec> wastes{{104, 0, 200, 100}};
+        if (pieces_on_the_left)
+            pieces = {{0, 0, 100, 50, 1}, {0, 54, 100, 100, 2}};
+        else
+            wastes.insert(wastes.end(), {{0, 0, 100, 50}, {0, 54, 100, 100}});
+        load_sheet(model, 200, 100, {}, 4, pieces, {{100, 0, 100, 100, 4}, {0, 50, 100, 50, 4}}, wastes);
+        callback_counter counter;
+        counter.attach(model);
+        uint8_t allowed = 0;
+        model.can_change_cut_orientation(0, 100, 52, allowed);
+        EXPECT_EQ(allowed, 1);
+        uint8_t ok = 0;
+        model.change_cut_orientation(0, 100, 52, ok);
+        EXPECT_EQ(ok, 1);
+        EXPECT_EQ(counter.calls, 1);
+        EXPECT_EQ(check_model(model), "");
+        EXPECT_EQ(check_coverage(model), "");
+        if (pieces_on_the_left) {
+            // Each part of the old cut still parts a piece from the free area.
+            EXPECT_GE(find_cut(model, 0, 50, 200, 50), 0);
+            EXPECT_GE(find_cut(model, 100, 0, 100, 50), 0);
+            EXPECT_GE(find_cut(model, 100, 54, 100, 100), 0);
+            EXPECT_GE(find_waste(model, 104, 0, 200, 50), 0);
+            EXPECT_GE(find_waste(model, 104, 54, 200, 100), 0);
+        } else {
+            // Nothing holds the cuts: all of them go, the free area is one.
+            EXPECT_EQ(state_of(model).cut_count, 0);
+            EXPECT_EQ(find_waste(model, 0, 0, 200, 100), 0);
+        }
+    }
+}
+
+TEST(CutEdits, AClickFartherThanTheCutIsLongChangesNothing)
+{
+    t_manual_arrange_2d model;
+    load_sheet(model, 200, 300, {}, 4, {{0, 0, 100, 50, 1}, {0, 54, 100, 100, 2}},
+               {{100, 0, 100, 100, 4}, {0, 50, 100, 50, 4}}, {{104, 0, 200, 100}, {0, 104, 200, 300}});
+    const model_state before = state_of(model);
+    uint8_t ok = 1;
+    model.can_change_cut_orientation(0, 100, 160, ok);
+    EXPECT_EQ(ok, 0);
+    model.change_cut_orientation(0, 100, 160, ok);
+    EXPECT_EQ(ok, 0);
+    EXPECT_EQ(state_of(model), before);
+    model.change_cut_orientation(7, 100, 50, ok);  // no such cut
+    EXPECT_EQ(ok, 0);
+    EXPECT_EQ(state_of(model), before);
+}

@@ -1,0 +1,103 @@
+#pragma once
+// A dialog responder for window tests. It answers dialogs from a script, in
+// order, records every dialog with its texts, and fails the test on a
+// dialog that the script did not expect (wrong kind, or none left); it then
+// answers Cancel. Installed for its own lifetime; when it goes, answers
+// the script still holds fail the test. Web pages and files opened are
+// recorded and need no answer.
+//
+//   t_scripted_responder dialogs;
+//   dialogs.expect_message(mrYes);
+//   window.save_clicked();
+//   EXPECT_EQ(dialogs.records().at(0).text, "Save the changes?");
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "platform/ui/dialog_responder.h"
+#include "platform/ui/form.h"
+#include "qt_printers.h"
+
+struct t_dialog_record {
+    enum class kind { message, show_message, input, open, save, folder, modal };
+
+    kind what = kind::message;
+    // The message, the input prompt, or the window's class name.
+    QString text;
+    // The input, file dialog and folder caption or title.
+    QString caption;
+    TMsgDlgType message_kind = mtCustom;
+    TMsgDlgButtons buttons = 0;
+    // File dialogs: as the dialog was set up when shown.
+    QString initial_dir;
+    QString file_name;
+    QString filter;
+    int filter_index = 0;
+    QString default_ext;
+    bool overwrite_prompt = false;
+    // Folder chooser: the starting folder and whether creating was allowed.
+    bool allow_create = false;
+};
+
+class t_scripted_responder : public t_dialog_responder {
+public:
+    t_scripted_responder();
+    ~t_scripted_responder() override;
+
+    void expect_message(TModalResult answer);
+    void expect_show_message();
+    // Cancelled when ok is false.
+    void expect_input(bool ok, const QString& value = QString());
+    // A null path cancels; filter_index 0 keeps the dialog's own.
+    void expect_open(const QString& path, int filter_index = 0);
+    void expect_save(const QString& path, int filter_index = 0);
+    void expect_folder(const QString& folder);
+    // The window's show handler runs, then action, then it closes with
+    // answer (or the result the action left, when answer is mrNone).
+    void expect_modal(TModalResult answer, std::function<void(TForm&)> action = nullptr);
+
+    const std::vector<t_dialog_record>& records() const { return records_; }
+    // The texts of all dialogs so far, in order.
+    QStringList texts() const;
+    const std::vector<QUrl>& opened_urls() const { return opened_urls_; }
+    bool all_answered() const { return script_.empty(); }
+
+    TModalResult message_dialog(const QString& text, TMsgDlgType kind, TMsgDlgButtons buttons) override;
+    void show_message(const QString& text) override;
+    bool input_query(const QString& caption, const QString& prompt, QString& value) override;
+    bool run_file_dialog(t_file_dialog& dialog) override;
+    bool choose_folder(const QString& caption, QString& folder, bool allow_create) override;
+    TModalResult show_modal(TForm& form) override;
+    bool open_url(const QUrl& url) override;
+
+private:
+    struct answer {
+        answer() = default;
+        answer(t_dialog_record::kind what_, TModalResult result_, bool ok_ = false, QString value_ = QString(),
+               int filter_index_ = 0, std::function<void(TForm&)> action_ = nullptr)
+            : what(what_), result(result_), ok(ok_), value(std::move(value_)), filter_index(filter_index_),
+              action(std::move(action_))
+        {
+        }
+
+        t_dialog_record::kind what = t_dialog_record::kind::message;
+        TModalResult result = mrNone;
+        bool ok = false;
+        QString value;
+        int filter_index = 0;
+        std::function<void(TForm&)> action;
+    };
+
+    // The next answer when it is of this kind; otherwise the test fails and
+    // the result is null.
+    const answer* next(t_dialog_record::kind what, const t_dialog_record& record);
+
+    std::deque<answer> script_;
+    answer current_;
+    std::vector<t_dialog_record> records_;
+    std::vector<QUrl> opened_urls_;
+    t_dialog_responder* previous_;
+};

@@ -246,7 +246,7 @@ void decode_on_sheet(t_chromosome_nested_any& chromosome, const t_decode_inputs&
     }
     working.assign((*inputs.sheet_grids)[sheet.grid_index]);
     t_bounds_array& memos = search_memos(inputs);
-    for (t_grid_memo& memo : memos.memos)
+    for (t_grid_memo& memo : memos.records)
         memo = t_grid_memo{0, -1};
 
     // With cutter_type 1 a part is searched with its own outline and its

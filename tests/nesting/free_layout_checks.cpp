@@ -67,6 +67,30 @@ double depth(const t_sampled_region& region, const t_real_point& p)
     return d;
 }
 
+bool in_box(const t_sampled_region& region, const t_real_point& p, double margin)
+{
+    return p.x >= region.min_x - margin && p.x <= region.max_x + margin && p.y >= region.min_y - margin &&
+           p.y <= region.max_y + margin;
+}
+
+// Whether a point lies deeper than the slack outside the region's material;
+// distances are measured only where the cheap ring tests leave a doubt.
+bool outside_by_more(const t_sampled_region& region, const t_real_point& p, double slack)
+{
+    if (!inside_ring(p, region.outline))
+        return distance_to_ring(p, region.outline) > slack;
+    for (const std::vector<t_real_point>& hole : region.holes)
+        if (inside_ring(p, hole))
+            return distance_to_ring(p, hole) > slack;
+    return false;
+}
+
+// Whether a point lies deeper than the slack inside the region's material.
+bool inside_by_more(const t_sampled_region& region, const t_real_point& p, double slack)
+{
+    return in_box(region, p, 0) && depth(region, p) > slack;
+}
+
 bool boxes_near(const t_sampled_region& a, const t_sampled_region& b, double gap)
 {
     return a.min_x <= b.max_x + gap && b.min_x <= a.max_x + gap && a.min_y <= b.max_y + gap &&
@@ -139,12 +163,12 @@ std::vector<std::string> layout_faults(const t_stock_any& sheet, const std::vect
         bool outside = false;
         bool on_defect = false;
         for (const t_real_point& p : a.outline)
-            if (depth(board, p) < -rules.slack) {
+            if (outside_by_more(board, p, rules.slack)) {
                 (inside_ring(p, board.outline) ? on_defect : outside) = true;
             }
         for (const std::vector<t_real_point>& defect : board.holes)
             for (const t_real_point& q : defect)
-                if (depth(a, q) > rules.slack)
+                if (inside_by_more(a, q, rules.slack))
                     on_defect = true;
         if (outside)
             fault("outside the sheet", i);
@@ -157,9 +181,9 @@ std::vector<std::string> layout_faults(const t_stock_any& sheet, const std::vect
                 continue;
             bool overlap = false;
             for (const t_real_point& p : boundary_samples(a))
-                overlap = overlap || depth(b, p) > rules.slack;
+                overlap = overlap || inside_by_more(b, p, rules.slack);
             for (const t_real_point& p : boundary_samples(b))
-                overlap = overlap || depth(a, p) > rules.slack;
+                overlap = overlap || inside_by_more(a, p, rules.slack);
             if (overlap) {
                 fault("overlap", i, j);
                 continue;
@@ -168,7 +192,8 @@ std::vector<std::string> layout_faults(const t_stock_any& sheet, const std::vect
             bool close = false;
             const auto too_close = [&](const t_sampled_region& from, const t_sampled_region& to) {
                 for (const t_real_point& p : from.outline)
-                    if (!inside_ring(p, to.outline) && distance_to_ring(p, to.outline) < rules.clearance - rules.slack)
+                    if (in_box(to, p, rules.clearance) && !inside_ring(p, to.outline) &&
+                        distance_to_ring(p, to.outline) < rules.clearance - rules.slack)
                         return true;
                 return false;
             };

@@ -3,8 +3,21 @@
 #include <vector>
 
 #include "nesting/part_any.h"
+#include "nesting/poll_function.h"
 
+#include <atomic>
+#include <cstdint>
+
+class TGridArray;
 class t_stock_any_array;
+
+// The room the part grids are built for: the largest width and height of
+// the usable sheets in the placement frame. A variant that exceeds either
+// can never be placed and keeps an empty grid.
+struct t_grid_room {
+    double width = 0;
+    double height = 0;
+};
 
 // A part index with the key it is sorted by.
 struct t_keyed_index {
@@ -49,4 +62,27 @@ public:
     // part's offset outline (in some orientation) or some sheet defect fits
     // in its box; its area then joins its part's fill_area.
     void mark_usable_holes(const t_stock_any_array& sheets);
+
+    // Rasterise the part variants along the order, variant k of the run into
+    // grid k: the turned outlines (grids only with cutter_type 1) and the
+    // outlines grown by the cutter. Both fill every part's variants; a part
+    // equal to its predecessor in the order takes that one's variants. The
+    // mirrored variant of an orientation is the plain grid mirrored. Each
+    // calls poll before every orientation and ends at a set stop flag. False
+    // when a grid would pass the strip cap.
+    bool build_plain_outline_grids(const std::vector<int>& order, double resolution, double tolerance,
+                                   int rotation_center, double x_scale, int starting_direction, int cutter_type,
+                                   const t_grid_room& room, TGridArray& grids, t_poll_function poll,
+                                   const std::atomic<std::uint8_t>& stop_flag);
+    bool build_offset_outline_grids(const std::vector<int>& order, double resolution, double tolerance,
+                                    int rotation_center, double x_scale, int starting_direction,
+                                    const t_grid_room& room, TGridArray& grids, t_poll_function poll,
+                                    const std::atomic<std::uint8_t>& stop_flag);
+
+private:
+    template <typename Rasterise>
+    bool build_variant_grids(const std::vector<int>& order, double tolerance, int rotation_center,
+                             int starting_direction, bool build, const t_grid_room& room, TGridArray& grids,
+                             t_poll_function poll, const std::atomic<std::uint8_t>& stop_flag,
+                             Rasterise rasterise);
 };

@@ -2,7 +2,13 @@
 
 #include <vector>
 
+#include "nesting/poll_function.h"
 #include "nesting/stock_any.h"
+
+#include <atomic>
+#include <cstdint>
+
+class TGridArray;
 
 // The sheets of a nesting run with the order and grouping helpers of the
 // preparation and the sheet loop.
@@ -28,4 +34,13 @@ public:
     // The widest prepared sheet's width in the placement frame; 0 without
     // prepared sheets.
     double max_extent() const;
+    // The tallest prepared sheet's height in the placement frame.
+    double max_height() const;
+
+    // One grid per run of equal consecutive sheets along the order, each
+    // sheet recording its grid's index. A sheet that cannot be filled gets
+    // no grid (index -1). Calls poll before each further grid and ends at a
+    // set stop flag. False when a grid would pass the strip cap.
+    bool build_grids(const std::vector<int>& order, double resolution, double tolerance, double x_scale,
+                     TGridArray& grids, t_poll_function poll, const std::atomic<std::uint8_t>& stop_flag);
 };

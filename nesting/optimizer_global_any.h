@@ -1,0 +1,89 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+#include "core/job/parameters_any.h"
+#include "nesting/grid_array.h"
+#include "nesting/parts_any_array.h"
+#include "nesting/poll_function.h"
+#include "nesting/solution_global_any.h"
+#include "nesting/stock_any_array.h"
+#include "optim2d/tovr_2d_int_interface.h"
+
+// The most orientations a part may keep: one per degree. A part given more
+// ends the run's preparation with nothing to place instead of filling
+// memory with outlines and grids.
+inline constexpr int max_part_orientations = 360;
+
+// Run flag values: both 1 while no run is in progress; a run sets both to 0;
+// a stop sets stop_flag to 1 and the run sets idle_flag back when it ends.
+enum : std::uint8_t { run_flag_clear = 0, run_flag_set = 1 };
+
+// The optimiser object of a free-shape nesting run. The facade fills the
+// parts, sheets and parameters; a run prepares them (prepare_outlines, then
+// prepare_grids), searches the sheets one after another and releases
+// everything once the finished callback has read the result.
+//
+// The preparation ends early, releasing the parts, sheets, grids and best
+// solution and setting idle_flag, when stop_flag is set at one of its
+// checks, or when the job cannot be prepared within bounds (a part with
+// more than max_part_orientations orientations, a grid past the strip cap).
+// Either way the run then finds nothing to place.
+//
+// stop_flag and idle_flag are read and written on several threads (the
+// poll function may ask for a stop from a worker); they are atomic.
+class t_optimizer_global_any {
+public:
+    int part_variant_count = 0;
+    t_parameters_any parameters;
+    TGridArray offset_outline_grids;
+    // Built only when cutter_type is 1.
+    TGridArray plain_outline_grids;
+    TGridArray sheet_grids;
+    std::vector<int> sheet_order;
+    // By bounding-box area: the order the search offers parts in.
+    std::vector<int> part_order;
+    // By gross area; kept beside the part order.
+    std::vector<int> part_area_order;
+    double x_scale = 1.0;
+    t_parts_any_array parts;
+    t_stock_any_array sheets;
+    t_solution_global_any best_solution;
+    std::uint8_t mirrored_frame = 0;
+    std::uint8_t swapped_axes = 0;
+    std::atomic<std::uint8_t> stop_flag{run_flag_set};
+    std::atomic<std::uint8_t> idle_flag{run_flag_set};
+    double rect_multiplier = 1.0;
+    t_tovr_2d_int_interface rect_optimizer;
+
+    t_optimizer_global_any() = default;
+    t_optimizer_global_any(const t_optimizer_global_any&) = delete;
+    t_optimizer_global_any& operator=(const t_optimizer_global_any&) = delete;
+
+    // First phase: arcs, measures, orders and group ids. False when the
+    // preparation ended (a stop).
+    bool prepare_outlines(t_poll_function poll);
+    // Second phase: the placement frame, the prepared outlines and every
+    // grid. False when the preparation ended (a stop or a job past the caps).
+    bool prepare_grids(t_poll_function poll);
+    bool prepare_parts(t_poll_function poll);
+    bool prepare_sheets(t_poll_function poll);
+    void set_transform_flags();
+
+    void free_orders();
+    // Clears the parts, the sheets, the three grid arrays and the best
+    // solution.
+    void release();
+    // The construction state: both run flags 1, x_scale 1, no orders,
+    // transform flags 0, no variants.
+    void reset_state();
+
+private:
+    // When stop_flag is set: frees the orders, releases, sets idle_flag and
+    // answers true.
+    bool stop_check();
+    // Ends the preparation with nothing to place.
+    bool abandon_preparation();
+};

@@ -57,6 +57,12 @@ struct name_case {
     int fields[6];
 };
 
+// Printed as its description, so that the listed test names hold no raw bytes.
+void PrintTo(const name_case& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
 class ParseTimestampedFileName : public ::testing::TestWithParam<name_case> {};
 
 TEST_P(ParseTimestampedFileName, SplitsBaseAndFields)

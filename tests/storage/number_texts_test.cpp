@@ -28,6 +28,12 @@ struct display_case {
     const char* text;
 };
 
+// Printed as its description, so that the listed test names hold no raw bytes.
+void PrintTo(const display_case& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
 class FractionalToText : public ::testing::TestWithParam<display_case> {};
 
 TEST_P(FractionalToText, WritesTheValue)
@@ -68,6 +74,12 @@ struct int_case {
     int result;
     int value;
 };
+
+// Printed as its description, so that the listed test names hold no raw bytes.
+void PrintTo(const int_case& c, std::ostream* os)
+{
+    *os << c.what;
+}
 
 class TextToInt : public ::testing::TestWithParam<int_case> {};
 
@@ -116,6 +128,12 @@ struct compare_case {
     const char16_t* b;
     int result;
 };
+
+// Printed as its description, so that the listed test names hold no raw bytes.
+void PrintTo(const compare_case& c, std::ostream* os)
+{
+    *os << c.what;
+}
 
 class CompareNumberTexts : public ::testing::TestWithParam<compare_case> {};
 

@@ -90,6 +90,12 @@ struct presence_case {
     const char* children;
 };
 
+// Printed as its description, so that the listed test names hold no raw bytes.
+void PrintTo(const presence_case& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
 class ProjectSections : public ProjectFileTest, public ::testing::WithParamInterface<presence_case> {};
 
 TEST_P(ProjectSections, OnlyNonEmptySectionsAreWritten)

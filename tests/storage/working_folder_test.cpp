@@ -47,6 +47,12 @@ struct folder_case {
     const char* expected;
 };
 
+// Printed as its description, so that the listed test names hold no raw bytes.
+void PrintTo(const folder_case& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
 class StoredWorkingFolder : public WorkingFolderTest, public ::testing::WithParamInterface<folder_case> {};
 
 TEST_P(StoredWorkingFolder, IsTrimmedAndEndsWithASlash)
@@ -86,6 +92,12 @@ struct language_case {
     const char* stored;  // null: no value
     const char* expected;
 };
+
+// Printed as its description, so that the listed test names hold no raw bytes.
+void PrintTo(const language_case& c, std::ostream* os)
+{
+    *os << c.what;
+}
 
 class StoredLanguage : public WorkingFolderTest, public ::testing::WithParamInterface<language_case> {};
 

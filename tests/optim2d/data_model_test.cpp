@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "case_names.h"
+#include "../case_names.h"
 #include "layer_harness.h"
 #include "optim2d/optim2d.h"
 

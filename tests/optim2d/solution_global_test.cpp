@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "case_names.h"
+#include "../case_names.h"
 #include "optim2d/solution_global_2d_int.h"
 
 namespace {

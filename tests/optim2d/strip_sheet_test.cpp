@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "case_names.h"
+#include "../case_names.h"
 #include "optim2d/strip_sheet_2d_int.h"
 
 namespace {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "../case_names.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -35,17 +37,8 @@ inline std::string xml_text(pugi::xml_node node)
     return out.str();
 }
 
-// A test name from a case description: letters and digits, the rest "_".
-inline std::string name_from_description(std::string text)
-{
-    for (char& c : text)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return text;
-}
-
 template <typename Case>
 std::string case_name(const ::testing::TestParamInfo<Case>& info)
 {
-    return name_from_description(info.param.what);
+    return described_case_name(info);
 }

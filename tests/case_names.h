@@ -9,12 +9,16 @@
 
 // The case's `what` with every character other than a letter or digit made
 // an underscore.
+inline std::string name_from_description(std::string text)
+{
+    for (char& c : text)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return text;
+}
+
 template <class Case>
 std::string described_case_name(const ::testing::TestParamInfo<Case>& info)
 {
-    std::string name = info.param.what;
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
+    return name_from_description(info.param.what);
 }

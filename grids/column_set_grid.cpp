@@ -14,12 +14,54 @@ bool is_blank_or_control(QChar c)
 
 }  // namespace
 
-void merge_group_caption(TProfGrid& grid, std::initializer_list<int> positions)
+void setup_data_grid_columns(TProfGrid& grid, int col_count, int index_col, const std::vector<int>& number_cols,
+                             const std::vector<int>& check_box_cols)
 {
-    if (std::any_of(positions.begin(), positions.end(), [](int p) { return p < 0; }))
-        return;
-    const auto [first, last] = std::minmax_element(positions.begin(), positions.end());
-    grid.merge_cells(*first, 0, *last, 0);
+    t_grid_update update(grid);
+    grid.setColCount(col_count);
+    grid.setRowCount(std::max(grid.RowCount(), 3));
+    grid.setFixedRows(2);
+    grid.setFixedCols(1);
+    for (int col = 0; col < grid.ColCount(); ++col) {
+        grid.set_column_format(col, TColumnFormat::text);
+        grid.set_column_min_width(col, 20);
+        grid.set_column_sortable(col, col != index_col);
+    }
+    for (int col : number_cols)
+        grid.set_column_format(col, TColumnFormat::number);
+    for (int col : check_box_cols)
+        grid.set_column_format(col, TColumnFormat::check_box);
+    compare_by_column_formats(grid);
+}
+
+void setup_two_row_header(TProfGrid& grid, bool index_flag, int index_col,
+                          const std::vector<std::vector<int>>& groups,
+                          std::initializer_list<const column_entry*> switched)
+{
+    const auto in_a_group = [&](int col) {
+        for (const std::vector<int>& group : groups)
+            if (std::find(group.begin(), group.end(), col) != group.end())
+                return true;
+        return false;
+    };
+    t_grid_update update(grid);
+    grid.split_cells(0, 0, grid.ColCount() - 1, std::max(grid.FixedRows() - 1, 0));
+    for (int col = 0; col < grid.ColCount(); ++col) {
+        grid.set_column_visible(col, true);
+        if (!in_a_group(col) && grid.FixedRows() >= 2)
+            grid.merge_cells(col, 0, col, 1);
+    }
+    for (const std::vector<int>& group : groups) {
+        if (group.empty() || std::any_of(group.begin(), group.end(), [](int p) { return p < 0; }))
+            continue;
+        const auto [first, last] = std::minmax_element(group.begin(), group.end());
+        grid.merge_cells(*first, 0, *last, 0);
+    }
+    grid.set_column_visible(index_col, index_flag);
+    for (const column_entry* entry : switched)
+        if (entry->position >= 0)
+            grid.set_column_visible(entry->position, entry->visible != 0);
+    grid.setFixedCols(index_flag ? 1 : 0);
 }
 
 QString trimmed_cell_text(const TProfGrid& grid, int col, int row)
@@ -96,6 +138,14 @@ bool row_is_empty(const TProfGrid& grid, int row, int index_col)
 {
     for (int col = 0; col < grid.ColCount(); ++col)
         if (col != index_col && !trimmed_cell_text(grid, col, row).isEmpty())
+            return false;
+    return true;
+}
+
+bool data_rows_empty(const TProfGrid& grid, int index_col)
+{
+    for (int row = grid.FixedRows(); row < grid.RowCount(); ++row)
+        if (!row_is_empty(grid, row, index_col))
             return false;
     return true;
 }

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <algorithm>
+#include <vector>
 
 #include "core/base/fractional_double.h"
 #include "core/base/my_w_string.h"
@@ -21,6 +22,17 @@ int grid_column_count(const Set& set)
     for (const column_member<Set>& column : Set::columns())
         count = std::max(count, (set.*column.entry).position + 1);
     return count;
+}
+
+// The positions of the listed entries that are placed.
+template <typename Set, std::size_t N>
+std::vector<int> positions_of(const Set& set, column_entry Set::* const (&entries)[N])
+{
+    std::vector<int> positions;
+    for (column_entry Set::*entry : entries)
+        if ((set.*entry).position >= 0)
+            positions.push_back((set.*entry).position);
+    return positions;
 }
 
 // Each placed column shown when one of its entries is visible, and given the
@@ -50,15 +62,40 @@ void apply_column_layout(TProfGrid& grid, const Set& set)
     }
 }
 
-inline void show_column_by_entry(TProfGrid& grid, const column_entry& entry)
-{
-    if (entry.position >= 0)
-        grid.set_column_visible(entry.position, entry.visible != 0);
-}
+// Empties the data rows down to one, numbered 1 and enabled.
+void reset_to_one_blank_row(TProfGrid& grid, int index_col);
 
-// Merges the header cells of a group of side columns in the first header
-// row, from the first to the last of them.
-void merge_group_caption(TProfGrid& grid, std::initializer_list<int> positions);
+// The one-time set-up of a data grid with two header rows and a row-number
+// column (index_col, which carries the enabled boxes): the column count,
+// text format but for the number and check-box columns given, minimum
+// widths, every column but the index sortable, numbers sorted by value.
+// Positions of -1 are skipped.
+void setup_data_grid_columns(TProfGrid& grid, int col_count, int index_col, const std::vector<int>& number_cols,
+                             const std::vector<int>& check_box_cols);
+
+// The header of such a grid: splits the header rows and shows every column;
+// merges each column outside the groups over both header rows and each
+// group (side columns) in the first row; shows the index column by
+// index_flag and each switched entry's column by its visible flag; one
+// fixed column with index_flag, none without.
+void setup_two_row_header(TProfGrid& grid, bool index_flag, int index_col,
+                          const std::vector<std::vector<int>>& groups,
+                          std::initializer_list<const column_entry*> switched);
+
+// Refills the data rows with the change handlers held back: one row per
+// item, fill(row, item index) writing it; none leaves one blank enabled row.
+template <typename Fill>
+void refill_data_rows(TProfGrid& grid, int index_col, int count, Fill fill)
+{
+    t_grid_change_handlers_off quiet(grid);
+    t_grid_update update(grid);
+    reset_to_one_blank_row(grid, index_col);
+    if (count <= 0)
+        return;
+    grid.setRowCount(grid.FixedRows() + count);
+    for (int i = 0; i < count; ++i)
+        fill(grid.FixedRows() + i, i);
+}
 
 // The text without leading and trailing blanks and control characters.
 QString trim_blanks(const QString& text);
@@ -80,13 +117,12 @@ int grain_of_picture(const QVariant& custom_data);
 // Column 0 of the data rows: 1, 2, 3 ... from the first data row.
 void renumber_rows(TProfGrid& grid);
 
-// Empties the data rows down to one, numbered 1 and enabled.
-void reset_to_one_blank_row(TProfGrid& grid, int index_col);
 // Sets the row's number and its enabled box and flag.
 void set_row_number_and_enabled(TProfGrid& grid, int index_col, int row, bool enabled);
 
 // Every cell of the data row but the index column holds no text.
 bool row_is_empty(const TProfGrid& grid, int row, int index_col);
+bool data_rows_empty(const TProfGrid& grid, int index_col);
 
 // The columns of number cells compare by value, the others by text without
 // regard to case; set as the grid's OnCompareCells.

@@ -27,17 +27,6 @@ int index_col(const t_parts_columns& c)
     return std::max(c.index.position, 0);
 }
 
-bool in_group(int col, const t_parts_columns& c)
-{
-    for (column_entry P::*entry : edge_band_columns)
-        if ((c.*entry).position == col)
-            return true;
-    for (column_entry P::*entry : grinding_columns)
-        if ((c.*entry).position == col)
-            return true;
-    return false;
-}
-
 template <typename Part>
 auto& edge_band_name(Part& part, int side)
 {
@@ -75,57 +64,23 @@ void part_to_row(TProfGrid& grid, int row, const t_part_fractional_or_true_shape
 
 void setup_parts_grid_columns(TProfGrid& grid, const t_parts_columns& c)
 {
-    t_grid_update update(grid);
-    grid.setColCount(grid_column_count(c));
-    grid.setRowCount(std::max(grid.RowCount(), 3));
-    grid.setFixedRows(2);
-    grid.setFixedCols(1);
-    for (int col = 0; col < grid.ColCount(); ++col) {
-        grid.set_column_format(col, TColumnFormat::text);
-        grid.set_column_min_width(col, 20);
-        grid.set_column_sortable(col, col != index_col(c));
-    }
-    for (column_entry P::*entry : number_columns)
-        if ((c.*entry).position >= 0)
-            grid.set_column_format((c.*entry).position, TColumnFormat::number);
-    grid.set_column_format(index_col(c), TColumnFormat::check_box);
-    if (c.allow_rotation.position >= 0)
-        grid.set_column_format(c.allow_rotation.position, TColumnFormat::check_box);
-    compare_by_column_formats(grid);
+    setup_data_grid_columns(grid, grid_column_count(c), index_col(c), positions_of(c, number_columns),
+                            {index_col(c), c.allow_rotation.position});
 }
 
 void setup_parts_grid_header(TProfGrid& grid, bool index_flag, bool, bool, bool, bool, const t_parts_columns& c)
 {
-    t_grid_update update(grid);
-    grid.split_cells(0, 0, grid.ColCount() - 1, std::max(grid.FixedRows() - 1, 0));
-    for (int col = 0; col < grid.ColCount(); ++col) {
-        grid.set_column_visible(col, true);
-        if (!in_group(col, c) && grid.FixedRows() >= 2)
-            grid.merge_cells(col, 0, col, 1);
-    }
-    merge_group_caption(grid, {c.edge_band_top.position, c.edge_band_left.position, c.edge_band_bottom.position,
-                               c.edge_band_right.position});
-    merge_group_caption(grid, {c.grinding_top.position, c.grinding_left.position, c.grinding_bottom.position,
-                               c.grinding_right.position});
-    grid.set_column_visible(index_col(c), index_flag);
-    for (const column_entry* entry : {&c.width, &c.edge_band_top, &c.edge_band_left, &c.edge_band_bottom,
-                                      &c.edge_band_right, &c.grinding_top, &c.grinding_left, &c.grinding_bottom,
-                                      &c.grinding_right, &c.customer, &c.allow_rotation, &c.grain})
-        show_column_by_entry(grid, *entry);
-    grid.setFixedCols(index_flag ? 1 : 0);
+    setup_two_row_header(grid, index_flag, index_col(c),
+                         {positions_of(c, edge_band_columns), positions_of(c, grinding_columns)},
+                         {&c.width, &c.edge_band_top, &c.edge_band_left, &c.edge_band_bottom, &c.edge_band_right,
+                          &c.grinding_top, &c.grinding_left, &c.grinding_bottom, &c.grinding_right, &c.customer,
+                          &c.allow_rotation, &c.grain});
 }
 
 void parts_array_to_grid(TProfGrid& grid, const t_parts_fractional_or_true_shape_array& parts,
                          const t_parts_columns& c)
 {
-    t_grid_change_handlers_off quiet(grid);
-    t_grid_update update(grid);
-    reset_to_one_blank_row(grid, index_col(c));
-    if (parts.count() == 0)
-        return;
-    grid.setRowCount(grid.FixedRows() + parts.count());
-    for (int i = 0; i < parts.count(); ++i)
-        part_to_row(grid, grid.FixedRows() + i, parts[i], c);
+    refill_data_rows(grid, index_col(c), parts.count(), [&](int row, int i) { part_to_row(grid, row, parts[i], c); });
 }
 
 void parts_grid_to_array(t_parts_fractional_or_true_shape_array& parts, const TProfGrid& grid,
@@ -166,20 +121,15 @@ void parts_grid_to_array(t_parts_fractional_or_true_shape_array& parts, const TP
 int clean_parts_grid_rows(int first_row, int last_row, TProfGrid& grid, const t_parts_columns& c)
 {
     t_grid_row_cleaning cleaning(grid, index_col(c), c.length.position, c.width.position, c.quantity.position);
-    for (column_entry P::*entry : text_columns)
-        cleaning.text_columns.push_back((c.*entry).position);
-    for (column_entry P::*entry : grinding_columns)
-        cleaning.reset_columns.push_back((c.*entry).position);
+    cleaning.text_columns = positions_of(c, text_columns);
+    cleaning.reset_columns = positions_of(c, grinding_columns);
     cleaning.grain_column = c.grain.position;
     return cleaning.run(first_row, last_row);
 }
 
 bool parts_grid_is_empty(const TProfGrid& grid, const t_parts_columns& c)
 {
-    for (int row = grid.FixedRows(); row < grid.RowCount(); ++row)
-        if (!row_is_empty(grid, row, index_col(c)))
-            return false;
-    return true;
+    return data_rows_empty(grid, index_col(c));
 }
 
 void reset_parts_grid(TProfGrid& grid)

@@ -19,14 +19,6 @@ int index_col(const t_stock_columns& c)
     return std::max(c.index.position, 0);
 }
 
-bool is_trim(int col, const t_stock_columns& c)
-{
-    for (column_entry S::*entry : trim_columns)
-        if ((c.*entry).position == col)
-            return true;
-    return false;
-}
-
 template <typename Item>
 auto& trim_value(Item& item, int side)
 {
@@ -56,52 +48,20 @@ void item_to_row(TProfGrid& grid, int row, const t_stock_fractional_or_true_shap
 
 void setup_stock_grid_columns(TProfGrid& grid, const t_stock_columns& c)
 {
-    t_grid_update update(grid);
-    grid.setColCount(grid_column_count(c));
-    grid.setRowCount(std::max(grid.RowCount(), 3));
-    grid.setFixedRows(2);
-    grid.setFixedCols(1);
-    for (int col = 0; col < grid.ColCount(); ++col) {
-        grid.set_column_format(col, TColumnFormat::text);
-        grid.set_column_min_width(col, 20);
-        grid.set_column_sortable(col, col != index_col(c));
-    }
-    for (column_entry S::*entry : number_columns)
-        if ((c.*entry).position >= 0)
-            grid.set_column_format((c.*entry).position, TColumnFormat::number);
-    grid.set_column_format(index_col(c), TColumnFormat::check_box);
-    compare_by_column_formats(grid);
+    setup_data_grid_columns(grid, grid_column_count(c), index_col(c), positions_of(c, number_columns),
+                            {index_col(c)});
 }
 
 void setup_stock_grid_header(TProfGrid& grid, bool index_flag, bool, bool, bool, const t_stock_columns& c)
 {
-    t_grid_update update(grid);
-    grid.split_cells(0, 0, grid.ColCount() - 1, std::max(grid.FixedRows() - 1, 0));
-    for (int col = 0; col < grid.ColCount(); ++col) {
-        grid.set_column_visible(col, true);
-        if (!is_trim(col, c) && grid.FixedRows() >= 2)
-            grid.merge_cells(col, 0, col, 1);
-    }
-    merge_group_caption(grid, {c.trim_top.position, c.trim_left.position, c.trim_bottom.position,
-                               c.trim_right.position});
-    grid.set_column_visible(index_col(c), index_flag);
-    for (const column_entry* entry :
-         {&c.width, &c.trim_top, &c.trim_left, &c.trim_bottom, &c.trim_right, &c.priority, &c.grain})
-        show_column_by_entry(grid, *entry);
-    grid.setFixedCols(index_flag ? 1 : 0);
+    setup_two_row_header(grid, index_flag, index_col(c), {positions_of(c, trim_columns)},
+                         {&c.width, &c.trim_top, &c.trim_left, &c.trim_bottom, &c.trim_right, &c.priority, &c.grain});
 }
 
 void stock_array_to_grid(TProfGrid& grid, const t_stock_fractional_or_true_shape_array& stock,
                          const t_stock_columns& c)
 {
-    t_grid_change_handlers_off quiet(grid);
-    t_grid_update update(grid);
-    reset_to_one_blank_row(grid, index_col(c));
-    if (stock.count() == 0)
-        return;
-    grid.setRowCount(grid.FixedRows() + stock.count());
-    for (int i = 0; i < stock.count(); ++i)
-        item_to_row(grid, grid.FixedRows() + i, stock[i], c);
+    refill_data_rows(grid, index_col(c), stock.count(), [&](int row, int i) { item_to_row(grid, row, stock[i], c); });
 }
 
 void stock_grid_to_array(t_stock_fractional_or_true_shape_array& stock, const TProfGrid& grid, bool grain_option,
@@ -137,8 +97,7 @@ int clean_stock_grid_rows(TProfGrid& grid, const t_stock_columns& c, int first_r
 {
     t_grid_row_cleaning cleaning(grid, index_col(c), c.length.position, c.width.position, c.quantity.position);
     cleaning.text_columns = {c.material.position, c.label.position};
-    for (column_entry S::*entry : trim_columns)
-        cleaning.reset_columns.push_back((c.*entry).position);
+    cleaning.reset_columns = positions_of(c, trim_columns);
     cleaning.reset_columns.push_back(c.price.position);
     cleaning.whole_column = c.priority.position;
     cleaning.grain_column = c.grain.position;
@@ -147,10 +106,7 @@ int clean_stock_grid_rows(TProfGrid& grid, const t_stock_columns& c, int first_r
 
 bool stock_grid_is_empty(const TProfGrid& grid, const t_stock_columns& c)
 {
-    for (int row = grid.FixedRows(); row < grid.RowCount(); ++row)
-        if (!row_is_empty(grid, row, index_col(c)))
-            return false;
-    return true;
+    return data_rows_empty(grid, index_col(c));
 }
 
 void reset_stock_grid(TProfGrid& grid)

@@ -67,9 +67,25 @@ std::vector<my_w_string> confirmed_headings(const TProfGrid& grid)
     return headings;
 }
 
-void show_missing_length()
+// Reads the table, lets the user map it, remembers the mapping and hands
+// the ticked rows to convert; false when any step ends the import.
+template <typename Mapping, typename List, typename Convert>
+bool import_table(List& list, const my_w_string& path, const QString& extension, t_import_kind kind,
+                  bool grain_option, std::vector<std::int32_t>& order, Mapping& mapping, Convert convert)
 {
-    MessageDlg(ui(ui_texts.error), mtError, mbOK);
+    if (!is_table_extension(extension))
+        return false;
+    Tf_import_data_window& window = import_data_window();
+    if (!read_table(window.pgData, path, extension))
+        return false;
+    if (!run_mapping_window(window, kind, grain_option, order, path))
+        return false;
+    import_order_and_mapping_from_headings(confirmed_headings(window.pgData), order, mapping);
+    if (mapping.length.position < 0) {
+        MessageDlg(ui(ui_texts.error), mtError, mbOK);
+        return false;
+    }
+    return convert(list, window.pgData, mapping);
 }
 
 }  // namespace
@@ -77,22 +93,9 @@ void show_missing_length()
 bool import_parts_from_table_file(t_parts_fractional_or_true_shape_array& parts, const my_w_string& path,
                                   bool grain_option)
 {
-    const QString extension = upper_extension(to_qstring(path));
-    if (!is_table_extension(extension))
-        return false;
-    Tf_import_data_window& window = import_data_window();
-    if (!read_table(window.pgData, path, extension))
-        return false;
     t_columns_settings& columns = app_settings.ui_settings.columns;
-    if (!run_mapping_window(window, t_import_kind::parts, grain_option, columns.import_parts_order, path))
-        return false;
-    import_order_and_mapping_from_headings(confirmed_headings(window.pgData), columns.import_parts_order,
-                                           columns.import_parts_mapping);
-    if (columns.import_parts_mapping.length.position < 0) {
-        show_missing_length();
-        return false;
-    }
-    return import_grid_to_parts(parts, window.pgData, columns.import_parts_mapping);
+    return import_table(parts, path, upper_extension(to_qstring(path)), t_import_kind::parts, grain_option,
+                        columns.import_parts_order, columns.import_parts_mapping, import_grid_to_parts);
 }
 
 bool import_stock_from_file(t_stock_fractional_or_true_shape_array& stock, const my_w_string& path,
@@ -104,19 +107,7 @@ bool import_stock_from_file(t_stock_fractional_or_true_shape_array& stock, const
     const QString extension = upper_extension(to_qstring(path));
     if (extension == ".XML")
         return stock.load_file(path) != 0;
-    if (!is_table_extension(extension))
-        return false;
-    Tf_import_data_window& window = import_data_window();
-    if (!read_table(window.pgData, path, extension))
-        return false;
     t_columns_settings& columns = app_settings.ui_settings.columns;
-    if (!run_mapping_window(window, t_import_kind::stock, grain_option, columns.import_stock_order, path))
-        return false;
-    import_order_and_mapping_from_headings(confirmed_headings(window.pgData), columns.import_stock_order,
-                                           columns.import_stock_mapping);
-    if (columns.import_stock_mapping.length.position < 0) {
-        show_missing_length();
-        return false;
-    }
-    return import_grid_to_stock(stock, window.pgData, columns.import_stock_mapping);
+    return import_table(stock, path, extension, t_import_kind::stock, grain_option, columns.import_stock_order,
+                        columns.import_stock_mapping, import_grid_to_stock);
 }

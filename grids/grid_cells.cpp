@@ -16,11 +16,6 @@ std::u16string_view view_of(const QString& text)
     return std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size()));
 }
 
-QString trimmed(const QString& text)
-{
-    return to_qstring(trim_blanks_and_controls(view_of(text)).c_str());
-}
-
 bool is_number(const QVariant& value)
 {
     switch (value.typeId()) {
@@ -39,9 +34,14 @@ bool is_number(const QVariant& value)
 
 }  // namespace
 
+QString trim_blanks(const QString& text)
+{
+    return to_qstring(trim_blanks_and_controls(view_of(text)).c_str());
+}
+
 QString cell_text(const TProfGrid& grid, int col, int row)
 {
-    return trimmed(grid.text(col, row));
+    return trim_blanks(grid.text(col, row));
 }
 
 my_w_string cell_w_text(const TProfGrid& grid, int col, int row)
@@ -72,7 +72,7 @@ bool variant_to_int(const QVariant& value, std::int32_t& n)
         n = static_cast<std::int32_t>(x);
         return true;
     }
-    const QString text = trimmed(value.toString());
+    const QString text = trim_blanks(value.toString());
     return try_text_to_int(view_of(text), n);
 }
 
@@ -90,7 +90,7 @@ bool variant_to_double(const QVariant& value, double& x)
         x = value.toDouble();
         return true;
     }
-    const QString text = trimmed(value.toString());
+    const QString text = trim_blanks(value.toString());
     bool ok = false;
     x = QLocale().toDouble(text, &ok);
     if (!ok)

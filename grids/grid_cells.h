@@ -17,6 +17,9 @@
 #include "core/base/my_w_string.h"
 #include "platform/ui/prof_grid.h"
 
+// The text without the blanks and control characters at both ends.
+QString trim_blanks(const QString& text);
+
 QString cell_text(const TProfGrid& grid, int col, int row);
 my_w_string cell_w_text(const TProfGrid& grid, int col, int row);
 bool value_is_empty_or_null(const TProfGrid& grid, int col, int row);

@@ -34,7 +34,8 @@ int clean_formula_parts_grid_rows(int first_row, int last_row, TProfGrid& grid, 
 bool check_parts_cell_value(const QString& text, int column, const t_parts_columns& column_table);
 // The formula grid's check: lengths and widths may be formulas over the
 // product's variables (lent to the evaluator, never owned); grinding values
-// must be plain numbers.
+// must be plain numbers. While no evaluator is installed (core/job/
+// evaluator.h) a formula cannot be checked and is refused at position 0.
 bool check_formula_parts_cells(const QString& text, int column, const t_parts_columns& column_table,
                                const t_variables_array* variables);
 

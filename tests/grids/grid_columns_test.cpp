@@ -1,5 +1,6 @@
 #include "grids/column_boxes.h"
 #include "grids/grid_headers.h"
+#include "grids/grid_row_look.h"
 #include "grids/results_1d_grid_operations.h"
 #include "grids_fixture.h"
 
@@ -252,6 +253,40 @@ TEST_F(grid_columns, a_header_check_box_click_raises_the_check_box_event)
     EXPECT_FALSE(grid->checked(0, 2));
     EXPECT_FALSE(grid->checked(0, 3));
     EXPECT_FALSE(grid->checked(0, 1)) << "header boxes are not data rows";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(grid_row_look, row_numbers_start_at_one_or_continue_from_the_row_above)
+{
+    TProfGrid grid(3, 5, 0, 2);
+    renumber_grid_index_column(grid, 2);
+    EXPECT_EQ(text_of(grid, 0, 2), "1");
+    EXPECT_EQ(text_of(grid, 0, 4), "3");
+    grid.set_value(0, 3, 10);
+    renumber_grid_index_column(grid, 4);
+    EXPECT_EQ(text_of(grid, 0, 4), "11");
+    EXPECT_EQ(text_of(grid, 0, 2), "1") << "rows above are left alone";
+    renumber_grid_index_column(grid, 0);
+    EXPECT_EQ(text_of(grid, 0, 1), "") << "header rows are never numbered";
+    EXPECT_EQ(text_of(grid, 0, 3), "2");
+}
+
+TEST(grid_row_look, disabled_rows_are_silver_and_header_rows_are_left_alone)
+{
+    TProfGrid grid(3, 4, 0, 2);
+    set_grid_row_enabled_look(grid, 3, false);
+    for (int col = 0; col < 3; ++col)
+        EXPECT_EQ(grid.cell(col, 3).font_color, clSilver);
+    EXPECT_FALSE(grid.RowData(3).toBool());
+    set_grid_row_enabled_look(grid, 3, true);
+    EXPECT_EQ(grid.cell(2, 3).font_color, clBlack);
+    EXPECT_TRUE(grid.RowData(3).toBool());
+    set_grid_row_enabled_look(grid, 1, false);
+    set_grid_row_enabled_look(grid, 9, false);
+    EXPECT_EQ(grid.cell(0, 1).font_color, clDefault);
 }
 
 }  // namespace

@@ -16,22 +16,6 @@ std::u16string_view view_of(const QString& text)
     return std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size()));
 }
 
-bool is_number(const QVariant& value)
-{
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Bool:
-        return true;
-    default:
-        return false;
-    }
-}
-
 }  // namespace
 
 QString trim_blanks(const QString& text)
@@ -65,7 +49,7 @@ bool variant_to_int(const QVariant& value, std::int32_t& n)
     n = 0;
     if (!value.isValid() || value.isNull())
         return false;
-    if (is_number(value)) {
+    if (variant_is_number(value)) {
         const double x = std::nearbyint(value.toDouble());
         if (!(x >= -2147483648.0 && x <= 2147483647.0))
             return false;
@@ -86,7 +70,7 @@ bool variant_to_double(const QVariant& value, double& x)
     x = 0.0;
     if (!value.isValid() || value.isNull())
         return false;
-    if (is_number(value)) {
+    if (variant_is_number(value)) {
         x = value.toDouble();
         return true;
     }

@@ -128,3 +128,27 @@ int delete_unusable_rows(TProfGrid& grid, int first_row, int last_row, int lengt
     }
     return code;
 }
+
+bool delete_rows_where(TProfGrid& grid, const std::function<bool(int row)>& empty)
+{
+    bool deleted = false;
+    for (int row = grid.FixedRows(); row < grid.RowCount();) {
+        if (empty(row)) {
+            grid.delete_row(row);
+            deleted = true;
+        } else {
+            ++row;
+        }
+    }
+    return deleted;
+}
+
+void clear_bad_side_cell(TProfGrid& grid, int col, int row)
+{
+    if (cell_is_blank(grid, col, row))
+        return;
+    bool invalid = false;
+    const fractional_double value = parse_fractional_text_flagged(cell_w_text(grid, col, row).c_str(), invalid);
+    if (invalid || value.to_double() < -1e-6)
+        grid.set_value(col, row, QVariant(QString()));
+}

@@ -5,6 +5,7 @@
 // of rows that cannot become a part or a stock item.
 
 #include <QString>
+#include <functional>
 
 #include "grids/grid_cells.h"
 #include "platform/ui/prof_grid.h"
@@ -31,6 +32,14 @@ void normalise_quantity_cell(TProfGrid& grid, int col, int row);
 // or 2 in place and otherwise clears it (custom data 0). The value becomes
 // the empty text.
 void normalise_grain_cell(TProfGrid& grid, int col, int row, const t_grain_pictures& pictures);
+
+// A side cell (grinding, trim) that is not blank and does not read as a
+// fraction, or reads below 0 by more than 1e-6, is emptied.
+void clear_bad_side_cell(TProfGrid& grid, int col, int row);
+
+// Deletes, top to bottom, every data row for which empty(row) holds;
+// whether any went.
+bool delete_rows_where(TProfGrid& grid, const std::function<bool(int row)>& empty);
 
 // Examines rows first..last once each, deleting those whose length or width
 // text does not parse (code 1) or whose length is at most 0, width below 0

@@ -26,15 +26,8 @@ void normalise_parts_row(TProfGrid& grid, int row, const P& c, bool with_sizes, 
 
     normalise_quantity_cell(grid, c.quantity.position, row);
 
-    for (const column_entry* side : {&c.grinding_top, &c.grinding_left, &c.grinding_bottom, &c.grinding_right}) {
-        const int col = side->position;
-        if (cell_is_blank(grid, col, row))
-            continue;
-        bool invalid = false;
-        const fractional_double value = parse_fractional_text_flagged(cell_w_text(grid, col, row).c_str(), invalid);
-        if (invalid || value.to_double() < -1e-6)
-            grid.set_value(col, row, QVariant(QString()));
-    }
+    for (const column_entry* side : {&c.grinding_top, &c.grinding_left, &c.grinding_bottom, &c.grinding_right})
+        clear_bad_side_cell(grid, side->position, row);
 
     normalise_grain_cell(grid, c.grain.position, row, pictures);
 
@@ -145,15 +138,6 @@ void delete_empty_parts_rows(TProfGrid& grid, const P& c)
 {
     t_grid_change_handlers_off handlers(grid);
     t_grid_update update(grid);
-    bool deleted = false;
-    for (int row = grid.FixedRows(); row < grid.RowCount();) {
-        if (parts_grid_row_is_empty(grid, row, c)) {
-            grid.delete_row(row);
-            deleted = true;
-        } else {
-            ++row;
-        }
-    }
-    if (deleted)
+    if (delete_rows_where(grid, [&](int row) { return parts_grid_row_is_empty(grid, row, c); }))
         renumber_grid_index_column(grid, grid.FixedRows());
 }

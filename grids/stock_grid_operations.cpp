@@ -63,15 +63,8 @@ void normalise_stock_row(TProfGrid& grid, int row, const S& c, const t_grain_pic
     trim_cell(grid, c.material.position, row);
     trim_cell(grid, c.label.position, row);
 
-    for (const column_entry* side : {&c.trim_top, &c.trim_left, &c.trim_bottom, &c.trim_right}) {
-        const int col = side->position;
-        if (cell_is_blank(grid, col, row))
-            continue;
-        bool invalid = false;
-        const fractional_double value = parse_fractional_text_flagged(cell_w_text(grid, col, row).c_str(), invalid);
-        if (invalid || value.to_double() < -1e-6)
-            grid.set_value(col, row, QVariant());
-    }
+    for (const column_entry* side : {&c.trim_top, &c.trim_left, &c.trim_bottom, &c.trim_right})
+        clear_bad_side_cell(grid, side->position, row);
 
     const int priority = c.priority.position;
     if (cell_is_blank(grid, priority, row))
@@ -234,16 +227,7 @@ void delete_empty_stock_rows(TProfGrid& grid, const S& c)
 {
     t_grid_change_handlers_off handlers(grid);
     t_grid_update update(grid);
-    bool deleted = false;
-    for (int row = grid.FixedRows(); row < grid.RowCount();) {
-        if (stock_grid_row_is_empty(grid, row, c)) {
-            grid.delete_row(row);
-            deleted = true;
-        } else {
-            ++row;
-        }
-    }
-    if (deleted)
+    if (delete_rows_where(grid, [&](int row) { return stock_grid_row_is_empty(grid, row, c); }))
         renumber_grid_index_column(grid, grid.FixedRows());
 }
 

@@ -8,20 +8,6 @@ namespace {
 
 const TProfGridCell empty_cell{};
 
-bool is_number(const QVariant& value)
-{
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    default:
-        return false;
-    }
-}
 
 int compare_values(const QVariant& a, const QVariant& b)
 {
@@ -29,7 +15,7 @@ int compare_values(const QVariant& a, const QVariant& b)
     const bool b_empty = !b.isValid() || b.toString().isEmpty();
     if (a_empty || b_empty)
         return a_empty == b_empty ? 0 : (a_empty ? -1 : 1);
-    if (is_number(a) && is_number(b)) {
+    if (variant_is_number(a) && variant_is_number(b)) {
         const double x = a.toDouble();
         const double y = b.toDouble();
         return x < y ? -1 : (x > y ? 1 : 0);
@@ -82,6 +68,21 @@ TProfGrid::~TProfGrid()
 {
     if (observer_)
         observer_->grid_destroyed();
+}
+
+bool variant_is_number(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return true;
+    default:
+        return false;
+    }
 }
 
 // --- size ------------------------------------------------------------------

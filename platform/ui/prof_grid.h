@@ -39,6 +39,9 @@ constexpr TColor clDefault = -1;
 // Where a cell's picture or a column's check boxes stand across the cell.
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
+// Whether a cell value holds a number rather than a text.
+bool variant_is_number(const QVariant& value);
+
 struct TProfGridCell {
     QVariant value;
     bool has_check_box = false;

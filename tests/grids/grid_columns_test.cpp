@@ -2,7 +2,7 @@
 #include "grids/grid_headers.h"
 #include "grids/grid_row_look.h"
 #include "grids/results_1d_grid_operations.h"
-#include "grids_fixture.h"
+#include "grid_fixtures.h"
 
 namespace {
 

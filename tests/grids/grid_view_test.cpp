@@ -4,7 +4,7 @@
 #include "grids/column_boxes.h"
 #include "grids/grid_headers.h"
 #include "grids/parts_grid_operations.h"
-#include "grids_fixture.h"
+#include "grid_fixtures.h"
 #include "platform/ui/prof_grid_view.h"
 
 namespace {

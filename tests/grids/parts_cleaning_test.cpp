@@ -5,7 +5,7 @@
 #include "grids/grain_images.h"
 #include "grids/parts_grid_cleaning.h"
 #include "grids/parts_grid_operations.h"
-#include "grids_fixture.h"
+#include "grid_fixtures.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "grids/grid_row_look.h"
 #include "grids/import_grid_converters.h"
 #include "grids/parts_grid_operations.h"
-#include "grids_fixture.h"
+#include "grid_fixtures.h"
 #include "platform/ui/text_conversion.h"
 
 namespace {

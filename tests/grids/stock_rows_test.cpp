@@ -1,7 +1,7 @@
 #include "grids/grain_images.h"
 #include "grids/import_grid_converters.h"
 #include "grids/stock_grid_operations.h"
-#include "grids_fixture.h"
+#include "grid_fixtures.h"
 
 namespace {
 

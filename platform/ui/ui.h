@@ -3,6 +3,7 @@
 // dialog responder, controls, the canvas and the helpers many windows use.
 
 #include "platform/ui/application.h"
+#include "platform/ui/bitmap.h"
 #include "platform/ui/cad_font_conversion.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/combo_box.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/file_dialogs.h"
 #include "platform/ui/font_metrics.h"
 #include "platform/ui/form.h"
+#include "platform/ui/image_control.h"
 #include "platform/ui/image_list.h"
 #include "platform/ui/keys.h"
 #include "platform/ui/menu_item.h"
@@ -18,10 +20,12 @@
 #include "platform/ui/page_control.h"
 #include "platform/ui/painter_canvas.h"
 #include "platform/ui/panel.h"
+#include "platform/ui/printer.h"
 #include "platform/ui/picture.h"
 #include "platform/ui/qt_dialog_responder.h"
 #include "platform/ui/radio_group.h"
 #include "platform/ui/recording_canvas.h"
+#include "platform/ui/rotated_text.h"
 #include "platform/ui/save_bitmap.h"
 #include "platform/ui/silent_setters.h"
 #include "platform/ui/text_conversion.h"

@@ -368,7 +368,8 @@ private:
 my_w_string utilization_percent_text(const t_solution_fractional_2d& result)
 {
     const double area = (result.sheet.length * result.sheet.width).to_double();
-    const double percent = result.size_of_parts.to_double() / area * 100.0;
+    // A sheet without area has nothing to utilise; no "inf" or "nan".
+    const double percent = area > 0.0 ? result.size_of_parts.to_double() / area * 100.0 : 0.0;
     const double truncated = std::trunc(percent * 100.0) * 0.01;
     // Fifteen significant digits print the truncated value as it reads
     // (78.12), not as the nearest double holds it; the separator is the

@@ -5,6 +5,19 @@
 
 #include "storage/cad_font.h"
 
+namespace {
+
+// Corners in either order become left, top, right, bottom.
+void order_corners(int& x1, int& y1, int& x2, int& y2)
+{
+    if (x2 < x1)
+        std::swap(x1, x2);
+    if (y2 < y1)
+        std::swap(y1, y2);
+}
+
+}  // namespace
+
 void TBrush::set_color(TColor color)
 {
     color_ = color;
@@ -78,10 +91,7 @@ void TCanvas::draw_polyline(std::span<const TPoint> points)
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
 {
-    if (x2 < x1)
-        std::swap(x1, x2);
-    if (y2 < y1)
-        std::swap(y1, y2);
+    order_corners(x1, y1, x2, y2);
     if (x1 == x2 || y1 == y2)
         return;
     draw_rectangle(x1, y1, x2, y2);
@@ -117,10 +127,7 @@ void TCanvas::set_background_mode(TBackgroundMode mode)
 
 void TCanvas::set_clip_rect(int x1, int y1, int x2, int y2)
 {
-    if (x2 < x1)
-        std::swap(x1, x2);
-    if (y2 < y1)
-        std::swap(y1, y2);
+    order_corners(x1, y1, x2, y2);
     clip_to(x1, y1, x2, y2);
 }
 
@@ -137,10 +144,7 @@ void TCanvas::FloodFill(int x, int y, TColor surface_color)
 void TCanvas::DrawFocusRect(const TRect& r)
 {
     int x1 = r.left, y1 = r.top, x2 = r.right, y2 = r.bottom;
-    if (x2 < x1)
-        std::swap(x1, x2);
-    if (y2 < y1)
-        std::swap(y1, y2);
+    order_corners(x1, y1, x2, y2);
     if (x1 == x2 || y1 == y2)
         return;
     draw_focus_rect(x1, y1, x2, y2);

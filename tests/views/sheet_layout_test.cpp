@@ -187,6 +187,7 @@ const caption_case caption_cases[] = {
     {"empty material and label are left out", "10", "10", "", "", false, true, true, false, false, "Quantity= 3; "},
     {"a third truncated", "300", "1", "", "", false, false, false, false, true,
      "Quantity= 3; Utilization= 26.04%; "},
+    {"a sheet without area", "0", "10", "", "", false, false, false, false, true, "Quantity= 3; Utilization= 0%; "},
 };
 
 class Caption : public ::testing::TestWithParam<caption_case> {

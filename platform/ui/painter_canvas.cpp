@@ -72,16 +72,6 @@ Qt::BrushStyle qt_brush_style(TBrushStyle style)
 
 }  // namespace
 
-QColor to_qcolor(TColor color)
-{
-    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
-}
-
-TColor to_tcolor(const QColor& color)
-{
-    return static_cast<TColor>(color.red() | (color.green() << 8) | (color.blue() << 16));
-}
-
 QFont to_qfont(const TCanvasFont& font)
 {
     QFont qfont(font.Name.is_empty() ? QApplication::font().family() : to_qstring(font.Name));

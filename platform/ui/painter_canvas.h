@@ -24,9 +24,8 @@
 #include <optional>
 
 #include "platform/ui/canvas.h"
+#include "platform/ui/qt_colors.h"
 
-QColor to_qcolor(TColor color);
-TColor to_tcolor(const QColor& color);
 // The Qt font of a canvas font, turn left out.
 QFont to_qfont(const TCanvasFont& font);
 

@@ -322,8 +322,9 @@ void t_Morvane_interface::define_part_with_rotation_list(int p, int kind, int ve
 
 void t_Morvane_interface::set_part_rotation_angle(int p, int k, double angle)
 {
+    // A circle without holes looks the same at every angle: it keeps 0.
     t_part_any* part = part_at(p);
-    if (part && k < part->orientation_count && in_range(k, part->angles))
+    if (part && !single_orientation_shape(*part) && k < part->orientation_count && in_range(k, part->angles))
         part->angles[std::size_t(k)] = angle;
 }
 

@@ -252,6 +252,8 @@ inline std::string all_values(const std::vector<read_layout>& layouts)
 struct run_recorder {
     std::atomic<int> progress{0}, finished{0}, prepared{0}, poll{0}, end{0};
     std::atomic<int> off_thread_calls{0};
+    // prepared, finished or end called on a thread other than the caller's.
+    std::atomic<int> sequence_off_thread{0};
     std::thread::id caller;
     std::mutex mutex;
     std::set<std::thread::id> threads;
@@ -282,6 +284,8 @@ struct run_recorder {
     }
     void note(const char* what)
     {
+        if (std::this_thread::get_id() != caller)
+            ++sequence_off_thread;
         std::lock_guard lock(mutex);
         sequence.emplace_back(what);
     }

@@ -62,8 +62,25 @@ void t_optimizer_global_any::run(t_poll_function poll, t_poll_function end, cons
         return;
     }
 
+    // The pre-pass leaves its layouts in the best solution, already in the
+    // sheets' own frame.
+    const int rectangle_case = classify_rectangle_case();
+    if (rectangle_case != rectangle_case_none)
+        run_rectangle_pass();
+    if (rectangle_case == rectangle_case_only) {
+        stop_flag = run_flag_set;
+        idle_flag = run_flag_set;
+        free_orders();
+        finished();
+        best_solution.clear();
+        release();
+        end_of_run();
+        return;
+    }
+
     if (!stopped()) {
-        best_solution.reset();
+        if (rectangle_case == rectangle_case_none)
+            best_solution.reset();
         if (search())
             orient_results();
     }

@@ -9,13 +9,10 @@
 #include "core/geometry/hole_any.h"
 #include "core/geometry/my_polygon.h"
 #include "nesting/piece_with_offset_any.h"
+#include "nesting/rectangle_pass.h"
 #include "nesting/solution_single_sheet_any.h"
 
 namespace {
-
-// A quarter turn: what a turned rectangle of the pre-pass was given when
-// its part kept no orientation for it.
-constexpr double quarter_turn = 90.0;
 
 template <typename T>
 bool in_range(int i, const std::vector<T>& list)
@@ -651,8 +648,7 @@ void t_Morvane_interface::get_result_piece(int r, int i, int& kind, int& vertex_
         center_y = piece.circle->center.y;
         radius = piece.circle->radius;
     }
-    angle = part && in_range(piece.orientation, part->kept_angles) ? part->kept_angles[std::size_t(piece.orientation)]
-                                                                    : quarter_turn;
+    angle = part ? reported_orientation_angle(*part, piece) : 0.0;
     mirrored = piece.mirrored;
     hole_count = part ? part->number_of_holes() : piece.number_of_holes();
     position_x = piece.position.x;

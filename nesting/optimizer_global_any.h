@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "core/job/parameters_any.h"
@@ -36,6 +37,9 @@ struct t_population_trace {
     int population = 0;
     int generations = 0;
 };
+
+// What the rectangle pre-pass does for a job (classify_rectangle_case).
+enum : int { rectangle_case_none = 0, rectangle_case_only = 1, rectangle_case_then_search = 2 };
 
 // The optimiser object of a free-shape nesting run. The facade fills the
 // parts, sheets and parameters; a run prepares them (prepare_outlines, then
@@ -75,7 +79,9 @@ public:
     // Every population search of the last run, in order; kept for
     // measurements and emptied when the next run starts.
     std::vector<t_population_trace> population_traces;
-    t_tovr_2d_int_interface rect_optimizer;
+    // The rectangular optimiser of the rectangle pre-pass: it exists only
+    // while the pre-pass runs, so that its progress callback can stop it.
+    std::unique_ptr<t_tovr_2d_int_interface> rect_optimizer;
 
     t_optimizer_global_any() = default;
     t_optimizer_global_any(const t_optimizer_global_any&) = delete;
@@ -119,6 +125,29 @@ public:
     // The construction state: both run flags 1, x_scale 1, no orders,
     // transform flags 0, no variants.
     void reset_state();
+
+    // ---- Rectangle pre-pass (rectangle_pass*.cpp) ----
+    // When every part and sheet is an axis-parallel rectangle and no sheet
+    // has a defect, the rectangular optimiser lays the job out on an integer
+    // scale and its layouts become the best solution.
+    //
+    // rectangle_case_none: the free-shape search alone; rectangle_case_only:
+    // the pre-pass decides; rectangle_case_then_search: the pre-pass, then
+    // the search competes with its layouts (some part may also turn by less
+    // than a quarter turn). On the latter two rect_multiplier is set.
+    int classify_rectangle_case();
+    // The whole pre-pass in its calling order: constructs rect_optimizer,
+    // sets its callbacks and settings, feeds and runs it (the solution
+    // callback fills best_solution), then deletes it. best_solution must be
+    // sized (sheet_count, part_count) and reset before.
+    void run_rectangle_pass();
+    // Kerf, level and seed to rect_optimizer.
+    void set_rectangle_pass_settings();
+    // Parts and sheets to rect_optimizer, then its nested run.
+    void feed_rectangle_pass();
+    // Fills layout from one rectangular result sheet, in the sheets' own
+    // frame.
+    void convert_rectangle_sheet(const t_solution_single_sheet_2d_int& sheet, t_solution_single_sheet_any& layout) const;
 
 private:
     // What the search loops of the current run call and draw from; only

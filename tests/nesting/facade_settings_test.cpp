@@ -260,7 +260,7 @@ TEST(FacadeGating, SettersFromInsideTheCallbacksDoNothing)
         f.set_resolution(0.5);
         f.set_part_count(6);
         for (int p = 0; p < 6; ++p)
-            define_polygon_part(f, p, box(0, 0, 3, 2), 90, p);
+            define_polygon_part(f, p, chamfered_box(3, 2), 90, p);
         f.set_sheet_count(1);
         define_polygon_sheet(f, 0, box(0, 0, 10, 10), 9);
         const t_parameters_any before = f.optimizer.parameters;

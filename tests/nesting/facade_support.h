@@ -42,6 +42,13 @@ inline std::vector<facade_vertex> box(double x, double y, double w, double h)
     return {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
 }
 
+// A box with one corner cut off by 0.1: not a rectangle, so that jobs of
+// them go to the free-shape search rather than the rectangle pre-pass.
+inline std::vector<facade_vertex> chamfered_box(double w, double h)
+{
+    return {{0, 0}, {w, 0}, {w, h}, {0.1, h}, {0, h - 0.1}};
+}
+
 inline void write_polygon(const std::vector<facade_vertex>& outline,
                           const std::function<void(int, const facade_vertex&)>& vertex)
 {
@@ -377,7 +384,9 @@ inline std::vector<std::string> facade_layout_faults(const t_Morvane_interface& 
         for (std::size_t i = 0; i < layout.pieces.size(); ++i) {
             t_piece_with_offset_any& piece = layout.pieces[i];
             const t_part_any& part = f.optimizer.parts[piece.part_index];
-            piece.orientation = 0;
+            // A turned pre-pass piece of a part that kept no quarter turn
+            // reports one through an orientation past the kept ones.
+            piece.orientation = layout.angles[i] == 0 ? 0 : int(part.kept_angles.size());
             for (std::size_t k = 0; k < part.kept_angles.size(); ++k)
                 if (part.kept_angles[k] == layout.angles[i])
                     piece.orientation = int(k);

@@ -16,7 +16,7 @@ void define_squares(t_Morvane_interface& f, int count, double size, double step 
 {
     f.set_part_count(count);
     for (int p = 0; p < count; ++p)
-        define_polygon_part(f, p, box(0, 0, size, size), step, 100 + p);
+        define_polygon_part(f, p, chamfered_box(size, size), step, 100 + p);
 }
 
 void define_sheets(t_Morvane_interface& f, const std::vector<std::pair<double, double>>& sizes)
@@ -131,7 +131,7 @@ TEST(NestingRunResults, ReadableInAnyOrderInsideTheFinishedCallbackAndGoneAfter)
     for (const read_layout& layout : recorder.results) {
         EXPECT_EQ(layout.pieces.size(), 4u);
         EXPECT_EQ(layout.sheet_id, 200 + layout.sheet_index);
-        EXPECT_NEAR(layout.covered_area, 4 * 4.5 * 4.5, 1e-9);
+        EXPECT_NEAR(layout.covered_area, 4 * (4.5 * 4.5 - 0.005), 1e-9);
     }
     EXPECT_EQ(out_of_range_sheet, 4);
     EXPECT_EQ(out_of_range_kind, 77);
@@ -315,7 +315,7 @@ TEST(NestingRunSheets, SheetsThatTakeNothingAreSkippedWithTheirEqualSuccessors)
         f.set_resolution(0.25);
         define_squares(f, 2, 0, 0);
         for (int p = 0; p < 2; ++p)
-            define_polygon_part(f, p, box(0, 0, 10, 2), 0, p);
+            define_polygon_part(f, p, chamfered_box(10, 2), 0, p);
         define_sheets(f, {{30, 1}, {30, 1}, {30, 30}});
         run_recorder recorder;
         recorder.run(f);
@@ -347,6 +347,71 @@ TEST(NestingRunSheets, UndefinedPartsAndSheetsTakeNoPart)
     EXPECT_EQ(recorder.results[0].sheet_index, 2);
     for (const t_piece_with_offset_any& piece : recorder.results[0].pieces)
         EXPECT_TRUE(piece.part_index == 0 || piece.part_index == 3);
+}
+
+}  // namespace
+
+namespace {
+
+// Rectangles, one with a hole, two that only fit turned, on rectangular
+// sheets: the rectangle pre-pass takes the job.
+void define_rectangle_job(t_Morvane_interface& f, double step, int corner = 0)
+{
+    f.set_resolution(0.25);
+    f.set_optimization_level(20);
+    f.set_starting_corner(std::uint8_t(corner));
+    f.set_part_count(7);
+    define_polygon_part(f, 0, box(0, 0, 6, 4), step, 0, {{box(1, 1, 2, 1.5), 0, 0, 0, 1, 4}});
+    for (int p = 1; p < 3; ++p)
+        define_polygon_part(f, p, box(0, 0, 2, 9), step, p);
+    for (int p = 3; p < 7; ++p)
+        define_polygon_part(f, p, box(0, 0, 3.5, 2.5), step, p);
+    define_sheets(f, {{12, 7}, {12, 7}});
+}
+
+TEST(NestingRunRectanglePass, RectanglesAloneTakeThePrePassWithoutEndOrSearch)
+{
+    std::string first;
+    for (const int corner : {0, 2}) {
+        SCOPED_TRACE(corner);
+        t_Morvane_interface f;
+        define_rectangle_job(f, 90, corner);
+        run_recorder recorder;
+        std::vector<std::string> faults;
+        recorder.on_finished = [&] { faults = facade_layout_faults(f, recorder.results, {0, 1e-6}); };
+        recorder.run(f);
+        EXPECT_EQ(recorder.sequence, (sequence{"prepared", "poll", "finished"}));
+        EXPECT_TRUE(recorder.idle_at_finish);
+        EXPECT_TRUE(f.optimizer.population_traces.empty());
+        EXPECT_EQ(recorder.placed_at_finish, 7);
+        EXPECT_TRUE(faults.empty()) << faults.size() << " faults, first: " << faults.front();
+        bool turned = false;
+        for (const read_layout& layout : recorder.results)
+            for (const double angle : layout.angles)
+                turned = turned || angle == 90;
+        EXPECT_TRUE(turned);
+        // The pre-pass lays out in the sheets' own frame from their corner.
+        if (first.empty())
+            first = all_values(recorder.results);
+        else
+            EXPECT_EQ(all_values(recorder.results), first);
+        EXPECT_EQ(f.get_result_sheet_count(), 0);
+        EXPECT_TRUE(f.idle());
+    }
+}
+
+TEST(NestingRunRectanglePass, AFinerStepLetsTheSearchCompeteWithThePrePass)
+{
+    t_Morvane_interface f;
+    define_rectangle_job(f, 45);
+    run_recorder recorder;
+    std::vector<std::string> faults;
+    recorder.on_finished = [&] { faults = facade_layout_faults(f, recorder.results, {0, 2e-3}); };
+    recorder.run(f);
+    EXPECT_EQ(recorder.sequence, (sequence{"prepared", "poll", "finished", "end"}));
+    EXPECT_FALSE(f.optimizer.population_traces.empty());
+    EXPECT_EQ(recorder.placed_at_finish, 7);
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults, first: " << faults.front();
 }
 
 }  // namespace

@@ -137,9 +137,11 @@ public:
     // than a quarter turn). On the latter two rect_multiplier is set.
     int classify_rectangle_case();
     // The whole pre-pass in its calling order: constructs rect_optimizer,
-    // sets its callbacks and settings, feeds and runs it (the solution
-    // callback fills best_solution), then deletes it. best_solution must be
-    // sized (sheet_count, part_count) and reset before.
+    // sets its callbacks and settings, feeds and runs it, then deletes it.
+    // When the rectangular optimiser places something, its solution
+    // callback resets best_solution to the current counts and fills it;
+    // otherwise best_solution stays as it was. A set stop_flag ends the
+    // rectangular run at its next progress call.
     void run_rectangle_pass();
     // Kerf, level and seed to rect_optimizer.
     void set_rectangle_pass_settings();

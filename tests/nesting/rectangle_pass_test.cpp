@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../case_names.h"
+#include "../optim2d/layer_harness.h"
 #include "free_layout_checks.h"
 #include "nesting/rectangle_pass.h"
 #include "nesting_builders.h"
@@ -42,14 +43,7 @@ t_solution_single_sheet_2d_int rectangular_sheet(int stock_index, std::vector<t_
 
 t_piece_2d_int rectangular_piece(int part, int x1, int y1, int x2, int y2, bool turned)
 {
-    t_piece_2d_int p;
-    p.part_index = part;
-    p.x1 = x1;
-    p.y1 = y1;
-    p.x2 = x2;
-    p.y2 = y2;
-    p.length = x2 - x1;
-    p.width = y2 - y1;
+    t_piece_2d_int p = make_piece_2d(x1, y1, x2, y2, part);
     p.rotated = turned ? 1 : 0;
     return p;
 }
@@ -446,7 +440,7 @@ TEST(RectanglePass, UnturnedPieceReportsAngleZeroWhereverTheListHasIt)
 
 // ---- The whole pre-pass -------------------------------------------------------
 
-// Sets the run flags of a run in progress, as prepare_run leaves them.
+// The whole pre-pass; its rectangular optimiser is gone afterwards.
 void run_pass(t_optimizer_global_any& run)
 {
     run.run_rectangle_pass();

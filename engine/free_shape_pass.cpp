@@ -51,6 +51,18 @@ void give_polygon(const t_my_polygon& polygon, const std::function<void(int, con
     }
 }
 
+// A plain rectangle of the given sizes as the polygon (0, 0), (length, 0),
+// (length, width), (0, width), its vertex numbers as index values.
+void give_box(const fractional_double& length, const fractional_double& width,
+              const std::function<void(int, double, double)>& vertex)
+{
+    const double l = length.to_double();
+    const double w = width.to_double();
+    const double corners[4][2] = {{0, 0}, {l, 0}, {l, w}, {0, w}};
+    for (int v = 0; v < 4; ++v)
+        vertex(v, corners[v][0], corners[v][1]);
+}
+
 // The facade's arguments for an outline: kind (0 polygon, 1 circle, 255
 // none), vertex count and circle.
 struct t_outline_arguments {
@@ -141,16 +153,12 @@ t_error_with_info t_cutting_engine::run_free_shape(engine_progress_fn progress)
             break;
         last_placed_free_shape = 0;
         const my_w_string material = parts[i].material;
-        bool seen = false;
-        for (const my_w_string& name : handled)
-            seen = seen || name.equals(material);
-        if (seen)
+        // A material without any free shape is the rectangular pass's; its
+        // later parts are passed over like those of a handled material.
+        if (already_handled(handled, material) ||
+            (!parts.has_enabled_free_shape_part_of_material(material) &&
+             !stock.has_enabled_free_shape_item_of_material(material)))
             continue;
-        // A material without any free shape is the rectangular pass's.
-        if (!parts.has_enabled_free_shape_part_of_material(material) &&
-            !stock.has_enabled_free_shape_item_of_material(material))
-            continue;
-        handled.push_back(material);
 
         const int demand = select_items(parts, selected_parts, [&](const t_part_fractional_or_true_shape& part) {
             return part.use_it && part.material.equals(material) && part.is_for_any_shape_engine();
@@ -234,11 +242,7 @@ void t_cutting_engine::feed_and_run_free_shape_engine(const t_parts_fractional_o
                                                  hole_count, part.rotation_step, 0, 0, part.allow_mirror, 0, part.id);
             }
             if (!shaped) {
-                const double l = part.length.to_double();
-                const double w = part.width.to_double();
-                const double corners[4][2] = {{0, 0}, {l, 0}, {l, w}, {0, w}};
-                for (int v = 0; v < 4; ++v)
-                    f.set_part_vertex(p, v, corners[v][0], corners[v][1], v);
+                give_box(part.length, part.width, [&](int v, double x, double y) { f.set_part_vertex(p, v, x, y, v); });
                 continue;
             }
             if (outline && outline->polygon)
@@ -279,11 +283,7 @@ void t_cutting_engine::feed_and_run_free_shape_engine(const t_parts_fractional_o
             const int s = number;
             f.define_sheet(s, a.kind, a.vertex_count, a.center_x, a.center_y, a.radius, defect_count, 0, 0, item.id);
             if (!shaped) {
-                const double l = item.length.to_double();
-                const double w = item.width.to_double();
-                const double corners[4][2] = {{0, 0}, {l, 0}, {l, w}, {0, w}};
-                for (int v = 0; v < 4; ++v)
-                    f.set_sheet_vertex(s, v, corners[v][0], corners[v][1], v);
+                give_box(item.length, item.width, [&](int v, double x, double y) { f.set_sheet_vertex(s, v, x, y, v); });
                 continue;
             }
             if (outline && outline->polygon)

@@ -336,8 +336,16 @@ TEST(FreeShapeEndToEnd, ExampleJobWithAFreeShapeMaterial)
     expect_valid_layouts(engine);
     for (const t_solution_any* sheet : free_sheets(engine)) {
         EXPECT_EQ(utf8(sheet->material), "acrylic");
-        for (const TPieceAny& piece : sheet->pieces)
+        for (const TPieceAny& piece : sheet->pieces) {
             EXPECT_EQ(utf8(piece.label), piece.id == 6 ? "plate" : "tab");
+            // The plate keeps its round hole and its arc edge.
+            EXPECT_EQ(piece.num_holes(), piece.id == 6 ? 1 : 0);
+            if (piece.id == 6) {
+                EXPECT_NEAR(piece.net_area, 400 * 300 - 100 * 100 + 3.14159265358979 * 100 * 100 / 4 -
+                                                3.14159265358979 * 90 * 90,
+                            1e-3);
+            }
+        }
     }
 
     const t_job_snapshot before(engine);

@@ -43,6 +43,8 @@ private:
 
 }  // namespace
 
+#include "platform/ui/qt_colors.h"
+
 // The grid as Qt's item views see it: every row and every absolute column.
 class t_prof_grid_item_model : public QAbstractTableModel {
 public:

@@ -15,6 +15,7 @@ public:
     std::unique_ptr<t_piece_2d_int> piece;
 };
 
-// When the drag panel is visible: frees the piece of every label on it and
+// When the drag panel is set visible (whether or not the page that holds it
+// is showing): frees the piece of every label on it and
 // destroys the labels. A hidden panel is left alone; null is ignored.
 void destroy_dragged_piece_labels(QWidget* drag_panel);

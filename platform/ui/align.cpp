@@ -86,7 +86,8 @@ bool t_align_host::eventFilter(QObject* watched, QEvent* event)
 
 void set_align(QWidget* control, QWidget* parent, TAlign align)
 {
-    if (t_align_host* old_host = t_align_host::find(control->parentWidget()))
+    t_align_host* old_host = t_align_host::find(control->parentWidget());
+    if (old_host)
         old_host->remove(control);
     if (control->parentWidget() != parent) {
         // A control made without a parent counts as hidden until shown;
@@ -97,6 +98,9 @@ void set_align(QWidget* control, QWidget* parent, TAlign align)
     }
     if (align != TAlign::alNone)
         t_align_host::of(parent)->add(control, align);
+    // The parent it left closes the gap.
+    if (old_host && old_host != t_align_host::find(parent))
+        old_host->realign();
 }
 
 void realign(QWidget* parent)

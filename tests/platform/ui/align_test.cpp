@@ -72,4 +72,19 @@ TEST(align, a_control_moves_between_parents)
     EXPECT_EQ(client.size(), QSize(50, 60));
 }
 
+TEST(align, the_parent_a_top_control_leaves_closes_the_gap)
+{
+    QWidget a;
+    QWidget b;
+    a.resize(100, 100);
+    a.show();
+    QLabel bar("bar");
+    TPanel client;
+    set_align(&bar, &a, TAlign::alTop);
+    set_align(&client, &a, TAlign::alClient);
+    ASSERT_GT(client.geometry().top(), 0);
+    set_align(&bar, &b, TAlign::alTop);
+    EXPECT_EQ(client.geometry(), QRect(0, 0, 100, 100));
+}
+
 }  // namespace

@@ -349,3 +349,39 @@ TEST_F(main_window_layout, narrowing_the_window_shrinks_the_data_half_first)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(main_window_show, index_columns_and_the_grid_font_reach_the_listed_grids)
+{
+    Tf_main_window& w = window();
+    w.show_index_columns(false);
+    for (TProfGrid* grid : {w.pgUtilizedParts2D, w.g_cuts_2d, w.pg_edge_bands, w.g_results_1d}) {
+        EXPECT_EQ(grid->FixedCols(), 0);
+        EXPECT_FALSE(grid->column_visible(0));
+    }
+    // Not one of the listed grids.
+    EXPECT_TRUE(w.pgMiscel2D->column_visible(0));
+    w.show_index_columns(true);
+    EXPECT_EQ(w.pgUtilizedStock1D->FixedCols(), 1);
+    EXPECT_TRUE(w.pgUtilizedStock1D->column_visible(0));
+
+    app_settings.ui_settings.font_grid.size = 17;
+    w.apply_grid_font();
+    for (TProfGrid* grid : {w.sgParts, w.sgStock, w.g_results_1d, w.pg_price, w.pgMiscel1D})
+        EXPECT_EQ(grid->Font().pointSize(), 17);
+    for (int col = 0; col < w.pg_summary_2d->ColCount(); ++col)
+        EXPECT_EQ(w.pg_summary_2d->column(col).min_width, 25);
+}
+
+TEST_F(main_window_close_query, the_saved_file_shows_in_the_parts_toolbar)
+{
+    project_files.demand_file = my_w_string(parts_file_.c_str());
+    dialogs_.expect_message(mrYes);
+    EXPECT_TRUE(window().Close());
+    EXPECT_EQ(window().lFileName->text(), "parts.xml");
+    EXPECT_EQ(window().lFileName->toolTip(), QString::fromStdString(parts_file_));
+    EXPECT_FALSE(window().parts_save_tb->isEnabled());
+}
+
+}  // namespace

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QResizeEvent>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
@@ -66,8 +65,10 @@ Tf_main_window::Tf_main_window(QWidget* parent) : TForm(parent)
     setup_grids();
     sheet_mouse_editing_ = new t_sheet_mouse_editing(im_sheet, &run_in_progress, &results_from_file);
 
-    // The design puts the two tab pages in front; the stored layout is
-    // applied when the window is shown.
+    // The menu bar, the toolbar and the filling panel are aligned by hand,
+    // so that the filling panel's can-resize rule is asked. The design puts
+    // the two tab pages in front; the stored layout is applied when the
+    // window is shown.
     set_align(MainMenu1, this, TAlign::alTop);
     set_align(tb_results_menu, this, TAlign::alTop);
     set_align(pcMain, this, TAlign::alClient);
@@ -80,17 +81,6 @@ Tf_main_window::~Tf_main_window()
 {
     if (f_main_window == this)
         f_main_window = nullptr;
-}
-
-void Tf_main_window::resizeEvent(QResizeEvent* event)
-{
-    TForm::resizeEvent(event);
-    lay_out_client();
-}
-
-void Tf_main_window::lay_out_client()
-{
-    realign(this);
 }
 
 void Tf_main_window::build_main_menu()

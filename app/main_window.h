@@ -387,7 +387,6 @@ protected:
     void FormShow() override;
     void FormCloseQuery(bool& can_close) override;
     void FormClose(TCloseAction& action) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // The 17 grids of the results, statistics and price pages.
@@ -403,9 +402,6 @@ private:
     void build_side_by_side_panels();
     void build_main_menu();
     void build_file_dialogs();
-    // Lays the menu bar, the toolbar and the filling panel out by hand, so
-    // that the filling panel's can-resize rule is asked.
-    void lay_out_client();
     // The layout asked before a panel takes a new size: the halves it
     // gives the splitter, applied once the panel has its new size.
     void apply_split(TSplitter* splitter, int first, int second);

@@ -33,4 +33,5 @@
 #include "platform/ui/save_bitmap.h"
 #include "platform/ui/silent_setters.h"
 #include "platform/ui/text_conversion.h"
+#include "platform/ui/ui_text.h"
 #include "platform/ui/up_down.h"

@@ -22,6 +22,11 @@ struct user_dirs_case {
     const char* expected;
 };
 
+void PrintTo(const user_dirs_case& c, std::ostream* out)
+{
+    *out << c.what;
+}
+
 class DocumentsFromUserDirs : public ::testing::TestWithParam<user_dirs_case> {};
 
 const user_dirs_case user_dirs_cases[] = {

@@ -2,7 +2,7 @@
 
 #include <QVBoxLayout>
 
-#include "app/ok_cancel_panel.h"
+#include "platform/ui/ok_cancel_panel.h"
 #include "core/base/text_to_fractional.h"
 #include "platform/ui/text_conversion.h"
 #include "storage/extra_info.h"

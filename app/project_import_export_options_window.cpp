@@ -2,7 +2,7 @@
 
 #include <QVBoxLayout>
 
-#include "app/ok_cancel_panel.h"
+#include "platform/ui/ok_cancel_panel.h"
 #include "app/project_about_window.h"
 #include "platform/ui/application.h"
 #include "platform/ui/silent_setters.h"

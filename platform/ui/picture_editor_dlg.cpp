@@ -1,10 +1,10 @@
 #include "platform/ui/picture_editor_dlg.h"
 
-#include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
 
 #include "platform/ui/application.h"
+#include "platform/ui/ok_cancel_panel.h"
 #include "platform/ui/simple_icons.h"
 #include "platform/ui/text_conversion.h"
 #include "translations/ui_texts.h"
@@ -54,16 +54,8 @@ Tf_PictureEditorDlg::Tf_PictureEditorDlg(QWidget* parent) : TForm(parent)
     tb_export = tool_button(ToolBar1, images.icon(1));
     tb_clear = tool_button(ToolBar1, images.icon(2));
     Image1 = new t_picture_view(this);
-    p_bottom = new QWidget(this);
-    auto* row = new QHBoxLayout(p_bottom);
-    row->setContentsMargins(6, 0, 6, 0);
-    bb_ok = new TButton(QStringLiteral("OK"), p_bottom, mrOk);
-    bb_ok->setDefault(true);
-    bb_cancel = new TButton(QStringLiteral("Cancel"), p_bottom, mrCancel);
-    bb_cancel->Cancel = true;
-    row->addStretch(1);
-    row->addWidget(bb_ok);
-    row->addWidget(bb_cancel);
+    p_bottom = make_ok_cancel_panel(this, bb_ok, bb_cancel);
+    p_bottom->setContentsMargins(6, 0, 6, 0);
     layout->addWidget(ToolBar1);
     layout->addWidget(Image1, 1);
     layout->addWidget(p_bottom);

@@ -15,6 +15,7 @@
 #include "platform/ui/keys.h"
 #include "platform/ui/menu_item.h"
 #include "platform/ui/modal_result.h"
+#include "platform/ui/ok_cancel_panel.h"
 #include "platform/ui/page_control.h"
 #include "platform/ui/painter_canvas.h"
 #include "platform/ui/panel.h"

@@ -1,4 +1,4 @@
-#include "app/ok_cancel_panel.h"
+#include "platform/ui/ok_cancel_panel.h"
 
 #include <QHBoxLayout>
 

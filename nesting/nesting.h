@@ -15,6 +15,7 @@
 #include "nesting/parts_any_array.h"
 #include "nesting/piece_with_offset_any.h"
 #include "nesting/poll_function.h"
+#include "nesting/rectangle_pass.h"
 #include "nesting/result_frame.h"
 #include "nesting/shape_kind.h"
 #include "nesting/sheet_candidates.h"

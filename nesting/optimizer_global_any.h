@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "core/job/parameters_any.h"
@@ -20,6 +21,9 @@ inline constexpr int max_part_orientations = 360;
 // Run flag values: both 1 while no run is in progress; a run sets both to 0;
 // a stop sets stop_flag to 1 and the run sets idle_flag back when it ends.
 enum : std::uint8_t { run_flag_clear = 0, run_flag_set = 1 };
+
+// What the rectangle pre-pass does for a job (classify_rectangle_case).
+enum : int { rectangle_case_none = 0, rectangle_case_only = 1, rectangle_case_then_search = 2 };
 
 // The optimiser object of a free-shape nesting run. The facade fills the
 // parts, sheets and parameters; a run prepares them (prepare_outlines, then
@@ -56,7 +60,9 @@ public:
     std::atomic<std::uint8_t> stop_flag{run_flag_set};
     std::atomic<std::uint8_t> idle_flag{run_flag_set};
     double rect_multiplier = 1.0;
-    t_tovr_2d_int_interface rect_optimizer;
+    // The rectangular optimiser of the rectangle pre-pass: it exists only
+    // while the pre-pass runs, so that its progress callback can stop it.
+    std::unique_ptr<t_tovr_2d_int_interface> rect_optimizer;
 
     t_optimizer_global_any() = default;
     t_optimizer_global_any(const t_optimizer_global_any&) = delete;
@@ -79,6 +85,31 @@ public:
     // The construction state: both run flags 1, x_scale 1, no orders,
     // transform flags 0, no variants.
     void reset_state();
+
+    // ---- Rectangle pre-pass (rectangle_pass*.cpp) ----
+    // When every part and sheet is an axis-parallel rectangle and no sheet
+    // has a defect, the rectangular optimiser lays the job out on an integer
+    // scale and its layouts become the best solution.
+    //
+    // rectangle_case_none: the free-shape search alone; rectangle_case_only:
+    // the pre-pass decides; rectangle_case_then_search: the pre-pass, then
+    // the search competes with its layouts (some part may also turn by less
+    // than a quarter turn). On the latter two rect_multiplier is set.
+    int classify_rectangle_case();
+    // The whole pre-pass in its calling order: constructs rect_optimizer,
+    // sets its callbacks and settings, feeds and runs it, then deletes it.
+    // When the rectangular optimiser places something, its solution
+    // callback resets best_solution to the current counts and fills it;
+    // otherwise best_solution stays as it was. A set stop_flag ends the
+    // rectangular run at its next progress call.
+    void run_rectangle_pass();
+    // Kerf, level and seed to rect_optimizer.
+    void set_rectangle_pass_settings();
+    // Parts and sheets to rect_optimizer, then its nested run.
+    void feed_rectangle_pass();
+    // Fills layout from one rectangular result sheet, in the sheets' own
+    // frame.
+    void convert_rectangle_sheet(const t_solution_single_sheet_2d_int& sheet, t_solution_single_sheet_any& layout) const;
 
 private:
     // When stop_flag is set: frees the orders, releases, sets idle_flag and

@@ -9,6 +9,7 @@
 #include "core/geometry/my_circle.h"
 #include "nesting/parts_any_array.h"
 #include "nesting/piece_with_offset_any.h"
+#include "nesting/rectangle_pass.h"
 #include "nesting/stock_any.h"
 
 namespace {
@@ -113,7 +114,7 @@ bool shape_matches(const t_piece_with_offset_any& piece, const t_part_any& part)
         return piece.circle && part.circle && std::fabs(piece.circle->radius - part.circle->radius) < 1e-6;
     if (!piece.outline || !part.outline)
         return false;
-    const double angle = part.kept_angles[std::size_t(piece.orientation)];
+    const double angle = reported_orientation_angle(part, piece);
     const t_real_point origin;
     for (const double turn : {angle, -angle, angle + 90, angle - 90, angle + 180, -angle + 90, -angle - 90, -angle + 180}) {
         t_my_polygon expected(*part.outline);

@@ -1,0 +1,690 @@
+#include "platform/ui/prof_grid.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+const TProfGridCell empty_cell{};
+
+bool is_number(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return true;
+    default:
+        return false;
+    }
+}
+
+int compare_values(const QVariant& a, const QVariant& b)
+{
+    const bool a_empty = !a.isValid() || a.toString().isEmpty();
+    const bool b_empty = !b.isValid() || b.toString().isEmpty();
+    if (a_empty || b_empty)
+        return a_empty == b_empty ? 0 : (a_empty ? -1 : 1);
+    if (is_number(a) && is_number(b)) {
+        const double x = a.toDouble();
+        const double y = b.toDouble();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    return QString::compare(a.toString(), b.toString(), Qt::CaseInsensitive);
+}
+
+bool text_checks(const QString& field)
+{
+    const QString t = field.trimmed();
+    return !t.isEmpty() && t != "0" && t.compare("false", Qt::CaseInsensitive) != 0;
+}
+
+// A stable merge sort that stays within its range whatever the comparator
+// answers: the comparator is an event of the program and need not be a
+// strict weak order (two empty number texts each sort before the other).
+template <typename Less>
+void stable_merge_sort(std::vector<int>& items, Less less)
+{
+    std::vector<int> buffer(items.size());
+    for (std::size_t width = 1; width < items.size(); width *= 2) {
+        for (std::size_t left = 0; left < items.size(); left += 2 * width) {
+            const std::size_t mid = std::min(left + width, items.size());
+            const std::size_t right = std::min(left + 2 * width, items.size());
+            std::size_t i = left;
+            std::size_t j = mid;
+            std::size_t out = left;
+            while (i < mid && j < right)
+                buffer[out++] = less(items[j], items[i]) ? items[j++] : items[i++];
+            while (i < mid)
+                buffer[out++] = items[i++];
+            while (j < right)
+                buffer[out++] = items[j++];
+        }
+        items.swap(buffer);
+    }
+}
+
+}  // namespace
+
+TProfGrid::TProfGrid(int col_count, int row_count, int fixed_cols, int fixed_rows)
+{
+    setColCount(col_count);
+    setRowCount(row_count);
+    setFixedCols(fixed_cols);
+    setFixedRows(fixed_rows);
+}
+
+TProfGrid::~TProfGrid()
+{
+    if (observer_)
+        observer_->grid_destroyed();
+}
+
+// --- size ------------------------------------------------------------------
+
+TProfGrid::row_record TProfGrid::make_row(int row_index) const
+{
+    row_record row;
+    row.cells.resize(columns_.size());
+    if (row_index >= fixed_rows_)
+        for (std::size_t c = 0; c < columns_.size(); ++c)
+            row.cells[c].has_check_box = columns_[c].format == TColumnFormat::check_box;
+    return row;
+}
+
+void TProfGrid::setRowCount(int count)
+{
+    count = std::max(count, 0);
+    if (count == RowCount())
+        return;
+    while (RowCount() > count)
+        rows_.pop_back();
+    while (RowCount() < count)
+        rows_.push_back(make_row(RowCount()));
+    fixed_rows_ = std::min(fixed_rows_, count);
+    drop_merges_outside();
+    clamp_current();
+    notify_layout();
+}
+
+void TProfGrid::setColCount(int count)
+{
+    count = std::max(count, 0);
+    if (count == ColCount())
+        return;
+    columns_.resize(static_cast<std::size_t>(count));
+    for (row_record& row : rows_)
+        row.cells.resize(static_cast<std::size_t>(count));
+    fixed_cols_ = std::min(fixed_cols_, count);
+    drop_merges_outside();
+    clamp_current();
+    notify_layout();
+}
+
+void TProfGrid::setFixedRows(int count)
+{
+    count = std::clamp(count, 0, RowCount());
+    if (count == fixed_rows_)
+        return;
+    fixed_rows_ = count;
+    // Header cells carry no check boxes; data cells of check-box columns do.
+    for (int r = 0; r < RowCount(); ++r)
+        for (int c = 0; c < ColCount(); ++c)
+            if (columns_[static_cast<std::size_t>(c)].format == TColumnFormat::check_box)
+                cell_at(c, r)->has_check_box = r >= fixed_rows_;
+    clamp_current();
+    notify_layout();
+}
+
+void TProfGrid::setFixedCols(int count)
+{
+    count = std::clamp(count, 0, ColCount());
+    if (count == fixed_cols_)
+        return;
+    fixed_cols_ = count;
+    clamp_current();
+    notify_layout();
+}
+
+int TProfGrid::insert_row(int row)
+{
+    row = std::clamp(row, 0, RowCount());
+    rows_.insert(rows_.begin() + row, make_row(std::max(row, fixed_rows_)));
+    for (QRect& range : merges_) {
+        if (range.top() >= row)
+            range.translate(0, 1);
+        else if (range.bottom() >= row)
+            range.setBottom(range.bottom() + 1);
+    }
+    if (current_row_ >= row)
+        ++current_row_;
+    clamp_current();
+    notify_layout();
+    return row;
+}
+
+void TProfGrid::delete_row(int row)
+{
+    delete_rows(row, 1);
+}
+
+void TProfGrid::delete_rows(int first, int count)
+{
+    first = std::max(first, 0);
+    const int last = std::min(first + count, RowCount());  // one past
+    if (first >= last)
+        return;
+    const int removed = last - first;
+    split_cells(0, first, ColCount() - 1, last - 1);
+    rows_.erase(rows_.begin() + first, rows_.begin() + last);
+    for (QRect& range : merges_)
+        if (range.top() >= last)
+            range.translate(0, -removed);
+    fixed_rows_ = std::min(fixed_rows_, RowCount());
+    if (current_row_ >= last)
+        current_row_ -= removed;
+    else if (current_row_ >= first)
+        current_row_ = std::min(first, RowCount() - 1);
+    clamp_current();
+    notify_layout();
+}
+
+void TProfGrid::clamp_current()
+{
+    if (!is_data_row(current_row_) || current_col_ < fixed_cols_ || current_col_ >= ColCount()) {
+        const bool data_area = fixed_rows_ < RowCount() && fixed_cols_ < ColCount();
+        current_col_ = data_area ? std::clamp(current_col_, fixed_cols_, ColCount() - 1) : -1;
+        current_row_ = data_area ? std::clamp(current_row_, fixed_rows_, RowCount() - 1) : -1;
+    }
+    selection_ = selection_.intersected(QRect(0, 0, ColCount(), RowCount()));
+    if (selection_.isEmpty() && current_row_ >= 0)
+        selection_ = QRect(current_col_, current_row_, 1, 1);
+}
+
+void TProfGrid::drop_merges_outside()
+{
+    const QRect all(0, 0, ColCount(), RowCount());
+    std::erase_if(merges_, [&](const QRect& range) { return !all.contains(range); });
+}
+
+// --- columns -----------------------------------------------------------------
+
+void TProfGrid::set_column_visible(int col, bool visible)
+{
+    if (col < 0 || col >= ColCount() || columns_[static_cast<std::size_t>(col)].visible == visible)
+        return;
+    columns_[static_cast<std::size_t>(col)].visible = visible;
+    notify_layout();
+}
+
+void TProfGrid::set_column_width(int col, int width)
+{
+    if (col < 0 || col >= ColCount())
+        return;
+    TProfGridColumn& c = columns_[static_cast<std::size_t>(col)];
+    c.width = std::max(width, c.min_width);
+    notify_layout();
+}
+
+void TProfGrid::set_column_min_width(int col, int width)
+{
+    if (col < 0 || col >= ColCount())
+        return;
+    TProfGridColumn& c = columns_[static_cast<std::size_t>(col)];
+    c.min_width = std::max(width, 0);
+    c.width = std::max(c.width, c.min_width);
+    notify_layout();
+}
+
+void TProfGrid::set_column_sortable(int col, bool sortable)
+{
+    if (col >= 0 && col < ColCount())
+        columns_[static_cast<std::size_t>(col)].sortable = sortable;
+}
+
+void TProfGrid::set_column_read_only(int col, bool read_only)
+{
+    if (col >= 0 && col < ColCount())
+        columns_[static_cast<std::size_t>(col)].read_only = read_only;
+}
+
+void TProfGrid::set_column_button(int col, bool has_button)
+{
+    if (col < 0 || col >= ColCount())
+        return;
+    columns_[static_cast<std::size_t>(col)].has_button = has_button;
+    notify_layout();
+}
+
+void TProfGrid::set_column_format(int col, TColumnFormat format)
+{
+    if (col < 0 || col >= ColCount())
+        return;
+    TProfGridColumn& c = columns_[static_cast<std::size_t>(col)];
+    const bool was_check_box = c.format == TColumnFormat::check_box;
+    c.format = format;
+    if (format == TColumnFormat::check_box)
+        give_column_check_boxes(col);
+    else if (was_check_box)
+        for (int r = fixed_rows_; r < RowCount(); ++r)
+            cell_at(col, r)->has_check_box = false;
+    notify_layout();
+}
+
+void TProfGrid::give_column_check_boxes(int col)
+{
+    for (int r = fixed_rows_; r < RowCount(); ++r)
+        cell_at(col, r)->has_check_box = true;
+}
+
+int TProfGrid::visible_col_count() const
+{
+    return static_cast<int>(std::count_if(columns_.begin(), columns_.end(),
+                                          [](const TProfGridColumn& c) { return c.visible; }));
+}
+
+int TProfGrid::visible_to_absolute(int visible_col) const
+{
+    if (visible_col < 0)
+        return -1;
+    for (int c = 0; c < ColCount(); ++c)
+        if (columns_[static_cast<std::size_t>(c)].visible && visible_col-- == 0)
+            return c;
+    return -1;
+}
+
+int TProfGrid::absolute_to_visible(int col) const
+{
+    if (col < 0 || col >= ColCount() || !columns_[static_cast<std::size_t>(col)].visible)
+        return -1;
+    int shown = 0;
+    for (int c = 0; c < col; ++c)
+        shown += columns_[static_cast<std::size_t>(c)].visible ? 1 : 0;
+    return shown;
+}
+
+// --- cells -------------------------------------------------------------------
+
+TProfGridCell* TProfGrid::cell_at(int col, int row)
+{
+    if (!valid_cell(col, row))
+        return nullptr;
+    return &rows_[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(col)];
+}
+
+const TProfGridCell& TProfGrid::cell(int col, int row) const
+{
+    if (!valid_cell(col, row))
+        return empty_cell;
+    return rows_[static_cast<std::size_t>(row)].cells[static_cast<std::size_t>(col)];
+}
+
+QString TProfGrid::text(int col, int row) const
+{
+    const QVariant& v = cell(col, row).value;
+    return v.isValid() ? v.toString() : QString();
+}
+
+void TProfGrid::set_value(int col, int row, const QVariant& value)
+{
+    TProfGridCell* c = cell_at(col, row);
+    if (!c)
+        return;
+    if (c->value == value && c->value.typeId() == value.typeId())
+        return;
+    c->value = value;
+    cell_changed(col, row);
+}
+
+void TProfGrid::set_check_box(int col, int row, bool has_check_box)
+{
+    TProfGridCell* c = cell_at(col, row);
+    if (!c || c->has_check_box == has_check_box)
+        return;
+    c->has_check_box = has_check_box;
+    notify_cells(col, row, col, row);
+}
+
+void TProfGrid::set_checked(int col, int row, bool checked)
+{
+    TProfGridCell* c = cell_at(col, row);
+    if (!c || (c->has_check_box && c->checked == checked))
+        return;
+    c->has_check_box = true;
+    c->checked = checked;
+    cell_changed(col, row);
+}
+
+void TProfGrid::set_custom_data(int col, int row, const QVariant& data)
+{
+    if (TProfGridCell* c = cell_at(col, row)) {
+        c->custom_data = data;
+        notify_cells(col, row, col, row);
+    }
+}
+
+void TProfGrid::set_hint(int col, int row, const QString& hint)
+{
+    if (TProfGridCell* c = cell_at(col, row)) {
+        c->hint = hint;
+        notify_cells(col, row, col, row);
+    }
+}
+
+void TProfGrid::set_cell_color(int col, int row, TColor color)
+{
+    if (TProfGridCell* c = cell_at(col, row)) {
+        c->color = color;
+        notify_cells(col, row, col, row);
+    }
+}
+
+void TProfGrid::set_cell_font_color(int col, int row, TColor color)
+{
+    if (TProfGridCell* c = cell_at(col, row)) {
+        c->font_color = color;
+        notify_cells(col, row, col, row);
+    }
+}
+
+void TProfGrid::set_cell_font_style(int col, int row, bool bold, bool italic)
+{
+    if (TProfGridCell* c = cell_at(col, row)) {
+        c->bold = bold;
+        c->italic = italic;
+        notify_cells(col, row, col, row);
+    }
+}
+
+void TProfGrid::set_row_color(int row, TColor color)
+{
+    if (row < 0 || row >= RowCount())
+        return;
+    for (TProfGridCell& c : rows_[static_cast<std::size_t>(row)].cells)
+        c.color = color;
+    notify_cells(0, row, ColCount() - 1, row);
+}
+
+void TProfGrid::set_row_font_color(int row, TColor color)
+{
+    if (row < 0 || row >= RowCount())
+        return;
+    for (TProfGridCell& c : rows_[static_cast<std::size_t>(row)].cells)
+        c.font_color = color;
+    notify_cells(0, row, ColCount() - 1, row);
+}
+
+QVariant TProfGrid::RowData(int row) const
+{
+    if (row < 0 || row >= RowCount())
+        return QVariant();
+    return rows_[static_cast<std::size_t>(row)].data;
+}
+
+void TProfGrid::setRowData(int row, const QVariant& data)
+{
+    if (row >= 0 && row < RowCount())
+        rows_[static_cast<std::size_t>(row)].data = data;
+}
+
+void TProfGrid::Clear()
+{
+    merges_.clear();
+    for (int r = 0; r < RowCount(); ++r)
+        rows_[static_cast<std::size_t>(r)] = make_row(r);
+    notify_layout();
+}
+
+void TProfGrid::clear_rows(int first, int last)
+{
+    first = std::max(first, fixed_rows_);
+    last = std::min(last, RowCount() - 1);
+    if (first > last)
+        return;
+    split_cells(0, first, ColCount() - 1, last);
+    for (int r = first; r <= last; ++r)
+        rows_[static_cast<std::size_t>(r)] = make_row(r);
+    notify_cells(0, first, ColCount() - 1, last);
+}
+
+// --- merged cells ------------------------------------------------------------
+
+void TProfGrid::merge_cells(int col1, int row1, int col2, int row2)
+{
+    const QRect range = QRect(QPoint(col1, row1), QPoint(col2, row2)).normalized();
+    if (!QRect(0, 0, ColCount(), RowCount()).contains(range))
+        return;
+    split_cells(range.left(), range.top(), range.right(), range.bottom());
+    if (range.width() > 1 || range.height() > 1)
+        merges_.push_back(range);
+    notify_layout();
+}
+
+void TProfGrid::split_cells(int col1, int row1, int col2, int row2)
+{
+    const QRect area = QRect(QPoint(col1, row1), QPoint(col2, row2)).normalized();
+    const std::size_t before = merges_.size();
+    std::erase_if(merges_, [&](const QRect& range) { return range.intersects(area); });
+    if (merges_.size() != before)
+        notify_layout();
+}
+
+void TProfGrid::split_all_cells()
+{
+    if (merges_.empty())
+        return;
+    merges_.clear();
+    notify_layout();
+}
+
+QRect TProfGrid::merged_range(int col, int row) const
+{
+    for (const QRect& range : merges_)
+        if (range.contains(col, row))
+            return range;
+    return QRect();
+}
+
+bool TProfGrid::is_merge_start(int col, int row) const
+{
+    const QRect range = merged_range(col, row);
+    return !range.isNull() && range.topLeft() == QPoint(col, row);
+}
+
+// --- current cell and selection ---------------------------------------------
+
+bool TProfGrid::set_current_cell(int col, int row)
+{
+    if (!is_data_row(row) || col < fixed_cols_ || col >= ColCount())
+        return false;
+    if (OnSelectCell) {
+        bool can_select = true;
+        OnSelectCell(*this, col, row, can_select);
+        if (!can_select)
+            return false;
+    }
+    current_col_ = col;
+    current_row_ = row;
+    selection_ = QRect(col, row, 1, 1);
+    if (observer_ && !ControlsDisabled())
+        observer_->grid_current_changed();
+    return true;
+}
+
+void TProfGrid::setSelection(const QRect& selection)
+{
+    selection_ = selection.normalized().intersected(QRect(0, 0, ColCount(), RowCount()));
+    if (observer_ && !ControlsDisabled())
+        observer_->grid_current_changed();
+}
+
+// --- sorting -----------------------------------------------------------------
+
+int TProfGrid::compare_rows(int col, int row1, int row2)
+{
+    if (OnCompareCells)
+        return OnCompareCells(*this, col, row1, row2);
+    return compare_values(value(col, row1), value(col, row2));
+}
+
+void TProfGrid::sort_by_column(int col, bool ascending)
+{
+    if (col < 0 || col >= ColCount() || RowCount() - fixed_rows_ < 2)
+        return;
+    split_cells(0, fixed_rows_, ColCount() - 1, RowCount() - 1);
+    // The comparator sees the rows where they stand now: order indices,
+    // then move the records once.
+    std::vector<int> order(static_cast<std::size_t>(RowCount() - fixed_rows_));
+    std::iota(order.begin(), order.end(), fixed_rows_);
+    stable_merge_sort(order, [&](int a, int b) {
+        const int result = compare_rows(col, a, b);
+        return ascending ? result < 0 : result > 0;
+    });
+    std::vector<row_record> sorted;
+    sorted.reserve(order.size());
+    for (int r : order)
+        sorted.push_back(std::move(rows_[static_cast<std::size_t>(r)]));
+    std::move(sorted.begin(), sorted.end(), rows_.begin() + fixed_rows_);
+    sort_column_ = col;
+    sort_ascending_ = ascending;
+    notify_cells(0, fixed_rows_, ColCount() - 1, RowCount() - 1);
+    if (OnEndSort)
+        OnEndSort(*this, col);
+}
+
+void TProfGrid::sort_by_header_click(int col)
+{
+    if (col < 0 || col >= ColCount() || !column(col).sortable)
+        return;
+    const bool ascending = !(sort_column_ == col && sort_ascending_);
+    sort_by_column(col, ascending);
+}
+
+// --- paste -------------------------------------------------------------------
+
+void TProfGrid::paste_text(const QString& text)
+{
+    if (!is_data_row(current_row_) || current_col_ < 0)
+        return;
+    QString body = text;
+    body.replace("\r\n", "\n");
+    QStringList lines = body.split('\n');
+    if (!lines.isEmpty() && lines.back().isEmpty())
+        lines.pop_back();
+    if (lines.isEmpty())
+        return;
+
+    std::vector<int> targets;  // the shown columns from the current one
+    for (int c = current_col_; c < ColCount(); ++c)
+        if (column(c).visible)
+            targets.push_back(c);
+
+    t_grid_update update(*this);
+    const int first_new = RowCount();
+    const int needed = current_row_ + static_cast<int>(lines.size());
+    if (needed > RowCount())
+        setRowCount(needed);
+    for (int i = 0; i < lines.size(); ++i) {
+        const int row = current_row_ + i;
+        const QStringList fields = lines[i].split('\t');
+        for (int f = 0; f < fields.size() && f < static_cast<int>(targets.size()); ++f) {
+            const int col = targets[static_cast<std::size_t>(f)];
+            if (column(col).read_only)
+                continue;
+            if (cell(col, row).has_check_box && column(col).format == TColumnFormat::check_box)
+                set_checked(col, row, text_checks(fields[f]));
+            else
+                set_text(col, row, fields[f]);
+        }
+    }
+    if (RowCount() > first_new && OnRowsAdded)
+        OnRowsAdded(*this, first_new, RowCount() - first_new);
+}
+
+// --- bulk updates ------------------------------------------------------------
+
+void TProfGrid::DisableControls()
+{
+    ++disable_count_;
+}
+
+void TProfGrid::EnableControls()
+{
+    if (disable_count_ == 0)
+        return;
+    if (--disable_count_ == 0 && pending_refresh_) {
+        pending_refresh_ = false;
+        if (observer_) {
+            observer_->grid_layout_changed();
+            observer_->grid_current_changed();
+        }
+    }
+}
+
+// --- look --------------------------------------------------------------------
+
+void TProfGrid::setFont(const QFont& font)
+{
+    font_ = font;
+    notify_layout();
+}
+
+void TProfGrid::setDefaultRowHeight(int height)
+{
+    default_row_height_ = std::max(height, 1);
+    notify_layout();
+}
+
+// --- the view ----------------------------------------------------------------
+
+void TProfGrid::set_observer(t_prof_grid_observer* observer)
+{
+    observer_ = observer;
+}
+
+void TProfGrid::set_value_by_user(int col, int row, const QVariant& value)
+{
+    if (!is_data_row(row) || col < fixed_cols_ || col >= ColCount() || column(col).read_only)
+        return;
+    set_value(col, row, value);
+}
+
+void TProfGrid::toggle_check_box_by_user(int col, int row)
+{
+    if (!is_data_row(row) || !has_check_box(col, row) || column(col).read_only)
+        return;
+    set_checked(col, row, !checked(col, row));
+    if (OnCheckBoxClick)
+        OnCheckBoxClick(*this, col, row);
+}
+
+void TProfGrid::cell_changed(int col, int row)
+{
+    notify_cells(col, row, col, row);
+    if (OnCellChanged)
+        OnCellChanged(*this, col, row);
+}
+
+void TProfGrid::notify_cells(int col1, int row1, int col2, int row2)
+{
+    if (!observer_)
+        return;
+    if (ControlsDisabled())
+        pending_refresh_ = true;
+    else
+        observer_->grid_cells_changed(col1, row1, col2, row2);
+}
+
+void TProfGrid::notify_layout()
+{
+    if (!observer_)
+        return;
+    if (ControlsDisabled())
+        pending_refresh_ = true;
+    else
+        observer_->grid_layout_changed();
+}

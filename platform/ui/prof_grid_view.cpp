@@ -1,0 +1,275 @@
+#include "platform/ui/prof_grid_view.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QHeaderView>
+#include <QPalette>
+#include <QScrollBar>
+
+// The grid as Qt's item views see it: every row and every absolute column.
+class t_prof_grid_item_model : public QAbstractTableModel {
+public:
+    explicit t_prof_grid_item_model(TProfGrid* grid) : grid_(grid) {}
+
+    void forget_grid()
+    {
+        beginResetModel();
+        grid_ = nullptr;
+        endResetModel();
+    }
+    void reset()
+    {
+        beginResetModel();
+        endResetModel();
+    }
+    void cells_changed(int col1, int row1, int col2, int row2)
+    {
+        emit dataChanged(index(row1, col1), index(row2, col2));
+    }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override
+    {
+        return parent.isValid() || !grid_ ? 0 : grid_->RowCount();
+    }
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override
+    {
+        return parent.isValid() || !grid_ ? 0 : grid_->ColCount();
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!grid_ || !index.isValid())
+            return QVariant();
+        const int col = index.column();
+        const int row = index.row();
+        const TProfGridCell& cell = grid_->cell(col, row);
+        const bool fixed = row < grid_->FixedRows() || col < grid_->FixedCols();
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            return grid_->text(col, row);
+        case Qt::CheckStateRole:
+            if (cell.has_check_box)
+                return cell.checked ? Qt::Checked : Qt::Unchecked;
+            return QVariant();
+        case Qt::BackgroundRole:
+            if (cell.color != clDefault)
+                return to_qcolor(cell.color);
+            if (fixed)
+                return QApplication::palette().button();
+            return QVariant();
+        case Qt::ForegroundRole:
+            if (cell.font_color != clDefault)
+                return to_qcolor(cell.font_color);
+            return QVariant();
+        case Qt::FontRole: {
+            QFont font = grid_->Font();
+            font.setBold(cell.bold || (fixed && row < grid_->FixedRows()));
+            font.setItalic(cell.italic);
+            return font;
+        }
+        case Qt::ToolTipRole:
+            return cell.hint.isEmpty() ? QVariant() : QVariant(cell.hint);
+        case Qt::TextAlignmentRole:
+            if (row < grid_->FixedRows())
+                return int(Qt::AlignCenter);
+            if (grid_->column(col).format == TColumnFormat::number)
+                return int(Qt::AlignRight | Qt::AlignVCenter);
+            return int(Qt::AlignLeft | Qt::AlignVCenter);
+        default:
+            return QVariant();
+        }
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        if (!grid_ || !index.isValid())
+            return Qt::NoItemFlags;
+        const int col = index.column();
+        const int row = index.row();
+        if (row < grid_->FixedRows())
+            return Qt::ItemIsEnabled;
+        const TProfGridColumn& column = grid_->column(col);
+        // The check boxes of a fixed column (the rows' enabled boxes beside
+        // their numbers) stay clickable.
+        const bool checkable = grid_->has_check_box(col, row) && !column.read_only;
+        if (col < grid_->FixedCols())
+            return Qt::ItemIsEnabled | (checkable ? Qt::ItemIsUserCheckable : Qt::NoItemFlags);
+        Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        if (checkable)
+            flags |= Qt::ItemIsUserCheckable;
+        if (grid_->Editable() && !column.read_only && column.format != TColumnFormat::check_box)
+            flags |= Qt::ItemIsEditable;
+        return flags;
+    }
+
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override
+    {
+        if (!grid_ || !index.isValid())
+            return false;
+        if (role == Qt::CheckStateRole) {
+            grid_->toggle_check_box_by_user(index.column(), index.row());
+            return true;
+        }
+        if (role == Qt::EditRole) {
+            grid_->set_value_by_user(index.column(), index.row(), QVariant(value.toString()));
+            return true;
+        }
+        return false;
+    }
+
+private:
+    TProfGrid* grid_;
+};
+
+TProfGridView::TProfGridView(TProfGrid& grid, QWidget* parent)
+    : QTableView(parent),
+      grid_(&grid),
+      model_(std::make_unique<t_prof_grid_item_model>(&grid)),
+      fixed_rows_view_(new QTableView(this))
+{
+    setModel(model_.get());
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed);
+
+    QTableView* strip = fixed_rows_view_;
+    strip->setModel(model_.get());
+    strip->horizontalHeader()->hide();
+    strip->verticalHeader()->hide();
+    strip->setFocusPolicy(Qt::NoFocus);
+    strip->setSelectionMode(QAbstractItemView::NoSelection);
+    strip->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    strip->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    strip->setFrameShape(QFrame::NoFrame);
+    strip->setHorizontalScrollMode(horizontalScrollMode());
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, strip->horizontalScrollBar(), &QScrollBar::setValue);
+    connect(strip, &QTableView::clicked, this, [this](const QModelIndex& index) {
+        if (grid_ && index.isValid())
+            grid_->sort_by_header_click(index.column());
+    });
+
+    grid.set_observer(this);
+    apply_layout();
+}
+
+TProfGridView::~TProfGridView()
+{
+    if (grid_ && grid_->observer() == this)
+        grid_->set_observer(nullptr);
+}
+
+QModelIndex TProfGridView::index_of(int col, int row) const
+{
+    return model_->index(row, col);
+}
+
+int TProfGridView::fixed_rows_height() const
+{
+    if (!grid_)
+        return 0;
+    int height = 0;
+    for (int r = 0; r < grid_->FixedRows(); ++r)
+        height += fixed_rows_view_->rowHeight(r);
+    return height;
+}
+
+void TProfGridView::apply_layout()
+{
+    if (!grid_)
+        return;
+    const TProfGrid& grid = *grid_;
+    setFont(grid.Font());
+    fixed_rows_view_->setFont(grid.Font());
+    for (QTableView* view : {static_cast<QTableView*>(this), fixed_rows_view_}) {
+        view->verticalHeader()->setDefaultSectionSize(grid.DefaultRowHeight());
+        view->clearSpans();
+        for (int c = 0; c < grid.ColCount(); ++c) {
+            view->setColumnHidden(c, !grid.column(c).visible);
+            view->setColumnWidth(c, grid.column(c).width);
+        }
+        for (int r = 0; r < grid.RowCount(); ++r) {
+            const bool fixed = r < grid.FixedRows();
+            view->setRowHidden(r, view == this ? fixed : !fixed);
+        }
+    }
+    for (const QRect& range : grid.merged_ranges()) {
+        QTableView* view = range.top() < grid.FixedRows() ? fixed_rows_view_ : this;
+        view->setSpan(range.top(), range.left(), range.height(), range.width());
+    }
+    updateGeometries();
+}
+
+void TProfGridView::updateGeometries()
+{
+    QTableView::updateGeometries();
+    setViewportMargins(0, fixed_rows_height(), 0, 0);
+    place_fixed_rows_view();
+}
+
+void TProfGridView::place_fixed_rows_view()
+{
+    const QRect area = viewport()->geometry();
+    const int height = fixed_rows_height();
+    fixed_rows_view_->setGeometry(area.left(), area.top() - height, area.width(), height);
+    fixed_rows_view_->setVisible(height > 0);
+    fixed_rows_view_->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+}
+
+void TProfGridView::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    place_fixed_rows_view();
+}
+
+void TProfGridView::scrollContentsBy(int dx, int dy)
+{
+    QTableView::scrollContentsBy(dx, dy);
+    if (dx != 0)
+        fixed_rows_view_->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+}
+
+void TProfGridView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    QTableView::currentChanged(current, previous);
+    if (following_grid_ || !grid_ || !current.isValid())
+        return;
+    if (current.row() == grid_->Row() && current.column() == grid_->Col())
+        return;
+    if (!grid_->set_current_cell(current.column(), current.row()))
+        grid_current_changed();  // refused: back to the grid's cell
+}
+
+void TProfGridView::grid_layout_changed()
+{
+    following_grid_ = true;
+    model_->reset();
+    apply_layout();
+    following_grid_ = false;
+    grid_current_changed();
+}
+
+void TProfGridView::grid_cells_changed(int col1, int row1, int col2, int row2)
+{
+    model_->cells_changed(col1, row1, col2, row2);
+}
+
+void TProfGridView::grid_current_changed()
+{
+    if (!grid_ || grid_->Row() < 0 || grid_->Col() < 0)
+        return;
+    following_grid_ = true;
+    const QModelIndex index = index_of(grid_->Col(), grid_->Row());
+    setCurrentIndex(index);
+    scrollTo(index);
+    following_grid_ = false;
+}
+
+void TProfGridView::grid_destroyed()
+{
+    grid_ = nullptr;
+    model_->forget_grid();
+}

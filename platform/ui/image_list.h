@@ -18,6 +18,7 @@ public:
     // Adds a picture, scaled to the list's size when it differs, and
     // returns its index.
     int Add(const QPixmap& image);
+    void Clear() { images_.clear(); }
     // The picture at index; an empty picture for an index out of range.
     QPixmap image(int index) const;
     QIcon icon(int index) const;

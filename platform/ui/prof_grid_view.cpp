@@ -2,6 +2,8 @@
 
 #include <QAbstractTableModel>
 #include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QHeaderView>
 #include <QPalette>
 #include <QScrollBar>
@@ -152,8 +154,32 @@ TProfGridView::TProfGridView(TProfGrid& grid, QWidget* parent)
             grid_->sort_by_header_click(index.column());
     });
 
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { selection_to_grid(); });
+
     grid.set_observer(this);
     apply_layout();
+}
+
+void TProfGridView::selection_to_grid()
+{
+    if (following_grid_ || !grid_)
+        return;
+    QRect area;
+    for (const QItemSelectionRange& range : selectionModel()->selection())
+        area |= QRect(QPoint(range.left(), range.top()), QPoint(range.right(), range.bottom()));
+    following_grid_ = true;
+    grid_->setSelection(area);
+    following_grid_ = false;
+}
+
+void TProfGridView::keyPressEvent(QKeyEvent* event)
+{
+    if (grid_ && event->matches(QKeySequence::Paste) && state() != EditingState) {
+        grid_->paste_text(QApplication::clipboard()->text());
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
 }
 
 TProfGridView::~TProfGridView()
@@ -259,7 +285,7 @@ void TProfGridView::grid_cells_changed(int col1, int row1, int col2, int row2)
 
 void TProfGridView::grid_current_changed()
 {
-    if (!grid_ || grid_->Row() < 0 || grid_->Col() < 0)
+    if (following_grid_ || !grid_ || grid_->Row() < 0 || grid_->Col() < 0)
         return;
     following_grid_ = true;
     const QModelIndex index = index_of(grid_->Col(), grid_->Row());

@@ -4,6 +4,9 @@
 // edit, check-box click, header click and move of the current cell goes back
 // to the grid, which runs its events.
 //
+// The selection the user makes is the grid's selection (its bounding
+// rectangle); the paste key pastes the clipboard's text at the current cell.
+//
 // The fixed rows stand in a strip above the scrolling rows, with the grid's
 // merged ranges as spans and the look of a header; a click on the heading of
 // a sortable column sorts by it. Fixed columns take the header look. Hidden
@@ -33,6 +36,7 @@ public:
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     // The table view sets the viewport margins for its own headers here;
     // the strip of fixed rows takes the top margin instead.
@@ -47,6 +51,7 @@ private:
     void apply_layout();
     void place_fixed_rows_view();
     int fixed_rows_height() const;
+    void selection_to_grid();
 
     TProfGrid* grid_;
     std::unique_ptr<t_prof_grid_item_model> model_;

@@ -32,4 +32,5 @@
 #include "platform/ui/silent_setters.h"
 #include "platform/ui/simple_icons.h"
 #include "platform/ui/text_conversion.h"
+#include "platform/ui/ui_text.h"
 #include "platform/ui/up_down.h"

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QImage>
 #include <QScrollBar>
 
@@ -118,4 +120,25 @@ TEST(ProfGridView, SurvivesTheGridGoingFirst)
     grid.reset();
     EXPECT_EQ(view.grid(), nullptr);
     EXPECT_EQ(view.model()->rowCount(), 0);
+}
+
+TEST(ProfGridView, TheUsersSelectionAndPasteKeyReachTheGrid)
+{
+    TProfGrid grid;
+    fill_parts_like(grid);
+    TProfGridView view(grid);
+    view.selectionModel()->select(QItemSelection(view.index_of(2, 3), view.index_of(3, 5)),
+                                  QItemSelectionModel::ClearAndSelect);
+    EXPECT_EQ(grid.Selection(), QRect(QPoint(2, 3), QPoint(3, 5)));
+
+    QApplication::clipboard()->setText("a\tb\nc\td\n");
+    if (QApplication::clipboard()->text() != "a\tb\nc\td\n")
+        GTEST_SKIP() << "no clipboard on this platform";
+    ASSERT_TRUE(grid.set_current_cell(2, 41));
+    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+    QApplication::sendEvent(&view, &paste);
+    EXPECT_EQ(grid.RowCount(), 43);
+    EXPECT_EQ(grid.text(3, 41), "b");
+    EXPECT_EQ(grid.text(2, 42), "c");
+    EXPECT_EQ(view.model()->rowCount(), 43);
 }

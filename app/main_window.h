@@ -1,0 +1,418 @@
+#pragma once
+// The program's one main window: the data page with the parts and stock
+// grids, the results page with the 2D drawing, the 1D results and the
+// statistics, the results toolbar and the main menu.
+//
+// Its life: start-up constructs it (the grids get their columns), the
+// message loop shows it (FormShow fills the grids from the engine, once),
+// and it closes either through the title bar or File > Exit; both run the
+// close query (save prompt for changed parts, the stock grid into the
+// engine, a writable working folder) and then the close handler (histories
+// written, results cleared, catalogues completed from the combos, display
+// options and window state stored). The data files are written after the
+// message loop has ended.
+//
+// Operations that other subsystems specify are thin members here that call
+// a function of that subsystem's folder with the controls it works on.
+
+#include <QPointer>
+#include <memory>
+#include <vector>
+
+#include "platform/ui/file_dialogs.h"
+#include "platform/ui/form.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QScrollBar;
+class QStatusBar;
+class QTabBar;
+class QTimer;
+class QToolBar;
+class QToolButton;
+class QWidget;
+class TComboBox;
+class TMenuItem;
+class TPageControl;
+class TPanel;
+class TProfGrid;
+class TSplitter;
+class TTabSheet;
+class t_history_list;
+struct t_statistics_controls;
+class t_sheet_mouse_editing;
+
+// The program's caption: name and version.
+inline constexpr const char* program_caption = "Kerfwise 5.18.21.4";
+
+class Tf_main_window : public TForm {
+    Q_OBJECT
+public:
+    explicit Tf_main_window(QWidget* parent = nullptr);
+    ~Tf_main_window() override;
+
+    // Event handlers.
+    void mm_exit_miClick();
+    void mm_online_help_miClick();
+    void mm_about_miClick();
+    void extensions_miClick();
+    void cbTwoPanelsClick();
+    bool pBasicCanResize(int& new_width, int& new_height);
+    bool pDataCanResize(int& new_width, int& new_height);
+
+    // Operations used by other commands.
+    void setup_grids();
+    void set_result_grids_min_widths();
+    void set_dialog_folders();
+    void show_index_columns(bool visible);
+    void apply_grid_font();
+    void apply_panel_layout();
+    // 1 changed, 0 the chosen folder cannot be written, -1 cancelled or
+    // the current folder chosen again.
+    int choose_working_folder();
+    void apply_language();
+
+    // The window's own grid operations.
+    void update_parts_toolbar();
+    void update_stock_toolbar();
+    bool save_parts_list();
+    void reset_parts_grid_colours();
+    void set_parts_grid_headers();
+    void set_stock_grid_headers();
+
+    // Neighbours: the hand editing, the statistics, the settings dialogs.
+    void destroy_dragged_piece_labels();
+    void apply_statistics_texts();
+    void update_accept_button();
+    void save_history_1d();
+    void save_history_2d();
+    // The statistics tabs and grids as the statistics operations take them.
+    t_statistics_controls statistics_controls() const;
+
+    // The window state and the results page; see their own files.
+    void set_default_result_column_widths();
+    void load_ui_state();
+    void apply_display_options();
+    void store_display_options();
+    void save_ui_state();
+    void show_results();
+    void update_results_toolbar();
+    void clear_runs_menu();
+    void add_runs_entry(int tag);
+
+    // State fields.
+    bool parts_modified = false;
+    bool stock_modified = false;
+    int accept_state = 0;
+    int run_counter = -1;
+    bool rerun = false;
+    bool run_in_progress = false;
+    bool results_from_file = false;
+    std::unique_ptr<t_history_list> pending_history_2d;
+    std::unique_ptr<t_history_list> pending_history_1d;
+    // Shows the repetition count of a sheet tab under the mouse.
+    QPointer<QLabel> hint_window;
+    // View and editing state of the sheet drawing.
+    double scale = 1.0;
+    int zoom_percent = 100;
+    int selected_piece = -1;
+    int hovered_piece = -1;
+    int selected_cut = -1;
+    int hovered_cut = -1;
+    int selected_waste = -1;
+    int hovered_waste = -1;
+    QWidget* dragged_label = nullptr;
+    void* dragged_piece = nullptr;
+
+    // Results toolbar.
+    QToolBar* tb_results_menu;
+    QToolButton* start_tb;
+    QToolButton* results_accept_undo_tb;
+    QToolButton* results_save_tb;
+    QToolButton* results_save_as_table_tb;
+    QToolButton* results_to_dxf_tb;
+    QToolButton* results_print_tb;
+    QToolButton* results_view_as_tabular_tb;
+    QToolButton* results_adhesive_labels_print_tb;
+    QMenu* pmSaveImage;
+    TMenuItem* results_2d_SaveCurrentImage_mi;
+    TMenuItem* results_2d_SaveAllImages_mi;
+    QMenu* pm_solution_labels;
+    TMenuItem* results_labels_all_solutions_print_mi;
+    TMenuItem* results_labels_current_solution_print_mi;
+
+    // Two tab pages.
+    TPageControl* pcMain;
+    TTabSheet* tsData;
+    TTabSheet* tsResults;
+
+    // Data page.
+    TPanel* pData;
+    TSplitter* spt_parts_stock;
+    TPanel* pParts;
+    QLabel* xpComanda;
+    QLabel* lFileName;
+    QToolBar* parts_toolbar;
+    QToolButton* parts_new_tb;
+    QToolButton* parts_load_tb;
+    QToolButton* parts_save_tb;
+    QToolButton* parts_import_tb;
+    QToolButton* parts_append_row_tb;
+    QToolButton* parts_delete_row_tb;
+    QToolButton* parts_extra_comp_tb;
+    QToolButton* parts_labels_print_tb;
+    QToolButton* parts_grid_print_tb;
+    QToolButton* parts_additional_commands_tb;
+    QMenu* pm_parts_load;
+    TMenuItem* parts_load_append_mi;
+    QMenu* pm_parts_save;
+    TMenuItem* parts_save_as_mi;
+    QMenu* pm_parts_import;
+    TMenuItem* parts_import_append_mi;
+    QMenu* pm_parts_more;
+    TMenuItem* parts_group_identical_mi;
+    TMenuItem* parts_export_mi;
+    TPanel* p_parts_cols_options;
+    QLabel* parts_cols_l;
+    QCheckBox* parts_cols_index_cb;
+    QCheckBox* parts_cols_texture_cb;
+    QCheckBox* parts_cols_edgeband_cb;
+    QCheckBox* parts_cols_grinding_cb;
+    QCheckBox* parts_cols_customer_cb;
+    TProfGrid* sgParts;
+
+    TPanel* pStock;
+    QLabel* xpDepozit;
+    QToolBar* stock_toolbar;
+    QToolButton* stock_append_row_tb;
+    QToolButton* stock_delete_row_tb;
+    QToolButton* stock_import_tb;
+    QToolButton* stock_sort_tb;
+    QToolButton* stock_tools_tb;
+    QToolButton* stock_history_tb;
+    QToolButton* stock_labels_print_tb;
+    QToolButton* stock_print_tb;
+    QToolButton* stock_additional_commands_tb;
+    QMenu* pm_stock_import;
+    TMenuItem* stock_import_append_mi;
+    QMenu* pm_stock_sort;
+    TMenuItem* stock_SortAscendingByArea_mi;
+    TMenuItem* stock_SortDescendingByArea_mi;
+    QMenu* pm_stock_tools;
+    TMenuItem* stock_find_size_mi;
+    QMenu* pm_stock_history;
+    TMenuItem* stock_history_mi;
+    TMenuItem* history_garbage_Waste1D_mi;
+    TMenuItem* history_garbage_Waste2D_mi;
+    QMenu* pm_stock_more;
+    TMenuItem* stock_clear_grid_mi;
+    TMenuItem* stock_export_mi;
+    TMenuItem* stock_group_identical_mi;
+    TPanel* p_stock_cols_options;
+    QLabel* stock_cols_l;
+    QCheckBox* stock_col_index_cb;
+    QCheckBox* stock_col_trim_cb;
+    QCheckBox* stock_col_priority_cb;
+    TProfGrid* sgStock;
+    // In-cell editors of the grids.
+    TComboBox* cb_material_types;
+    TComboBox* cb_edge_bands;
+    QComboBox* cb_grain;
+
+    // Results page.
+    TPageControl* pc_results;
+    TTabSheet* ts_results_2d;
+    TPanel* p_results_2d_options;
+    QCheckBox* results_2D_show_piece_sizes_cb;
+    QCheckBox* results_2D_show_piece_label_cb;
+    QToolButton* results_2D_additional_b;
+    QToolButton* results_2D_mirror_b;
+    QComboBox* results_2D_scale_cb;
+    QMenu* pm_results_2d_additional;
+    TMenuItem* results_2D_show_cut_index_mi;
+    TMenuItem* results_2D_TotalCuttingLength_mi;
+    TMenuItem* results_2D_ShowWasteSizes_mi;
+    TMenuItem* results_2D_show_material_mi;
+    TMenuItem* results_2D_show_label_sheet_mi;
+    TMenuItem* results_2D_show_utilization_percent_mi;
+    TMenuItem* results_2D_show_sheet_index_mi;
+    TMenuItem* results_2D_show_utilization_mi;
+    TMenuItem* results_2D_ShowCustomerName_mi;
+    TMenuItem* results_2D_GroupSimilarLayouts_mi;
+    TMenuItem* results_2D_show_piece_index_only_mi;
+    TMenuItem* results_2D_ShowCant_mi;
+    TMenuItem* results_2D_ShowWasteLabel_mi;
+    QWidget* p_sheets;
+    QTabBar* tc_sheets;
+    QWidget* p_sheet_area;
+    QLabel* im_sheet;
+    QScrollBar* sb_sheet_horizontal;
+    QScrollBar* sb_sheet_vertical;
+    TPanel* pTmp;
+    QStatusBar* StatusBar1;
+    // The drawing's pop-up menu.
+    QMenu* pm_layout;
+    TMenuItem* delete_piece_mi;
+    TMenuItem* insert_piece_mi;
+    TMenuItem* piece_properties_mi;
+    TMenuItem* change_cut_orientation_mi;
+    TMenuItem* remove_cut_mi;
+    TMenuItem* print_sticker_mi;
+    TMenuItem* WasteLabel_mi;
+
+    TTabSheet* ts_results_1d;
+    TPanel* p_results_1d_options;
+    QCheckBox* results_1D_show_piece_sizes_cb;
+    QCheckBox* results_1D_show_piece_label_cb;
+    QCheckBox* results_1D_pieces_as_text_cb;
+    QToolButton* results_1D_additional_b;
+    QMenu* pm_results_1d_additional;
+    TMenuItem* results_1D_ShowWasteSize_mi;
+    TMenuItem* results_1D_GroupIdentical_pieces_mi;
+    TMenuItem* results_1D_ShowCustomerName_mi;
+    QMenu* pm_results_1d_columns;
+    TMenuItem* results_1D_col_material_mi;
+    TMenuItem* results_1D_col_label_mi;
+    TMenuItem* results_1D_col_waste_mi;
+    TMenuItem* results_1D_col_waste_percent_mi;
+    TMenuItem* results_1D_col_price_mi;
+    TProfGrid* g_results_1d;
+
+    TTabSheet* ts_statistics;
+    TPageControl* pc_statistics;
+    TTabSheet* ts_stats_2D;
+    TPageControl* pc_stats_2d;
+    TTabSheet* tsUtilizedParts2D;
+    TTabSheet* tsUtilizedStock2D;
+    TTabSheet* tsTaieturi2D;
+    TTabSheet* tsReusedWaste2D;
+    TTabSheet* tsGarbageWaste2D;
+    TTabSheet* tsMaterialStatistics2D;
+    TTabSheet* ts_summary;
+    TTabSheet* tsMiscel2D;
+    TTabSheet* ts_stats_1D;
+    TPageControl* pc_stats_1d;
+    TTabSheet* tsUtilizedParts1D;
+    TTabSheet* tsUtilizedStock1D;
+    TTabSheet* tsReusedWaste1D;
+    TTabSheet* tsGarbageWaste1D;
+    TTabSheet* tsMaterialStatistics1D;
+    TTabSheet* tsMiscel1D;
+    TTabSheet* ts_extra_components;
+    TTabSheet* ts_edge_bands;
+    TTabSheet* ts_price;
+    QToolButton* settings_cuts_b;
+    TProfGrid* pgUtilizedParts2D;
+    TProfGrid* pgUtilizedStock2D;
+    TProfGrid* g_cuts_2d;
+    TProfGrid* pgReusedWaste2D;
+    TProfGrid* pgGarbageWaste2D;
+    TProfGrid* pgMaterialStatistics2D;
+    TProfGrid* pg_summary_2d;
+    TProfGrid* pgMiscel2D;
+    TProfGrid* pgUtilizedParts1D;
+    TProfGrid* pgUtilizedStock1D;
+    TProfGrid* pgReusedWaste1D;
+    TProfGrid* pgGarbageWaste1D;
+    TProfGrid* pgMaterialStatistics1D;
+    TProfGrid* pgMiscel1D;
+    TProfGrid* pg_extra_components;
+    TProfGrid* pg_edge_bands;
+    TProfGrid* pg_price;
+
+    // Side-by-side layout.
+    TPanel* pBasic;
+    TSplitter* pBasicSplitter;
+    TPanel* pBasicData;
+    TPanel* pBasicResults;
+
+    // Main menu.
+    QMenuBar* MainMenu1;
+    TMenuItem* mm_file_mi;
+    TMenuItem* mm_exit_mi;
+    TMenuItem* settings_mi;
+    TMenuItem* settings_technical_mi;
+    TMenuItem* settings_technical_2d_mi;
+    TMenuItem* settings_technical_1d_mi;
+    TMenuItem* settings_technical_general_mi;
+    TMenuItem* settings_technical_default_mi;
+    TMenuItem* settings_interface_mi;
+    TMenuItem* settings_interface_set_mi;
+    TMenuItem* settings_interface_default_mi;
+    TMenuItem* settings_2_panels_mi;
+    TMenuItem* settings_working_folder_mi;
+    TMenuItem* settings_language_mi;
+    TMenuItem* materials_mi;
+    TMenuItem* materials_sheets_bars_mi;
+    TMenuItem* materials_edge_bands_mi;
+    TMenuItem* materials_extra_components_mi;
+    TMenuItem* project_mi;
+    TMenuItem* project_import_mi;
+    TMenuItem* project_export_mi;
+    TMenuItem* project_export_everything_mi;
+    TMenuItem* project_about_mi;
+    TMenuItem* products_mi;
+    TMenuItem* products_simple_mi;
+    TMenuItem* products_parameterized_mi;
+    TMenuItem* extensions_mi;
+    TMenuItem* runs_mi;
+    TMenuItem* mm_help_mi;
+    TMenuItem* mm_online_help_mi;
+    TMenuItem* service_mi;
+    TMenuItem* service_load_file_mi;
+    TMenuItem* service_save_file_mi;
+    TMenuItem* mm_about_mi;
+    TMenuItem* mm_updates_mi;
+
+    // File dialogs.
+    TOpenDialog od_load_parts;
+    TSaveDialog sd_save_parts;
+    TOpenDialog od_import_parts;
+    TSaveDialog sd_export_parts;
+    TOpenDialog od_import_stock;
+    TSaveDialog sd_export_stock;
+    TOpenDialog od_load_project;
+    TSaveDialog sd_save_project;
+    TSaveDialog sd_results;
+    TSaveDialog sd_statistics;
+    TSaveDialog spd_results;
+    TSaveDialog sdDXF;
+
+    QTimer* timer_quantity_hint;
+
+protected:
+    void FormShow() override;
+    void FormCloseQuery(bool& can_close) override;
+    void FormClose(TCloseAction& action) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // The 17 grids of the results, statistics and price pages.
+    std::vector<TProfGrid*> result_grids() const;
+    void build_results_toolbar();
+    void build_data_page();
+    void build_parts_panel();
+    void build_stock_panel();
+    void build_results_page();
+    void build_results_2d_page();
+    void build_results_1d_page();
+    void build_statistics_pages();
+    void build_side_by_side_panels();
+    void build_main_menu();
+    void build_file_dialogs();
+    // Lays the menu bar, the toolbar and the filling panel out by hand, so
+    // that the filling panel's can-resize rule is asked.
+    void lay_out_client();
+    // The layout asked before a panel takes a new size: the halves it
+    // gives the splitter, applied once the panel has its new size.
+    void apply_split(TSplitter* splitter, int first, int second);
+
+    bool shown_once_ = false;
+    t_sheet_mouse_editing* sheet_mouse_editing_ = nullptr;
+};
+
+// The program's main window; start-up creates it first.
+extern Tf_main_window* f_main_window;

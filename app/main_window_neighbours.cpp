@@ -1,0 +1,93 @@
+// The main window's doors to the neighbouring subsystems: the hand
+// editing's drag panel, the statistics texts, the Accept button and the
+// waste histories, and the header texts of the data page's grids.
+
+#include "app/main_window.h"
+#include "arrange/dragged_piece_labels.h"
+#include "dialogs/accept_button.h"
+#include "dialogs/history_records.h"
+#include "platform/ui/panel.h"
+#include "reports/grid_header_texts.h"
+#include "reports/statistics_texts.h"
+#include "storage/app_settings.h"
+#include "storage/project_files.h"
+
+t_statistics_controls Tf_main_window::statistics_controls() const
+{
+    t_statistics_controls c;
+    c.tsResults = tsResults;
+    c.tsUtilizedParts2D = tsUtilizedParts2D;
+    c.tsUtilizedParts1D = tsUtilizedParts1D;
+    c.tsUtilizedStock2D = tsUtilizedStock2D;
+    c.tsUtilizedStock1D = tsUtilizedStock1D;
+    c.tsTaieturi2D = tsTaieturi2D;
+    c.tsReusedWaste2D = tsReusedWaste2D;
+    c.tsReusedWaste1D = tsReusedWaste1D;
+    c.tsGarbageWaste2D = tsGarbageWaste2D;
+    c.tsGarbageWaste1D = tsGarbageWaste1D;
+    c.tsMaterialStatistics2D = tsMaterialStatistics2D;
+    c.tsMaterialStatistics1D = tsMaterialStatistics1D;
+    c.ts_summary = ts_summary;
+    c.tsMiscel2D = tsMiscel2D;
+    c.tsMiscel1D = tsMiscel1D;
+    c.ts_extra_components = ts_extra_components;
+    c.ts_edge_bands = ts_edge_bands;
+    c.ts_price = ts_price;
+    c.pgUtilizedParts2D = pgUtilizedParts2D;
+    c.pgUtilizedStock2D = pgUtilizedStock2D;
+    c.g_cuts_2d = g_cuts_2d;
+    c.pgReusedWaste2D = pgReusedWaste2D;
+    c.pgGarbageWaste2D = pgGarbageWaste2D;
+    c.pgMaterialStatistics2D = pgMaterialStatistics2D;
+    c.pg_summary_2d = pg_summary_2d;
+    c.pgMiscel2D = pgMiscel2D;
+    c.pgUtilizedParts1D = pgUtilizedParts1D;
+    c.pgUtilizedStock1D = pgUtilizedStock1D;
+    c.pgReusedWaste1D = pgReusedWaste1D;
+    c.pgGarbageWaste1D = pgGarbageWaste1D;
+    c.pgMaterialStatistics1D = pgMaterialStatistics1D;
+    c.pgMiscel1D = pgMiscel1D;
+    c.pg_extra_components = pg_extra_components;
+    c.pg_edge_bands = pg_edge_bands;
+    c.pg_price = pg_price;
+    return c;
+}
+
+void Tf_main_window::destroy_dragged_piece_labels()
+{
+    ::destroy_dragged_piece_labels(pTmp);
+}
+
+void Tf_main_window::apply_statistics_texts()
+{
+    ::apply_statistics_texts(statistics_controls(), app_settings.ui_settings.columns);
+}
+
+void Tf_main_window::update_accept_button()
+{
+    ::update_accept_button(results_accept_undo_tb, accept_state);
+}
+
+void Tf_main_window::save_history_1d()
+{
+    if (pending_history_1d)
+        append_history_records(*pending_history_1d, project_files.working_dir.to_utf8().c_str() +
+                                                        std::string(history_file_1d));
+}
+
+void Tf_main_window::save_history_2d()
+{
+    if (pending_history_2d)
+        append_history_records(*pending_history_2d, project_files.working_dir.to_utf8().c_str() +
+                                                        std::string(history_file_2d));
+}
+
+void Tf_main_window::set_parts_grid_headers()
+{
+    write_parts_grid_header_texts(*sgParts, app_settings.ui_settings.columns.parts, true);
+}
+
+void Tf_main_window::set_stock_grid_headers()
+{
+    write_stock_grid_header_texts(*sgStock, app_settings.ui_settings.columns.stock);
+}

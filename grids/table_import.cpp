@@ -1,0 +1,113 @@
+#include "grids/table_import.h"
+
+#include <filesystem>
+
+#include "grids/grid_table_readers.h"
+#include "grids/import_data_window_fake.h"
+#include "grids/import_grid_converters.h"
+#include "grids/path_texts.h"
+#include "platform/ui/dialog_responder.h"
+#include "platform/ui/text_conversion.h"
+#include "storage/app_settings.h"
+#include "storage/list_separator.h"
+#include "storage/table_import_mapping.h"
+#include "translations/ui_texts.h"
+
+namespace {
+
+QString ui(const char* entry)
+{
+    return qstring_from_utf8(entry);
+}
+
+bool is_table_extension(const QString& extension)
+{
+    return extension == ".XLS" || extension == ".XLSX" || extension == ".CSV";
+}
+
+// Reads the table into the window's grid; false ends the import.
+bool read_table(TProfGrid& grid, const my_w_string& path, const QString& extension)
+{
+    if (extension == ".XLS" || extension == ".XLSX") {
+        if (import_excel_to_grid(grid, path) == 0)
+            return true;
+        MessageDlg(ui(ui_texts.office_not_installed), mtError, mbOK);
+        return false;
+    }
+    if (extension == ".CSV")
+        return import_text_file_to_grid(grid, path, user_list_separator());
+    return false;
+}
+
+// Fills the chooser and the headings and shows the window; true on OK.
+bool run_mapping_window(Tf_import_data_window& window, t_import_kind kind, bool grain_option,
+                        const std::vector<std::int32_t>& order, const my_w_string& path)
+{
+    window.cbColumnsName->setSorted(false);
+    window.cbColumnsName->clear();
+    for (const my_w_string& item : import_chooser_items(kind, grain_option))
+        window.cbColumnsName->addItem(to_qstring(item));
+
+    TProfGrid& grid = window.pgData;
+    const auto headings = import_headings_from_order(kind, order, grid.ColCount());
+    for (int col = 0; col < grid.ColCount(); ++col)
+        if (const auto& heading = headings[static_cast<std::size_t>(col)])
+            grid.set_text(col, 0, to_qstring(*heading));
+
+    window.import_parts = kind == t_import_kind::parts;
+    window.setWindowTitle(ui(ui_texts.import_data) + " - " + file_name_part(to_qstring(path)));
+    return window.ShowModal() == mrOk;
+}
+
+std::vector<my_w_string> confirmed_headings(const TProfGrid& grid)
+{
+    std::vector<my_w_string> headings;
+    for (int col = 0; col < grid.ColCount(); ++col)
+        headings.push_back(to_w_string(grid.text(col, 0)));
+    return headings;
+}
+
+// Reads the table, lets the user map it, remembers the mapping and hands
+// the ticked rows to convert; false when any step ends the import.
+template <typename Mapping, typename List, typename Convert>
+bool import_table(List& list, const my_w_string& path, const QString& extension, t_import_kind kind,
+                  bool grain_option, std::vector<std::int32_t>& order, Mapping& mapping, Convert convert)
+{
+    if (!is_table_extension(extension))
+        return false;
+    Tf_import_data_window& window = import_data_window();
+    if (!read_table(window.pgData, path, extension))
+        return false;
+    if (!run_mapping_window(window, kind, grain_option, order, path))
+        return false;
+    import_order_and_mapping_from_headings(confirmed_headings(window.pgData), order, mapping);
+    if (mapping.length.position < 0) {
+        MessageDlg(ui(ui_texts.error), mtError, mbOK);
+        return false;
+    }
+    return convert(list, window.pgData, mapping);
+}
+
+}  // namespace
+
+bool import_parts_from_table_file(t_parts_fractional_or_true_shape_array& parts, const my_w_string& path,
+                                  bool grain_option)
+{
+    t_columns_settings& columns = app_settings.ui_settings.columns;
+    return import_table(parts, path, upper_extension(to_qstring(path)), t_import_kind::parts, grain_option,
+                        columns.import_parts_order, columns.import_parts_mapping, import_grid_to_parts);
+}
+
+bool import_stock_from_file(t_stock_fractional_or_true_shape_array& stock, const my_w_string& path,
+                            bool grain_option)
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(std::filesystem::path(path.to_utf8().c_str()), error))
+        return false;
+    const QString extension = upper_extension(to_qstring(path));
+    if (extension == ".XML")
+        return stock.load_file(path) != 0;
+    t_columns_settings& columns = app_settings.ui_settings.columns;
+    return import_table(stock, path, extension, t_import_kind::stock, grain_option, columns.import_stock_order,
+                        columns.import_stock_mapping, import_grid_to_stock);
+}

@@ -1,0 +1,29 @@
+#pragma once
+// Taking parts and stock over from foreign tables: the file is read into
+// the import window's grid by its extension (".xls" and ".xlsx" as
+// workbooks, ".csv" as delimited text with the user's list separator), the
+// user maps its columns to fields in the window, whose headings come
+// pre-filled from the mapping chosen last time, and the ticked rows become
+// the list. The confirmed mapping is remembered in the column settings of
+// app_settings (import_parts_order and import_parts_mapping, or the stock
+// ones), even when the import then fails for lack of a length column.
+//
+// Nothing in the list changes unless rows were taken over: a file that
+// cannot be read, an unsupported extension, a cancelled window and a table
+// without a "Length" column all return false. A workbook that cannot be
+// read shows the spreadsheet error box, a missing length column the box
+// "Error".
+
+#include "core/base/my_w_string.h"
+#include "core/job/parts_fractional_or_true_shape_array.h"
+#include "core/job/stock_fractional_or_true_shape_array.h"
+
+// grain_option: the main window's grain-column switch; it decides whether
+// the chooser offers "Texture" or "Rotation".
+bool import_parts_from_table_file(t_parts_fractional_or_true_shape_array& parts, const my_w_string& path,
+                                  bool grain_option);
+
+// Also reads the program's own stock files (".xml") straight into the list,
+// without the window. A path that names no file returns false at once.
+bool import_stock_from_file(t_stock_fractional_or_true_shape_array& stock, const my_w_string& path,
+                            bool grain_option);

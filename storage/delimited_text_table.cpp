@@ -1,0 +1,146 @@
+#include "storage/delimited_text_table.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "core/base/string_functions.h"
+
+namespace {
+
+bool is_blank_or_control(char16_t c)
+{
+    return c <= u' ' || c == 0x7F;
+}
+
+std::u16string trimmed(std::u16string text)
+{
+    std::size_t first = 0;
+    while (first < text.size() && is_blank_or_control(text[first]))
+        ++first;
+    std::size_t last = text.size();
+    while (last > first && is_blank_or_control(text[last - 1]))
+        --last;
+    return text.substr(first, last - first);
+}
+
+class table_parser {
+public:
+    table_parser(std::string_view bytes, char separator) : text_(bytes), separator_(separator) {}
+
+    t_text_table run()
+    {
+        t_text_table table;
+        std::vector<std::u16string> row;
+        bool has_content = false;
+        while (true) {
+            const bool line_ends = read_field(row, has_content);
+            if (!line_ends && at_ < text_.size())
+                continue;
+            if (has_content)
+                table.push_back(std::move(row));
+            row.clear();
+            has_content = false;
+            if (at_ >= text_.size())
+                break;
+        }
+        return table;
+    }
+
+private:
+    // Reads one field and the stop after it; true when a line end or the
+    // end of the text stopped it, false for a separator.
+    bool read_field(std::vector<std::u16string>& row, bool& has_content)
+    {
+        std::u16string field;
+        if (at_ < text_.size() && text_[at_] == '"' && closing_quote_exists()) {
+            field = utf16_from_utf8(read_quoted());
+            // Whatever follows the closing quote up to the stop is kept too.
+            field += utf16_from_utf8(read_plain());
+            has_content = has_content || !trimmed(field).empty();
+        } else {
+            field = trimmed(utf16_from_utf8(read_plain()));
+            has_content = has_content || !field.empty();
+        }
+        row.push_back(std::move(field));
+        return step_over_stop();
+    }
+
+    bool closing_quote_exists() const
+    {
+        for (std::size_t i = at_ + 1; i < text_.size(); ++i) {
+            if (text_[i] != '"')
+                continue;
+            if (i + 1 < text_.size() && text_[i + 1] == '"')
+                ++i;
+            else
+                return true;
+        }
+        return false;
+    }
+
+    std::string read_quoted()
+    {
+        std::string content;
+        ++at_;  // the opening quote
+        while (at_ < text_.size()) {
+            const char c = text_[at_++];
+            if (c == '"') {
+                if (at_ < text_.size() && text_[at_] == '"') {
+                    content.push_back('"');
+                    ++at_;
+                    continue;
+                }
+                break;
+            }
+            if (c == '\r' && at_ < text_.size() && text_[at_] == '\n')
+                continue;
+            content.push_back(c);
+        }
+        return content;
+    }
+
+    std::string read_plain()
+    {
+        const std::size_t start = at_;
+        while (at_ < text_.size() && text_[at_] != separator_ && text_[at_] != '\n')
+            ++at_;
+        std::size_t end = at_;
+        if (end > start && text_[end - 1] == '\r' && (at_ >= text_.size() || text_[at_] == '\n'))
+            --end;
+        return std::string(text_.substr(start, end - start));
+    }
+
+    bool step_over_stop()
+    {
+        if (at_ >= text_.size())
+            return true;
+        return text_[at_++] == '\n';
+    }
+
+    std::string_view text_;
+    char separator_;
+    std::size_t at_ = 0;
+};
+
+}  // namespace
+
+t_text_table parse_delimited_text(std::string_view bytes, char separator)
+{
+    if (bytes.starts_with("\xEF\xBB\xBF"))
+        bytes.remove_prefix(3);
+    if (bytes.empty())
+        return {};
+    return table_parser(bytes, separator).run();
+}
+
+bool read_delimited_text_file(const std::string& utf8_path, char separator, t_text_table& table)
+{
+    std::ifstream in(utf8_path, std::ios::binary);
+    if (!in)
+        return false;
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad())
+        return false;
+    table = parse_delimited_text(bytes, separator);
+    return true;
+}

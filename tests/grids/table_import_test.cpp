@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "../core/comma_locale.h"
+#include "../core/scratch_folder.h"
+#include "core/base/string_functions.h"
+#include "grid_fixtures.h"
+#include "grids/grid_table_readers.h"
+#include "grids/import_data_window_fake.h"
+#include "grids/table_import.h"
+#include "platform/ui/prof_grid_export_rows.h"
+#include "scripted_responder.h"
+
+namespace {
+
+fractional_double number(double whole)
+{
+    fractional_double value;
+    value.whole = whole;
+    return value;
+}
+
+void write_file(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+my_w_string w(const std::string& utf8)
+{
+    return my_w_string(utf8.c_str());
+}
+
+// The user's part in the window: headings chosen for columns 1, 2, ... and
+// the first table row (the file's own column titles) unticked.
+std::function<void(TForm&)> choose(std::vector<QString> headings, bool untick_first_row = true)
+{
+    return [headings, untick_first_row](TForm& form) {
+        auto& window = dynamic_cast<Tf_import_data_window&>(form);
+        for (std::size_t i = 0; i < headings.size(); ++i)
+            window.pgData.set_text(static_cast<int>(i) + 1, 0, headings[i]);
+        if (untick_first_row)
+            window.pgData.set_checked(0, 1, false);
+    };
+}
+
+class TableImport : public grids_test {
+protected:
+    ~TableImport() override { free_import_data_window(); }
+
+    t_parts_fractional_or_true_shape_array one_part()
+    {
+        t_parts_fractional_or_true_shape_array parts;
+        parts.items.emplace_back();
+        parts[0].label = my_w_string(u"before");
+        return parts;
+    }
+
+    scratch_folder folder_;
+};
+
+// A delimited text file as the program's own export writes it: a
+// byte-order mark, CR LF line ends, fields quoted when they need it.
+std::string export_like(const TProfGrid& grid, char separator)
+{
+    std::string text = "\xEF\xBB\xBF";
+    for_each_export_row(grid, [&](int, bool, const std::vector<t_grid_export_field>& fields) {
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            std::string field = fields[i].text.toStdString();
+            if (csv_field_needs_quotes<char>(field, separator))
+                field = quoted_csv_field<char>(field);
+            std::string crlf;
+            for (char ch : field)
+                crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+            text += (i ? std::string(1, separator) : std::string()) + crlf;
+        }
+        text += "\r\n";
+    });
+    return text;
+}
+
+}  // namespace
+
+TEST_F(TableImport, TextFileReaderNumbersTicksAndGrowsColumns)
+{
+    TProfGrid grid(3, 4, 1, 1);
+    grid.set_text(2, 2, "old");
+    write_file(folder_.file("t.csv"), "a;b;c\n1;2\n\n;;\nlast;line");
+    ASSERT_TRUE(import_text_file_to_grid(grid, w(folder_.file("t.csv")), ';'));
+    ASSERT_EQ(grid.RowCount(), 4);
+    EXPECT_EQ(grid.ColCount(), 4);
+    EXPECT_EQ(grid.FixedRows(), 1);
+    EXPECT_EQ(grid.FixedCols(), 1);
+    EXPECT_EQ(grid.text(0, 3), "3");
+    EXPECT_TRUE(grid.checked(0, 2));
+    EXPECT_EQ(grid.RowData(2).toInt(), 1);
+    EXPECT_EQ(grid.text(1, 2), "1");
+    EXPECT_EQ(grid.text(2, 2), "2");
+    EXPECT_EQ(grid.text(3, 2), "");
+    EXPECT_EQ(grid.text(2, 3), "line");
+
+    EXPECT_FALSE(import_text_file_to_grid(grid, w(folder_.file("missing.csv")), ';'));
+    EXPECT_EQ(grid.RowCount(), 4);
+    EXPECT_EQ(grid.text(2, 3), "line");
+}
+
+TEST_F(TableImport, TheProgramsOwnExportReadsBack)
+{
+    TProfGrid exported(4, 3, 1, 1);
+    exported.set_text(1, 0, "Label");
+    exported.set_text(1, 1, "say \"hi\"; now");
+    exported.set_text(2, 1, "two\nlines");
+    exported.set_text(3, 1, "  padded  ");
+    exported.set_text(1, 2, "Ünïcode");
+    write_file(folder_.file("own.csv"), export_like(exported, ';'));
+
+    TProfGrid grid;
+    ASSERT_TRUE(import_text_file_to_grid(grid, w(folder_.file("own.csv")), ';'));
+    ASSERT_EQ(grid.RowCount(), 4);
+    EXPECT_EQ(grid.text(2, 1), "Label");  // the header row, without the mark
+    EXPECT_EQ(grid.text(2, 2), "say \"hi\"; now");
+    EXPECT_EQ(grid.text(3, 2), "two\nlines");
+    EXPECT_EQ(grid.text(4, 2), "padded");  // unquoted: trimmed
+    EXPECT_EQ(grid.text(2, 3), "Ünïcode");
+}
+
+TEST_F(TableImport, CsvPartsWithTheCommaSeparatorAndTheStoredMapping)
+{
+    write_file(folder_.file("parts.csv"), "Len,Wid,Qty,Name\n600,400,2,door\n300,,,shelf\n,5,5,no length\n");
+    t_scripted_responder dialogs;
+    dialogs.expect_modal(mrOk, choose({"Length", "Width", "Quantity", "Label"}));
+    t_parts_fractional_or_true_shape_array parts = one_part();
+
+    ASSERT_TRUE(import_parts_from_table_file(parts, w(folder_.file("parts.csv")), false));
+    ASSERT_EQ(parts.count(), 2);
+    EXPECT_EQ(parts[0].length, number(600));
+    EXPECT_EQ(parts[0].quantity, 2);
+    EXPECT_TRUE(parts[0].label.equals_utf8("door"));
+    EXPECT_EQ(parts[1].quantity, 1);
+    EXPECT_EQ(parts[1].id, 1);
+    EXPECT_EQ(columns().import_parts_order, (std::vector<std::int32_t>{0, 1, 2, 3, 7}));
+    EXPECT_EQ(columns().import_parts_mapping.label.position, 4);
+
+    Tf_import_data_window& window = *f_import_data_window;
+    EXPECT_EQ(window.windowTitle(), "Import the data - parts.csv");
+    EXPECT_TRUE(window.import_parts);
+    EXPECT_EQ(window.cbColumnsName->count(), 16);
+    EXPECT_EQ(window.cbColumnsName->itemText(5), "Rotation");
+
+    // The next import opens with those headings.
+    write_file(folder_.file("more.csv"), "1,2,3,4,5\n");
+    dialogs.expect_modal(mrCancel);
+    EXPECT_FALSE(import_parts_from_table_file(parts, w(folder_.file("more.csv")), true));
+    EXPECT_EQ(window.pgData.text(0, 0), "#");
+    EXPECT_EQ(window.pgData.text(1, 0), "Length");
+    EXPECT_EQ(window.pgData.text(4, 0), "Label");
+    EXPECT_EQ(window.pgData.text(5, 0), "");
+    EXPECT_EQ(window.cbColumnsName->itemText(5), "Texture");
+    EXPECT_EQ(parts.count(), 2);
+}
+
+TEST_F(TableImport, CsvStockWithTheSemicolonWhereDecimalsHaveAComma)
+{
+    comma_locale_scope comma;
+    if (!comma.active())
+        GTEST_SKIP() << "no locale with a decimal comma";
+    write_file(folder_.file("stock.csv"), "2800;2070,5;3;Oak\n");
+    t_scripted_responder dialogs;
+    dialogs.expect_modal(mrOk, choose({"Length", "Width", "Quantity", "Material"}, false));
+    t_stock_fractional_or_true_shape_array stock;
+    ASSERT_TRUE(import_stock_from_file(stock, w(folder_.file("stock.csv")), false));
+    ASSERT_EQ(stock.count(), 1);
+    EXPECT_EQ(stock[0].width, number(2070.5));
+    EXPECT_TRUE(stock[0].material.equals_utf8("Oak"));
+    EXPECT_FALSE(f_import_data_window->import_parts);
+}
+
+TEST_F(TableImport, WithoutALengthColumnNothingIsImportedButTheOrderIsKept)
+{
+    write_file(folder_.file("parts.csv"), "600,400\n");
+    t_scripted_responder dialogs;
+    dialogs.expect_modal(mrOk, choose({"", "Width"}, false));
+    dialogs.expect_message(mrOk);
+    t_parts_fractional_or_true_shape_array parts = one_part();
+    EXPECT_FALSE(import_parts_from_table_file(parts, w(folder_.file("parts.csv")), false));
+    ASSERT_EQ(dialogs.records().size(), 2u);
+    EXPECT_EQ(dialogs.records().back().text, "Error");
+    EXPECT_EQ(dialogs.records().back().message_kind, mtError);
+    ASSERT_EQ(parts.count(), 1);
+    EXPECT_TRUE(parts[0].label.equals_utf8("before"));
+    EXPECT_EQ(columns().import_parts_order, (std::vector<std::int32_t>{0, -1, 2}));
+}
+
+TEST_F(TableImport, FilesThatCannotBeImportedChangeNothingAndShowNoWindow)
+{
+    write_file(folder_.file("stock.txt"), "2800,2070\n");
+    write_file(folder_.file("parts.ods"), "x");
+    t_scripted_responder dialogs;  // any dialog fails the test
+    t_stock_fractional_or_true_shape_array stock;
+    stock.items.emplace_back();
+    t_parts_fractional_or_true_shape_array parts = one_part();
+    const std::vector<std::int32_t> order = columns().import_parts_order;
+
+    EXPECT_FALSE(import_stock_from_file(stock, w(folder_.file("stock.txt")), false));
+    EXPECT_FALSE(import_stock_from_file(stock, w(folder_.file("absent.csv")), false));
+    EXPECT_FALSE(import_parts_from_table_file(parts, w(folder_.file("parts.ods")), false));
+    EXPECT_FALSE(import_parts_from_table_file(parts, w(folder_.file("absent.csv")), false));
+    EXPECT_EQ(stock.count(), 1);
+    EXPECT_EQ(parts.count(), 1);
+    EXPECT_EQ(columns().import_parts_order, order);
+    EXPECT_TRUE(dialogs.records().empty());
+}
+
+TEST_F(TableImport, WorkbooksShowTheSpreadsheetBox)
+{
+    write_file(folder_.file("parts.XLSX"), "not read");
+    t_scripted_responder dialogs;
+    dialogs.expect_message(mrOk);
+    t_parts_fractional_or_true_shape_array parts = one_part();
+    EXPECT_FALSE(import_parts_from_table_file(parts, w(folder_.file("parts.XLSX")), false));
+    EXPECT_EQ(dialogs.texts(),
+              QStringList{"Microsoft Office is not installed onto your computer or an incorrect version is installed!"});
+    EXPECT_EQ(parts.count(), 1);
+}
+
+TEST_F(TableImport, ProgramStockFilesReplaceTheListWithoutAWindow)
+{
+    t_stock_fractional_or_true_shape_array saved;
+    for (int i = 0; i < 2; ++i) {
+        t_stock_fractional_or_true_shape item;
+        item.length = number(1000 + i);
+        item.width = number(500);
+        item.material = my_w_string(u"Birch");
+        saved.items.push_back(item);
+    }
+    ASSERT_TRUE(saved.save_file(w(folder_.file("stock2d.xml"))));
+    write_file(folder_.file("broken.xml"), "<data><stock>");
+
+    t_scripted_responder dialogs;
+    t_stock_fractional_or_true_shape_array stock;
+    stock.items.resize(5);
+    ASSERT_TRUE(import_stock_from_file(stock, w(folder_.file("stock2d.xml")), true));
+    ASSERT_EQ(stock.count(), 2);
+    EXPECT_EQ(stock[1].length, number(1001));
+    EXPECT_EQ(stock[1].id, 1);
+    EXPECT_FALSE(import_stock_from_file(stock, w(folder_.file("broken.xml")), true));
+    EXPECT_EQ(stock.count(), 2);
+    EXPECT_EQ(f_import_data_window, nullptr);
+}

@@ -1,0 +1,98 @@
+#include "storage/delimited_text_table.h"
+#include "storage/list_separator.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../case_names.h"
+#include "../core/comma_locale.h"
+#include "../core/scratch_folder.h"
+#include "core/base/string_functions.h"
+
+namespace {
+
+// Rows written with "|" between fields and "/" between rows, UTF-8.
+std::string shown(const t_text_table& table)
+{
+    std::string text;
+    for (const auto& row : table) {
+        if (!text.empty())
+            text += "/";
+        for (std::size_t i = 0; i < row.size(); ++i)
+            text += (i ? "|" : "") + utf8_from_utf16(row[i]);
+    }
+    return text;
+}
+
+struct table_case {
+    const char* what;
+    std::string bytes;
+    char separator;
+    const char* rows;
+};
+
+void PrintTo(const table_case& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class DelimitedText : public ::testing::TestWithParam<table_case> {};
+
+}  // namespace
+
+TEST_P(DelimitedText, ReadsRowsAndFields)
+{
+    EXPECT_EQ(shown(parse_delimited_text(GetParam().bytes, GetParam().separator)), GetParam().rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DelimitedText,
+    ::testing::Values(
+        table_case{"last_line_without_line_feed_keeps_its_last_field", "a,b,c\nd,e", ',', "a|b|c/d|e"},
+        table_case{"short_lines_are_rows", "1;2\n3;4\n", ';', "1|2/3|4"},
+        table_case{"byte_order_mark_is_dropped", "\xEF\xBB\xBFLength,Width\r\n", ',', "Length|Width"},
+        table_case{"crlf_and_blank_lines", "a,b\r\n\r\n , \r\n\tc\r\n", ',', "a|b/c"},
+        table_case{"unquoted_fields_are_trimmed", "  12 , x y \t\n", ',', "12|x y"},
+        table_case{"quoted_field_keeps_separators_quotes_and_blanks", "\" a;\"\"b\"\" \";2\n", ';',
+                   " a;\"b\" |2"},
+        table_case{"quoted_line_end_crlf_reads_as_lf", "\"two\r\nlines\",x\r\nnext\r\n", ',', "two\nlines|x/next"},
+        table_case{"unclosed_quote_stays_on_its_line", "\"open,b\nc,d\n", ',', "\"open|b/c|d"},
+        table_case{"empty_quoted_field_alone_is_no_content", "\"\"\nx\n", ',', "x"},
+        table_case{"bad_utf8_becomes_replacement", "a\xFF\n", ',', "a\xEF\xBF\xBD"},
+        table_case{"empty_input", "", ',', ""}),
+    described_case_name<table_case>);
+
+TEST(DelimitedText, ReadsLinesFarLongerThanAnyBuffer)
+{
+    std::string line;
+    for (int i = 0; i < 4000; ++i)
+        line += std::to_string(i) + ",";
+    line += "end\n";
+    const t_text_table table = parse_delimited_text(line + "x\n", ',');
+    ASSERT_EQ(table.size(), 2u);
+    EXPECT_EQ(table[0].size(), 4001u);
+    EXPECT_EQ(utf8_from_utf16(table[0].back()), "end");
+}
+
+TEST(DelimitedText, FileThatCannotBeOpenedLeavesTheTable)
+{
+    scratch_folder folder;
+    t_text_table table{{u"kept"}};
+    EXPECT_FALSE(read_delimited_text_file(folder.file("missing.csv"), ',', table));
+    EXPECT_EQ(shown(table), "kept");
+
+    std::ofstream(folder.file("t.csv"), std::ios::binary) << "\xEF\xBB\xBF" << "1;2\r\n";
+    EXPECT_TRUE(read_delimited_text_file(folder.file("t.csv"), ';', table));
+    EXPECT_EQ(shown(table), "1|2");
+}
+
+TEST(ListSeparator, FollowsTheDecimalSeparatorOfTheLocale)
+{
+    EXPECT_EQ(user_list_separator(), ',');
+    comma_locale_scope comma;
+    if (!comma.active())
+        GTEST_SKIP() << "no locale with a decimal comma";
+    EXPECT_EQ(user_list_separator(), ';');
+}

@@ -1,5 +1,6 @@
 #include "app/lang_choose_window.h"
 
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "platform/ui/text_conversion.h"
@@ -38,4 +39,10 @@ int Tf_choose_lang_window::chosen_language_index() const
 {
     const int index = rgLanguage->ItemIndex();
     return index < 0 || index >= language_count ? english_language_index : index;
+}
+
+void Tf_choose_lang_window::FormShow()
+{
+    if (const QScreen* desktop = screen())
+        move(desktop->availableGeometry().center() - rect().center());
 }

@@ -21,6 +21,10 @@ public:
 
     TRadioGroup* rgLanguage;
     TButton* bb_ok;
+
+protected:
+    // Centred on the screen, whether or not the main window is shown yet.
+    void FormShow() override;
 };
 
 extern Tf_choose_lang_window* f_choose_lang_window;

@@ -48,8 +48,8 @@ QPixmap square(TColor pen, TColor brush)
     {
         t_image_canvas canvas(image);
         canvas.Pen.Color = pen;
-        canvas.Brush.Color = brush;
-        canvas.Brush.Style = bsSolid;
+        canvas.Brush.set_color(brush);
+        canvas.Brush.set_style(bsSolid);
         canvas.Rectangle(0, 0, swatch_size - 1, swatch_size - 1);
     }
     return QPixmap::fromImage(image);

@@ -8,6 +8,8 @@
 #include <QPalette>
 #include <QScrollBar>
 
+#include "platform/ui/qt_colors.h"
+
 // The grid as Qt's item views see it: every row and every absolute column.
 class t_prof_grid_item_model : public QAbstractTableModel {
 public:

@@ -1,8 +1,17 @@
-#include <cstdio>
+// The program's entry: the application object, then the whole run.
 
-int main()
+#include <QFile>
+#include <QStringList>
+
+#include "app/program.h"
+#include "platform/ui/application.h"
+
+int main(int argc, char** argv)
 {
-    std::printf("Kerfwise 5.18.21.4\n"
-                "The optimisation engines are built; the program window is not part of this build yet.\n");
-    return 0;
+    TApplication application(argc, argv);
+    // The application object has taken its own options out of argv.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QFile::decodeName(argv[i]);
+    return run_program(application, arguments);
 }

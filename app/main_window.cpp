@@ -377,6 +377,9 @@ void Tf_main_window::build_results_2d_page()
     attach_drop_down(results_2D_additional_b, pm_results_2d_additional, QToolButton::InstantPopup);
     results_2D_mirror_b = named(new QToolButton(p_results_2d_options), "results_2D_mirror_b");
     results_2D_mirror_b->setText("XY");
+    // A toggle: its down state is the drawing's XY mirror, kept with the
+    // window state.
+    results_2D_mirror_b->setCheckable(true);
     results_2D_scale_cb = named(new QComboBox(p_results_2d_options), "results_2D_scale_cb");
     for (int percent = 100; percent <= 500; percent += 50)
         results_2D_scale_cb->addItem(QString::number(percent) + "%");

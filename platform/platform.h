@@ -2,5 +2,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/can_write_to_folder.h"
+#include "platform/known_folders.h"
 #include "platform/registry.h"
 #include "platform/runtime_locale.h"
+#include "platform/single_instance_lock.h"

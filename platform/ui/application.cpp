@@ -34,9 +34,15 @@ QString TApplication::Title() const
 
 int TApplication::Run()
 {
-    if (terminated_)
+    // Each loop consumes the request to end it, so that a program driven
+    // twice in one process (tests) runs its second loop afresh.
+    if (terminated_) {
+        terminated_ = false;
         return 0;
-    return exec();
+    }
+    const int result = exec();
+    terminated_ = false;
+    return result;
 }
 
 void TApplication::Terminate()

@@ -26,7 +26,8 @@ public:
     void setTitle(const QString& title);
     QString Title() const;
 
-    // The message loop; returns at once when Terminate came first.
+    // The message loop; returns at once when Terminate came first. The
+    // request to terminate ends with the loop it ended.
     int Run();
     void Terminate();
     bool Terminated() const { return terminated_; }

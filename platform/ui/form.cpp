@@ -14,7 +14,13 @@ TForm::TForm(QWidget* parent) : QDialog(parent)
     connect(qApp, &QApplication::focusChanged, this, &TForm::follow_focus);
 }
 
-TForm::~TForm() = default;
+TForm::~TForm()
+{
+    // The widgets go after this part of the object: a focus change while
+    // they are destroyed must not reach a window that is no longer one.
+    if (qApp)
+        disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
 
 TModalResult TForm::ShowModal()
 {

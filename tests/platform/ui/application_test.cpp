@@ -116,3 +116,22 @@ TEST(Application, GuardedClickHandlerShowsItsException)
     EXPECT_FALSE(button.isDown());
     EXPECT_EQ(clicks_after, 1);
 }
+
+TEST(Application, TerminateEndsOneLoopOnly)
+{
+    TApplication* application = Application();
+    ASSERT_NE(application, nullptr);
+    application->Terminate();
+    bool ran = false;
+    QTimer::singleShot(0, application, [&] { ran = true; });
+    EXPECT_EQ(application->Run(), 0);
+    EXPECT_FALSE(ran);
+    EXPECT_FALSE(application->Terminated());
+    // The next loop runs until it is told to end.
+    QTimer::singleShot(0, application, [&] {
+        ran = true;
+        application->Terminate();
+    });
+    application->Run();
+    EXPECT_TRUE(ran);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// What the program writes back after its window has closed, and the one
+// message that names every file it could not write. Qt-free.
+//
+// The order: the import column orders and (unless stored_working_dir is
+// off) WorkingDir in the per-user store, then the stock with its stamped
+// backup, "interface.xml", "technical.xml", the extra components, the
+// material types, the edge bands and the simple products. The parameterized
+// products are not written here: their editor writes them.
+//
+// A data file that existed but did not load at start-up keeps its
+// original: it is copied into the backup folder before being written over,
+// and when that copy cannot be made the file is left alone and counted as
+// not saved.
+
+#include <vector>
+
+#include "core/base/my_w_string.h"
+
+class t_cutting_engine;
+
+// Every save is tried; the result lists the files that failed, in order.
+std::vector<my_w_string> run_exit_saves(t_cutting_engine& engine, bool store_working_dir);
+
+// "Cannot save the file: <path>" for one file; for several, the same
+// words followed by one path a line. Empty when nothing failed.
+my_w_string exit_save_failure_message(const std::vector<my_w_string>& failed);
+
+// The report of the data files that existed but did not load: the text
+// "Error loading file." and one path a line. Empty when every file loaded.
+my_w_string load_failure_message(const std::vector<my_w_string>& failed);

@@ -1,0 +1,298 @@
+#include "app/program.h"
+
+#include <QEvent>
+#include <QFileInfo>
+#include <QObject>
+#include <clocale>
+#include <memory>
+
+#include "app/about_window.h"
+#include "app/exit_saves.h"
+#include "app/lang_choose_window.h"
+#include "app/main_window.h"
+#include "app/product_identity.h"
+#include "app/project_about_window.h"
+#include "app/project_import_export_options_window.h"
+#include "app/working_folder_choice.h"
+#include "arrange/manual_arrange_instance.h"
+#include "dialogs/technical_settings_windows.h"
+#include "grids/import_data_window_fake.h"
+#include "engine/catalogue_additions.h"
+#include "engine/cutting_engine.h"
+#include "platform/known_folders.h"
+#include "platform/single_instance_lock.h"
+#include "platform/ui/application.h"
+#include "platform/ui/dialog_responder.h"
+#include "platform/ui/model_cut_vcl_module.h"
+#include "platform/ui/picture_editor_dlg.h"
+#include "platform/ui/text_conversion.h"
+#include "storage/app_settings.h"
+#include "storage/data_files.h"
+#include "storage/extra_info.h"
+#include "storage/materials_types.h"
+#include "storage/products_catalogues.h"
+#include "storage/project_file.h"
+#include "storage/project_files.h"
+#include "translations/language_names.h"
+#include "translations/ui_language.h"
+#include "translations/ui_texts.h"
+
+my_w_string current_language;
+bool first_run = false;
+
+namespace {
+
+// Ends the message loop once the main window has been closed (hidden by
+// the program, not minimised by the user).
+class t_main_window_watch : public QObject {
+public:
+    explicit t_main_window_watch(QWidget* window) : window_(window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == window_ && event->type() == QEvent::Hide && !event->spontaneous())
+            QMetaObject::invokeMethod(qApp, [] { QCoreApplication::quit(); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+
+// The objects and windows of one run, deleted in the reverse order of
+// their making however the run ends.
+class t_run_objects {
+public:
+    t_run_objects()
+    {
+        // The static objects as they are before the program starts, so that
+        // a second run in one process (tests) starts as the first did.
+        app_settings.show_results.set_defaults();
+        app_settings.ui_settings.set_defaults();
+        project_files = t_project_files_kwf5();
+        materials_types.clear();
+        products_simple.clear();
+        products_complex.clear();
+        current_language = my_w_string();
+        first_run = false;
+
+        extra_info = t_extra_info();
+        extra_info.program_version = product_version;
+        cutting_engine = new t_cutting_engine();
+        manual_arrange_2d = new t_manual_arrange_2d();
+    }
+
+    ~t_run_objects()
+    {
+        delete_windows();
+        delete manual_arrange_2d;
+        manual_arrange_2d = nullptr;
+        delete cutting_engine;
+        cutting_engine = nullptr;
+    }
+
+    t_run_objects(const t_run_objects&) = delete;
+    t_run_objects& operator=(const t_run_objects&) = delete;
+
+    // Every window of the program, the main window first so that it owns
+    // the task-bar button and the others can be centred on it.
+    void create_windows()
+    {
+        dm_model_cut_vcl = new Tdm_model_cut_vcl();
+        f_main_window = new Tf_main_window();
+        f_technical_settings_1D_window = new Tf_technical_settings_1D_window(f_main_window);
+        f_technical_settings_2D_window = new Tf_technical_settings_2D_window(f_main_window);
+        f_technical_settings_general_window = new Tf_technical_settings_general_window(f_main_window);
+        f_choose_lang_window = new Tf_choose_lang_window(f_main_window);
+        f_about_window = new Tf_about_window(f_main_window);
+        f_project_import_export_options_window = new Tf_project_import_export_options_window(f_main_window);
+        f_PictureEditorDlg = new Tf_PictureEditorDlg(f_main_window);
+        f_project_about_window = new Tf_project_about_window(f_main_window);
+    }
+
+private:
+    template <typename Window>
+    static void drop(Window*& window)
+    {
+        delete window;
+        window = nullptr;
+    }
+
+    static void delete_windows()
+    {
+        drop(f_project_about_window);
+        drop(f_PictureEditorDlg);
+        drop(f_project_import_export_options_window);
+        drop(f_about_window);
+        drop(f_choose_lang_window);
+        drop(f_technical_settings_general_window);
+        drop(f_technical_settings_2D_window);
+        drop(f_technical_settings_1D_window);
+        free_import_data_window();
+        drop(f_main_window);
+        drop(dm_model_cut_vcl);
+    }
+};
+
+void settle_language()
+{
+    load_ui_language("English");
+    current_language = read_language_from_registry(program_registry_key);
+    load_ui_language(current_language.to_utf8().c_str());
+}
+
+// The language window, then the terms; false when they were refused.
+bool run_first_run_dialogs()
+{
+    f_choose_lang_window->preselect_language(english_language_index);
+    if (f_choose_lang_window->ShowModal() == mrOk) {
+        const int index = f_choose_lang_window->chosen_language_index();
+        current_language = language_display_names[index];
+        load_ui_language(language_names_native[index]);
+        // Kept with the display settings, so that the next start (which
+        // reads the language the window state stored) is in it too.
+        app_settings.show_results.set_language(language_names_native[index]);
+    }
+    return MessageDlg(qstring_from_utf8(ui_texts.usage_terms), mtConfirmation, mbYesNo) == mrYes;
+}
+
+void add_catalogue_names_of_the_job(t_cutting_engine& engine)
+{
+    add_missing_edge_bands_from_parts(engine.edge_bands, engine.parts);
+    add_missing_material_types_from_parts(materials_types, engine.parts);
+    add_missing_material_types_from_stock(materials_types, engine.stock);
+}
+
+}  // namespace
+
+QString second_instance_message()
+{
+    return QStringLiteral("There is already a running process called kerfwise.exe. Two instances of the same "
+                          "application are not allowed to run in the same time!");
+}
+
+QString working_folder_failure_message(const QString& folder)
+{
+    return QStringLiteral("Cannot create working folder: ") + folder +
+           QStringLiteral("\nIf the error persists, please write to ") + QString::fromUtf8(maker_support_email) +
+           QStringLiteral(".");
+}
+
+bool open_command_line_project(const my_w_string& path)
+{
+    t_cutting_engine& engine = *cutting_engine;
+    t_products_simple_array new_products_simple;
+    t_products_complex_array new_products_complex;
+    t_edge_bands_fractional_array new_edge_bands;
+    t_sheets_bars_fractional_array new_material_types;
+    t_extra_components_array new_extra_components;
+
+    t_project_targets targets;
+    targets.parts = &engine.parts;
+    targets.extra_components_of_parts = &engine.extra_components_of_parts;
+    targets.read_parts = true;
+    targets.stock = &engine.stock;
+    targets.read_stock = true;
+    targets.parameters = &engine.parameters;
+    targets.read_parameters = true;
+    targets.material_types = &new_material_types;
+    targets.read_material_types = true;
+    targets.edge_bands = &new_edge_bands;
+    targets.read_edge_bands = true;
+    targets.extra_components = &new_extra_components;
+    targets.read_extra_components = true;
+    targets.products_simple = &new_products_simple;
+    targets.read_products_simple = true;
+    targets.products_complex = &new_products_complex;
+    targets.read_products_complex = true;
+    if (!engine.sheets_2d)
+        engine.sheets_2d = std::make_unique<t_list_of_sheets_2d>();
+    if (!engine.bars_1d)
+        engine.bars_1d = std::make_unique<t_list_of_bars>();
+    targets.sheets_2d = engine.sheets_2d.get();
+    targets.read_sheets_2d = true;
+    targets.bars_1d = engine.bars_1d.get();
+    targets.read_bars_1d = true;
+    targets.metadata = &extra_info;
+    if (!read_project_file(path, targets))
+        return false;
+
+    engine.edge_bands.add_missing_bands(new_edge_bands);
+    materials_types.add_missing_types(new_material_types);
+    products_simple.add_missing_products(new_products_simple);
+    products_complex.add_missing_products(new_products_complex);
+    engine.extra_components.add_missing_components(new_extra_components);
+    add_catalogue_names_of_the_job(engine);
+    extra_info.project_file_name = QFileInfo(to_qstring(path)).fileName().toStdString();
+    return true;
+}
+
+int run_program(TApplication& application, const QStringList& arguments)
+{
+    return run_start_up([&]() -> int {
+        application.setTitle(QString::fromUtf8(product_name));
+
+        // The lock stays held until the program ends.
+        t_single_instance_lock lock;
+        if (lock.acquire() == t_single_instance_lock::outcome::held_elsewhere) {
+            MessageDlg(second_instance_message(), mtError, mbOK);
+            return 0;
+        }
+
+        fill_language_name_tables();
+        load_language_display_names();
+
+        t_run_objects objects;
+        init_grid_column_tables();
+        set_default_grid_columns_visibility();
+
+        my_w_string stored;
+        read_working_dir_from_registry(stored, program_registry_key);
+        const t_working_folder_choice choice = choose_working_folder(
+            stored, documents_folder(), [] { return private_temporary_folder(); }, private_temporary_folder_name());
+        project_files.working_dir = choice.folder;
+        if (choice.folder.is_empty() || !project_files.set_paths_and_create_folders()) {
+            MessageDlg(working_folder_failure_message(to_qstring(choice.tried)), mtError, mbOK);
+            return 0;
+        }
+
+        first_run = !load_data_files(*cutting_engine);
+        enforce_fixed_columns_visibility();
+        settle_language();
+        std::setlocale(LC_ALL, "");
+
+        // Files that did not load are named once; their originals are
+        // copied aside before the exit saves write over them.
+        const my_w_string unreadable = load_failure_message(data_files_that_failed_to_load());
+        if (!unreadable.is_empty())
+            MessageDlg(to_qstring(unreadable), mtWarning, mbOK);
+
+        objects.create_windows();
+
+        if (first_run) {
+            if (!run_first_run_dialogs())
+                return 0;
+            cutting_engine->load_example_project();
+            add_catalogue_names_of_the_job(*cutting_engine);
+        } else if (!arguments.isEmpty()) {
+            open_command_line_project(to_w_string(arguments.first()));
+        }
+
+        {
+            t_main_window_watch watch(f_main_window);
+            f_main_window->show();
+            application.Run();
+        }
+
+        // A temporary folder does not outlive a reboot: the next run looks
+        // for the stored folder again.
+        const my_w_string temporary_folder =
+            choice.temporary ? choice.folder : my_w_string();
+        const bool store_folder = temporary_folder.is_empty() || !(project_files.working_dir == temporary_folder);
+        const std::vector<my_w_string> failed = run_exit_saves(*cutting_engine, store_folder);
+        if (!failed.empty())
+            MessageDlg(to_qstring(exit_save_failure_message(failed)), mtError, mbOK);
+        return 0;
+    });
+}

@@ -1,0 +1,36 @@
+#pragma once
+// Where the program keeps its data: the folder stored from the previous run
+// when it is still usable, else a sub-folder of the user's Documents, else
+// a sub-folder of the user's private temporary folder. Qt-free.
+
+#include <functional>
+#include <string>
+
+#include "core/base/my_w_string.h"
+
+// The sub-folder of the Documents or temporary folder.
+inline constexpr const char* default_working_sub_folder = "Brindlemoor/Kerfwise 5/";
+
+struct t_working_folder_choice {
+    // Ends with "/"; empty when not even the temporary fallback could be
+    // had, and then tried names the folder that was refused.
+    my_w_string folder;
+    my_w_string tried;
+    // The folder is the temporary fallback. It does not outlive a reboot,
+    // so it is never stored as the folder of the next run.
+    bool temporary = false;
+};
+
+// stored: the stored folder, trimmed and ending with "/", or empty.
+// documents: the Documents folder ending with "/", or empty when unknown.
+// private_temporary: asked only when needed; the user's private temporary
+// folder ending with "/", or empty when it is refused; temporary_name: its
+// path, for the message when it is refused.
+//
+// A stored folder is kept when it exists or can be created, and a file can
+// be made in it; otherwise the Documents sub-folder is taken under the same
+// tests; otherwise the temporary one, which is not tested further: making
+// the folders of the working folder is what finally tells.
+t_working_folder_choice choose_working_folder(const my_w_string& stored, const std::string& documents,
+                                              const std::function<std::string()>& private_temporary,
+                                              const std::string& temporary_name);

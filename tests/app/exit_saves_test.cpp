@@ -1,0 +1,115 @@
+#include "app/exit_saves.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../core/scratch_folder.h"
+#include "../platform/scoped_env.h"
+#include "app_text_support.h"
+#include "engine/cutting_engine.h"
+#include "platform/registry.h"
+#include "storage/data_files.h"
+#include "storage/materials_types.h"
+#include "storage/project_files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const data_file_names[] = {"stock2d.xml",         "interface.xml", "technical.xml",
+                                       "extracomponents.xml", "materials.xml", "edgebands.xml",
+                                       "products.xml"};
+
+class ExitSaves : public ::testing::Test {
+protected:
+    scratch_folder folder;
+    scoped_env store{"KERFWISE_CONFIG_HOME", folder.file("store").c_str()};
+    t_project_files_kwf5 saved_files = project_files;
+    t_cutting_engine engine;
+
+    void SetUp() override
+    {
+        fill_program_text_tables();
+        project_files.working_dir = my_w_string((folder.file("work") + "/").c_str());
+        ASSERT_TRUE(project_files.set_paths_and_create_folders());
+    }
+    void TearDown() override
+    {
+        project_files = saved_files;
+        materials_types.clear();
+    }
+
+    std::string work(const std::string& name) const { return folder.file("work/") + name; }
+
+    static std::string stored_working_dir()
+    {
+        t_registry registry;
+        if (!registry.open_key_read_only(program_registry_key) || !registry.value_exists("WorkingDir"))
+            return "(none)";
+        return registry.read_string("WorkingDir");
+    }
+};
+
+}  // namespace
+
+TEST_F(ExitSaves, WritesEveryFileAndTheFolder)
+{
+    EXPECT_TRUE(run_exit_saves(engine, true).empty());
+    for (const char* name : data_file_names)
+        EXPECT_TRUE(fs::is_regular_file(work(name))) << name;
+    EXPECT_FALSE(fs::exists(work("products_complex.xml")));
+    EXPECT_EQ(std::distance(fs::directory_iterator(work("backup/stock")), fs::directory_iterator()), 1);
+    EXPECT_EQ(stored_working_dir(), work(""));
+}
+
+TEST_F(ExitSaves, TemporaryFolderIsNotStored)
+{
+    EXPECT_TRUE(run_exit_saves(engine, false).empty());
+    EXPECT_EQ(stored_working_dir(), "(none)");
+    EXPECT_TRUE(fs::is_regular_file(work("stock2d.xml")));
+}
+
+TEST_F(ExitSaves, EveryFailureIsCollectedInOrderAndNamedInOneMessage)
+{
+    // A folder in the place of each file makes every writer fail, whoever
+    // runs the test.
+    for (const char* name : data_file_names)
+        fs::create_directories(work(name));
+    const std::vector<my_w_string> failed = run_exit_saves(engine, true);
+    ASSERT_EQ(failed.size(), std::size(data_file_names));
+    for (std::size_t i = 0; i < failed.size(); ++i)
+        EXPECT_EQ(failed[i].to_utf8().str(), work(data_file_names[i]));
+    // The store still got the folder.
+    EXPECT_EQ(stored_working_dir(), work(""));
+
+    const std::string message = exit_save_failure_message(failed).to_utf8().str();
+    std::string expected = "Cannot save the file:";
+    for (const char* name : data_file_names)
+        expected += "\n" + work(name);
+    EXPECT_EQ(message, expected);
+    EXPECT_EQ(exit_save_failure_message({failed[0]}).to_utf8().str(), "Cannot save the file: " + work("stock2d.xml"));
+    EXPECT_TRUE(exit_save_failure_message({}).is_empty());
+}
+
+TEST_F(ExitSaves, UnreadableFileIsKeptBeforeItIsWrittenOver)
+{
+    scratch_folder::write(work("stock2d.xml"), "<?xml version=\"1.0\"?><data><stock></stock></data>");
+    scratch_folder::write(work("materials.xml"), "<data><materials>broken");
+    EXPECT_TRUE(load_data_files(engine));
+    ASSERT_EQ(data_files_that_failed_to_load().size(), 1u);
+    EXPECT_EQ(load_failure_message(data_files_that_failed_to_load()).to_utf8().str(),
+              "Error loading file.\n" + work("materials.xml"));
+
+    EXPECT_TRUE(run_exit_saves(engine, true).empty());
+    std::vector<std::string> kept;
+    for (const auto& entry : fs::directory_iterator(work("backup/materials")))
+        kept.push_back(entry.path().filename().string());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].rfind("materials_unreadable", 0), 0u) << kept[0];
+    EXPECT_EQ(scratch_folder::read(work("backup/materials/") + kept[0]), "<data><materials>broken");
+    EXPECT_NE(scratch_folder::read(work("materials.xml")), "<data><materials>broken");
+    EXPECT_TRUE(load_failure_message({}).is_empty());
+}

@@ -1,0 +1,348 @@
+// The whole program driven in-process: the store, the Documents folder and
+// the temporary folder all lie in a scratch folder, every dialog goes
+// through the scripted responder, and a timer closes the main window once
+// the message loop runs.
+
+#include "app/program.h"
+
+#include <gtest/gtest.h>
+
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "../core/scratch_folder.h"
+#include "../engine/engine_jobs.h"
+#include "../platform/scoped_env.h"
+#include "app/lang_choose_window.h"
+#include "app/main_window.h"
+#include "engine/cutting_engine.h"
+#include "platform/registry.h"
+#include "platform/single_instance_lock.h"
+#include "platform/ui/application.h"
+#include "platform/ui/menu_item.h"
+#include "platform/ui/prof_grid.h"
+#include "qt_printers.h"
+#include "scripted_responder.h"
+#include "storage/extra_info.h"
+#include "storage/project_file.h"
+#include "storage/project_files.h"
+#include "translations/ui_language.h"
+#include "translations/ui_texts.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int german = 15;  // Deutsch in the language tables
+
+// German has no texts of its own yet: the tests give it two.
+void load_test_german()
+{
+    copy_ui_text(ui_texts.usage_terms, "Nutzungsbedingungen");
+    copy_ui_text(ui_texts.file, "Datei");
+}
+
+class scoped_test_german {
+public:
+    scoped_test_german() : previous_(ui_language_loaders[german]) { ui_language_loaders[german] = load_test_german; }
+    ~scoped_test_german() { ui_language_loaders[german] = previous_; }
+
+private:
+    ui_language_loader previous_;
+};
+
+const char* const data_file_names[] = {"stock2d.xml",         "interface.xml", "technical.xml",
+                                       "extracomponents.xml", "materials.xml", "edgebands.xml",
+                                       "products.xml"};
+
+class Program : public ::testing::Test {
+protected:
+    scratch_folder folder;
+    scoped_env store{"KERFWISE_CONFIG_HOME", folder.file("store").c_str()};
+    scoped_env documents{"KERFWISE_DOCUMENTS", folder.file("Documents").c_str()};
+    scoped_env temporary{"TMPDIR", folder.file("tmp").c_str()};
+    scoped_test_german german_texts;
+    // Whatever the test does while the loop runs, then the window closes.
+    std::function<void()> in_loop;
+    std::unique_ptr<QObject> timer_owner;
+
+    void SetUp() override
+    {
+        fs::create_directories(folder.file("tmp"));
+        // A request to end the loop that an earlier test left (File > Exit
+        // of a window shown alone) is consumed here, not by our loop.
+        if (Application()->Terminated())
+            Application()->Run();
+    }
+    void TearDown() override { load_ui_language("English"); }
+
+    std::string work(const std::string& name = "") const
+    {
+        return folder.file("Documents") + "/Brindlemoor/Kerfwise 5/" + name;
+    }
+
+    // Runs the program; the window is closed from the loop.
+    void run(const QStringList& arguments = {})
+    {
+        timer_owner = std::make_unique<QObject>();
+        bool loop_ran = false;
+        QTimer::singleShot(0, timer_owner.get(), [this, &loop_ran] {
+            loop_ran = true;
+            ASSERT_NE(f_main_window, nullptr);
+            if (in_loop)
+                in_loop();
+            f_main_window->Close();
+        });
+        EXPECT_EQ(run_program(*Application(), arguments), 0);
+        EXPECT_TRUE(loop_ran);
+        timer_owner.reset();
+    }
+
+    // A first run answered in language index, then Yes or No to the terms.
+    void script_first_run(t_scripted_responder& dialogs, int language, TModalResult terms)
+    {
+        dialogs.expect_modal(mrOk, [language](TForm& form) {
+            auto& window = dynamic_cast<Tf_choose_lang_window&>(form);
+            EXPECT_EQ(window.rgLanguage->ItemIndex(), 10);
+            window.rgLanguage->setItemIndex(language);
+        });
+        dialogs.expect_message(terms);
+    }
+
+    static std::string stored(const char* name)
+    {
+        t_registry registry;
+        if (!registry.open_key_read_only(program_registry_key) || !registry.value_exists(name))
+            return "(none)";
+        return registry.read_string(name);
+    }
+
+    static void store_value(const char* name, const std::string& value)
+    {
+        t_registry registry;
+        ASSERT_TRUE(registry.open_key(program_registry_key, true));
+        registry.write_string(name, value);
+        registry.close_key();
+    }
+
+    // A working folder from an earlier run.
+    void make_earlier_run()
+    {
+        fs::create_directories(work());
+        scratch_folder::write(work("stock2d.xml"),
+                              "<?xml version=\"1.0\"?><data><stock><row><material>Oak</material><length>2800</length>"
+                              "<width>2070</width><quantity>4</quantity></row></stock></data>");
+        store_value("WorkingDir", work());
+    }
+};
+
+}  // namespace
+
+TEST_F(Program, FirstRunRefusedWritesNothingAndStaysAFirstRun)
+{
+    {
+        t_scripted_responder dialogs;
+        script_first_run(dialogs, german, mrNo);
+        EXPECT_EQ(run_program(*Application(), {}), 0);
+        // The terms were shown in the language chosen just before.
+        ASSERT_EQ(dialogs.records().size(), 2u);
+        EXPECT_EQ(dialogs.records()[1].text, "Nutzungsbedingungen");
+        EXPECT_EQ(dialogs.records()[1].buttons, TMsgDlgButtons(mbYesNo));
+    }
+    EXPECT_FALSE(fs::exists(work("stock2d.xml")));
+    EXPECT_EQ(stored("WorkingDir"), "(none)");
+    EXPECT_EQ(f_main_window, nullptr);
+    EXPECT_EQ(cutting_engine, nullptr);
+
+    t_scripted_responder dialogs;
+    script_first_run(dialogs, 10, mrNo);
+    run_program(*Application(), {});
+    EXPECT_EQ(dialogs.records().size(), 2u);
+}
+
+TEST_F(Program, FirstRunAcceptedShowsTheExampleJobAndKeepsTheLanguage)
+{
+    {
+        t_scripted_responder dialogs;
+        script_first_run(dialogs, german, mrYes);
+        in_loop = [&] {
+            EXPECT_GT(cutting_engine->parts.count(), 0);
+            EXPECT_GT(f_main_window->sgParts->RowCount(), f_main_window->sgParts->FixedRows());
+            EXPECT_TRUE(f_main_window->parts_modified);
+            // The changed example job is offered for saving; not now.
+            dialogs.expect_message(mrNo);
+        };
+        run();
+        EXPECT_TRUE(dialogs.all_answered());
+    }
+    for (const char* name : data_file_names)
+        EXPECT_TRUE(fs::is_regular_file(work(name))) << name;
+    EXPECT_EQ(stored("WorkingDir"), work());
+    EXPECT_EQ(stored("Language"), "Deutsch");
+
+    // The next start is no first run, and in German.
+    t_scripted_responder dialogs;
+    in_loop = [] {
+        EXPECT_FALSE(first_run);
+        EXPECT_EQ(current_language.to_utf8().str(), "Deutsch");
+        EXPECT_EQ(f_main_window->mm_file_mi->text(), "Datei");
+    };
+    run();
+}
+
+TEST_F(Program, NormalStartSavesInOrderAndKeepsTheFolder)
+{
+    make_earlier_run();
+    t_scripted_responder dialogs;
+    in_loop = [&] {
+        EXPECT_FALSE(first_run);
+        EXPECT_EQ(cutting_engine->stock.count(), 1);
+        EXPECT_EQ(project_files.working_dir.to_utf8().str(), work());
+    };
+    run();
+    EXPECT_TRUE(dialogs.records().empty()) << dialogs.texts().join("|").toStdString();
+    fs::file_time_type previous = fs::file_time_type::min();
+    for (const char* name : data_file_names) {
+        ASSERT_TRUE(fs::is_regular_file(work(name))) << name;
+        EXPECT_GE(fs::last_write_time(work(name)), previous) << name;
+        previous = fs::last_write_time(work(name));
+    }
+    EXPECT_EQ(stored("WorkingDir"), work());
+}
+
+TEST_F(Program, UnusableStoredFolderGivesTheDocumentsFolder)
+{
+    scratch_folder::write(folder.file("plain"), "x");
+    store_value("WorkingDir", folder.file("plain") + "/gone/");
+    t_scripted_responder dialogs;
+    script_first_run(dialogs, 10, mrYes);
+    in_loop = [&] { dialogs.expect_message(mrNo); };
+    run();
+    EXPECT_TRUE(fs::is_regular_file(work("stock2d.xml")));
+    EXPECT_EQ(stored("WorkingDir"), work());
+}
+
+TEST_F(Program, TemporaryFallbackIsNeverStored)
+{
+    scratch_folder::write(folder.file("plain"), "x");
+    scoped_env no_documents("KERFWISE_DOCUMENTS", (folder.file("plain") + "/Documents").c_str());
+    store_value("WorkingDir", folder.file("plain") + "/gone/");
+    t_scripted_responder dialogs;
+    script_first_run(dialogs, 10, mrYes);
+    std::string used;
+    in_loop = [&] {
+        used = project_files.working_dir.to_utf8().str();
+        dialogs.expect_message(mrNo);
+    };
+    run();
+    const std::string temporary_folder = folder.file("tmp") + "/kerfwise-" + std::to_string(getuid()) + "/";
+    EXPECT_EQ(used, temporary_folder + "Brindlemoor/Kerfwise 5/");
+    EXPECT_TRUE(fs::is_regular_file(used + "stock2d.xml"));
+    EXPECT_EQ(stored("WorkingDir"), folder.file("plain") + "/gone/");
+}
+
+TEST_F(Program, NoUsableFolderEndsTheProgram)
+{
+    scratch_folder::write(folder.file("plain"), "x");
+    scoped_env no_documents("KERFWISE_DOCUMENTS", (folder.file("plain") + "/Documents").c_str());
+    scoped_env no_temporary("TMPDIR", (folder.file("plain") + "/tmp").c_str());
+    t_scripted_responder dialogs;
+    dialogs.expect_message(mrOk);
+    EXPECT_EQ(run_program(*Application(), {}), 0);
+    ASSERT_EQ(dialogs.records().size(), 1u);
+    EXPECT_TRUE(dialogs.records()[0].text.startsWith("Cannot create working folder: " + QString::fromStdString(
+                                                                                            folder.file("plain"))))
+        << dialogs.records()[0].text.toStdString();
+    EXPECT_TRUE(dialogs.records()[0].text.contains("support@example.com"));
+    EXPECT_EQ(stored("WorkingDir"), "(none)");
+}
+
+TEST_F(Program, SecondCopyIsRefused)
+{
+    t_single_instance_lock held;
+    ASSERT_EQ(held.acquire(), t_single_instance_lock::outcome::acquired);
+    t_scripted_responder dialogs;
+    dialogs.expect_message(mrOk);
+    EXPECT_EQ(run_program(*Application(), {}), 0);
+    ASSERT_EQ(dialogs.records().size(), 1u);
+    EXPECT_EQ(dialogs.records()[0].text, "There is already a running process called kerfwise.exe. Two instances of "
+                                         "the same application are not allowed to run in the same time!");
+    EXPECT_EQ(dialogs.records()[0].message_kind, mtError);
+    EXPECT_FALSE(fs::exists(folder.file("Documents")));
+}
+
+TEST_F(Program, ProjectOnTheCommandLine)
+{
+    make_earlier_run();
+    {
+        t_edge_bands_fractional_array catalogue;
+        catalogue.items.emplace_back(u"White").thickness = frac("2");
+        ASSERT_TRUE(catalogue.save_file(my_w_string(work("edgebands.xml").c_str())));
+    }
+    const std::string project = folder.file("kitchen.kwf");
+    {
+        t_cutting_engine job;
+        make_quick(job);
+        add_part(job, "Birch", "600", "400", 2, "door").edge_band =
+            t_edge_bands_4_edges_type(u"White", u"Walnut", u"", u"");
+        add_stock(job, "Birch", "2800", "2070", 1);
+        job.edge_bands.items.emplace_back(u"White").thickness = frac("1");
+        t_project_sources sources;
+        sources.parts = &job.parts;
+        sources.stock = &job.stock;
+        sources.edge_bands = &job.edge_bands;
+        ASSERT_TRUE(write_project_file(my_w_string(project.c_str()), sources));
+    }
+    t_scripted_responder dialogs;
+    in_loop = [&] {
+        EXPECT_EQ(cutting_engine->parts.count(), 1);
+        EXPECT_EQ(extra_info.project_file_name, "kitchen.kwf");
+        const t_edge_bands_fractional_array& bands = cutting_engine->edge_bands;
+        ASSERT_EQ(bands.count(), 2);
+        EXPECT_EQ(utf8(bands.items[0].name), "White");
+        EXPECT_EQ(bands.items[0].thickness.to_double(), 2.0);  // the existing band stays
+        EXPECT_EQ(utf8(bands.items[1].name), "Walnut");
+        dialogs.expect_message(mrNo);
+    };
+    run({QString::fromStdString(project)});
+
+}
+
+TEST_F(Program, EveryFailedExitSaveIsReportedOnce)
+{
+    make_earlier_run();
+    t_scripted_responder dialogs;
+    in_loop = [&] {
+        // The files cannot be written any more, whoever runs the test.
+        for (const char* name : data_file_names) {
+            fs::remove(work(name));
+            fs::create_directories(work(name));
+        }
+    };
+    dialogs.expect_message(mrOk);
+    run();
+    ASSERT_EQ(dialogs.records().size(), 1u);
+    const QStringList lines = dialogs.records()[0].text.split('\n');
+    ASSERT_EQ(lines.size(), 1 + static_cast<int>(std::size(data_file_names)));
+    EXPECT_EQ(lines[0], "Cannot save the file:");
+    for (std::size_t i = 0; i < std::size(data_file_names); ++i)
+        EXPECT_EQ(lines[static_cast<int>(i) + 1].toStdString(), work(data_file_names[i]));
+}
+
+TEST_F(Program, UnreadableDataFileIsReportedAndKept)
+{
+    make_earlier_run();
+    scratch_folder::write(work("materials.xml"), "<data><materials>broken");
+    t_scripted_responder dialogs;
+    dialogs.expect_message(mrOk);
+    run();
+    ASSERT_EQ(dialogs.records().size(), 1u);
+    EXPECT_EQ(dialogs.records()[0].text.toStdString(), "Error loading file.\n" + work("materials.xml"));
+    bool kept = false;
+    for (const auto& entry : fs::directory_iterator(work("backup/materials")))
+        kept |= scratch_folder::read(entry.path().string()) == "<data><materials>broken";
+    EXPECT_TRUE(kept);
+}

@@ -7,6 +7,7 @@
 
 #include "app/main_window.h"
 #include "app/window_state.h"
+#include "grids/grid_column_setup.h"
 #include "grids/parts_grid_operations.h"
 #include "grids/results_1d_grid_operations.h"
 #include "grids/stock_grid_operations.h"
@@ -212,12 +213,12 @@ void Tf_main_window::apply_display_options()
     set_switches(*this, switches);
 
     const t_columns_settings& columns = app_settings.ui_settings.columns;
-    setup_stock_grid_header(*sgStock, stock_col_index_cb->isChecked(), false, false, false, columns.stock);
-    setup_stock_grid_header(*pgUtilizedStock2D, true, false, false, false, columns.stock);
-    setup_stock_grid_header(*pgUtilizedStock1D, true, false, false, false, columns.utilized_stock_1d);
-    setup_parts_grid_header(*sgParts, parts_cols_index_cb->isChecked(), false, false, false, false, columns.parts);
-    setup_parts_grid_header(*pgUtilizedParts2D, true, false, false, false, false, columns.parts);
-    setup_parts_grid_header(*pgUtilizedParts1D, true, false, false, false, false, columns.utilized_parts_1d);
+    setup_stock_grid_header(*sgStock, stock_col_index_cb->isChecked(), columns.stock);
+    setup_stock_grid_header(*pgUtilizedStock2D, true, columns.stock);
+    setup_stock_grid_header(*pgUtilizedStock1D, true, columns.utilized_stock_1d);
+    setup_parts_grid_header(*sgParts, parts_cols_index_cb->isChecked(), columns.parts);
+    setup_parts_grid_header(*pgUtilizedParts2D, true, columns.parts);
+    setup_parts_grid_header(*pgUtilizedParts1D, true, columns.utilized_parts_1d);
     set_results_1d_columns_visibility(*g_results_1d, results_1D_col_material_mi->isChecked(),
                                       results_1D_col_label_mi->isChecked(), results_1D_col_waste_mi->isChecked(),
                                       results_1D_col_waste_percent_mi->isChecked(),

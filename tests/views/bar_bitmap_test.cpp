@@ -5,11 +5,10 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QFontMetrics>
 #include <cstdlib>
 #include <vector>
 
-#include "../core/fraction_values.h"
+#include "bar_fixtures.h"
 #include "translations/ui_language.h"
 #include "views/bar_bitmap.h"
 
@@ -17,26 +16,10 @@ namespace {
 
 constexpr int m = 4;
 
-t_piece_fractional_1d piece(const char* length, double a1, double a2, const char* label = "")
+t_piece_fractional_1d piece(const char* length, double a1 = 90, double a2 = 90, const char* label = "",
+                            const char* customer = "")
 {
-    t_piece_fractional_1d p;
-    p.length = frac(length);
-    p.a1 = a1;
-    p.a2 = a2;
-    p.label.assign_utf8(label);
-    return p;
-}
-
-t_solution_fractional_1d make_bar(const char* length, std::vector<t_piece_fractional_1d> pieces, const char* waste,
-                                  const char* width)
-{
-    t_solution_fractional_1d bar;
-    bar.length = frac(length);
-    bar.width = frac(width);
-    bar.waste = frac(waste);
-    bar.quantity = 1;
-    bar.pieces = std::move(pieces);
-    return bar;
+    return make_bar_piece(length, a1, a2, label, customer);
 }
 
 t_bar_picture_options picture_options(bool grouped)

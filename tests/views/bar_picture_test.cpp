@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bar_fixtures.h"
 #include "drawing_fixtures.h"
 #include "translations/ui_language.h"
 #include "views/bar_picture.h"
@@ -21,25 +22,7 @@ constexpr int r = h + 2;
 t_piece_fractional_1d piece(const char* length, double a1 = 90, double a2 = 90, const char* label = "",
                             const char* customer = "")
 {
-    t_piece_fractional_1d p;
-    p.length = frac(length);
-    p.a1 = a1;
-    p.a2 = a2;
-    p.label.assign_utf8(label);
-    p.customer.assign_utf8(customer);
-    return p;
-}
-
-t_solution_fractional_1d make_bar(const char* length, std::vector<t_piece_fractional_1d> pieces, const char* waste,
-                                  const char* width = "0")
-{
-    t_solution_fractional_1d bar;
-    bar.length = frac(length);
-    bar.width = frac(width);
-    bar.waste = frac(waste);
-    bar.quantity = 1;
-    bar.pieces = std::move(pieces);
-    return bar;
+    return make_bar_piece(length, a1, a2, label, customer);
 }
 
 t_bar_picture_options options(double scale, const char* kerf = "0")

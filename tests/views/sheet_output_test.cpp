@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <new>
+#include <vector>
 
 #include "../engine/engine_jobs.h"
 #include "drawing_fixtures.h"
@@ -202,86 +203,79 @@ TEST(PrintedExtent, AnEmptySheetPrintsWhole)
     EXPECT_EQ(q, 2070);
 }
 
+// A print job into a PDF file of a temporary folder.
+struct pdf_print {
+    QTemporaryDir folder;
+    QString path = folder.filePath(QStringLiteral("layouts.pdf"));
+    TPrinter printer;
+    t_print_margins margins;
+    int counter = 0;
+
+    pdf_print() { printer.set_output_file(path); }
+};
+
 TEST_F(SheetOutput, LayoutsFillTheirCellsPageByPage)
 {
-    // Three layouts two across: cells 0 and 1 of page 1, a new page, cell 0
-    // of page 2, and the job ends with the last layout.
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString path = folder.filePath(QStringLiteral("layouts.pdf"));
-    TPrinter printer;
-    printer.set_output_file(path);
-    t_print_margins margins;
-    t_sheet_print_job job;
-    job.layout_count = 3;
-    job.across = 2;
-    job.down = 1;
-    job.only_usable_part = true;
-    int counter = 0;
-    const t_solution_fractional_2d kept = sheet;
+    // After each layout: the cell counter and whether the job still runs.
     struct step {
         int counter;
         bool printing;
     };
-    const step expected[] = {{1, true}, {0, true}, {1, false}};
-    for (int i = 0; i < 3; ++i) {
-        job.index = i;
-        print_sheet_layout(printer, sheet, job, counter, margins, font, drawing, engine.edge_bands);
-        EXPECT_EQ(counter, expected[i].counter) << i;
-        EXPECT_EQ(printer.Printing(), expected[i].printing) << i;
-    }
-    EXPECT_EQ(pdf_page_count(path), 2);
-    // The margins were worked out from the page; the result keeps its sheet.
-    EXPECT_EQ(margins.left, printer.PageWidth() * 5 / 100);
-    EXPECT_EQ(margins.top, printer.PageHeight() * 5 / 100);
-    EXPECT_TRUE(sheet.sheet.length == kept.sheet.length);
-    EXPECT_TRUE(sheet.sheet.width == kept.sheet.width);
-}
-
-TEST_F(SheetOutput, OneLayoutPerPageBeginsAPageForEachButTheLast)
-{
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString path = folder.filePath(QStringLiteral("single.pdf"));
-    TPrinter printer;
-    printer.set_output_file(path);
-    t_print_margins margins;
-    t_sheet_print_job job;
-    job.layout_count = 3;
+    struct page_case {
+        const char* name;
+        int across, down;
+        std::vector<step> steps;
+        int pages;
+    };
+    // Two across: cells 0 and 1 of page 1, a new page, cell 0 of page 2,
+    // and the job ends with the last layout although its page is not full.
+    // One per page: a page for each, the last ending the job. Two by two:
+    // three layouts share one page.
+    const page_case cases[] = {
+        {"two across", 2, 1, {{1, true}, {0, true}, {1, false}}, 2},
+        {"one per page", 1, 1, {{0, true}, {0, true}, {0, false}}, 3},
+        {"two by two", 2, 2, {{1, true}, {2, true}, {3, false}}, 1},
+    };
+    // The middle layout has nothing on it and prints its whole sheet.
     t_solution_fractional_2d empty;
     empty.sheet.length = frac("2800");
     empty.sheet.width = frac("2070");
-    job.only_usable_part = true;
-    int counter = 0;
-    for (int i = 0; i < 3; ++i) {
-        job.index = i;
-        // The middle one has nothing on it and prints its whole sheet.
-        print_sheet_layout(printer, i == 1 ? empty : sheet, job, counter, margins, font, drawing, engine.edge_bands);
-        EXPECT_EQ(counter, 0);
-        EXPECT_EQ(printer.Printing(), i < 2);
+    for (const page_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pdf_print print;
+        ASSERT_TRUE(print.folder.isValid());
+        t_sheet_print_job job;
+        job.layout_count = 3;
+        job.across = c.across;
+        job.down = c.down;
+        job.only_usable_part = true;
+        const t_solution_fractional_2d kept = sheet;
+        for (int i = 0; i < 3; ++i) {
+            job.index = i;
+            print_sheet_layout(print.printer, i == 1 ? empty : sheet, job, print.counter, print.margins, font, drawing,
+                               engine.edge_bands);
+            EXPECT_EQ(print.counter, c.steps[i].counter) << i;
+            EXPECT_EQ(print.printer.Printing(), c.steps[i].printing) << i;
+        }
+        EXPECT_EQ(pdf_page_count(print.path), c.pages);
+        // The margins were worked out from the page; the result keeps its
+        // sheet.
+        EXPECT_EQ(print.margins.left, print.printer.PageWidth() * 5 / 100);
+        EXPECT_EQ(print.margins.top, print.printer.PageHeight() * 5 / 100);
+        EXPECT_TRUE(sheet.sheet.length == kept.sheet.length);
+        EXPECT_TRUE(sheet.sheet.width == kept.sheet.width);
     }
-    EXPECT_EQ(pdf_page_count(path), 3);
 }
 
-TEST_F(SheetOutput, APrintedCellHoldsTheLayout)
+TEST_F(SheetOutput, APrintedLayoutCanBeKeptToLookAt)
 {
-    // Printed to a picture-sized page (one layout per page) through the
-    // same canvas: the frame lands in the cell, scaled to fit it.
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString path = folder.filePath(QStringLiteral("one.pdf"));
-    TPrinter printer;
-    printer.set_output_file(path);
-    t_print_margins margins;
+    pdf_print print;
+    ASSERT_TRUE(print.folder.isValid());
     t_sheet_print_job job;
     job.only_usable_part = true;
-    int counter = 0;
-    print_sheet_layout(printer, sheet, job, counter, margins, font, drawing, engine.edge_bands);
-    EXPECT_FALSE(printer.Printing());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_GT(file.size(), 1000);
-    EXPECT_EQ(pdf_page_count(path), 1);
+    print_sheet_layout(print.printer, sheet, job, print.counter, print.margins, font, drawing, engine.edge_bands);
+    EXPECT_FALSE(print.printer.Printing());
+    EXPECT_EQ(pdf_page_count(print.path), 1);
     if (const char* keep = std::getenv("KERFWISE_KEEP_PRINT"))
-        QFile::copy(path, QString::fromLocal8Bit(keep));
+        QFile::copy(print.path, QString::fromLocal8Bit(keep));
 }

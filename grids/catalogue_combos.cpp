@@ -5,7 +5,7 @@
 #include <QPixmap>
 #include <filesystem>
 
-#include "grids/column_set_grid.h"
+#include "grids/grid_cells.h"
 #include "grids/path_texts.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/combo_box_ex.h"

@@ -30,13 +30,16 @@ void append_grid_rows(TProfGrid& destination, const TProfGrid& source)
             if (cell.has_check_box) {
                 destination.set_check_box(col, to, true);
                 destination.set_checked(col, to, cell.checked);
-            } else if (cell.custom_data.isValid()) {
-                // A picture cell shows its code; its value (empty) goes
-                // along so that nothing is lost.
+            } else if (!cell.picture.isNull()) {
+                destination.set_picture(col, to, cell.picture);
+                destination.set_picture_alignment(col, to, cell.picture_alignment);
                 destination.set_custom_data(col, to, cell.custom_data);
-                destination.set_value(col, to, cell.value);
             } else {
                 destination.set_value(col, to, cell.value);
+                // A column the program marked through its custom data
+                // marks its copied values with 3.
+                if (source.column_custom_data(col).toBool())
+                    destination.set_custom_data(col, to, 3);
             }
         }
     }

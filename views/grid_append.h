@@ -8,6 +8,7 @@
 // gains columns as needed. Header rows come first, each cell that is not
 // inside a merged range (or starts one) copied as a value in bold italic;
 // merges themselves are not copied. Data rows follow: a check box is copied
-// with its state, a cell that carries custom data (a picture code) with
-// that custom data and value, any other cell with its value.
+// with its state, a picture with its alignment and the cell's custom data,
+// any other cell with its value; such a value cell of a column whose custom
+// data reads as true gets the custom data 3.
 void append_grid_rows(TProfGrid& destination, const TProfGrid& source);

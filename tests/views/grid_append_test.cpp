@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include "views/grid_append.h"
 
 TEST(GridAppend, HeaderRowsInBoldItalicThenDataRowsByKind)
@@ -10,19 +12,29 @@ TEST(GridAppend, HeaderRowsInBoldItalicThenDataRowsByKind)
     destination.set_text(0, 0, QStringLiteral("Totals"));
 
     // One header row with a merged caption over columns 1 and 2, two data
-    // rows: a check box, a grain picture code, plain values.
+    // rows: a check box, a grain picture with its code, plain values. Column
+    // 3 is marked: its value cell gets the custom data 3, its picture cell
+    // keeps its own.
     TProfGrid source(4, 3, 1, 1);
     source.set_text(0, 0, QStringLiteral("#"));
     source.set_text(1, 0, QStringLiteral("Size"));
     source.set_text(2, 0, QStringLiteral("hidden by the merge"));
     source.set_text(3, 0, QStringLiteral("Grain"));
     source.merge_cells(1, 0, 2, 0);
+    source.set_column_custom_data(3, true);
+    source.set_column_custom_data(1, false);
+    source.set_column_custom_data(2, 1);
+    QImage grain(16, 16, QImage::Format_RGB32);
+    grain.fill(Qt::blue);
     for (int row = 1; row <= 2; ++row) {
         source.set_value(0, row, row);
         source.set_text(1, row, QStringLiteral("600"));
         source.set_checked(2, row, row == 1);
-        source.set_custom_data(3, row, 2);
     }
+    source.set_picture(3, 1, grain);
+    source.set_picture_alignment(3, 1, taCenter);
+    source.set_custom_data(3, 1, 2);
+    source.set_text(3, 2, QStringLiteral("none"));
 
     destination.DisableControls();
     append_grid_rows(destination, source);
@@ -50,8 +62,15 @@ TEST(GridAppend, HeaderRowsInBoldItalicThenDataRowsByKind)
         EXPECT_FALSE(destination.cell(1, row).bold);
         EXPECT_TRUE(destination.has_check_box(2, row));
         EXPECT_EQ(destination.checked(2, row), row == 2);
-        EXPECT_EQ(destination.custom_data(3, row).toInt(), 2);
+        EXPECT_FALSE(destination.custom_data(1, row).isValid()) << "an unmarked column";
     }
+    EXPECT_EQ(destination.cell(3, 2).picture, grain);
+    EXPECT_EQ(destination.cell(3, 2).picture_alignment, taCenter);
+    EXPECT_EQ(destination.custom_data(3, 2).toInt(), 2);
+    EXPECT_TRUE(destination.cell(3, 3).picture.isNull());
+    EXPECT_EQ(destination.text(3, 3), "none");
+    EXPECT_EQ(destination.custom_data(3, 3).toInt(), 3);
+    EXPECT_FALSE(destination.custom_data(2, 2).isValid()) << "check boxes of a marked column take no mark";
 }
 
 TEST(GridAppend, AnEmptySourceAddsItsHeaderOnly)

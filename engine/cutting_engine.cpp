@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstring>
 
+#include "nesting/morvane_interface.h"
 #include "optim1d/tovr1d_interface.h"
 #include "optim2d/tovr_2d_int_interface.h"
 
@@ -37,6 +38,8 @@ private:
 t_cutting_engine::t_cutting_engine()
 {
     std::strcpy(version_text, "2026.1.18.1");
+    engine_free_shape = std::make_unique<t_Morvane_interface>();
+    register_free_shape_relays();
     engine_2d = std::make_unique<t_tovr_2d_int_interface>();
     engine_2d->set_callbacks(this, relay_2d_progress, relay_2d_solution);
     engine_1d = std::make_unique<t_tovr1d_interface>();
@@ -50,6 +53,7 @@ t_cutting_engine::~t_cutting_engine()
 {
     engine_2d.reset();
     engine_1d.reset();
+    engine_free_shape.reset();
     clear_results();
 }
 
@@ -169,9 +173,13 @@ t_error_with_info t_cutting_engine::run_all_materials(engine_progress_fn progres
         totals_1d.running_time = seconds_1d;
     }
 
-    // The free-shape pass joins here once the nesting optimiser is in the
-    // engine; until then it places nothing and reports code 0.
-    const t_error_with_info outcome_free_shape;
+    t_error_with_info outcome_free_shape;
+    if (stop_flag == 0) {
+        start = std::chrono::steady_clock::now();
+        outcome_free_shape = run_free_shape(progress);
+        seconds_free_shape = seconds_since(start);
+        totals_free_shape.running_time = seconds_free_shape;
+    }
 
     stop_flag = 1;
     outcome.reset();
@@ -205,7 +213,17 @@ void t_cutting_engine::relay_progress(void (*stop_facade)(t_cutting_engine&), bo
 
 void t_cutting_engine::stop_free_shape_facade()
 {
-    // Nothing to stop until the nesting optimiser is in the engine.
+    if (engine_free_shape)
+        engine_free_shape->stop();
+}
+
+void t_cutting_engine::register_free_shape_relays()
+{
+    t_Morvane_interface& f = *engine_free_shape;
+    f.progress_callback = {&relay_free_shape_progress, this};
+    f.finished_callback = {&relay_free_shape_solutions, this};
+    f.prepared_callback = {&ignore_free_shape_notification_2, this};
+    f.reserved_callback = {&ignore_free_shape_notification, this};
 }
 
 void t_cutting_engine::relay_2d_progress(void* engine)

@@ -34,6 +34,7 @@
 #include "core/results/solution_any.h"
 #include "core/results/solution_fractional_1d.h"
 
+class t_Morvane_interface;
 class t_tovr_2d_int_interface;
 class t_tovr1d_interface;
 
@@ -104,6 +105,23 @@ public:
     void compute_statistics_1d();
     void compute_totals_1d();
 
+    // The free-shape pass and its parts: every material with an enabled
+    // free shape (part or sheet) has all its non-linear parts nested on all
+    // its sheets.
+    t_error_with_info run_free_shape(engine_progress_fn progress);
+    void set_parameters_free_shape();
+    void feed_and_run_free_shape_engine(const t_parts_fractional_or_true_shape_array& selected_parts, int piece_count,
+                                        const t_stock_fractional_or_true_shape_array& selected_sheets,
+                                        int sheet_count);
+    // Fills a new result sheet from result sheet r of the nesting facade;
+    // only inside its finished callback.
+    void convert_free_shape_solution(int r, t_solution_any& sheet);
+    void compute_statistics_free_shape();
+    void compute_totals_free_shape();
+    // The nesting facade's callback records: the engine's relays with the
+    // engine as their user data.
+    void register_free_shape_relays();
+
     // Relays the optimisers call with the engine as their user data.
     static void relay_2d_progress(void* engine);
     static void relay_2d_solution(void* engine);
@@ -112,6 +130,7 @@ public:
     static void relay_1d_solutions(void* engine);
     static void ignore_1d_notification(void* engine);
     static void relay_free_shape_progress(void* engine);
+    static void relay_free_shape_solutions(void* engine);
     static void ignore_free_shape_notification(void* engine);
     static void ignore_free_shape_notification_2(void* engine);
     // The nesting's poll function, which gets no user data: it reaches the
@@ -148,6 +167,7 @@ public:
     engine_progress_fn progress_callback = nullptr;
     std::unique_ptr<t_tovr_2d_int_interface> engine_2d;
     std::unique_ptr<t_tovr1d_interface> engine_1d;
+    std::unique_ptr<t_Morvane_interface> engine_free_shape;
     int fraction_check_index = -100;
     int whole_check_index = -100;
     // 1 while idle or after a stop request, 0 while a run goes on; written
@@ -196,6 +216,8 @@ private:
     my_w_string material_2d;
     // The material the linear pass is cutting, likewise.
     my_w_string material_1d;
+    // The material the free-shape pass is nesting, likewise.
+    my_w_string material_free_shape;
     // The thread that entered the run in progress.
     std::atomic<std::thread::id> run_thread;
 };

@@ -5,7 +5,7 @@
 #include <QPixmap>
 #include <filesystem>
 
-#include "grids/column_set_grid.h"
+#include "grids/grid_cells.h"
 #include "grids/path_texts.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/combo_box_ex.h"
@@ -48,8 +48,8 @@ QPixmap square(TColor pen, TColor brush)
     {
         t_image_canvas canvas(image);
         canvas.Pen.Color = pen;
-        canvas.Brush.Color = brush;
-        canvas.Brush.Style = bsSolid;
+        canvas.Brush.set_color(brush);
+        canvas.Brush.set_style(bsSolid);
         canvas.Rectangle(0, 0, swatch_size - 1, swatch_size - 1);
     }
     return QPixmap::fromImage(image);

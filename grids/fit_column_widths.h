@@ -2,9 +2,8 @@
 
 class TProfGrid;
 
-// Gives every placed column entry of the parts, stock, 1D results and
-// statistics sets, of the utilization by size and of the bars catalogue in
-// app_settings the width of its heading (the short forms of the side
-// columns): the text's width in the grid's font, plus the cell margins,
-// plus 1. The Default Interface command passes the parts grid.
+// The interface defaults command: fits the default column widths of the
+// layout settings to their captions (storage/column_width_fitting.h),
+// measured in the grid font of the layout settings on the given grid (the
+// parts grid is passed), with the grids' cell margins, 2 and 4 pixels.
 void fit_column_widths_to_headers(const TProfGrid& grid);

@@ -1,45 +1,57 @@
 #pragma once
-// The operations of the stock grids (the data page's sgStock and the
-// statistics grids of utilized stock), twins of the parts grid operations:
-// the trims take the place of edge bands and grinding, a stock item has a
-// price and a priority and no rotation. Column 0 holds each row's number
-// and enabled box; a grain cell keeps its picture code as custom data. An
-// item's identifier is its index in the list.
+// The stock grid (sgStock, the utilized-stock statistics and the backup
+// preview) and the inventory list, both ways, with the twins of the parts
+// grid's cleaning and cell checks: trims take the place of edge bands and
+// grinding, a stock item has a price and a priority and no rotation.
 //
-// These are the working versions; the stock grid itself replaces them in
-// place.
+// Columns are found by the stock column set; column 0 holds the row number
+// and the enabled box. A grain cell keeps its code in its custom data and
+// shows the grain's picture. Sizes and trims are fraction texts, empty when
+// zero; quantity, price and priority are numbers.
+//
+// Operations that change the grid hold its change handlers back for their
+// whole run and make bulk changes inside one update bracket.
+
+#include <QString>
 
 #include "core/job/stock_fractional_or_true_shape_array.h"
 #include "platform/ui/prof_grid.h"
 #include "storage/column_sets.h"
 
-void setup_stock_grid_columns(TProfGrid& grid, const t_stock_columns& column_table);
-
-// Splits the header rows and shows every column; merges each single
-// column's header over both rows and the trims in the first row; shows the
-// index column by index_flag and the width, trim, priority and grain
-// columns by their entries' visible flags; one fixed column when index_flag
-// is set. The three further flags are not used.
-void setup_stock_grid_header(TProfGrid& grid, bool index_flag, bool flag_2, bool flag_3, bool flag_4,
-                             const t_stock_columns& column_table);
-
-// Refills the grid, one row per item, with the change handlers held back;
-// an empty list leaves one blank enabled row.
+// Replaces every data row by one row per item; an empty list leaves one
+// blank, enabled row numbered 1.
 void stock_array_to_grid(TProfGrid& grid, const t_stock_fractional_or_true_shape_array& stock,
                          const t_stock_columns& column_table);
-
-// Replaces the list by one item per data row whose length reads as a
-// non-zero number; grain from the grain cell with grain_option, else none;
-// the price only when its cell holds one.
-void stock_grid_to_array(t_stock_fractional_or_true_shape_array& stock, const TProfGrid& grid, bool grain_option,
-                         const t_stock_columns& column_table);
-
-// As clean_parts_grid_rows, with the trims reset when they do not read and
-// the priority made whole.
-int clean_stock_grid_rows(TProfGrid& grid, const t_stock_columns& column_table, int first_row, int last_row);
-
-bool stock_grid_is_empty(const TProfGrid& grid, const t_stock_columns& column_table);
-
+// Writes the item as the last row: a new row when the grid has content,
+// else its last (blank) row.
+void append_stock_item_row(TProfGrid& grid, const t_stock_fractional_or_true_shape& item,
+                           const t_stock_columns& column_table);
+// One blank data row numbered 1, its box checked by the column default.
 void reset_stock_grid(TProfGrid& grid);
 
-void apply_stock_column_layout(TProfGrid& grid, const t_stock_columns& column_table);
+// Replaces the list by one item per data row whose length reads as non-zero;
+// ids are the items' indices. Empty cells keep the record defaults; the
+// grain comes from the grain cell when grain_on, else 255.
+void stock_grid_to_array(t_stock_fractional_or_true_shape_array& stock, const TProfGrid& grid, bool grain_on,
+                         const t_stock_columns& column_table);
+
+// A row is empty when length, width, quantity, priority, price and the four
+// trims are empty or exactly "0" and material and label are empty.
+bool stock_grid_row_is_empty(const TProfGrid& grid, int row, const t_stock_columns& column_table);
+bool stock_grid_is_empty(const TProfGrid& grid, const t_stock_columns& column_table);
+
+// Normalises rows first_row..last_row (clamped to the data rows), deletes
+// those that cannot become stock and renumbers. Returns 0 when none went,
+// else the code of the last deletion: 1 a size that does not parse, 6 a
+// size or quantity out of range.
+int clean_stock_grid_rows(TProfGrid& grid, const t_stock_columns& column_table, int first_row, int last_row);
+
+// Checks the (trimmed) text just typed into a cell of the given absolute
+// column; a refusal shows an error box and returns false.
+bool check_stock_cell_value(const QString& text, int column_position, const t_stock_columns& column_table);
+
+// Deletes every empty data row and renumbers when one went; adds no blank
+// row.
+void delete_empty_stock_rows(TProfGrid& grid, const t_stock_columns& column_table);
+// Deletes the rows of the selection, as delete_selected_grid_rows does.
+void delete_selected_stock_rows(TProfGrid& grid);

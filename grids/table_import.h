@@ -8,9 +8,10 @@
 // app_settings (import_parts_order and import_parts_mapping, or the stock
 // ones), even when the import then fails for lack of a length column.
 //
-// Nothing in the list changes unless rows were taken over: a file that
-// cannot be read, an unsupported extension, a cancelled window and a table
-// without a "Length" column all return false. A workbook that cannot be
+// A file that cannot be read, an unsupported extension, a cancelled window,
+// a table without a "Length" column and a value that does not convert all
+// return false; only the last empties the list (import_grid_converters.h).
+// A table whose ticked rows hold no length gives an empty list and true. A workbook that cannot be
 // read shows the spreadsheet error box, a missing length column the box
 // "Error".
 

@@ -6,6 +6,7 @@
 #include "nesting/decode_on_sheet.h"
 #include "nesting/grid_array.h"
 #include "nesting/grid_x_row.h"
+#include "nesting/morvane_interface.h"
 #include "nesting/optimizer_global_any.h"
 #include "nesting/optimizer_single_sheet_any.h"
 #include "nesting/orientation_variant.h"

@@ -11,7 +11,12 @@
 #include "nesting/poll_function.h"
 #include "nesting/solution_global_any.h"
 #include "nesting/stock_any_array.h"
+#include "optim1d/engine_callback.h"
 #include "optim2d/tovr_2d_int_interface.h"
+
+class t_chromosome_nested_any;
+class t_random_generator;
+struct t_sheet_candidates;
 
 // The most orientations a part may keep: one per degree. A part given more
 // ends the run's preparation with nothing to place instead of filling
@@ -21,6 +26,17 @@ inline constexpr int max_part_orientations = 360;
 // Run flag values: both 1 while no run is in progress; a run sets both to 0;
 // a stop sets stop_flag to 1 and the run sets idle_flag back when it ends.
 enum : std::uint8_t { run_flag_clear = 0, run_flag_set = 1 };
+
+// The largest population of a layout search.
+inline constexpr int max_population_size = 42;
+
+// What one population search of a run did: the sheet position it searched,
+// its population and the generations it bred.
+struct t_population_trace {
+    int sheet_position = 0;
+    int population = 0;
+    int generations = 0;
+};
 
 // What the rectangle pre-pass does for a job (classify_rectangle_case).
 enum : int { rectangle_case_none = 0, rectangle_case_only = 1, rectangle_case_then_search = 2 };
@@ -60,6 +76,9 @@ public:
     std::atomic<std::uint8_t> stop_flag{run_flag_set};
     std::atomic<std::uint8_t> idle_flag{run_flag_set};
     double rect_multiplier = 1.0;
+    // Every population search of the last run, in order; kept for
+    // measurements and emptied when the next run starts.
+    std::vector<t_population_trace> population_traces;
     // The rectangular optimiser of the rectangle pre-pass: it exists only
     // while the pre-pass runs, so that its progress callback can stop it.
     std::unique_ptr<t_tovr_2d_int_interface> rect_optimizer;
@@ -77,6 +96,27 @@ public:
     bool prepare_parts(t_poll_function poll);
     bool prepare_sheets(t_poll_function poll);
     void set_transform_flags();
+
+    // One whole run, synchronous. poll and end may be null; the callback
+    // records are called when set. The outcome is only readable inside the
+    // finished callback: the run releases its input and results afterwards.
+    void run(t_poll_function poll, t_poll_function end, const t_engine_callback& progress,
+             const t_engine_callback& finished, const t_engine_callback& prepared);
+    // The two passes over the sheets; true when either replaced the best
+    // solution.
+    bool search();
+    // Fills the sheets in order into the working solution with layout
+    // searches of population parameter `population`.
+    void search_sheets(t_solution_global_any& working, int population);
+    // The best layout found for the candidates of one sheet, into result
+    // (allocated for them).
+    void search_sheet_layout(const t_sheet_candidates& candidates, const t_stock_any& sheet, int population,
+                             t_chromosome_nested_any& result);
+    void search_population(const t_sheet_candidates& candidates, const t_stock_any& sheet, int population,
+                           t_chromosome_nested_any& result);
+    // Carries every piece of the best solution back from the placement
+    // frame into its sheet's own frame.
+    void orient_results();
 
     void free_orders();
     // Clears the parts, the sheets, the three grid arrays and the best
@@ -112,6 +152,26 @@ public:
     void convert_rectangle_sheet(const t_solution_single_sheet_2d_int& sheet, t_solution_single_sheet_any& layout) const;
 
 private:
+    // What the search loops of the current run call and draw from; only
+    // set while a run is in progress.
+    t_poll_function run_poll = nullptr;
+    t_engine_callback run_progress;
+    t_random_generator* run_random = nullptr;
+    int stagnation_limit = 1;
+    // The sheet position the layout search works on.
+    int searched_position = 0;
+    // Whether every part of the run is like every other; handed to each
+    // chromosome in its driver byte.
+    std::uint8_t parts_all_equal = 0;
+
+    bool stopped() const { return stop_flag.load() != 0; }
+    // A chromosome of the candidates, not yet seeded.
+    void allocate_chromosome(t_chromosome_nested_any& chromosome, const t_sheet_candidates& candidates) const;
+    // Records the decoded layout of sheet position b in the working
+    // solution and repeats it on the equal sheets that follow; returns the
+    // position of the last sheet that took it.
+    int record_layout(t_solution_global_any& working, const t_chromosome_nested_any& layout, int b);
+
     // When stop_flag is set: frees the orders, releases, sets idle_flag and
     // answers true.
     bool stop_check();

@@ -19,6 +19,11 @@ void column_entry::read_xml(pugi::xml_node element)
     xml_read_int_or<std::int32_t>(element, "w", width, -1);
 }
 
+int column_width_or_default(const column_entry& entry)
+{
+    return entry.width > 0 ? entry.width : 70;
+}
+
 bool is_column_shown(const column_entry& entry)
 {
     return entry.visible && entry.position != -1 && entry.width > 0;

@@ -109,30 +109,3 @@ bool save_products_complex_file(const t_products_complex_array& products, const 
     return save_catalogue(products, path, "products_complex");
 }
 
-t_part_as_string& t_part_as_string::assign(const t_part_as_string& other)
-{
-    if (this != &other) {
-        index = other.index;
-        copy_element(element, other.element);
-    }
-    return *this;
-}
-
-int t_parts_as_string_array::read_xml(pugi::xml_node parent)
-{
-    clear();
-    int row = 0;
-    for (pugi::xml_node element : parent.children("row")) {
-        t_part_as_string part;
-        part.index = row++;
-        part.element.append_copy(element);
-        items.push_back(std::move(part));
-    }
-    return 1;
-}
-
-void t_parts_as_string_array::write_xml(pugi::xml_node parent) const
-{
-    for (const t_part_as_string& part : items)
-        parent.append_copy(part.element.first_child());
-}

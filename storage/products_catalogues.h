@@ -1,9 +1,7 @@
 #pragma once
-// The two product catalogues and the formula parts of a parts list read as
-// texts. Each product and each formula part is kept as an unchanged copy of
-// its element, with the name it is looked up by, so that catalogue files,
-// project files and parts lists pass through the program without losing
-// anything.
+// The two product catalogues. Each product is kept as an unchanged copy of
+// its element, with the name it is looked up by, so that catalogue files and
+// project files pass through the program without losing anything.
 
 #include <memory>
 #include <vector>
@@ -11,6 +9,7 @@
 #include <pugixml.hpp>
 
 #include "core/base/my_w_string.h"
+#include "core/job/part_as_string.h"
 
 // One product: its name and a copy of its "product" element.
 class t_stored_product {
@@ -66,31 +65,6 @@ public:
 // The file data/products_complex, with the same rules as the simple file.
 bool load_products_complex_file(t_products_complex_array& products, const my_w_string& path);
 bool save_products_complex_file(const t_products_complex_array& products, const my_w_string& path);
-
-// A formula part: its row number and a copy of its "row" element.
-class t_part_as_string {
-public:
-    t_part_as_string() = default;
-    t_part_as_string(const t_part_as_string& other) { assign(other); }
-    t_part_as_string& operator=(const t_part_as_string& other) { return assign(other); }
-    t_part_as_string& assign(const t_part_as_string& other);
-
-    int index = 0;
-    pugi::xml_document element;
-};
-
-class t_parts_as_string_array {
-public:
-    int count() const { return static_cast<int>(items.size()); }
-    void clear() { items.clear(); }
-    // Clears, then takes every "row" child; each item's index is its row
-    // number. Returns 1.
-    int read_xml(pugi::xml_node parent);
-    // One "row" per formula part, as read.
-    void write_xml(pugi::xml_node parent) const;
-
-    std::vector<t_part_as_string> items;
-};
 
 // The program's two catalogues.
 extern t_products_simple_array products_simple;

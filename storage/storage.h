@@ -7,6 +7,7 @@
 #include "storage/column_entry.h"
 #include "storage/column_set.h"
 #include "storage/column_sets.h"
+#include "storage/column_width_fitting.h"
 #include "storage/columns_settings.h"
 #include "storage/company.h"
 #include "storage/cut_list_text.h"

@@ -15,6 +15,7 @@
 #include "core/base/string_functions.h"
 #include "core/base/text_to_fractional.h"
 #include "core/base/tolerance.h"
+#include "core/base/whole_number_text.h"
 #include "core/base/xml_element_list.h"
 #include "core/base/xml_file.h"
 #include "core/base/xml_read_or_default.h"

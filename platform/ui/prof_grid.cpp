@@ -8,20 +8,6 @@ namespace {
 
 const TProfGridCell empty_cell{};
 
-bool is_number(const QVariant& value)
-{
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    default:
-        return false;
-    }
-}
 
 int compare_values(const QVariant& a, const QVariant& b)
 {
@@ -29,7 +15,7 @@ int compare_values(const QVariant& a, const QVariant& b)
     const bool b_empty = !b.isValid() || b.toString().isEmpty();
     if (a_empty || b_empty)
         return a_empty == b_empty ? 0 : (a_empty ? -1 : 1);
-    if (is_number(a) && is_number(b)) {
+    if (variant_is_number(a) && variant_is_number(b)) {
         const double x = a.toDouble();
         const double y = b.toDouble();
         return x < y ? -1 : (x > y ? 1 : 0);
@@ -84,6 +70,21 @@ TProfGrid::~TProfGrid()
         observer_->grid_destroyed();
 }
 
+bool variant_is_number(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // --- size ------------------------------------------------------------------
 
 TProfGrid::row_record TProfGrid::make_row(int row_index) const
@@ -92,7 +93,10 @@ TProfGrid::row_record TProfGrid::make_row(int row_index) const
     row.cells.resize(columns_.size());
     if (row_index >= fixed_rows_)
         for (std::size_t c = 0; c < columns_.size(); ++c)
-            row.cells[c].has_check_box = columns_[c].format == TColumnFormat::check_box;
+            if (columns_[c].format == TColumnFormat::check_box) {
+                row.cells[c].has_check_box = true;
+                row.cells[c].checked = columns_[c].check_box_default;
+            }
     return row;
 }
 
@@ -277,8 +281,48 @@ void TProfGrid::set_column_format(int col, TColumnFormat format)
 
 void TProfGrid::give_column_check_boxes(int col)
 {
+    for (int r = fixed_rows_; r < RowCount(); ++r) {
+        TProfGridCell* c = cell_at(col, r);
+        if (!c->has_check_box)
+            c->checked = column(col).check_box_default;
+        c->has_check_box = true;
+    }
+}
+
+void TProfGrid::set_column_check_box_default(int col, bool checked)
+{
+    if (col >= 0 && col < ColCount())
+        columns_[static_cast<std::size_t>(col)].check_box_default = checked;
+}
+
+void TProfGrid::set_column_check_box_alignment(int col, TAlignment alignment)
+{
+    if (col < 0 || col >= ColCount())
+        return;
+    columns_[static_cast<std::size_t>(col)].check_box_alignment = alignment;
+    notify_layout();
+}
+
+void TProfGrid::set_column_center_vertically(int col, bool center)
+{
+    if (col < 0 || col >= ColCount())
+        return;
+    columns_[static_cast<std::size_t>(col)].center_vertically = center;
+    notify_layout();
+}
+
+void TProfGrid::set_column_checked(int col, bool checked)
+{
+    if (col < 0 || col >= ColCount())
+        return;
     for (int r = fixed_rows_; r < RowCount(); ++r)
-        cell_at(col, r)->has_check_box = true;
+        set_checked(col, r, checked);
+}
+
+void TProfGrid::set_column_custom_data(int col, const QVariant& data)
+{
+    if (col >= 0 && col < ColCount())
+        columns_[static_cast<std::size_t>(col)].custom_data = data;
 }
 
 int TProfGrid::visible_col_count() const
@@ -365,6 +409,28 @@ void TProfGrid::set_custom_data(int col, int row, const QVariant& data)
         c->custom_data = data;
         notify_cells(col, row, col, row);
     }
+}
+
+void TProfGrid::set_picture(int col, int row, const QImage& picture)
+{
+    if (TProfGridCell* c = cell_at(col, row)) {
+        c->picture = picture;
+        notify_cells(col, row, col, row);
+    }
+}
+
+void TProfGrid::set_picture_alignment(int col, int row, TAlignment alignment)
+{
+    if (TProfGridCell* c = cell_at(col, row)) {
+        c->picture_alignment = alignment;
+        notify_cells(col, row, col, row);
+    }
+}
+
+bool TProfGrid::cell_is_empty(int col, int row) const
+{
+    const QVariant& v = cell(col, row).value;
+    return !v.isValid() || v.isNull() || v.toString().isEmpty();
 }
 
 void TProfGrid::set_hint(int col, int row, const QString& hint)
@@ -655,7 +721,7 @@ void TProfGrid::set_value_by_user(int col, int row, const QVariant& value)
 
 void TProfGrid::toggle_check_box_by_user(int col, int row)
 {
-    if (!is_data_row(row) || !has_check_box(col, row) || column(col).read_only)
+    if (!valid_cell(col, row) || !has_check_box(col, row) || (is_data_row(row) && column(col).read_only))
         return;
     set_checked(col, row, !checked(col, row));
     if (OnCheckBoxClick)

@@ -23,6 +23,7 @@
 // view is refreshed once, when the outermost EnableControls comes.
 
 #include <QFont>
+#include <QImage>
 #include <QRect>
 #include <QString>
 #include <QVariant>
@@ -35,6 +36,12 @@
 // A colour of a cell that follows the view's palette.
 constexpr TColor clDefault = -1;
 
+// Where a cell's picture or a column's check boxes stand across the cell.
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+
+// Whether a cell value holds a number rather than a text.
+bool variant_is_number(const QVariant& value);
+
 struct TProfGridCell {
     QVariant value;
     bool has_check_box = false;
@@ -45,6 +52,9 @@ struct TProfGridCell {
     TColor font_color = clDefault;
     bool bold = false;
     bool italic = false;
+    // Drawn in the cell beside or instead of its text (grain directions).
+    QImage picture;
+    TAlignment picture_alignment = taLeftJustify;
 };
 
 // How a column shows and takes its values.
@@ -63,6 +73,12 @@ struct TProfGridColumn {
     // Cells show an edit button; exports leave such columns empty.
     bool has_button = false;
     TColumnFormat format = TColumnFormat::text;
+    // The check state a new data row's check box starts with.
+    bool check_box_default = false;
+    TAlignment check_box_alignment = taLeftJustify;
+    bool center_vertically = false;
+    // The program's own mark on a column (copies made for printing read it).
+    QVariant custom_data;
 };
 
 // What the grid tells the one view that shows it.
@@ -120,6 +136,15 @@ public:
     // A check-box column gives every data cell a check box; leaving the
     // format takes them away.
     void set_column_format(int col, TColumnFormat format);
+    // The state new data rows' check boxes start with in this column.
+    void set_column_check_box_default(int col, bool checked);
+    void set_column_check_box_alignment(int col, TAlignment alignment);
+    void set_column_center_vertically(int col, bool center);
+    // Every data row's check box of the column gets the state (one event per
+    // cell that changes).
+    void set_column_checked(int col, bool checked);
+    QVariant column_custom_data(int col) const { return column(col).custom_data; }
+    void set_column_custom_data(int col, const QVariant& data);
     // Shown columns in order; -1 for an index out of range or a hidden
     // column.
     int visible_col_count() const;
@@ -142,6 +167,12 @@ public:
     QVariant custom_data(int col, int row) const { return cell(col, row).custom_data; }
     void set_custom_data(int col, int row, const QVariant& data);
     void set_hint(int col, int row, const QString& hint);
+    // A null picture removes it.
+    void set_picture(int col, int row, const QImage& picture);
+    void set_picture_alignment(int col, int row, TAlignment alignment);
+    // The cell's own emptiness: no value, a null value or a value whose text
+    // is empty. Check boxes, pictures and custom data do not count.
+    bool cell_is_empty(int col, int row) const;
     void set_cell_color(int col, int row, TColor color);
     void set_cell_font_color(int col, int row, TColor color);
     void set_cell_font_style(int col, int row, bool bold, bool italic);
@@ -241,7 +272,9 @@ public:
     // The value the view's editor gave a cell: like set_value, but
     // ignored for fixed cells and read-only columns.
     void set_value_by_user(int col, int row, const QVariant& value);
-    // The user clicked a check box.
+    // The user clicked a check box: of a data cell, or of a header cell
+    // (the enabled and rotation columns' boxes), which raises
+    // OnCheckBoxClick the same way.
     void toggle_check_box_by_user(int col, int row);
 
 private:

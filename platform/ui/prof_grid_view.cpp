@@ -5,8 +5,45 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QHeaderView>
+#include <QPainter>
 #include <QPalette>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// Draws a cell as the style does, then its picture at the cell's alignment.
+class t_prof_grid_delegate : public QStyledItemDelegate {
+public:
+    t_prof_grid_delegate(TProfGrid** grid, QObject* parent) : QStyledItemDelegate(parent), grid_(grid) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        const TProfGrid* grid = *grid_;
+        if (!grid || !index.isValid())
+            return;
+        const TProfGridCell& cell = grid->cell(index.column(), index.row());
+        if (cell.picture.isNull())
+            return;
+        const QSize size = cell.picture.size();
+        const QRect r = option.rect;
+        int x = r.left() + 2;
+        if (cell.picture_alignment == taCenter)
+            x = r.left() + (r.width() - size.width()) / 2;
+        else if (cell.picture_alignment == taRightJustify)
+            x = r.right() - 2 - size.width();
+        const int y = r.top() + (r.height() - size.height()) / 2;
+        painter->drawImage(x, y, cell.picture);
+    }
+
+private:
+    TProfGrid** grid_;
+};
+
+}  // namespace
+
+#include "platform/ui/qt_colors.h"
 
 // The grid as Qt's item views see it: every row and every absolute column.
 class t_prof_grid_item_model : public QAbstractTableModel {
@@ -74,7 +111,7 @@ public:
             return cell.hint.isEmpty() ? QVariant() : QVariant(cell.hint);
         case Qt::TextAlignmentRole:
             if (row < grid_->FixedRows())
-                return int(Qt::AlignCenter);
+                return int(cell.has_check_box ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
             if (grid_->column(col).format == TColumnFormat::number)
                 return int(Qt::AlignRight | Qt::AlignVCenter);
             return int(Qt::AlignLeft | Qt::AlignVCenter);
@@ -89,8 +126,10 @@ public:
             return Qt::NoItemFlags;
         const int col = index.column();
         const int row = index.row();
+        // Header check boxes (all rows on or off, rotation for all) take
+        // clicks as data cells' boxes do.
         if (row < grid_->FixedRows())
-            return Qt::ItemIsEnabled;
+            return Qt::ItemIsEnabled | (grid_->has_check_box(col, row) ? Qt::ItemIsUserCheckable : Qt::NoItemFlags);
         const TProfGridColumn& column = grid_->column(col);
         // The check boxes of a fixed column (the rows' enabled boxes beside
         // their numbers) stay clickable.
@@ -131,6 +170,7 @@ TProfGridView::TProfGridView(TProfGrid& grid, QWidget* parent)
       fixed_rows_view_(new QTableView(this))
 {
     setModel(model_.get());
+    setItemDelegate(new t_prof_grid_delegate(&grid_, this));
     horizontalHeader()->hide();
     verticalHeader()->hide();
     setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -139,6 +179,7 @@ TProfGridView::TProfGridView(TProfGrid& grid, QWidget* parent)
 
     QTableView* strip = fixed_rows_view_;
     strip->setModel(model_.get());
+    strip->setItemDelegate(new t_prof_grid_delegate(&grid_, strip));
     strip->horizontalHeader()->hide();
     strip->verticalHeader()->hide();
     strip->setFocusPolicy(Qt::NoFocus);

@@ -293,8 +293,9 @@ TEST_F(RectangularPass, MaterialsLeftToOtherPasses)
     add_part(engine, "a", "600", "500", 1);
     add_part(engine, "a", "300", "300", 1).rotation_step = 45;
     add_stock(engine, "a", "2000", "1000", 1);
-    EXPECT_EQ(run().error_code, 9);
+    EXPECT_EQ(run().error_code, 0);
     EXPECT_EQ(engine.sheets_2d->count, 0);
+    EXPECT_EQ(engine.placed_free_shape, 2);
 
     // No layout kind: nothing is optimised and the material falls short.
     t_cutting_engine e;

@@ -152,13 +152,12 @@ const t_outcome_case outcome_cases[] = {
          bars_missing(e, "q");
      },
      9, 0, 0},
-    {"a shortfall of the run when every pass reports 0",
+    {"a free shape that fits no sheet falls short in its own pass",
      [](t_cutting_engine& e) {
          good_sheets(e, "a");
-         // A part that no rectangular or linear pass takes: its rotation
-         // step makes it a free shape.
+         // Its rotation step makes it a free shape.
          add_part(e, "glass", "300", "200", 1).rotation_step = 45;
-         add_stock(e, "glass", "1000", "1000", 1);
+         add_stock(e, "glass", "100", "100", 1);
      },
      9, 0, 2},
 };

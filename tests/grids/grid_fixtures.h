@@ -1,16 +1,26 @@
 #pragma once
 // What the grids tests share: the English texts and the program's start
 // layout of the column sets, put back after each test, and parts and stock
-// grids set up as the main window sets them up.
+// grids set up as the main window sets them up. grids_test works on the
+// column sets of app_settings; grids_fixture on sets of its own, with a
+// responder that records every message.
 
 #include <gtest/gtest.h>
 
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <string>
+
+#include "grids/grid_column_setup.h"
 #include "grids/parts_grid_operations.h"
 #include "grids/stock_grid_operations.h"
 #include "storage/app_settings.h"
 #include "storage/grid_column_layouts.h"
 #include "translations/ui_language.h"
+#include "../case_names.h"
 #include "../translations/ui_text_table_guard.h"
+#include "scripted_responder.h"
 
 class grids_test : public ::testing::Test {
 protected:
@@ -29,15 +39,59 @@ protected:
     void set_up_parts_grid(TProfGrid& grid)
     {
         setup_parts_grid_columns(grid, columns().parts);
-        setup_parts_grid_header(grid, true, false, false, false, false, columns().parts);
+        setup_parts_grid_header(grid, true, columns().parts);
     }
     void set_up_stock_grid(TProfGrid& grid)
     {
         setup_stock_grid_columns(grid, columns().stock);
-        setup_stock_grid_header(grid, true, false, false, false, columns().stock);
+        setup_stock_grid_header(grid, true, columns().stock);
     }
 
 private:
     ui_text_table_guard texts_;
     t_columns_settings saved_columns_;
 };
+
+class grids_fixture : public ::testing::Test {
+protected:
+    grids_fixture()
+    {
+        load_ui_language("English");
+        init_grid_column_tables(columns);
+        set_default_grid_columns_visibility(columns);
+        enforce_fixed_columns_visibility(columns);
+    }
+
+    // A parts grid set up from the parts set, with data_rows blank rows.
+    std::unique_ptr<TProfGrid> parts_grid(int data_rows = 1)
+    {
+        auto grid = std::make_unique<TProfGrid>(5, 5, 0, 2);
+        setup_parts_grid_columns(*grid, columns.parts);
+        grid->setRowCount(grid->FixedRows() + data_rows);
+        return grid;
+    }
+    std::unique_ptr<TProfGrid> stock_grid(int data_rows = 1)
+    {
+        auto grid = std::make_unique<TProfGrid>(5, 5, 0, 2);
+        setup_stock_grid_columns(*grid, columns.stock);
+        grid->setRowCount(grid->FixedRows() + data_rows);
+        return grid;
+    }
+
+    // The texts of the messages shown so far.
+    QStringList messages() const { return dialogs.texts(); }
+
+    ui_text_table_guard texts_;
+    t_columns_settings columns;
+    t_scripted_responder dialogs;
+};
+
+inline std::string text_of(const TProfGrid& grid, int col, int row)
+{
+    return grid.text(col, row).toStdString();
+}
+
+inline std::string utf8(const my_w_string& text)
+{
+    return text.to_utf8().str();
+}

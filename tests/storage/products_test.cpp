@@ -141,8 +141,9 @@ TEST(PartsListFile, RoundTripsPartsAndComponents)
     t_parts_as_string_array as_strings;
     ASSERT_TRUE(load_parts_file_as_strings(wide(folder.file("p.xml")), as_strings, back_extras));
     ASSERT_EQ(as_strings.count(), 1);
-    EXPECT_EQ(as_strings.items[0].index, 0);
-    EXPECT_EQ(utf8(my_w_string(as_strings.items[0].element.child("row").child("label").text().get())), "Rail\rleft\r\nend");
+    EXPECT_EQ(as_strings.items[0].id, 0);
+    EXPECT_EQ(as_strings.items[0].quantity, 3);
+    EXPECT_EQ(utf8(as_strings.items[0].label), "Rail\rleft\r\nend");
 }
 
 TEST(PartsListFile, MissingSectionsGiveEmptyListsAndBadFilesChangeNothing)

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <functional>
 #include <set>
+#include <string>
 #include <utility>
+#include <vector>
 
+#include "../../case_names.h"
 #include "platform/ui/painter_canvas.h"
 #include "platform/ui/recording_canvas.h"
-#include "qt_printers.h"
+#include "platform/ui/rotated_text.h"
 
 namespace {
 
@@ -35,6 +39,187 @@ TColor pixel(const QImage& image, int x, int y)
     return to_tcolor(image.pixelColor(x, y));
 }
 
+char letter_of(TColor color)
+{
+    switch (color) {
+    case clWhite: return '.';
+    case clBlack: return '#';
+    case clRed: return 'R';
+    case clBlue: return 'B';
+    case clLime: return 'G';
+    case clYellow: return 'Y';
+    default: return '?';
+    }
+}
+
+// The picture as rows of letters, one per pixel.
+std::vector<std::string> picture_rows(const QImage& image)
+{
+    std::vector<std::string> rows;
+    for (int y = 0; y < image.height(); ++y) {
+        std::string row;
+        for (int x = 0; x < image.width(); ++x)
+            row += letter_of(pixel(image, x, y));
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// A canvas rule drawn on a small picture and the picture it must give.
+struct rule_case {
+    const char* what;
+    std::function<void(TCanvas&)> draw;
+    std::vector<std::string> expected;
+};
+
+void PrintTo(const rule_case& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class CanvasRule : public ::testing::TestWithParam<rule_case> {};
+
+TEST_P(CanvasRule, GivesThePicture)
+{
+    const rule_case& c = GetParam();
+    QImage image = blank_image(static_cast<int>(c.expected[0].size()), static_cast<int>(c.expected.size()));
+    {
+        t_image_canvas canvas(image);
+        c.draw(canvas);
+    }
+    EXPECT_EQ(picture_rows(image), c.expected);
+}
+
+const rule_case rule_cases[] = {
+    {"rectangle covers x1 to x2 less one",
+     [](TCanvas& c) {
+         c.Brush.set_color(clRed);
+         c.Rectangle(1, 1, 6, 5);
+     },
+     {"........",  //
+      ".#####..",  //
+      ".#RRR#..",  //
+      ".#RRR#..",  //
+      ".#####..",  //
+      "........"}},
+    {"rectangle corners given swapped",
+     [](TCanvas& c) {
+         c.Brush.set_color(clRed);
+         c.Rectangle(6, 5, 1, 1);
+     },
+     {"........",  //
+      ".#####..",  //
+      ".#RRR#..",  //
+      ".#RRR#..",  //
+      ".#####..",  //
+      "........"}},
+    {"rectangle one pixel wide is its outline",
+     [](TCanvas& c) {
+         c.Rectangle(2, 1, 3, 4);
+         c.Rectangle(4, 1, 4, 4);
+     },
+     {"......",  //
+      "..#...",  //
+      "..#...",  //
+      "..#...",  //
+      "......"}},
+    {"line leaves out its end point",
+     [](TCanvas& c) {
+         c.MoveTo(1, 1);
+         c.LineTo(6, 1);
+         c.MoveTo(6, 4);
+         c.LineTo(1, 4);
+         c.MoveTo(1, 2);
+         c.LineTo(3, 4);
+     },
+     {"........",  //
+      ".#####..",  //
+      ".#......",  //
+      "..#.....",  //
+      "..#####.",  //
+      "........"}},
+    {"closed polyline paints every pixel once",
+     [](TCanvas& c) {
+         c.Pen.Color = clBlue;
+         const TPoint points[] = {{1, 1}, {1, 4}, {5, 4}, {5, 1}, {1, 1}};
+         c.Polyline(points);
+     },
+     {".......",  //
+      ".BBBBB.",  //
+      ".B...B.",  //
+      ".B...B.",  //
+      ".BBBBB.",  //
+      "......."}},
+    {"clear brush leaves the inside",
+     [](TCanvas& c) {
+         c.Brush.set_color(clRed);
+         c.FillRect(0, 0, 7, 5);
+         c.Brush.set_style(bsClear);
+         c.Rectangle(1, 1, 6, 4);
+     },
+     {"RRRRRRR",  //
+      "R#####R",  //
+      "R#RRR#R",  //
+      "R#####R",  //
+      "RRRRRRR"}},
+    {"colour set while clear makes the brush solid",
+     [](TCanvas& c) {
+         c.Brush.set_style(bsClear);
+         c.Brush.set_color(clYellow);
+         c.Pen.Style = psClear;
+         c.Rectangle(1, 1, 4, 3);
+     },
+     {"......",  //
+      ".YYY..",  //
+      ".YYY..",  //
+      "......"}},
+    {"clear brush made solid again is white",
+     [](TCanvas& c) {
+         c.Brush.set_color(clRed);
+         c.FillRect(0, 0, 6, 4);
+         c.Brush.set_style(bsClear);
+         c.Brush.set_style(bsSolid);
+         c.Pen.Style = psClear;
+         c.Rectangle(1, 1, 4, 3);
+     },
+     {"RRRRRR",  //
+      "R...RR",  //
+      "R...RR",  //
+      "RRRRRR"}},
+    {"clip rectangle limits drawing until cleared",
+     [](TCanvas& c) {
+         c.Brush.set_color(clRed);
+         c.set_clip_rect(2, 1, 5, 3);
+         c.FillRect(0, 0, 8, 5);
+         c.clear_clip_rect();
+         c.Brush.set_color(clBlue);
+         c.FillRect(6, 3, 8, 5);
+     },
+     {"........",  //
+      "..RRR...",  //
+      "..RRR...",  //
+      "......BB",  //
+      "......BB"}},
+    {"flood fill stops at other colours",
+     [](TCanvas& c) {
+         c.Brush.set_style(bsClear);
+         c.Rectangle(1, 0, 6, 5);
+         c.MoveTo(3, 1);
+         c.LineTo(3, 4);
+         c.Brush.set_color(clLime);
+         c.FloodFill(2, 2, clWhite);
+         // A seed of another colour fills nothing.
+         c.FloodFill(1, 0, clWhite);
+     },
+     {".#####.",  //
+      ".#G#.#.",  //
+      ".#G#.#.",  //
+      ".#G#.#.",  //
+      ".#####."}},
+};
+
+INSTANTIATE_TEST_SUITE_P(table, CanvasRule, ::testing::ValuesIn(rule_cases), described_case_name<rule_case>);
+
 }  // namespace
 
 TEST(Canvas, ColoursKeepTheirByteOrder)
@@ -44,102 +229,18 @@ TEST(Canvas, ColoursKeepTheirByteOrder)
     EXPECT_EQ(to_tcolor(QColor(0x11, 0x22, 0x33)), 0x00332211);
 }
 
-TEST(Canvas, RectangleCoversUpToButNotIncludingItsSecondCorner)
+TEST(Canvas, BrushColourAndStyleAreCoupled)
 {
-    QImage image = blank_image();
-    {
-        t_image_canvas canvas(image);
-        canvas.Pen.Color = clBlack;
-        canvas.Brush.Color = clRed;
-        // Given with the corners swapped: the same box.
-        canvas.Rectangle(12, 9, 2, 3);
-    }
-    std::set<std::pair<int, int>> expected;
-    for (int y = 3; y < 9; ++y)
-        for (int x = 2; x < 12; ++x)
-            expected.insert({x, y});
-    EXPECT_EQ(painted(image), expected);
-    EXPECT_EQ(pixel(image, 2, 3), clBlack);
-    EXPECT_EQ(pixel(image, 11, 8), clBlack);
-    EXPECT_EQ(pixel(image, 11, 3), clBlack);
-    EXPECT_EQ(pixel(image, 3, 4), clRed);
-    EXPECT_EQ(pixel(image, 10, 7), clRed);
-}
-
-TEST(Canvas, ClearPenAndClearBrushAndThinBoxes)
-{
-    QImage image = blank_image();
-    {
-        t_image_canvas canvas(image);
-        canvas.Pen.Style = psClear;
-        canvas.Brush.Color = clBlue;
-        canvas.Rectangle(0, 0, 3, 2);
-        canvas.Pen.Style = psSolid;
-        canvas.Brush.Style = bsClear;
-        canvas.Rectangle(10, 10, 14, 14);
-        canvas.Rectangle(20, 0, 21, 5);
-        canvas.Rectangle(30, 0, 30, 5);
-        canvas.Brush.Style = bsSolid;
-        canvas.Brush.Color = clLime;
-        canvas.FillRect(5, 20, 7, 21);
-    }
-    EXPECT_EQ(pixel(image, 0, 0), clBlue);
-    EXPECT_EQ(pixel(image, 2, 1), clBlue);
-    EXPECT_EQ(pixel(image, 3, 1), background);
-    EXPECT_EQ(pixel(image, 10, 10), clBlack);
-    EXPECT_EQ(pixel(image, 12, 12), background);
-    EXPECT_EQ(pixel(image, 13, 13), clBlack);
-    EXPECT_EQ(pixel(image, 14, 13), background);
-    for (int y = 0; y < 5; ++y)
-        EXPECT_EQ(pixel(image, 20, y), clBlack) << y;
-    EXPECT_EQ(pixel(image, 20, 5), background);
-    EXPECT_EQ(pixel(image, 30, 0), background);
-    EXPECT_EQ(pixel(image, 5, 20), clLime);
-    EXPECT_EQ(pixel(image, 6, 20), clLime);
-    EXPECT_EQ(pixel(image, 7, 20), background);
-}
-
-TEST(Canvas, LinesLeaveOutTheirEndPoint)
-{
-    struct row {
-        QPoint from, to;
-        int pixels;
-    };
-    const row rows[] = {
-        {{2, 5}, {12, 5}, 10}, {{12, 5}, {2, 5}, 10}, {{4, 2}, {4, 20}, 18}, {{1, 1}, {11, 6}, 10}, {{9, 9}, {9, 9}, 0},
-    };
-    for (const row& r : rows) {
-        QImage image = blank_image();
-        {
-            t_image_canvas canvas(image);
-            canvas.MoveTo(r.from.x(), r.from.y());
-            canvas.LineTo(r.to.x(), r.to.y());
-            EXPECT_EQ(canvas.PenPos(), r.to);
-        }
-        const auto pixels = painted(image);
-        EXPECT_EQ(static_cast<int>(pixels.size()), r.pixels) << r.from.x() << "," << r.from.y();
-        EXPECT_EQ(pixels.count({r.to.x(), r.to.y()}), 0u);
-        if (r.pixels > 0) {
-            EXPECT_EQ(pixels.count({r.from.x(), r.from.y()}), 1u);
-        }
-    }
-}
-
-TEST(Canvas, JoinedLinesPaintEveryPixelOnce)
-{
-    // A square drawn side after side: each corner is painted by the side
-    // that starts there, and the frame has no gaps.
-    QImage image = blank_image();
-    {
-        t_image_canvas canvas(image);
-        canvas.MoveTo(5, 5);
-        canvas.LineTo(15, 5);
-        canvas.LineTo(15, 15);
-        canvas.LineTo(5, 15);
-        canvas.LineTo(5, 5);
-    }
-    EXPECT_EQ(painted(image).size(), 40u);
-    EXPECT_EQ(line_pixels({5, 5}, {15, 5}).size() + line_pixels({15, 5}, {15, 15}).size(), 20u);
+    TBrush brush;
+    brush.set_color(clRed);
+    brush.set_style(bsClear);
+    EXPECT_EQ(brush.Color(), clWhite);
+    brush.set_color(clBlue);
+    EXPECT_EQ(brush.Style(), bsSolid);
+    brush.set_style(bsDiagCross);
+    brush.set_color(clBlack);
+    EXPECT_EQ(brush.Style(), bsDiagCross) << "only a clear brush turns solid";
+    EXPECT_EQ(brush, TBrush(clBlack, bsDiagCross));
 }
 
 TEST(Canvas, DashedPensFollowTheirPattern)
@@ -154,13 +255,54 @@ TEST(Canvas, DashedPensFollowTheirPattern)
         canvas.MoveTo(0, 3);
         canvas.LineTo(30, 3);
     }
-    QString dots, dashes;
+    std::string dots, dashes;
     for (int x = 0; x < 12; ++x)
-        dots += pixel(image, x, 1) == clBlack ? '#' : '.';
+        dots += letter_of(pixel(image, x, 1));
     for (int x = 0; x < 30; ++x)
-        dashes += pixel(image, x, 3) == clBlack ? '#' : '.';
+        dashes += letter_of(pixel(image, x, 3));
     EXPECT_EQ(dots, "###...###...");
     EXPECT_EQ(dashes, "##################......######");
+}
+
+TEST(Canvas, HatchBrushesLeaveTheirGapsUntouched)
+{
+    struct hatch {
+        TBrushStyle style;
+        // A neighbour of every line pixel along the line.
+        int dx;
+    };
+    for (const hatch h : {hatch{bsFDiagonal, 1}, hatch{bsBDiagonal, -1}, hatch{bsDiagCross, 0}}) {
+        SCOPED_TRACE(h.style);
+        QImage image = blank_image(24, 24);
+        {
+            t_image_canvas canvas(image);
+            canvas.Brush.set_color(clRed);
+            canvas.FillRect(0, 0, 24, 24);
+            canvas.Pen.Style = psClear;
+            canvas.Brush.set_color(clBlack);
+            canvas.Brush.set_style(h.style);
+            canvas.Rectangle(4, 4, 20, 20);
+        }
+        int lines = 0, gaps = 0;
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 24; ++x) {
+                const TColor c = pixel(image, x, y);
+                const bool inside = x >= 4 && x < 20 && y >= 4 && y < 20;
+                if (!inside) {
+                    ASSERT_EQ(c, clRed) << x << "," << y;
+                    continue;
+                }
+                ASSERT_TRUE(c == clBlack || c == clRed) << x << "," << y;
+                (c == clBlack ? lines : gaps)++;
+                // Forward diagonals fall to the right ("\"), backward ones
+                // rise: the next pixel of the line is one right, one down.
+                if (c == clBlack && h.dx != 0 && y + 1 < 20 && x + h.dx >= 4 && x + h.dx < 20) {
+                    EXPECT_EQ(pixel(image, x + h.dx, y + 1), clBlack) << x << "," << y;
+                }
+            }
+        EXPECT_GT(lines, 16);
+        EXPECT_GT(gaps, lines);
+    }
 }
 
 TEST(Canvas, TextIsAnchoredTopLeftInAnOpaqueBox)
@@ -169,14 +311,14 @@ TEST(Canvas, TextIsAnchoredTopLeftInAnOpaqueBox)
     int width = 0, height = 0;
     {
         t_image_canvas canvas(image);
-        canvas.Font.Name = "DejaVu Sans";
+        canvas.Font.Name = my_w_string(u"DejaVu Sans");
         canvas.Font.Size = 12;
         canvas.Font.Color = clBlack;
-        canvas.Brush.Color = clYellow;
-        width = canvas.TextWidth("Sheet 1");
-        height = canvas.TextHeight("Sheet 1");
-        canvas.TextOut(10, 20, "Sheet 1");
-        EXPECT_EQ(canvas.PenPos(), QPoint(10 + width, 20));
+        canvas.Brush.set_color(clYellow);
+        width = canvas.TextWidth(u"Sheet 1");
+        height = canvas.TextHeight(u"Sheet 1");
+        canvas.TextOut(10, 20, u"Sheet 1");
+        EXPECT_EQ(canvas.PenPos(), (TPoint{10 + width, 20}));
     }
     ASSERT_GT(width, 20);
     ASSERT_GT(height, 8);
@@ -195,71 +337,159 @@ TEST(Canvas, TextIsAnchoredTopLeftInAnOpaqueBox)
     EXPECT_GT(ink, 20);
 }
 
-TEST(Canvas, TextOnAClearBrushLeavesTheBackground)
+TEST(Canvas, TransparentTextsLeaveTheBackgroundUntilTheBrushChanges)
 {
-    QImage image = blank_image(200, 60);
-    {
-        t_image_canvas canvas(image);
-        canvas.Brush.Style = bsClear;
-        canvas.TextOut(10, 20, "Sheet 1");
+    struct step {
+        const char* what;
+        std::function<void(TCanvas&)> set_up;
+        bool opaque;
+    };
+    const step steps[] = {
+        {"clear brush", [](TCanvas& c) { c.Brush.set_style(bsClear); }, false},
+        {"transparent mode with a solid brush",
+         [](TCanvas& c) {
+             c.Brush.set_color(clYellow);
+             c.set_background_mode(bmTransparent);
+         },
+         false},
+        {"brush set again after the mode", [](TCanvas& c) {
+             c.set_background_mode(bmTransparent);
+             c.Brush.set_color(clYellow);
+         },
+         true},
+        {"hatch brush", [](TCanvas& c) {
+             c.Brush.set_color(clYellow);
+             c.Brush.set_style(bsCross);
+         },
+         false},
+    };
+    for (const step& s : steps) {
+        SCOPED_TRACE(s.what);
+        QImage image = blank_image(200, 60);
+        {
+            t_image_canvas canvas(image);
+            s.set_up(canvas);
+            EXPECT_EQ(canvas.background_mode(), s.opaque ? bmOpaque : bmTransparent);
+            canvas.TextOut(10, 20, u"Sheet 1");
+        }
+        EXPECT_FALSE(painted(image).empty());
+        EXPECT_EQ(pixel(image, 10, 20), s.opaque ? clYellow : background);
     }
-    const auto pixels = painted(image);
-    ASSERT_FALSE(pixels.empty());
-    for (const auto& [x, y] : pixels)
-        EXPECT_NE(pixel(image, x, y), clWhite);
-    EXPECT_EQ(pixel(image, 10, 20), background);
 }
 
-TEST(Canvas, ClipRectangleLimitsDrawingUntilCleared)
+TEST(Canvas, RotatedTextReadsUpwardFromItsLowerLeftCorner)
 {
-    QImage image = blank_image();
+    QImage image = blank_image(80, 120);
+    int width = 0, height = 0;
     {
         t_image_canvas canvas(image);
-        canvas.Brush.Color = clRed;
-        canvas.set_clip_rect(5, 5, 10, 10);
-        canvas.FillRect(0, 0, 40, 30);
-        canvas.clear_clip_rect();
-        canvas.FillRect(30, 20, 32, 22);
+        canvas.Brush.set_color(clYellow);
+        width = canvas.TextWidth(u"1250");
+        height = canvas.TextHeight(u"1250");
+        draw_rotated_text(20, 100, my_w_string(u"1250"), canvas, 90);
+        EXPECT_EQ(canvas.Font.Orientation, 0) << "the font comes back";
     }
-    const auto pixels = painted(image);
-    EXPECT_EQ(pixels.size(), 25u + 4u);
-    EXPECT_EQ(pixels.count({5, 5}), 1u);
-    EXPECT_EQ(pixels.count({9, 9}), 1u);
-    EXPECT_EQ(pixels.count({10, 9}), 0u);
+    ASSERT_LT(width, 100);
+    const TRect box = text_box(20, 100, width, height, 900);
+    EXPECT_EQ(box, (TRect{20, 100 - width, 20 + height, 100}));
+    for (const auto& [x, y] : painted(image)) {
+        ASSERT_GE(x, box.left);
+        ASSERT_LT(x, box.right);
+        ASSERT_GE(y, box.top);
+        ASSERT_LT(y, box.bottom);
+    }
+    EXPECT_EQ(pixel(image, box.left, box.bottom - 1), clYellow);
+    EXPECT_EQ(pixel(image, box.right - 1, box.top), clYellow);
+    // Read upward, the first digit stands at the bottom: the lower half of
+    // the box holds ink of "12", so it has dark pixels.
+    int dark_low = 0;
+    for (int y = box.bottom - width / 4; y < box.bottom; ++y)
+        for (int x = box.left; x < box.right; ++x)
+            if (image.pixelColor(x, y).red() < 100)
+                ++dark_low;
+    EXPECT_GT(dark_low, 3);
 }
 
-TEST(RecordingCanvas, RecordsDrawingsWithTheirPenBrushAndFont)
+TEST(Canvas, FocusFrameDrawnTwiceRestoresThePictureBitForBit)
+{
+    QImage image = blank_image(30, 20);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 30; ++x)
+            image.setPixel(x, y, qRgb(x * 8, y * 12, (x * y) % 256));
+    const QImage before = image.copy();
+    {
+        t_image_canvas canvas(image);
+        canvas.DrawFocusRect(TRect{3, 2, 25, 15});
+    }
+    EXPECT_NE(image, before);
+    // Only the frame's pixels changed, and each to its inverse.
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 30; ++x) {
+            const bool on_frame = (x == 3 || x == 24 || y == 2 || y == 14) && x >= 3 && x < 25 && y >= 2 && y < 15;
+            if (image.pixel(x, y) != before.pixel(x, y)) {
+                EXPECT_TRUE(on_frame) << x << "," << y;
+                EXPECT_EQ(image.pixel(x, y) & 0xFFFFFF, ~before.pixel(x, y) & 0xFFFFFF);
+            }
+        }
+    {
+        t_image_canvas canvas(image);
+        canvas.DrawFocusRect(TRect{25, 15, 3, 2});
+    }
+    EXPECT_EQ(image, before);
+}
+
+TEST(RecordingCanvas, RecordsDrawingsWithTheirPenBrushModeAndFont)
 {
     TRecordingCanvas canvas;
     canvas.Pen.Color = clRed;
     canvas.Pen.Style = psDash;
-    canvas.Brush.Color = clSilver;
+    canvas.Brush.set_color(clSilver);
     canvas.Font.Size = 14;
     canvas.Rectangle(10, 20, 0, 5);
     canvas.Rectangle(0, 0, 0, 9);
     canvas.MoveTo(1, 2);
     canvas.LineTo(1, 2);
     canvas.LineTo(7, 2);
-    canvas.Brush.Style = bsClear;
-    canvas.TextOut(3, 4, "#1 (x3)");
+    canvas.Brush.set_style(bsClear);
+    canvas.TextOut(3, 4, u"#1 (x3)");
     canvas.set_clip_rect(0, 0, 5, 5);
     canvas.clear_clip_rect();
+    canvas.Brush.set_color(clWhite);
+    canvas.set_background_mode(bmTransparent);
+    draw_rotated_text(50, 60, my_w_string(u"abc"), canvas, 90);
 
     const auto& records = canvas.records();
-    ASSERT_EQ(records.size(), 5u);
+    ASSERT_EQ(records.size(), 6u);
     using kind = t_canvas_record::kind;
     EXPECT_EQ(records[0].what, kind::rectangle);
     EXPECT_EQ((std::tuple{records[0].x1, records[0].y1, records[0].x2, records[0].y2}), (std::tuple{0, 5, 10, 20}));
     EXPECT_EQ(records[0].pen, (TPen{clRed, psDash, 1}));
-    EXPECT_EQ(records[0].brush, (TBrush{clSilver, bsSolid}));
+    EXPECT_EQ(records[0].brush, TBrush(clSilver, bsSolid));
+    EXPECT_EQ(records[0].background, bmOpaque);
     EXPECT_EQ(records[1].what, kind::line);
     EXPECT_EQ((std::tuple{records[1].x1, records[1].y1, records[1].x2, records[1].y2}), (std::tuple{1, 2, 7, 2}));
     EXPECT_EQ(records[2].what, kind::text);
-    EXPECT_EQ(records[2].text, "#1 (x3)");
+    EXPECT_EQ(records[2].text, my_w_string(u"#1 (x3)"));
     EXPECT_EQ(records[2].x2, 3 + 7 * 7);
     EXPECT_EQ(records[2].font.Size, 14);
-    EXPECT_EQ(records[2].brush.Style, bsClear);
-    EXPECT_EQ(canvas.PenPos(), QPoint(3 + 49, 4));
+    EXPECT_FALSE(records[2].opaque);
+    EXPECT_EQ(records[2].background, bmTransparent);
+    EXPECT_EQ(canvas.PenPos(), (TPoint{50 + 21, 60}));
     EXPECT_EQ(records[3].what, kind::clip);
     EXPECT_EQ(records[4].what, kind::unclip);
+    EXPECT_EQ(records[5].what, kind::text);
+    EXPECT_EQ(records[5].font.Orientation, 900);
+    EXPECT_EQ(records[5].anchor, (TPoint{50, 60}));
+    EXPECT_EQ((TRect{records[5].x1, records[5].y1, records[5].x2, records[5].y2}), (TRect{50, 60 - 21, 50 + 14, 60}));
+    EXPECT_FALSE(records[5].opaque);
+}
+
+TEST(RecordingCanvas, MeasuresWithTheFunctionsATestSets)
+{
+    TRecordingCanvas canvas;
+    canvas.measure_width = [](const TCanvasFont& font, const my_w_string& text) { return font.Size * text.length(); };
+    canvas.measure_height = [](const TCanvasFont& font, const my_w_string&) { return font.Size + 1; };
+    canvas.Font.Size = 9;
+    EXPECT_EQ(canvas.TextWidth(u"1250"), 36);
+    EXPECT_EQ(canvas.TextHeight(u"1250"), 10);
 }

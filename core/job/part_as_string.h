@@ -1,0 +1,41 @@
+#pragma once
+// A part of a parameterized product: a demand part whose length and width are
+// formula texts over the product's variables. The part's own length and width
+// stay 0; the formulas take their place until a chooser computes the sizes.
+
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "core/base/my_w_string.h"
+#include "core/job/part_fractional_or_true_shape.h"
+
+class t_part_as_string : public t_part_fractional_or_true_shape {
+public:
+    my_w_string length_as_string;
+    my_w_string width_as_string;
+
+    // The part's own children, then "length_as_string" and
+    // "width_as_string".
+    void write_xml(pugi::xml_node element) const;
+    // Older files hold the width formula in "height_as_string" and the
+    // length formula in "width_as_string". A missing formula is empty.
+    void read_xml(pugi::xml_node element);
+};
+
+class t_parts_as_string_array {
+public:
+    std::vector<t_part_as_string> items;
+
+    int count() const { return static_cast<int>(items.size()); }
+    t_part_as_string& operator[](int i) { return items[static_cast<std::size_t>(i)]; }
+    const t_part_as_string& operator[](int i) const { return items[static_cast<std::size_t>(i)]; }
+
+    void clear() { items.clear(); }
+
+    // One "row" per part, in order.
+    void write_xml(pugi::xml_node parent) const;
+    // Clears, then every "row" child becomes one part whose id is its row
+    // number from 0. Returns 1.
+    int read_xml(pugi::xml_node parent);
+};

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <pugixml.hpp>
+
+#include "core/job/part_as_string.h"
+
+namespace {
+
+std::string utf8(const my_w_string& text)
+{
+    return text.to_utf8().str();
+}
+
+t_parts_as_string_array read_rows(const char* xml)
+{
+    pugi::xml_document document;
+    EXPECT_TRUE(document.load_string(xml));
+    t_parts_as_string_array parts;
+    EXPECT_EQ(parts.read_xml(document.child("parts")), 1);
+    return parts;
+}
+
+TEST(FormulaParts, OlderRowsKeepTheirFormulasInTheirNewPlaces)
+{
+    const t_parts_as_string_array parts = read_rows(
+        "<parts>"
+        "<row><height_as_string>H/2</height_as_string><width_as_string>L-10</width_as_string></row>"
+        "<row><length_as_string>L</length_as_string><width_as_string>W</width_as_string>"
+        "<quantity>4</quantity><label>Side</label><id>17</id></row>"
+        "<row/>"
+        "</parts>");
+    ASSERT_EQ(parts.count(), 3);
+    EXPECT_EQ(utf8(parts[0].length_as_string), "L-10");
+    EXPECT_EQ(utf8(parts[0].width_as_string), "H/2");
+    EXPECT_EQ(utf8(parts[1].length_as_string), "L");
+    EXPECT_EQ(utf8(parts[1].width_as_string), "W");
+    EXPECT_EQ(parts[1].quantity, 4);
+    EXPECT_EQ(utf8(parts[1].label), "Side");
+    EXPECT_TRUE(parts[2].length_as_string.is_empty());
+    EXPECT_TRUE(parts[2].width_as_string.is_empty());
+    for (int i = 0; i < parts.count(); ++i)
+        EXPECT_EQ(parts[i].id, i) << "ids follow the rows, whatever the file says";
+}
+
+TEST(FormulaParts, WrittenRowsReadBackUnchanged)
+{
+    t_parts_as_string_array parts;
+    t_part_as_string& part = parts.items.emplace_back();
+    part.length_as_string = my_w_string(u"  a + b");
+    part.width_as_string = my_w_string(u"c*2");
+    part.quantity = 3;
+    part.material = my_w_string(u"Oak");
+
+    pugi::xml_document document;
+    parts.write_xml(document.append_child("parts"));
+    t_parts_as_string_array back;
+    back.read_xml(document.child("parts"));
+    ASSERT_EQ(back.count(), 1);
+    EXPECT_EQ(utf8(back[0].length_as_string), "  a + b");
+    EXPECT_EQ(utf8(back[0].width_as_string), "c*2");
+    EXPECT_EQ(back[0].quantity, 3);
+    EXPECT_EQ(utf8(back[0].material), "Oak");
+}
+
+}  // namespace

@@ -34,3 +34,4 @@
 #include "storage/show_info_solution.h"
 #include "storage/spreadsheet_version.h"
 #include "storage/table_import_mapping.h"
+#include "storage/update_check_settings.h"

@@ -12,6 +12,7 @@
 #include "platform/ui/file_dialogs.h"
 #include "platform/ui/font_metrics.h"
 #include "platform/ui/form.h"
+#include "platform/ui/http_get.h"
 #include "platform/ui/image_control.h"
 #include "platform/ui/image_list.h"
 #include "platform/ui/keys.h"

@@ -13,11 +13,15 @@
 
 namespace {
 
-class UpdatesWindow : public ::testing::Test {
+// The window takes its captions when it is made, so the texts come first.
+struct EnglishTexts {
+    EnglishTexts() { load_ui_language("English"); }
+};
+
+class UpdatesWindow : public ::testing::Test, private EnglishTexts {
 protected:
     UpdatesWindow()
     {
-        load_ui_language("English");
         window.set_versions(5, 19, 0, 2, 5, 18, 21, 4);
         window.set_download_url("https://www.example.com/kerfwise");
     }

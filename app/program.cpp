@@ -33,6 +33,7 @@
 #include "storage/products_catalogues.h"
 #include "storage/project_file.h"
 #include "storage/project_files.h"
+#include "storage/whole_project_read.h"
 #include "translations/language_names.h"
 #include "translations/ui_language.h"
 #include "translations/ui_texts.h"
@@ -182,47 +183,15 @@ QString working_folder_failure_message(const QString& folder)
 bool open_command_line_project(const my_w_string& path)
 {
     t_cutting_engine& engine = *cutting_engine;
-    t_products_simple_array new_products_simple;
-    t_products_complex_array new_products_complex;
-    t_edge_bands_fractional_array new_edge_bands;
-    t_sheets_bars_fractional_array new_material_types;
-    t_extra_components_array new_extra_components;
-
-    t_project_targets targets;
-    targets.parts = &engine.parts;
-    targets.extra_components_of_parts = &engine.extra_components_of_parts;
-    targets.read_parts = true;
-    targets.stock = &engine.stock;
-    targets.read_stock = true;
-    targets.parameters = &engine.parameters;
-    targets.read_parameters = true;
-    targets.material_types = &new_material_types;
-    targets.read_material_types = true;
-    targets.edge_bands = &new_edge_bands;
-    targets.read_edge_bands = true;
-    targets.extra_components = &new_extra_components;
-    targets.read_extra_components = true;
-    targets.products_simple = &new_products_simple;
-    targets.read_products_simple = true;
-    targets.products_complex = &new_products_complex;
-    targets.read_products_complex = true;
-    if (!engine.sheets_2d)
-        engine.sheets_2d = std::make_unique<t_list_of_sheets_2d>();
-    if (!engine.bars_1d)
-        engine.bars_1d = std::make_unique<t_list_of_bars>();
-    targets.sheets_2d = engine.sheets_2d.get();
-    targets.read_sheets_2d = true;
-    targets.bars_1d = engine.bars_1d.get();
-    targets.read_bars_1d = true;
-    targets.metadata = &extra_info;
-    if (!read_project_file(path, targets))
+    t_project_catalogues read_catalogues;
+    if (!read_project_file(path, whole_project_targets(engine, read_catalogues)))
         return false;
 
-    engine.edge_bands.add_missing_bands(new_edge_bands);
-    materials_types.add_missing_types(new_material_types);
-    products_simple.add_missing_products(new_products_simple);
-    products_complex.add_missing_products(new_products_complex);
-    engine.extra_components.add_missing_components(new_extra_components);
+    engine.edge_bands.add_missing_bands(read_catalogues.edge_bands);
+    materials_types.add_missing_types(read_catalogues.material_types);
+    products_simple.add_missing_products(read_catalogues.products_simple);
+    products_complex.add_missing_products(read_catalogues.products_complex);
+    engine.extra_components.add_missing_components(read_catalogues.extra_components);
     add_catalogue_names_of_the_job(engine);
     extra_info.project_file_name = QFileInfo(to_qstring(path)).fileName().toStdString();
     return true;

@@ -325,6 +325,11 @@ void TProfGridView::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    // The keys that add rows never begin an edit.
+    if (key == VK_INSERT || key == VK_ADD) {
+        event->accept();
+        return;
+    }
     QTableView::keyPressEvent(event);
 }
 
@@ -496,6 +501,16 @@ void TProfGridView::scrollContentsBy(int dx, int dy)
 
 void TProfGridView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
+    // Leaving a cell with its editor open: the value is checked first, and
+    // a refused one keeps the person in the cell with the editor.
+    if (!following_grid_ && grid_ && editor_ && grid_->EditorMode() && current != previous &&
+        !store_editor(editor_)) {
+        following_grid_ = true;
+        selectionModel()->setCurrentIndex(previous, QItemSelectionModel::ClearAndSelect);
+        following_grid_ = false;
+        editor_->setFocus();
+        return;
+    }
     QTableView::currentChanged(current, previous);
     if (following_grid_ || !grid_ || !current.isValid())
         return;

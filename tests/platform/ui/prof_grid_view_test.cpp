@@ -4,9 +4,15 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QImage>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QScrollBar>
+#include <vector>
 
 #include "platform/ui/prof_grid.h"
+#include "platform/ui/clipboard.h"
+#include "platform/ui/combo_box_ex.h"
 #include "platform/ui/prof_grid_view.h"
 
 namespace {
@@ -70,14 +76,14 @@ TEST(ProfGridView, EditsAndClicksReachTheGridAndItsEvents)
     TProfGridView view(grid);
     int changes = 0;
     int clicks = 0;
-    grid.OnCellChanged = [&](TProfGrid&, int, int) { ++changes; };
+    grid.OnCellChanged = [&](TProfGrid&, int, int, const QString&, QString&, bool&) { ++changes; };
     grid.OnCheckBoxClick = [&](TProfGrid&, int, int) { ++clicks; };
 
     view.model()->setData(view.index_of(2, 3), "125", Qt::EditRole);
     view.model()->setData(view.index_of(1, 3), Qt::Checked, Qt::CheckStateRole);
     EXPECT_EQ(grid.text(2, 3), "125");
     EXPECT_TRUE(grid.checked(1, 3));
-    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(changes, 1);
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(view.model()->flags(view.index_of(2, 0)) & Qt::ItemIsEditable);
 
@@ -135,10 +141,242 @@ TEST(ProfGridView, TheUsersSelectionAndPasteKeyReachTheGrid)
     if (QApplication::clipboard()->text() != "a\tb\nc\td\n")
         GTEST_SKIP() << "no clipboard on this platform";
     ASSERT_TRUE(grid.set_current_cell(2, 41));
+    // The grid has no paste key of its own: the program's key handler
+    // pastes, as the data grids' handlers do.
+    grid.OnKeyDown = [](TProfGrid& g, TKey key, TShiftState shift, bool& consumed) {
+        if (shift.ctrl && key == 'V') {
+            g.paste_text(clipboard_text());
+            consumed = true;
+        }
+    };
     QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
     QApplication::sendEvent(&view, &paste);
     EXPECT_EQ(grid.RowCount(), 43);
     EXPECT_EQ(grid.text(3, 41), "b");
     EXPECT_EQ(grid.text(2, 42), "c");
     EXPECT_EQ(view.model()->rowCount(), 43);
+}
+
+namespace {
+
+// A view shown and given the focus, as a person would find it.
+struct shown_view {
+    explicit shown_view(TProfGrid& grid) : view(grid)
+    {
+        view.resize(400, 300);
+        view.show();
+        view.activateWindow();
+        view.setFocus();
+        QApplication::processEvents();
+    }
+    // The open editor, when there is one (a closed one waits hidden for its
+    // deletion).
+    template <typename Editor>
+    Editor* editor() const
+    {
+        for (Editor* e : view.viewport()->findChildren<Editor*>(QString(), Qt::FindDirectChildrenOnly))
+            if (e->isVisible())
+                return e;
+        return nullptr;
+    }
+    // Makes the cell current and opens its editor, as a double click does.
+    template <typename Editor>
+    Editor* open_editor(int col, int row)
+    {
+        if (!view.grid()->set_current_cell(col, row))
+            return nullptr;
+        view.edit(view.index_of(col, row));
+        return editor<Editor>();
+    }
+    static void press(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QKeyEvent down(QEvent::KeyPress, key, modifiers);
+        QApplication::sendEvent(target, &down);
+        QApplication::processEvents();
+    }
+
+    TProfGridView view;
+};
+
+}  // namespace
+
+TEST(ProfGridView, AValueTypedIntoTheEditorIsCheckedBeforeItIsKept)
+{
+    TProfGrid grid;
+    fill_parts_like(grid);
+    std::vector<QString> seen;
+    grid.OnCellChanged = [&](TProfGrid&, int, int, const QString& old_text, QString& new_text, bool& can_exit) {
+        seen.push_back(old_text + ">" + new_text);
+        can_exit = new_text != "bad";
+    };
+    shown_view shown(grid);
+    auto* line = shown.open_editor<QLineEdit>(2, 3);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text(), "30");
+
+    line->setText("bad");
+    shown.press(line, Qt::Key_Return);
+    EXPECT_EQ(shown.editor<QLineEdit>(), line) << "a refused value keeps the editor open";
+    EXPECT_TRUE(grid.EditorMode());
+    EXPECT_EQ(grid.text(2, 3), "30");
+
+    line->setText("125");
+    shown.press(line, Qt::Key_Return);
+    EXPECT_EQ(grid.text(2, 3), "125");
+    EXPECT_FALSE(grid.EditorMode());
+    EXPECT_EQ(seen, (std::vector<QString>{"30>bad", "30>125"}));
+
+    // Escape leaves the cell as it was and asks nothing.
+    line = shown.open_editor<QLineEdit>(2, 4);
+    ASSERT_NE(line, nullptr);
+    line->setText("999");
+    shown.press(line, Qt::Key_Escape);
+    EXPECT_EQ(grid.text(2, 4), "40");
+    EXPECT_FALSE(grid.EditorMode());
+    EXPECT_EQ(seen.size(), 2u);
+}
+
+TEST(ProfGridView, TabInTheEditorKeepsTheTextAndReachesTheKeyHandler)
+{
+    TProfGrid grid;
+    fill_parts_like(grid);
+    std::vector<TKey> keys;
+    grid.OnKeyDown = [&](TProfGrid& g, TKey key, TShiftState, bool& consumed) {
+        keys.push_back(key);
+        // At the last column Tab appends a row, as the data grids do.
+        if (key == VK_TAB && g.Col() == g.last_visible_col()) {
+            const int row = g.append_row();
+            g.set_current_cell(g.first_visible_data_col(), row);
+            consumed = true;
+        }
+    };
+    shown_view shown(grid);
+    auto* line = shown.open_editor<QLineEdit>(5, 41);
+    ASSERT_NE(line, nullptr);
+    line->setText("end");
+    shown.press(line, Qt::Key_Tab);
+
+    EXPECT_EQ(grid.text(5, 41), "end");
+    EXPECT_EQ(keys, (std::vector<TKey>{VK_TAB}));
+    EXPECT_EQ(grid.RowCount(), 43);
+    EXPECT_EQ(grid.Row(), 42);
+    EXPECT_EQ(shown.view.currentIndex(), shown.view.index_of(grid.Col(), 42));
+}
+
+TEST(ProfGridView, APictureComboChoosesByIndex)
+{
+    TProfGrid grid;
+    fill_parts_like(grid);
+    TComboBoxEx grain;
+    for (const char* name : {"none", "along", "across"})
+        grain.add_item(name, -1);
+    grid.OnGetEditControl = [&](TProfGrid&, int col, int, QComboBox*& control) {
+        if (col == 4)
+            control = &grain;
+    };
+    grid.OnGetEditControlResult = [&](TProfGrid& g, int col, int row, QComboBox*, QString& text) {
+        g.set_custom_data(col, row, text.toInt());
+        text.clear();
+    };
+    shown_view shown(grid);
+    auto* combo = shown.open_editor<QComboBox>(4, 2);
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->count(), 3);
+    EXPECT_FALSE(combo->isEditable());
+    combo->setCurrentIndex(2);
+    shown.press(combo, Qt::Key_Return);
+    EXPECT_EQ(grid.custom_data(4, 2).toInt(), 2);
+    EXPECT_EQ(grid.text(4, 2), "");
+}
+
+TEST(ProfGridView, DeleteClearsTheSelectionThroughTheGrid)
+{
+    TProfGrid grid;
+    fill_parts_like(grid);
+    int cleared = 0;
+    grid.OnCellCleared = [&](TProfGrid&, int, int) { ++cleared; };
+    shown_view shown(grid);
+    shown.view.selectionModel()->select(QItemSelection(shown.view.index_of(2, 3), shown.view.index_of(2, 5)),
+                                        QItemSelectionModel::ClearAndSelect);
+    shown.press(&shown.view, Qt::Key_Delete);
+    EXPECT_EQ(grid.text(2, 3), "");
+    EXPECT_EQ(grid.text(2, 5), "");
+    EXPECT_EQ(grid.text(2, 6), "60");
+    EXPECT_EQ(cleared, 3);
+}
+
+TEST(ProfGridView, AHeaderClickSortsAndTheHeadingShowsTheIndicator)
+{
+    TProfGrid grid;
+    fill_parts_like(grid);
+    grid.set_column_sortable(2, true);
+    shown_view shown(grid);
+    QTableView* strip = shown.view.fixed_rows_view();
+    const QRect heading = strip->visualRect(shown.view.index_of(2, 0));
+    ASSERT_TRUE(heading.isValid());
+
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(heading.center()), strip->viewport()->mapToGlobal(QPointF(heading.center())),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(strip->viewport(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(heading.center()),
+                        strip->viewport()->mapToGlobal(QPointF(heading.center())), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(strip->viewport(), &release);
+    QApplication::processEvents();
+    EXPECT_EQ(grid.sorted_column(), 2);
+    EXPECT_TRUE(grid.sorted_ascending());
+    EXPECT_EQ(grid.text(2, 2), "20");
+
+    QApplication::sendEvent(strip->viewport(), &press);
+    QApplication::sendEvent(strip->viewport(), &release);
+    QApplication::processEvents();
+    EXPECT_FALSE(grid.sorted_ascending());
+    EXPECT_EQ(grid.text(2, 2), "410");
+
+    const QImage shot = strip->viewport()->grab(heading).toImage();
+    bool maroon = false;
+    for (int y = 0; y < shot.height() && !maroon; ++y)
+        for (int x = 0; x < shot.width() && !maroon; ++x)
+            maroon = shot.pixelColor(x, y) == QColor(128, 0, 0);
+    EXPECT_TRUE(maroon) << "the sorted column's heading carries the indicator";
+}
+
+TEST(ProfGridView, TheProgramGivesFocusAndScrollsToACell)
+{
+    TProfGrid grid;
+    fill_parts_like(grid);
+    shown_view shown(grid);
+    shown.view.clearFocus();
+    grid.SetFocus();
+    EXPECT_TRUE(shown.view.hasFocus() || QApplication::focusWidget() == &shown.view);
+    grid.scroll_into_view(2, 40);
+    QApplication::processEvents();
+    EXPECT_TRUE(shown.view.viewport()->rect().intersects(shown.view.visualRect(shown.view.index_of(2, 40))));
+}
+
+TEST(ProfGridView, ClickingAwayFromARefusedValueKeepsTheEditorWhereItIs)
+{
+    TProfGrid grid;
+    fill_parts_like(grid);
+    int asked = 0;
+    grid.OnCellChanged = [&](TProfGrid&, int, int, const QString&, QString& new_text, bool& can_exit) {
+        ++asked;
+        can_exit = new_text != "bad";
+    };
+    shown_view shown(grid);
+    auto* line = shown.open_editor<QLineEdit>(2, 3);
+    ASSERT_NE(line, nullptr);
+    line->setText("bad");
+    shown.view.setCurrentIndex(shown.view.index_of(2, 6));
+    QApplication::processEvents();
+    EXPECT_EQ(asked, 1) << "asked once";
+    EXPECT_EQ(grid.Row(), 3);
+    EXPECT_EQ(shown.view.currentIndex(), shown.view.index_of(2, 3));
+    EXPECT_EQ(shown.editor<QLineEdit>(), line);
+
+    line->setText("70");
+    shown.view.setCurrentIndex(shown.view.index_of(2, 6));
+    QApplication::processEvents();
+    EXPECT_EQ(grid.text(2, 3), "70");
+    EXPECT_EQ(grid.Row(), 6);
 }

@@ -16,11 +16,13 @@
 // a function of that subsystem's folder with the controls it works on.
 
 #include <QPointer>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "platform/ui/file_dialogs.h"
 #include "platform/ui/form.h"
+#include "views/results_page_2d.h"
 
 class QCheckBox;
 class QComboBox;
@@ -35,6 +37,8 @@ class QToolBar;
 class QToolButton;
 class QWidget;
 class TComboBox;
+class TImage;
+class TScrollBar;
 class TMenuItem;
 class TPageControl;
 class TPanel;
@@ -102,6 +106,29 @@ public:
     void update_results_toolbar();
     void clear_runs_menu();
     void add_runs_entry(int tag);
+
+    // The results views: the sheet page's scale, scroll bars, switches,
+    // grouping and tab hint; the 1D grid's options, columns and handlers;
+    // the Tabular command. See main_window_results_views.cpp.
+    void connect_results_views();
+    // One tab per result sheet, the first one shown.
+    void show_sheet_tabs();
+    void set_sheet_scale();
+    // The 1D grid in the form "As Text" chooses.
+    void refill_results_1d();
+    void results_view_as_tabular_tbClick();
+    // Until the hand editing loads the shown sheet itself it is told only
+    // whether the sheet's values could be made whole.
+    void load_sheet_into_arranger(bool multiplier_ok);
+    t_results_page_2d* results_page_2d = nullptr;
+    t_sheet_view_state sheet_view;
+    QToolButton* results_1D_columns_b = nullptr;
+    // Neighbours of the results views, set by the commands that own them:
+    // the 2D statistics refill (after a grouping and after Tabular), and
+    // the 1D grid's print and save (Ctrl+P, Ctrl+S).
+    std::function<void()> refill_statistics_2d;
+    std::function<void()> print_results_1d_grid;
+    std::function<void()> save_results_1d_grid;
 
     // State fields.
     bool parts_modified = false;
@@ -248,9 +275,9 @@ public:
     QWidget* p_sheets;
     QTabBar* tc_sheets;
     QWidget* p_sheet_area;
-    QLabel* im_sheet;
-    QScrollBar* sb_sheet_horizontal;
-    QScrollBar* sb_sheet_vertical;
+    TImage* im_sheet;
+    TScrollBar* sb_sheet_horizontal;
+    TScrollBar* sb_sheet_vertical;
     TPanel* pTmp;
     QStatusBar* StatusBar1;
     // The drawing's pop-up menu.

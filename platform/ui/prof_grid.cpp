@@ -1,5 +1,6 @@
 #include "platform/ui/prof_grid.h"
 
+#include <QFontMetrics>
 #include <QStringList>
 #include <algorithm>
 #include <numeric>
@@ -594,6 +595,11 @@ int TProfGrid::compare_rows(int col, int row1, int row2)
 {
     if (OnCompareCells)
         return OnCompareCells(*this, col, row1, row2);
+    return default_compare(col, row1, row2);
+}
+
+int TProfGrid::default_compare(int col, int row1, int row2) const
+{
     return compare_values(value(col, row1), value(col, row2));
 }
 
@@ -697,6 +703,47 @@ void TProfGrid::setFont(const QFont& font)
 {
     font_ = font;
     notify_layout();
+}
+
+int TProfGrid::RowHeight(int row) const
+{
+    int height = default_row_height_;
+    if (row < 0 || row >= RowCount())
+        return height;
+    for (const TProfGridCell& c : rows_[static_cast<std::size_t>(row)].cells) {
+        if (!c.picture.isNull())
+            height = std::max(height, c.picture.height() + 2);
+        if (multi_line_cells_ && c.value.isValid()) {
+            const int lines = static_cast<int>(c.value.toString().count(QLatin1Char('\n'))) + 1;
+            if (lines > 1)
+                height = std::max(height, lines * QFontMetrics(font_).lineSpacing() + 4);
+        }
+    }
+    return height;
+}
+
+void TProfGrid::setMultiLineCells(bool on)
+{
+    if (multi_line_cells_ == on)
+        return;
+    multi_line_cells_ = on;
+    notify_layout();
+}
+
+void TProfGrid::set_column_width_by_user(int col, int width)
+{
+    if (col < 0 || col >= ColCount())
+        return;
+    const int old_width = column(col).width;
+    set_column_width(col, width);
+    if (OnColumnResized)
+        OnColumnResized(*this, col, old_width);
+}
+
+void TProfGrid::key_down_by_user(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (OnKeyDown)
+        OnKeyDown(*this, key, modifiers);
 }
 
 void TProfGrid::setDefaultRowHeight(int height)

@@ -225,6 +225,9 @@ public:
     // sorts ascending, a second click on the same column descending.
     // Ignored for a column that is not sortable.
     void sort_by_header_click(int col);
+    // The comparison a sort uses without OnCompareCells, for a handler
+    // that keeps it for some columns.
+    int default_compare(int col, int row1, int row2) const;
     int sorted_column() const { return sort_column_; }
     bool sorted_ascending() const { return sort_ascending_; }
 
@@ -247,6 +250,12 @@ public:
     void setFont(const QFont& font);
     int DefaultRowHeight() const { return default_row_height_; }
     void setDefaultRowHeight(int height);
+    // A row is as tall as its tallest picture (with a pixel above and
+    // below) and, with multi-line cells, as its text lines; never below the
+    // default height.
+    int RowHeight(int row) const;
+    bool MultiLineCells() const { return multi_line_cells_; }
+    void setMultiLineCells(bool on);
     // Whether the user may edit data cells in the view.
     bool Editable() const { return editable_; }
     void setEditable(bool editable) { editable_ = editable; }
@@ -262,6 +271,11 @@ public:
     // ascending order.
     std::function<int(TProfGrid&, int col, int row1, int row2)> OnCompareCells;
     std::function<void(TProfGrid&, int col)> OnEndSort;
+    // The user gave a column a new width; old_width is the width before.
+    std::function<void(TProfGrid&, int col, int old_width)> OnColumnResized;
+    // A key pressed in the grid (not while a cell is being edited); Qt's
+    // key code and modifiers.
+    std::function<void(TProfGrid&, int key, Qt::KeyboardModifiers modifiers)> OnKeyDown;
     // Rows were added by a paste (first new row, count).
     std::function<void(TProfGrid&, int first_row, int count)> OnRowsAdded;
 
@@ -276,6 +290,11 @@ public:
     // (the enabled and rotation columns' boxes), which raises
     // OnCheckBoxClick the same way.
     void toggle_check_box_by_user(int col, int row);
+    // The user dragged a column to a new width: stored as set_column_width
+    // does, then OnColumnResized with the width it had.
+    void set_column_width_by_user(int col, int width);
+    // A key the view did not use itself; runs OnKeyDown.
+    void key_down_by_user(int key, Qt::KeyboardModifiers modifiers);
 
 private:
     struct row_record {
@@ -308,6 +327,7 @@ private:
     QFont font_;
     int default_row_height_ = 22;
     bool editable_ = true;
+    bool multi_line_cells_ = false;
     t_prof_grid_observer* observer_ = nullptr;
 };
 

@@ -88,6 +88,12 @@ void Tf_main_window::connect_results_views()
         },
         QString::fromUtf8(maker_support_email));
     results_page_2d->setParent(this);
+    // The option items check and uncheck themselves; their handlers read
+    // the new mark.
+    for (QMenu* menu : {pm_results_2d_additional, pm_results_1d_additional, pm_results_1d_columns})
+        for (QAction* action : menu->actions())
+            if (auto* item = dynamic_cast<TMenuItem*>(action))
+                item->setAutoCheck(true);
     results_page_2d->connect_controls();
 
     // The 1D page: every option refills the grid; the columns button opens

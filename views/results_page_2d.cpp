@@ -18,6 +18,7 @@
 
 #include "core/results/common_multiplier.h"
 #include "engine/cutting_engine.h"
+#include "platform/ui/bitmap.h"
 #include "platform/ui/hint_window.h"
 #include "platform/ui/image_control.h"
 #include "platform/ui/prof_grid.h"
@@ -179,9 +180,12 @@ void t_results_page_2d::set_sheet_scale()
     const t_solution_fractional_2d* sheet = selected_sheet();
     if (c_.tc_sheets->currentIndex() == -1 || !sheet)
         return;
-    TCanvas& canvas = c_.im_sheet->Canvas();
-    canvas.Font.assign_cad_font(app_settings.show_results.font);
-    const int text_height = canvas.TextHeight(u"A");
+    c_.im_sheet->Canvas().Font.assign_cad_font(app_settings.show_results.font);
+    // Measured on a bitmap in the same font: the image has nothing to
+    // measure with before its first picture.
+    TBitmap measure(1, 1);
+    measure.Canvas().Font.assign_cad_font(app_settings.show_results.font);
+    const int text_height = measure.Canvas().TextHeight(u"A");
     app_settings.show_results.show_info_2d.text_height = text_height;
     const t_sheet_scale_figures f =
         compute_sheet_scale(c_.im_sheet->width(), c_.im_sheet->height(), text_height,

@@ -127,8 +127,9 @@ protected:
                              &c_.group_similar_layouts_mi,   &c_.show_piece_index_only_mi, &c_.show_cant_mi,
                              &c_.show_waste_label_mi};
         for (QAction** item : items) {
-            *item = new TMenuItem(QString(), &host_);
-            (*item)->setCheckable(true);
+            auto* menu_item = new TMenuItem(QString(), &host_);
+            menu_item->setAutoCheck(true);
+            *item = menu_item;
         }
         hint_ = std::make_unique<QLabel>(nullptr, Qt::ToolTip);
         c_.hint_window = hint_.get();
@@ -372,7 +373,7 @@ TEST_F(results_page_test, TheHintShowsTheRepeatCountOfTheTabUnderThePointerForHa
 
     // Beside the tabs, and over a tab whose entry is gone, it hides.
     page_->tc_sheetsMouseMove(over_third, global);
-    page_->tc_sheetsMouseMove(QPoint(590, 5), global);
+    page_->tc_sheetsMouseMove(QPoint(5, 100), global);
     EXPECT_FALSE(hint_->isVisible());
     page_->tc_sheetsMouseMove(over_third, global);
     engine_.sheets_2d->clear();

@@ -17,6 +17,7 @@
 #include "platform/ui/prof_grid.h"
 #include "scripted_responder.h"
 #include "storage/app_settings.h"
+#include "storage/cut_list_text.h"
 #include "translations/ui_language.h"
 #include "views/tabular_view_window.h"
 
@@ -103,13 +104,15 @@ protected:
     }
 
     // Shows the window through the responder; the action runs while it is
-    // open.
-    void show(std::function<void(Tf_tabular_view_window&)> action = nullptr)
+    // open and answers the dialogs that inside scripts.
+    void show(std::function<void(Tf_tabular_view_window&)> action = nullptr, std::function<void()> inside = nullptr)
     {
         dialogs_.expect_modal(mrOk, [action](TForm& form) {
             if (action)
                 action(static_cast<Tf_tabular_view_window&>(form));
         });
+        if (inside)
+            inside();
         EXPECT_EQ(window_->ShowModal(), mrOk);
     }
 
@@ -207,10 +210,15 @@ TEST_F(tabular_window_test, EdgeBandAndGrindingColumnsFollowThePartsGridOptions)
 
 TEST_F(tabular_window_test, ASheetWithoutWastesHasAWastePageWithItsHeaderOnly)
 {
-    sheet_.wastes.clear();
     window_->set_source(tabular_mode_guillotine, &sheet_, nullptr, 0, false, false);
-    show([](Tf_tabular_view_window& w) { w.g_wastes_2d->setRowCount(7); });
+    show();
+    ASSERT_EQ(window_->g_wastes_2d->RowCount(), 2);
+    t_solution_fractional_2d bare = sheet_;
+    bare.wastes.clear();
+    window_->set_source(tabular_mode_guillotine, &bare, nullptr, 1, false, false);
+    show([](Tf_tabular_view_window& w) { EXPECT_TRUE(w.ts_wastes_2d->TabVisible()); });
     EXPECT_EQ(window_->g_wastes_2d->RowCount(), 1);
+    EXPECT_EQ(window_->g_wastes_2d->text(1, 0), "Length");
 }
 
 TEST_F(tabular_window_test, BarPiecesShowTheirPlacesWithThreeDecimals)
@@ -232,17 +240,20 @@ TEST_F(tabular_window_test, ExportWritesOnlyThePiecesTables)
 {
     window_->set_source(tabular_mode_guillotine, &sheet_, nullptr, 0, false, false);
     const QString name = QString::fromStdString(folder_.file("parts"));
-    dialogs_.expect_save(name + ".csv");
-    dialogs_.expect_save(name + ".csv");
-    // The dialog gives a name without extension the workbook's.
-    dialogs_.expect_save(name);
-    show([&](Tf_tabular_view_window& w) {
-        w.tb_exportClick();
-        w.pc_main->setActivePage(w.ts_wastes_2d);
-        w.tb_exportClick();
-        w.pc_main->setActivePage(w.ts_pieces_2d);
-        w.tb_exportClick();
-    });
+    show(
+        [&](Tf_tabular_view_window& w) {
+            w.tb_exportClick();
+            w.pc_main->setActivePage(w.ts_wastes_2d);
+            w.tb_exportClick();
+            w.pc_main->setActivePage(w.ts_pieces_2d);
+            w.tb_exportClick();
+        },
+        [&] {
+            dialogs_.expect_save(name + ".csv");
+            dialogs_.expect_save(name + ".csv");
+            // The dialog gives a name without extension the workbook's.
+            dialogs_.expect_save(name);
+        });
     ASSERT_EQ(services_.calls.size(), 3u);
     EXPECT_EQ(services_.calls[0].what, "csv");
     EXPECT_EQ(services_.calls[0].grid, window_->g_pieces_2d);
@@ -263,9 +274,11 @@ TEST_F(tabular_window_test, AFailedCsvExportNamesTheFileForBothTables)
     const QString name = QString::fromStdString(folder_.file("bar.csv"));
     for (int mode : {tabular_mode_bar_1d, tabular_mode_guillotine}) {
         window_->set_source(mode, &sheet_, &bar, 0, false, false);
-        dialogs_.expect_save(name);
-        dialogs_.expect_message(mrOk);
-        show([](Tf_tabular_view_window& w) { w.tb_exportClick(); });
+        show([](Tf_tabular_view_window& w) { w.tb_exportClick(); },
+             [&] {
+                 dialogs_.expect_save(name);
+                 dialogs_.expect_message(mrOk);
+             });
         EXPECT_EQ(dialogs_.records().back().text, "Cannot save the file: " + name);
         EXPECT_EQ(dialogs_.records().back().message_kind, mtError);
     }
@@ -304,11 +317,12 @@ TEST_F(tabular_window_test, TheCutProgramFileHasCrLfLinesAndNoByteOrderMark)
     engine_.parameters.rectangular.which_optimization_engine = 2;
     window_->set_source(tabular_mode_multi_stage, &sheet_, nullptr, 1, false, false);
     const std::string path = folder_.file("cuts.txt");
-    dialogs_.expect_save(QString::fromStdString(path));
-    show([](Tf_tabular_view_window& w) {
-        w.pc_main->setActivePage(w.ts_cuts_2d);
-        w.tb_advanced_exportClick();
-    });
+    show(
+        [](Tf_tabular_view_window& w) {
+            w.pc_main->setActivePage(w.ts_cuts_2d);
+            w.tb_advanced_exportClick();
+        },
+        [&] { dialogs_.expect_save(QString::fromStdString(path)); });
     EXPECT_EQ(services_.options_list_kind, 0);
     const QString offered = dialogs_.records().at(1).file_name;
     EXPECT_TRUE(QRegularExpression("^Cuts_Sheet#2_\\d{4}(_\\d\\d){5}$").match(offered).hasMatch())
@@ -329,11 +343,12 @@ TEST_F(tabular_window_test, TheRelativeCutProgramIsBuiltFromTheRelativeCuts)
 {
     window_->set_source(tabular_mode_multi_stage, &sheet_, nullptr, 0, false, false);
     const std::string path = folder_.file("relative.txt");
-    dialogs_.expect_save(QString::fromStdString(path));
-    show([](Tf_tabular_view_window& w) {
-        w.pc_main->setActivePage(w.ts_cuts_relative_2d);
-        w.tb_advanced_exportClick();
-    });
+    show(
+        [](Tf_tabular_view_window& w) {
+            w.pc_main->setActivePage(w.ts_cuts_relative_2d);
+            w.tb_advanced_exportClick();
+        },
+        [&] { dialogs_.expect_save(QString::fromStdString(path)); });
     EXPECT_EQ(services_.options_list_kind, 1);
     EXPECT_TRUE(dialogs_.records().at(1).file_name.startsWith("Cuts (Relative)_Sheet#1_"));
     my_utf8_string absolute, relative;

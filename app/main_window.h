@@ -107,15 +107,36 @@ public:
     void clear_runs_menu();
     void add_runs_entry(int tag);
 
+    // The optimisation run and the results page it fills: Start (also F9
+    // and "x"), the Runs entries that repeat a run by its seed, the
+    // clearing of results, the sheet drawing, the 1D list, the statistics
+    // and the marks of unplaced parts.
+    void start_tbClick();
+    void RunMenuClick(TMenuItem* entry);
+    void run_optimisation();
+    void clear_results();
+    void clear_all_results();
+    void show_sheet();
+    void redraw_sheet();
+    void fill_results_1d_as_text();
+    void fill_results_1d_graphic();
+    void fill_statistics_2d();
+    void fill_statistics_1d();
+    void fill_extra_components_statistics();
+    void fill_edge_bands_statistics();
+    void fill_price_summary();
+    void clear_statistics();
+    void mark_unplaced_parts();
+    // The Start button and the page changes, wired once.
+    void connect_run_and_results();
+
     // The results views: the sheet page's scale, scroll bars, switches,
     // grouping and tab hint; the 1D grid's options, columns and handlers;
     // the Tabular command. See main_window_results_views.cpp.
     void connect_results_views();
-    // One tab per result sheet, the first one shown.
-    void show_sheet_tabs();
     void set_sheet_scale();
-    // The 1D grid in the form "As Text" chooses.
-    void refill_results_1d();
+    // The 1D options: the grid refilled in the form "As Text" chooses.
+    void results_1D_show_piece_sizes_cbClick();
     void results_view_as_tabular_tbClick();
     // Until the hand editing loads the shown sheet itself it is told only
     // whether the sheet's values could be made whole.
@@ -123,10 +144,8 @@ public:
     t_results_page_2d* results_page_2d = nullptr;
     t_sheet_view_state sheet_view;
     QToolButton* results_1D_columns_b = nullptr;
-    // Neighbours of the results views, set by the commands that own them:
-    // the 2D statistics refill (after a grouping and after Tabular), and
-    // the 1D grid's print and save (Ctrl+P, Ctrl+S).
-    std::function<void()> refill_statistics_2d;
+    // The 1D grid's print and save (Ctrl+P, Ctrl+S), set by the commands
+    // that own them.
     std::function<void()> print_results_1d_grid;
     std::function<void()> save_results_1d_grid;
 
@@ -414,6 +433,9 @@ protected:
     void FormShow() override;
     void FormCloseQuery(bool& can_close) override;
     void FormClose(TCloseAction& action) override;
+    // F9 and "x" start a run.
+    void FormKeyDown(TKey& key, TShiftState shift) override;
+    void FormKeyPress(char16_t& key) override;
 
 private:
     // The 17 grids of the results, statistics and price pages.

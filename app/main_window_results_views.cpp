@@ -16,6 +16,7 @@
 #include "app/main_window_controls.h"
 #include "app/product_identity.h"
 #include "engine/cutting_engine.h"
+#include "platform/ui/application.h"
 #include "platform/ui/image_control.h"
 #include "platform/ui/menu_item.h"
 #include "platform/ui/page_control.h"
@@ -82,11 +83,7 @@ void Tf_main_window::connect_results_views()
     c.timer_quantity_hint = timer_quantity_hint;
     results_page_2d = new t_results_page_2d(
         c, sheet_view, [this](bool multiplier_ok) { load_sheet_into_arranger(multiplier_ok); },
-        [this] {
-            if (refill_statistics_2d)
-                refill_statistics_2d();
-        },
-        QString::fromUtf8(maker_support_email));
+        [this] { fill_statistics_2d(); }, QString::fromUtf8(maker_support_email));
     results_page_2d->setParent(this);
     // The option items check and uncheck themselves; their handlers read
     // the new mark.
@@ -105,11 +102,11 @@ void Tf_main_window::connect_results_views()
         bar->insertWidget(bar->count() - 1, results_1D_columns_b);
     for (QCheckBox* box : {results_1D_show_piece_sizes_cb, results_1D_show_piece_label_cb,
                            results_1D_pieces_as_text_cb})
-        connect(box, &QCheckBox::clicked, this, [this] { refill_results_1d(); });
+        connect(box, &QCheckBox::clicked, this, guarded([this] { results_1D_show_piece_sizes_cbClick(); }));
     for (QAction* item : {static_cast<QAction*>(results_1D_GroupIdentical_pieces_mi),
                           static_cast<QAction*>(results_1D_ShowCustomerName_mi),
                           static_cast<QAction*>(results_1D_ShowWasteSize_mi)})
-        connect(item, &QAction::triggered, this, [this] { refill_results_1d(); });
+        connect(item, &QAction::triggered, this, guarded([this] { results_1D_show_piece_sizes_cbClick(); }));
     const std::pair<TMenuItem*, column_entry t_results_1d_columns::*> options[] = {
         {results_1D_col_material_mi, &t_results_1d_columns::material},
         {results_1D_col_label_mi, &t_results_1d_columns::label},
@@ -117,29 +114,30 @@ void Tf_main_window::connect_results_views()
         {results_1D_col_waste_percent_mi, &t_results_1d_columns::waste_percent},
         {results_1D_col_price_mi, &t_results_1d_columns::price}};
     for (const auto& [item, entry] : options)
-        connect(item, &QAction::triggered, this, [this, item = item, entry = entry] {
+        connect(item, &QAction::triggered, this, guarded([this, item = item, entry = entry] {
             set_results_1d_column_option(*g_results_1d, results_1d_columns().*entry, item->isChecked());
-        });
+        }));
     g_results_1d->OnCompareCells = [](TProfGrid& grid, int col, int row1, int row2) {
         return compare_results_1d_cells(grid, col, row1, row2, results_1d_columns());
     };
     g_results_1d->OnEndSort = [](TProfGrid& grid, int) { renumber_results_1d_rows(grid); };
     g_results_1d->OnColumnResized = [this](TProfGrid& grid, int col, int old_width) {
         results_1d_column_resized(grid, col, old_width, results_1d_columns(), results_1D_pieces_as_text_cb->isChecked(),
-                                  [this] { refill_results_1d(); });
+                                  [this] { results_1D_show_piece_sizes_cbClick(); });
     };
     g_results_1d->OnKeyDown = [this](TProfGrid&, int key, Qt::KeyboardModifiers modifiers) {
         results_1d_key_down(key, modifiers, print_results_1d_grid, save_results_1d_grid);
     };
 
-    connect(results_view_as_tabular_tb, &QToolButton::clicked, this, [this] { results_view_as_tabular_tbClick(); });
+    connect(results_view_as_tabular_tb, &QToolButton::clicked, this,
+            guarded([this] { results_view_as_tabular_tbClick(); }));
 }
 
-void Tf_main_window::show_sheet_tabs()
+void Tf_main_window::show_sheet()
 {
-    results_page_2d->rebuild_tabs();
-    if (tc_sheets->count() > 0)
-        results_page_2d->show_sheet();
+    if (run_in_progress)
+        return;
+    results_page_2d->show_sheet();
 }
 
 void Tf_main_window::set_sheet_scale()
@@ -147,14 +145,31 @@ void Tf_main_window::set_sheet_scale()
     results_page_2d->set_sheet_scale();
 }
 
-void Tf_main_window::refill_results_1d()
+void Tf_main_window::redraw_sheet()
 {
-    static const t_list_of_bars no_bars;
-    const t_list_of_bars& bars = cutting_engine && cutting_engine->bars_1d ? *cutting_engine->bars_1d : no_bars;
+    results_page_2d->redraw_sheet();
+}
+
+void Tf_main_window::fill_results_1d_as_text()
+{
+    if (cutting_engine && cutting_engine->bars_1d)
+        ::fill_results_1d_as_text(*g_results_1d, *cutting_engine->bars_1d, results_1d_columns(),
+                                  results_1d_fill_of(*this));
+}
+
+void Tf_main_window::fill_results_1d_graphic()
+{
+    if (cutting_engine && cutting_engine->bars_1d)
+        ::fill_results_1d_graphic(*g_results_1d, *cutting_engine->bars_1d, results_1d_columns(),
+                                  results_1d_fill_of(*this));
+}
+
+void Tf_main_window::results_1D_show_piece_sizes_cbClick()
+{
     if (results_1D_pieces_as_text_cb->isChecked())
-        fill_results_1d_as_text(*g_results_1d, bars, results_1d_columns(), results_1d_fill_of(*this));
+        fill_results_1d_as_text();
     else
-        fill_results_1d_graphic(*g_results_1d, bars, results_1d_columns(), results_1d_fill_of(*this));
+        fill_results_1d_graphic();
 }
 
 void Tf_main_window::load_sheet_into_arranger(bool multiplier_ok)
@@ -189,6 +204,6 @@ void Tf_main_window::results_view_as_tabular_tbClick()
     } else {
         return;
     }
-    if (window.ShowModal() == mrOk && refill_statistics_2d)
-        refill_statistics_2d();
+    if (window.ShowModal() == mrOk)
+        fill_statistics_2d();
 }

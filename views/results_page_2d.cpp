@@ -2,10 +2,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCursor>
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -18,6 +16,7 @@
 
 #include "core/results/common_multiplier.h"
 #include "engine/cutting_engine.h"
+#include "platform/ui/application.h"
 #include "platform/ui/bitmap.h"
 #include "platform/ui/hint_window.h"
 #include "platform/ui/image_control.h"
@@ -49,15 +48,6 @@ bool checked(const QAbstractButton* box)
 {
     return box && box->isChecked();
 }
-
-// The hourglass for the life of the object.
-class t_busy_cursor {
-public:
-    t_busy_cursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~t_busy_cursor() { QApplication::restoreOverrideCursor(); }
-    t_busy_cursor(const t_busy_cursor&) = delete;
-    t_busy_cursor& operator=(const t_busy_cursor&) = delete;
-};
 
 // One scroll bar's maximum for the image's extent at the zoom.
 int scroll_max(int extent, double zoom)
@@ -108,31 +98,31 @@ t_results_page_2d::t_results_page_2d(const t_results_page_2d_controls& controls,
 
 void t_results_page_2d::connect_controls()
 {
-    connect(c_.tc_sheets, &QTabBar::currentChanged, this, [this] {
+    connect(c_.tc_sheets, &QTabBar::currentChanged, this, guarded([this] {
         if (!rebuilding_tabs_)
             tc_sheetsChange();
-    });
+    }));
     c_.tc_sheets->setMouseTracking(true);
     c_.tc_sheets->installEventFilter(this);
     c_.im_sheet->installEventFilter(this);
-    connect(c_.timer_quantity_hint, &QTimer::timeout, this, [this] { timer_quantity_hintTimer(); });
+    connect(c_.timer_quantity_hint, &QTimer::timeout, this, guarded([this] { timer_quantity_hintTimer(); }));
     c_.sb_horizontal->OnChange = [this] { sbHorizontalChange(); };
     c_.sb_vertical->OnChange = [this] { sbVerticalChange(); };
-    connect(c_.scale_cb, &QComboBox::currentIndexChanged, this, [this] { results_2D_scale_cbChange(); });
-    connect(c_.mirror_b, &QAbstractButton::clicked, this, [this] { results_2D_mirror_bClick(); });
+    connect(c_.scale_cb, &QComboBox::currentIndexChanged, this, guarded([this] { results_2D_scale_cbChange(); }));
+    connect(c_.mirror_b, &QAbstractButton::clicked, this, guarded([this] { results_2D_mirror_bClick(); }));
     connect(c_.group_similar_layouts_mi, &QAction::triggered, this,
-            [this] { results_2D_GroupSimilarLayouts_miClick(); });
+            guarded([this] { results_2D_GroupSimilarLayouts_miClick(); }));
     connect(c_.show_piece_index_only_mi, &QAction::triggered, this,
-            [this] { results_2D_show_piece_index_only_miClick(); });
+            guarded([this] { results_2D_show_piece_index_only_miClick(); }));
     for (QAbstractButton* box : {static_cast<QAbstractButton*>(c_.show_piece_sizes_cb),
                                  static_cast<QAbstractButton*>(c_.show_piece_label_cb)})
-        connect(box, &QAbstractButton::clicked, this, [this] { results_2D_show_piece_sizes_cbClick(); });
+        connect(box, &QAbstractButton::clicked, this, guarded([this] { results_2D_show_piece_sizes_cbClick(); }));
     for (QAction* item : {c_.show_customer_name_mi, c_.show_cant_mi})
-        connect(item, &QAction::triggered, this, [this] { results_2D_show_piece_sizes_cbClick(); });
+        connect(item, &QAction::triggered, this, guarded([this] { results_2D_show_piece_sizes_cbClick(); }));
     for (QAction* item : {c_.show_waste_sizes_mi, c_.show_waste_label_mi, c_.total_cutting_length_mi,
                           c_.show_material_mi, c_.show_label_sheet_mi, c_.show_utilization_mi,
                           c_.show_utilization_percent_mi, c_.show_sheet_index_mi, c_.show_cut_index_mi})
-        connect(item, &QAction::triggered, this, [this] { results_2D_ShowWasteSizes_miClick(); });
+        connect(item, &QAction::triggered, this, guarded([this] { results_2D_ShowWasteSizes_miClick(); }));
 }
 
 t_solution_fractional_2d* t_results_page_2d::selected_sheet() const
@@ -163,7 +153,7 @@ void t_results_page_2d::show_sheet()
     state_.sheet_zoom = 100.0;
     set_sheet_scale();
     // The drawing reaches the screen before the sheet is loaded for editing.
-    QCoreApplication::processEvents();
+    process_messages();
     t_solution_fractional_2d* sheet = selected_sheet();
     if (!sheet || !cutting_engine)
         return;

@@ -1,6 +1,5 @@
 #include "views/tabular_view_window.h"
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QToolBar>
@@ -13,6 +12,7 @@
 #include "engine/cutting_engine.h"
 #include "grids/grid_row_look.h"
 #include "platform/atomic_file.h"
+#include "platform/ui/application.h"
 #include "platform/ui/cad_font_conversion.h"
 #include "platform/ui/dialog_responder.h"
 #include "platform/ui/page_control.h"
@@ -85,15 +85,6 @@ void put_header(TProfGrid& grid, const column_entry& entry, int row, const QStri
     put(grid, entry, row, text);
 }
 
-// The hourglass for the life of the object.
-class t_busy_cursor {
-public:
-    t_busy_cursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~t_busy_cursor() { QApplication::restoreOverrideCursor(); }
-    t_busy_cursor(const t_busy_cursor&) = delete;
-    t_busy_cursor& operator=(const t_busy_cursor&) = delete;
-};
-
 // Back to the header rows, then one empty row per item.
 void start_table(TProfGrid& grid, int items)
 {
@@ -148,9 +139,9 @@ Tf_tabular_view_window::Tf_tabular_view_window(QWidget* parent) : TForm(parent)
     tb_advanced_export->setObjectName("tb_advanced_export");
     for (QToolButton* b : {tb_export, tb_print, tb_advanced_export})
         toolbar->addWidget(b);
-    connect(tb_export, &QToolButton::clicked, this, [this] { tb_exportClick(); });
-    connect(tb_print, &QToolButton::clicked, this, [this] { tb_printClick(); });
-    connect(tb_advanced_export, &QToolButton::clicked, this, [this] { tb_advanced_exportClick(); });
+    connect(tb_export, &QToolButton::clicked, this, guarded([this] { tb_exportClick(); }));
+    connect(tb_print, &QToolButton::clicked, this, guarded([this] { tb_printClick(); }));
+    connect(tb_advanced_export, &QToolButton::clicked, this, guarded([this] { tb_advanced_exportClick(); }));
 
     pc_main = new TPageControl(this);
     pc_main->setObjectName("pc_main");
@@ -161,7 +152,7 @@ Tf_tabular_view_window::Tf_tabular_view_window(QWidget* parent) : TForm(parent)
     g_cuts_relative_2d = add_grid_page(pc_main, ts_cuts_relative_2d, "ts_cuts_relative_2d", "g_cuts_relative_2d", 1,
                                        c.cuts_relative_2d.count_placed());
     g_pieces_1d = add_grid_page(pc_main, ts_pieces_1d, "ts_pieces_1d", "g_pieces_1d", 1, c.pieces_1d.count_placed());
-    connect(pc_main, &QTabWidget::currentChanged, this, [this] { pc_mainChange(); });
+    connect(pc_main, &QTabWidget::currentChanged, this, guarded([this] { pc_mainChange(); }));
 
     // The pieces table: single columns span both header rows, the edge
     // bands and the grinding are groups of four over their side names.

@@ -11,3 +11,7 @@
 #include "views/sheet_layout.h"
 #include "views/sheet_image.h"
 #include "views/sheet_print.h"
+#include "views/percent_text.h"
+#include "views/results_1d_view.h"
+#include "views/results_page_2d.h"
+#include "views/tabular_view_window.h"

@@ -47,9 +47,6 @@ protected:
     {
         Tf_main_window& w = window();
         w.resize(1100, 760);
-        w.pcMain->setActivePage(w.tsResults);
-        w.pc_results->show();
-        w.pc_results->setActivePage(w.ts_results_2d);
         QApplication::processEvents();
         return w;
     }
@@ -60,7 +57,7 @@ TEST_F(results_views_test, TheResultsPagesShowTheRunsSheetsAndBars)
     run_small_job();
     Tf_main_window& w = results_window();
     w.results_2D_show_sheet_index_mi->setChecked(true);
-    w.show_sheet_tabs();
+    w.show_results();
 
     ASSERT_EQ(w.tc_sheets->count(), engine_.sheets_2d->count);
     EXPECT_EQ(w.tc_sheets->currentIndex(), 0);
@@ -82,7 +79,7 @@ TEST_F(results_views_test, TheResultsPagesShowTheRunsSheetsAndBars)
 
     w.pc_results->setActivePage(w.ts_results_1d);
     w.results_1D_pieces_as_text_cb->setChecked(false);
-    w.refill_results_1d();
+    w.results_1D_show_piece_sizes_cbClick();
     const int pieces = app_settings.ui_settings.columns.results_1d.pieces.position;
     ASSERT_EQ(w.g_results_1d->RowCount(), 1 + engine_.bars_1d->count);
     for (int row = 1; row < w.g_results_1d->RowCount(); ++row) {
@@ -119,8 +116,8 @@ TEST_F(results_views_test, TabularShowsTheBarOfTheSelectedRowAfterASort)
 {
     run_small_job();
     Tf_main_window& w = results_window();
+    w.show_results();
     w.pc_results->setActivePage(w.ts_results_1d);
-    w.refill_results_1d();
     const int length = app_settings.ui_settings.columns.results_1d.length.position;
     w.g_results_1d->sort_by_column(length, false);
     w.g_results_1d->set_current_cell(length, 2);
@@ -142,10 +139,8 @@ TEST_F(results_views_test, TabularOnTheSheetsPageShowsTheSelectedSheet)
 {
     run_small_job();
     Tf_main_window& w = results_window();
-    w.show_sheet_tabs();
+    w.show_results();
     w.tc_sheets->setCurrentIndex(1);
-    int refills = 0;
-    w.refill_statistics_2d = [&] { ++refills; };
     dialogs_.expect_modal(mrOk, [&](TForm& form) {
         auto& tabular = static_cast<Tf_tabular_view_window&>(form);
         EXPECT_EQ(tabular.source_sheet, engine_.sheets_2d->at(1));
@@ -153,7 +148,6 @@ TEST_F(results_views_test, TabularOnTheSheetsPageShowsTheSelectedSheet)
         EXPECT_EQ(tabular.source_index, 1);
     });
     w.results_view_as_tabular_tbClick();
-    EXPECT_EQ(refills, 1);
 }
 
 TEST_F(results_views_test, TabularWithoutABarDoesNothing)

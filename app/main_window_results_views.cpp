@@ -20,6 +20,7 @@
 #include "platform/ui/image_control.h"
 #include "platform/ui/menu_item.h"
 #include "platform/ui/page_control.h"
+#include "platform/ui/panel.h"
 #include "platform/ui/prof_grid.h"
 #include "platform/ui/scroll_bar.h"
 #include "platform/ui/ui_text.h"
@@ -181,8 +182,14 @@ void Tf_main_window::results_view_as_tabular_tbClick()
 {
     if (!cutting_engine)
         return;
-    if (!f_tabular_view_window)
+    if (!f_tabular_view_window) {
         f_tabular_view_window = new Tf_tabular_view_window(this);
+        // Until the cut-program options window exists, the cut program is
+        // written with the templates as they are.
+        f_tabular_view_window->services.run_cut_program_options = [](const t_solution_fractional_2d&, int) {
+            return true;
+        };
+    }
     Tf_tabular_view_window& window = *f_tabular_view_window;
     TTabSheet* page = pc_results->ActivePage();
     if (page == ts_results_1d) {

@@ -152,8 +152,10 @@ void t_results_page_2d::show_sheet()
     }
     state_.sheet_zoom = 100.0;
     set_sheet_scale();
-    // The drawing reaches the screen before the sheet is loaded for editing.
-    process_messages();
+    // The drawing reaches the screen before the sheet is loaded for editing;
+    // only the image is painted, so that no other event (a click, a timer)
+    // runs in the middle of showing the results.
+    c_.im_sheet->repaint();
     t_solution_fractional_2d* sheet = selected_sheet();
     if (!sheet || !cutting_engine)
         return;

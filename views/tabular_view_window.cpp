@@ -316,6 +316,9 @@ void Tf_tabular_view_window::FormShow()
         pc_main->setActivePage(ts_pieces_2d);
     }
     tb_advanced_export->setEnabled(false);
+    // Exports and prints that nothing can carry out yet are not offered.
+    tb_export->setEnabled(bool(services.export_grid_to_text_file) || bool(services.export_grid_to_excel));
+    tb_print->setEnabled(services.run_print_dialog && services.print_grid);
     sdExcel.InitialDir = to_qstring(project_files.results_dir);
 }
 

@@ -4,9 +4,10 @@
 // the selected row after a sort.
 //
 // With KERFWISE_SCREENSHOT_DIR set, the window's results pages are saved
-// there as results_page.png.
+// there as results-sheets-and-bars.png.
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QPainter>
@@ -108,7 +109,7 @@ TEST_F(results_views_test, TheResultsPagesShowTheRunsSheetsAndBars)
         painter.drawPixmap(0, 0, sheets);
         painter.drawPixmap(0, sheets.height(), bars);
         painter.end();
-        EXPECT_TRUE(both.save(QDir(folder).filePath("results_page.png")));
+        EXPECT_TRUE(both.save(QDir(folder).filePath("results-sheets-and-bars.png")));
     }
 }
 

@@ -377,3 +377,21 @@ TEST(CutProgramBytes, EveryLineEndsWithCrLf)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(tabular_window_test, ExportAndPrintAreOfferedOnlyWhenSomethingCarriesThemOut)
+{
+    window_->set_source(tabular_mode_guillotine, &sheet_, nullptr, 0, false, false);
+    show([](Tf_tabular_view_window& w) {
+        EXPECT_TRUE(w.tb_export->isEnabled());
+        EXPECT_TRUE(w.tb_print->isEnabled());
+    });
+    window_->services = t_tabular_view_services();
+    show([](Tf_tabular_view_window& w) {
+        EXPECT_FALSE(w.tb_export->isEnabled());
+        EXPECT_FALSE(w.tb_print->isEnabled());
+    });
+}
+
+}  // namespace

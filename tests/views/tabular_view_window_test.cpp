@@ -54,7 +54,7 @@ struct recording_services {
         w.services.print_grid = [this](TProfGrid& g, const QString& title, const QString& header, double distance) {
             calls.push_back({"print " + title.toStdString() + " / " + header.toStdString() + " / " +
                                  std::to_string(distance),
-                             &g});
+                             &g, QString()});
         };
         w.services.run_cut_program_options = [this](const t_solution_fractional_2d&, int list_kind) {
             options_list_kind = list_kind;
@@ -331,9 +331,11 @@ TEST_F(tabular_window_test, TheCutProgramFileHasCrLfLinesAndNoByteOrderMark)
     ASSERT_FALSE(bytes.empty());
     EXPECT_NE(bytes.substr(0, 3), "\xEF\xBB\xBF");
     EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
-    for (std::size_t i = 0; i < bytes.size(); ++i)
-        if (bytes[i] == '\n')
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\n') {
             EXPECT_EQ(bytes[i - 1], '\r') << "at " << i;
+        }
+    }
     my_utf8_string expected;
     build_cut_list_text_2d_utf8(sheet_, expected, app_settings.show_results.export_cuts_settings, 2, 0);
     EXPECT_EQ(bytes, cut_program_file_bytes(expected.c_str()));

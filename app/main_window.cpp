@@ -21,9 +21,11 @@
 #include "dialogs/history_records.h"
 #include "platform/ui/align.h"
 #include "platform/ui/combo_box.h"
+#include "platform/ui/image_control.h"
 #include "platform/ui/menu_item.h"
 #include "platform/ui/page_control.h"
 #include "platform/ui/panel.h"
+#include "platform/ui/scroll_bar.h"
 
 Tf_main_window* f_main_window = nullptr;
 
@@ -66,6 +68,7 @@ Tf_main_window::Tf_main_window(QWidget* parent) : TForm(parent)
     setKeyPreview(true);
     connect_run_and_results();
     sheet_mouse_editing_ = new t_sheet_mouse_editing(im_sheet, &run_in_progress, &results_from_file);
+    connect_results_views();
 
     // The menu bar, the toolbar and the filling panel are aligned by hand,
     // so that the filling panel's can-resize rule is asked. The design puts
@@ -393,11 +396,12 @@ void Tf_main_window::build_results_2d_page()
     p_sheets = named(new QWidget(ts_results_2d), "p_sheets");
     tc_sheets = named(new QTabBar(p_sheets), "tc_sheets");
     p_sheet_area = named(new QWidget(p_sheets), "p_sheet_area");
-    im_sheet = named(new QLabel(p_sheet_area), "im_sheet");
-    im_sheet->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    im_sheet->setAutoFillBackground(true);
-    sb_sheet_horizontal = named(new QScrollBar(Qt::Horizontal, p_sheet_area), "sb_sheet_horizontal");
-    sb_sheet_vertical = named(new QScrollBar(Qt::Vertical, p_sheet_area), "sb_sheet_vertical");
+    im_sheet = named(new TImage(p_sheet_area), "im_sheet");
+    // The drawing takes the area's size; its picture never decides it.
+    im_sheet->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    im_sheet->setMinimumSize(1, 1);
+    sb_sheet_horizontal = named(new TScrollBar(Qt::Horizontal, p_sheet_area), "sb_sheet_horizontal");
+    sb_sheet_vertical = named(new TScrollBar(Qt::Vertical, p_sheet_area), "sb_sheet_vertical");
     pTmp = named(new TPanel(p_sheet_area), "pTmp");
     pTmp->setFrameShape(QFrame::StyledPanel);
     pTmp->setMinimumWidth(120);

@@ -16,11 +16,13 @@
 // a function of that subsystem's folder with the controls it works on.
 
 #include <QPointer>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "platform/ui/file_dialogs.h"
 #include "platform/ui/form.h"
+#include "views/results_page_2d.h"
 
 class QCheckBox;
 class QComboBox;
@@ -35,6 +37,8 @@ class QToolBar;
 class QToolButton;
 class QWidget;
 class TComboBox;
+class TImage;
+class TScrollBar;
 class TMenuItem;
 class TPageControl;
 class TPanel;
@@ -123,9 +127,28 @@ public:
     void fill_price_summary();
     void clear_statistics();
     void mark_unplaced_parts();
-    // The Start button, the page changes and the sheet tabs, wired once.
+    // The Start button and the page changes, wired once.
     void connect_run_and_results();
     void disconnect_run_and_results();
+
+    // The results views: the sheet page's scale, scroll bars, switches,
+    // grouping and tab hint; the 1D grid's options, columns and handlers;
+    // the Tabular command. See main_window_results_views.cpp.
+    void connect_results_views();
+    void set_sheet_scale();
+    // The 1D options: the grid refilled in the form "As Text" chooses.
+    void results_1D_show_piece_sizes_cbClick();
+    void results_view_as_tabular_tbClick();
+    // Until the hand editing loads the shown sheet itself it is told only
+    // whether the sheet's values could be made whole.
+    void load_sheet_into_arranger(bool multiplier_ok);
+    t_results_page_2d* results_page_2d = nullptr;
+    t_sheet_view_state sheet_view;
+    QToolButton* results_1D_columns_b = nullptr;
+    // The 1D grid's print and save (Ctrl+P, Ctrl+S), set by the commands
+    // that own them.
+    std::function<void()> print_results_1d_grid;
+    std::function<void()> save_results_1d_grid;
 
     // State fields.
     bool parts_modified = false;
@@ -272,9 +295,9 @@ public:
     QWidget* p_sheets;
     QTabBar* tc_sheets;
     QWidget* p_sheet_area;
-    QLabel* im_sheet;
-    QScrollBar* sb_sheet_horizontal;
-    QScrollBar* sb_sheet_vertical;
+    TImage* im_sheet;
+    TScrollBar* sb_sheet_horizontal;
+    TScrollBar* sb_sheet_vertical;
     TPanel* pTmp;
     QStatusBar* StatusBar1;
     // The drawing's pop-up menu.

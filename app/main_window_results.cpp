@@ -28,15 +28,6 @@ bool has_1d_results()
     return cutting_engine->bars_1d && cutting_engine->bars_1d->count > 0;
 }
 
-// "#n", and " (xk)" for a layout that stands for k identical sheets.
-QString sheet_tab_caption(int number, int repeats)
-{
-    QString caption = QStringLiteral("#%1").arg(number);
-    if (repeats >= 2)
-        caption += QStringLiteral(" (x%1)").arg(repeats);
-    return caption;
-}
-
 void remove_sheet_tabs(QTabBar* tabs)
 {
     const QSignalBlocker quiet(tabs);
@@ -89,22 +80,13 @@ void Tf_main_window::show_results()
 
     if (with_2d) {
         ts_results_2d->setTabVisible(true);
-        remove_sheet_tabs(tc_sheets);
-        {
-            const QSignalBlocker quiet(tc_sheets);
-            int number = 1;
-            for (auto* node = engine.sheets_2d->head; node; node = node->next, ++number)
-                tc_sheets->addTab(sheet_tab_caption(number, t_list_of_sheets_2d::item(node)->quantity));
-        }
+        // One tab per sheet, the first selected; shown below.
+        results_page_2d->rebuild_tabs();
         ts_stats_2D->setTabVisible(true);
         engine.compute_statistics_2d();
         pTmp->setVisible(engine.parameters.rectangular.which_optimization_engine == 0 && !results_from_file &&
                          !engine.sheets_2d->at(0)->accepted);
         fill_statistics_2d();
-        {
-            const QSignalBlocker quiet(tc_sheets);
-            tc_sheets->setCurrentIndex(0);
-        }
         show_sheet();
     }
     if (with_1d) {

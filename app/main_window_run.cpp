@@ -141,7 +141,6 @@ void Tf_main_window::connect_run_and_results()
     QObject::connect(pcMain, &QTabWidget::currentChanged, this, guarded([this](int) { update_results_toolbar(); }));
     QObject::connect(pc_results, &QTabWidget::currentChanged, this,
                      guarded([this](int) { update_results_toolbar(); }));
-    QObject::connect(tc_sheets, &QTabBar::currentChanged, this, guarded([this](int) { show_sheet(); }));
 }
 
 void Tf_main_window::disconnect_run_and_results()

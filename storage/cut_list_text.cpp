@@ -122,18 +122,19 @@ void build_cut_list_text_2d(const t_solution_fractional_2d& sheet, my_w_string& 
 }
 
 void build_cut_list_text_2d_utf8(const t_solution_fractional_2d& sheet, my_utf8_string& out,
-                                 const t_export_cuts_settings& settings, int layout_kind)
+                                 const t_export_cuts_settings& settings, int layout_kind, int relative)
 {
     out = my_utf8_string();
     t_cut_line_builder<my_utf8_string> line(out, settings, layout_kind);
-    for (std::size_t i = 0; i < sheet.cuts.size(); ++i) {
-        const t_cut_fractional& cut = sheet.cuts[i];
+    const std::vector<t_cut_fractional>& cuts = relative == 1 ? sheet.cuts_relative : sheet.cuts;
+    for (std::size_t i = 0; i < cuts.size(); ++i) {
+        const t_cut_fractional& cut = cuts[i];
         line.start_point(cut);
         if (!settings.start_end_cut_on_the_same_line)
             line.add("\n");
         line.prefix(settings.end_cut_prefix);
         line.end_point(cut);
-        if (i + 1 < sheet.cuts.size())
+        if (i + 1 < cuts.size())
             line.add("\n");
     }
 }

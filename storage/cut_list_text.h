@@ -15,7 +15,8 @@
 void build_cut_list_text_2d(const t_solution_fractional_2d& sheet, my_w_string& out,
                             const t_export_cuts_settings& settings, int layout_kind, int relative);
 
-// For the tabular view: the absolute cuts, lines joined by LF, no frame; the
-// end-point prefix is written on one-line cuts too.
+// For the tabular view: the absolute cuts (the relative ones when relative
+// is 1), lines joined by LF, no frame; the end-point prefix is written on
+// one-line cuts too.
 void build_cut_list_text_2d_utf8(const t_solution_fractional_2d& sheet, my_utf8_string& out,
-                                 const t_export_cuts_settings& settings, int layout_kind);
+                                 const t_export_cuts_settings& settings, int layout_kind, int relative = 0);

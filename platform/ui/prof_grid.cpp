@@ -1,6 +1,7 @@
 #include "platform/ui/prof_grid.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLocale>
 #include <QStringList>
 #include <algorithm>
@@ -978,6 +979,41 @@ void TProfGrid::setFont(const QFont& font)
 {
     font_ = font;
     notify_layout();
+}
+
+int TProfGrid::RowHeight(int row) const
+{
+    int height = default_row_height_;
+    if (row < 0 || row >= RowCount())
+        return height;
+    for (const TProfGridCell& c : rows_[static_cast<std::size_t>(row)].cells) {
+        if (!c.picture.isNull())
+            height = std::max(height, c.picture.height() + 2);
+        if (multi_line_cells_ && c.value.isValid()) {
+            const int lines = static_cast<int>(c.value.toString().count(QLatin1Char('\n'))) + 1;
+            if (lines > 1)
+                height = std::max(height, lines * QFontMetrics(font_).lineSpacing() + 4);
+        }
+    }
+    return height;
+}
+
+void TProfGrid::setMultiLineCells(bool on)
+{
+    if (multi_line_cells_ == on)
+        return;
+    multi_line_cells_ = on;
+    notify_layout();
+}
+
+void TProfGrid::set_column_width_by_user(int col, int width)
+{
+    if (col < 0 || col >= ColCount())
+        return;
+    const int old_width = column(col).width;
+    set_column_width(col, width);
+    if (OnColumnResized)
+        OnColumnResized(*this, col, old_width);
 }
 
 void TProfGrid::setDefaultRowHeight(int height)

@@ -330,6 +330,12 @@ public:
     void setFont(const QFont& font);
     int DefaultRowHeight() const { return default_row_height_; }
     void setDefaultRowHeight(int height);
+    // A row is as tall as its tallest picture (with a pixel above and
+    // below) and, with multi-line cells, as its text lines; never below the
+    // default height.
+    int RowHeight(int row) const;
+    bool MultiLineCells() const { return multi_line_cells_; }
+    void setMultiLineCells(bool on);
     // Whether the user may edit data cells in the view.
     bool Editable() const { return editable_; }
     void setEditable(bool editable) { editable_ = editable; }
@@ -364,6 +370,8 @@ public:
     std::function<void(TProfGrid&, int col)> OnEndSort;
     // A paste wrote the cell.
     std::function<void(TProfGrid&, int col, int row, const QString& text)> OnPastePlainText;
+    // The user gave a column a new width; old_width is the width before.
+    std::function<void(TProfGrid&, int col, int old_width)> OnColumnResized;
     // Rows were added by a paste (first new row, count).
     std::function<void(TProfGrid&, int first_row, int count)> OnRowsAdded;
 
@@ -375,6 +383,9 @@ public:
     // (the enabled and rotation columns' boxes), which raises
     // OnCheckBoxClick the same way.
     void toggle_check_box_by_user(int col, int row);
+    // The user dragged a column to a new width: stored as set_column_width
+    // does, then OnColumnResized with the width it had.
+    void set_column_width_by_user(int col, int width);
 
 private:
     struct row_record {
@@ -414,6 +425,7 @@ private:
     int edit_row_ = -1;
     QComboBox* edit_control_ = nullptr;
     QString editor_text_;
+    bool multi_line_cells_ = false;
     t_prof_grid_observer* observer_ = nullptr;
 };
 

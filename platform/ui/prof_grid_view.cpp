@@ -298,6 +298,12 @@ TProfGridView::TProfGridView(TProfGrid& grid, QWidget* parent)
             grid_->sort_by_header_click(index.column());
     });
 
+    // The strip's header is the one the user drags to resize a column.
+    connect(strip->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int col, int, int width) {
+        if (grid_ && !following_grid_ && col < grid_->ColCount() && grid_->column(col).width != width)
+            grid_->set_column_width_by_user(col, width);
+    });
+
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { selection_to_grid(); });
 
     grid.set_observer(this);
@@ -461,6 +467,9 @@ void TProfGridView::apply_layout()
         for (int r = 0; r < grid.RowCount(); ++r) {
             const bool fixed = r < grid.FixedRows();
             view->setRowHidden(r, view == this ? fixed : !fixed);
+            const int height = grid.RowHeight(r);
+            if (height != grid.DefaultRowHeight())
+                view->setRowHeight(r, height);
         }
     }
     for (const QRect& range : grid.merged_ranges()) {
@@ -532,6 +541,13 @@ void TProfGridView::grid_layout_changed()
 void TProfGridView::grid_cells_changed(int col1, int row1, int col2, int row2)
 {
     model_->cells_changed(col1, row1, col2, row2);
+    // A new picture or text may make its row taller or shorter.
+    if (grid_)
+        for (int r = std::max(row1, 0); r <= row2 && r < grid_->RowCount(); ++r) {
+            QTableView* view = r < grid_->FixedRows() ? fixed_rows_view_ : this;
+            if (view->rowHeight(r) != grid_->RowHeight(r))
+                view->setRowHeight(r, grid_->RowHeight(r));
+        }
 }
 
 void TProfGridView::grid_current_changed()

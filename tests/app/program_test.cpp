@@ -27,6 +27,7 @@
 #include "platform/registry.h"
 #include "platform/single_instance_lock.h"
 #include "platform/ui/application.h"
+#include "platform/ui/image_control.h"
 #include "platform/ui/menu_item.h"
 #include "platform/ui/page_control.h"
 #include "platform/ui/panel.h"
@@ -404,7 +405,8 @@ TEST_F(Program, FirstRunExampleJobRunsAndShowsItsResults)
         EXPECT_GT(w.tc_sheets->count(), 0);
         EXPECT_EQ(w.tc_sheets->tabText(0).left(2), "#1");
         EXPECT_GT(w.g_results_1d->RowCount(), w.g_results_1d->FixedRows());
-        EXPECT_FALSE(w.g_results_1d->text(w.g_results_1d->ColCount() - 1, w.g_results_1d->FixedRows()).isEmpty());
+        EXPECT_FALSE(
+            w.g_results_1d->cell(w.g_results_1d->ColCount() - 1, w.g_results_1d->FixedRows()).picture.isNull());
         EXPECT_EQ(w.runs_mi->Count(), 1);
         process_messages();
 

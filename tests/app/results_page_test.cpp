@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QAction>
 #include <QLabel>
 #include <QStatusBar>
@@ -86,10 +87,13 @@ TEST_F(results_page, bars_only_show_the_1d_pages)
     EXPECT_EQ(visible_pages(), (std::vector<std::string>{"ts_results_1d", "ts_statistics", "ts_stats_1D"}));
     EXPECT_EQ(w.pc_results->currentWidget(), w.ts_results_1d);
     EXPECT_EQ(w.pcMain->currentWidget(), w.tsResults);
-    // One row per bar with its summary in the pieces column.
+    // One row per bar with its picture in the pieces column, or its summary
+    // when the pieces are shown as text.
     const TProfGrid& grid = *w.g_results_1d;
     ASSERT_EQ(grid.RowCount(), grid.FixedRows() + 2);
     const int pieces = app_settings.ui_settings.columns.results_1d.pieces.position;
+    EXPECT_FALSE(grid.cell(pieces, grid.FixedRows()).picture.isNull());
+    w.results_1D_pieces_as_text_cb->click();
     EXPECT_TRUE(grid.text(pieces, grid.FixedRows()).contains("700")) << grid.text(pieces, grid.FixedRows()).toStdString();
 
     // The statistics: one row per material, the totals beside their names.

@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QImage>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -379,4 +381,50 @@ TEST(ProfGridView, ClickingAwayFromARefusedValueKeepsTheEditorWhereItIs)
     QApplication::processEvents();
     EXPECT_EQ(grid.text(2, 3), "70");
     EXPECT_EQ(grid.Row(), 6);
+}
+
+TEST(ProfGridView, RowsGrowToTheirPicturesAndLines)
+{
+    TProfGrid grid(3, 4, 1, 1);
+    grid.setDefaultRowHeight(22);
+    TProfGridView view(grid);
+    grid.set_picture(2, 1, QImage(40, 57, QImage::Format_RGB32));
+    EXPECT_EQ(grid.RowHeight(1), 59);
+    EXPECT_EQ(view.rowHeight(1), 59);
+    EXPECT_EQ(view.rowHeight(2), 22);
+
+    // A text of three lines makes its row taller only with multi-line cells.
+    grid.set_text(1, 2, "one\ntwo\nthree");
+    EXPECT_EQ(grid.RowHeight(2), 22);
+    grid.setMultiLineCells(true);
+    EXPECT_GE(grid.RowHeight(2), 3 * QFontMetrics(grid.Font()).lineSpacing());
+    EXPECT_EQ(view.rowHeight(2), grid.RowHeight(2));
+
+    grid.set_picture(2, 1, QImage());
+    EXPECT_EQ(view.rowHeight(1), 22);
+}
+
+TEST(ProfGridView, ColumnResizedAndKeysReachTheGridsEvents)
+{
+    TProfGrid grid(3, 4, 1, 1);
+    grid.set_column_width(1, 80);
+    TProfGridView view(grid);
+    std::vector<std::pair<int, int>> resized;
+    grid.OnColumnResized = [&](TProfGrid& g, int col, int old_width) {
+        resized.emplace_back(col, old_width);
+        g.set_column_width(col, old_width);  // refused, as a handler may
+    };
+    view.fixed_rows_view()->horizontalHeader()->resizeSection(1, 30);
+    ASSERT_EQ(resized.size(), 1u);
+    EXPECT_EQ(resized[0], std::make_pair(1, 80));
+    EXPECT_EQ(grid.column(1).width, 80);
+
+    std::vector<int> keys;
+    grid.OnKeyDown = [&](TProfGrid&, TKey key, TShiftState shift, bool&) {
+        if (shift.ctrl)
+            keys.push_back(key);
+    };
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_P, Qt::ControlModifier, "p");
+    QApplication::sendEvent(&view, &press);
+    EXPECT_EQ(keys, std::vector<int>{'P'});
 }

@@ -1,0 +1,162 @@
+// The results views in the real main window after a small run of sheets
+// and bars: the first sheet shown, tabs and zoom changing the drawing and
+// the scroll bars, one picture row per bar, and Tabular naming the bar of
+// the selected row after a sort.
+//
+// With KERFWISE_SCREENSHOT_DIR set, the window's results pages are saved
+// there as results-sheets-and-bars.png.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QPainter>
+#include <QTabBar>
+#include <QToolButton>
+#include <cstdlib>
+
+#include "../engine/engine_jobs.h"
+#include "main_window_fixture.h"
+#include "platform/ui/image_control.h"
+#include "platform/ui/menu_item.h"
+#include "platform/ui/page_control.h"
+#include "platform/ui/prof_grid.h"
+#include "platform/ui/scroll_bar.h"
+#include "views/results_1d_view.h"
+#include "views/tabular_view_window.h"
+
+namespace {
+
+class results_views_test : public main_window_fixture {
+protected:
+    void run_small_job()
+    {
+        make_quick(engine_);
+        add_part(engine_, "Oak", "700", "500", 3, "door");
+        add_part(engine_, "Oak", "300", "200", 2, "shelf");
+        add_stock(engine_, "Oak", "1000", "800", 5);
+        add_part(engine_, "Pine", "1700", "0", 2, "rail");
+        add_part(engine_, "Pine", "450", "0", 5, "post");
+        add_stock(engine_, "Pine", "3000", "0", 5);
+        add_stock(engine_, "Pine", "2000", "0", 5);
+        engine_.run_all_materials(nullptr, 0, 0);
+        ASSERT_TRUE(engine_.sheets_2d && engine_.sheets_2d->count >= 2);
+        ASSERT_TRUE(engine_.bars_1d && engine_.bars_1d->count >= 2);
+    }
+
+    Tf_main_window& results_window()
+    {
+        Tf_main_window& w = window();
+        w.resize(1100, 760);
+        QApplication::processEvents();
+        return w;
+    }
+};
+
+TEST_F(results_views_test, TheResultsPagesShowTheRunsSheetsAndBars)
+{
+    run_small_job();
+    Tf_main_window& w = results_window();
+    w.results_2D_show_sheet_index_mi->setChecked(true);
+    w.show_results();
+
+    ASSERT_EQ(w.tc_sheets->count(), engine_.sheets_2d->count);
+    EXPECT_EQ(w.tc_sheets->currentIndex(), 0);
+    EXPECT_EQ(w.tc_sheets->tabText(0), "#1");
+    const QImage first = w.im_sheet->picture().copy();
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(first.size(), w.im_sheet->size());
+    EXPECT_EQ(w.sb_sheet_horizontal->Max(), 10);
+
+    w.tc_sheets->setCurrentIndex(1);
+    const QImage second = w.im_sheet->picture().copy();
+    EXPECT_NE(second, first);
+
+    w.results_2D_scale_cb->setCurrentText("200%");
+    EXPECT_DOUBLE_EQ(w.sheet_view.sheet_zoom, 200.0);
+    EXPECT_EQ(w.sb_sheet_horizontal->Max(), w.im_sheet->width() + 10);
+    EXPECT_EQ(w.sb_sheet_vertical->Max(), w.im_sheet->height() + 10);
+    EXPECT_NE(w.im_sheet->picture(), second);
+
+    w.pc_results->setActivePage(w.ts_results_1d);
+    w.results_1D_pieces_as_text_cb->setChecked(false);
+    w.results_1D_show_piece_sizes_cbClick();
+    const int pieces = app_settings.ui_settings.columns.results_1d.pieces.position;
+    ASSERT_EQ(w.g_results_1d->RowCount(), 1 + engine_.bars_1d->count);
+    for (int row = 1; row < w.g_results_1d->RowCount(); ++row) {
+        EXPECT_FALSE(w.g_results_1d->cell(pieces, row).picture.isNull()) << row;
+        EXPECT_EQ(results_1d_bar_of_row(*w.g_results_1d, row), row - 1);
+    }
+
+    // The option boxes refill the grid in their form.
+    w.results_1D_pieces_as_text_cb->click();
+    EXPECT_TRUE(w.g_results_1d->cell(pieces, 1).picture.isNull());
+    EXPECT_FALSE(w.g_results_1d->text(pieces, 1).isEmpty());
+    w.results_1D_pieces_as_text_cb->click();
+    EXPECT_FALSE(w.g_results_1d->cell(pieces, 1).picture.isNull());
+
+    if (const char* folder = std::getenv("KERFWISE_SCREENSHOT_DIR")) {
+        w.pc_results->setActivePage(w.ts_results_2d);
+        w.results_2D_scale_cb->setCurrentIndex(0);
+        w.tc_sheets->setCurrentIndex(0);
+        QApplication::processEvents();
+        const QPixmap sheets = w.grab();
+        w.pc_results->setActivePage(w.ts_results_1d);
+        QApplication::processEvents();
+        const QPixmap bars = w.grab();
+        QImage both(sheets.width(), sheets.height() + bars.height(), QImage::Format_RGB32);
+        QPainter painter(&both);
+        painter.drawPixmap(0, 0, sheets);
+        painter.drawPixmap(0, sheets.height(), bars);
+        painter.end();
+        EXPECT_TRUE(both.save(QDir(folder).filePath("results-sheets-and-bars.png")));
+    }
+}
+
+TEST_F(results_views_test, TabularShowsTheBarOfTheSelectedRowAfterASort)
+{
+    run_small_job();
+    Tf_main_window& w = results_window();
+    w.show_results();
+    w.pc_results->setActivePage(w.ts_results_1d);
+    const int length = app_settings.ui_settings.columns.results_1d.length.position;
+    w.g_results_1d->sort_by_column(length, false);
+    w.g_results_1d->set_current_cell(length, 2);
+    const int bar = results_1d_bar_of_row(*w.g_results_1d, 2);
+    ASSERT_GE(bar, 0);
+
+    const t_solution_fractional_1d* shown = nullptr;
+    dialogs_.expect_modal(mrCancel, [&](TForm& form) {
+        auto& tabular = static_cast<Tf_tabular_view_window&>(form);
+        shown = tabular.source_bar;
+        EXPECT_EQ(tabular.source_index, bar);
+        EXPECT_EQ(tabular.source_mode, tabular_mode_bar_1d);
+    });
+    w.results_view_as_tabular_tb->click();
+    EXPECT_EQ(shown, engine_.bars_1d->at(bar));
+}
+
+TEST_F(results_views_test, TabularOnTheSheetsPageShowsTheSelectedSheet)
+{
+    run_small_job();
+    Tf_main_window& w = results_window();
+    w.show_results();
+    w.tc_sheets->setCurrentIndex(1);
+    dialogs_.expect_modal(mrOk, [&](TForm& form) {
+        auto& tabular = static_cast<Tf_tabular_view_window&>(form);
+        EXPECT_EQ(tabular.source_sheet, engine_.sheets_2d->at(1));
+        EXPECT_EQ(tabular.source_mode, engine_.parameters.rectangular.which_optimization_engine + 1);
+        EXPECT_EQ(tabular.source_index, 1);
+    });
+    w.results_view_as_tabular_tbClick();
+}
+
+TEST_F(results_views_test, TabularWithoutABarDoesNothing)
+{
+    Tf_main_window& w = results_window();
+    w.pc_results->setActivePage(w.ts_results_1d);
+    w.results_view_as_tabular_tbClick();
+    EXPECT_TRUE(dialogs_.records().empty());
+}
+
+}  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // The grids of the data page and their neighbours: the parts, stock and 1D
 // results grids (their columns and headers, the column boxes, rows to records
-// and back, cleaning and cell checks), the catalogue combo boxes, and the
+// and back, cleaning and cell checks, CSV and workbook exports), the
+// catalogue combo boxes, and the
 // import of parts and stock from tables with its readers.
 
 #include "grids/catalogue_combos.h"
@@ -10,6 +11,7 @@
 #include "grids/grain_images.h"
 #include "grids/grid_cells.h"
 #include "grids/grid_column_setup.h"
+#include "grids/grid_export.h"
 #include "grids/grid_headers.h"
 #include "grids/grid_row_look.h"
 #include "grids/grid_table_readers.h"

@@ -1,16 +1,10 @@
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <system_error>
 
-#include <unistd.h>
 #include <xlsxwriter.h>
 
-#include "platform/atomic_file.h"
 #include "storage/result_list_export.h"
 #include "storage/result_list_tables.h"
+#include "storage/xlsx_file.h"
 #include "translations/ui_texts.h"
 
 namespace {
@@ -58,38 +52,14 @@ private:
     lxw_row_t row_ = 0;
 };
 
-// The library writes only to a named file: the workbook goes to a private
-// temporary file, whose bytes then replace the target as every file does.
+// One worksheet's rows through the shared workbook writer.
 template <typename Fill>
 bool write_workbook(const char* path, Fill fill)
 {
-    if (!path)
-        return false;
-    std::error_code error;
-    std::string scratch = (std::filesystem::temp_directory_path(error) / "kw_xlsx_XXXXXX").string();
-    const int descriptor = ::mkstemp(scratch.data());
-    if (descriptor < 0)
-        return false;
-    ::close(descriptor);
-
-    bool written = false;
-    if (lxw_workbook* workbook = workbook_new(scratch.c_str())) {
-        if (lxw_worksheet* worksheet = workbook_add_worksheet(workbook, nullptr)) {
-            t_sheet_rows rows(worksheet);
-            fill(rows);
-        }
-        written = workbook_close(workbook) == LXW_NO_ERROR;
-    }
-    std::string bytes;
-    if (written) {
-        std::ifstream in(scratch, std::ios::binary);
-        std::ostringstream content;
-        content << in.rdbuf();
-        written = in.good() || in.eof();
-        bytes = content.str();
-    }
-    std::filesystem::remove(scratch, error);
-    return written && !bytes.empty() && write_file_atomically(path, bytes);
+    return path && write_workbook_file(path, [&](lxw_workbook&, lxw_worksheet& worksheet) {
+        t_sheet_rows rows(&worksheet);
+        fill(rows);
+    });
 }
 
 my_utf8_string fraction(const fractional_double& value)

@@ -73,3 +73,13 @@ bool open_document(const QString& path)
 {
     return dialog_responder().open_url(QUrl::fromLocalFile(path));
 }
+
+bool run_print_dialog(TPrinter& printer)
+{
+    return dialog_responder().print_dialog(printer);
+}
+
+void popup_menu_at(QMenu& menu, const QPoint& screen_point)
+{
+    dialog_responder().popup_menu(menu, screen_point);
+}

@@ -7,12 +7,15 @@
 // The free functions below are what the windows call; they ask whichever
 // responder is installed.
 
+#include <QPoint>
 #include <QString>
 #include <QUrl>
 
 #include "platform/ui/modal_result.h"
 
+class QMenu;
 class TForm;
+class TPrinter;
 class t_file_dialog;
 
 enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
@@ -63,6 +66,12 @@ public:
     virtual TModalResult show_modal(TForm& form) = 0;
     // Opens a web page, or a file with its default program.
     virtual bool open_url(const QUrl& url) = 0;
+    // The print dialog for the printer; on true the printer is set up as
+    // chosen (device, pages, copies, or a PDF file).
+    virtual bool print_dialog(TPrinter& printer) = 0;
+    // Pops the menu up at a point of the screen and returns once it is
+    // closed, after the chosen item (if any) ran.
+    virtual void popup_menu(QMenu& menu, const QPoint& screen_point) = 0;
 };
 
 // The responder in use; the program's own until another one is installed.
@@ -91,4 +100,7 @@ void ShowMessage(const QString& text);
 bool InputQuery(const QString& caption, const QString& prompt, QString& value);
 bool SelectDirectory(const QString& caption, QString& folder, bool allow_create);
 bool open_web_page(const QString& address);
+// The print dialog of a command (the windows' print dialog controls).
+bool run_print_dialog(TPrinter& printer);
+void popup_menu_at(QMenu& menu, const QPoint& screen_point);
 bool open_document(const QString& path);

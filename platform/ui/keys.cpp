@@ -28,3 +28,12 @@ TKey virtual_key_of(int qt_key)
     default: return 0;
     }
 }
+
+TKey virtual_key_of(const QKeyEvent& event)
+{
+    if (event.key() == Qt::Key_Plus && event.modifiers().testFlag(Qt::KeypadModifier))
+        return VK_ADD;
+    if (event.key() == Qt::Key_Backtab)
+        return VK_TAB;
+    return virtual_key_of(event.key());
+}

@@ -1,7 +1,12 @@
 #include "platform/ui/prof_grid.h"
 
+#include <QComboBox>
+#include <QLocale>
 #include <QStringList>
 #include <algorithm>
+#include <optional>
+
+#include "platform/ui/combo_box_ex.h"
 #include <numeric>
 
 namespace {
@@ -9,18 +14,31 @@ namespace {
 const TProfGridCell empty_cell{};
 
 
+// A value as a number: a number, or a text that reads as one with a
+// decimal point or in the user's own format.
+std::optional<double> number_of(const QVariant& value)
+{
+    if (variant_is_number(value))
+        return value.toDouble();
+    if (!value.isValid())
+        return std::nullopt;
+    const QString text = value.toString().trimmed();
+    bool ok = false;
+    double number = QLocale::c().toDouble(text, &ok);
+    if (!ok)
+        number = QLocale().toDouble(text, &ok);
+    return ok ? std::optional<double>(number) : std::nullopt;
+}
+
 int compare_values(const QVariant& a, const QVariant& b)
 {
-    const bool a_empty = !a.isValid() || a.toString().isEmpty();
-    const bool b_empty = !b.isValid() || b.toString().isEmpty();
-    if (a_empty || b_empty)
-        return a_empty == b_empty ? 0 : (a_empty ? -1 : 1);
-    if (variant_is_number(a) && variant_is_number(b)) {
-        const double x = a.toDouble();
-        const double y = b.toDouble();
-        return x < y ? -1 : (x > y ? 1 : 0);
-    }
-    return QString::compare(a.toString(), b.toString(), Qt::CaseInsensitive);
+    const std::optional<double> x = number_of(a);
+    const std::optional<double> y = number_of(b);
+    if (x && y)
+        return *x < *y ? -1 : (*x > *y ? 1 : 0);
+    const QString ta = a.isValid() ? a.toString() : QString();
+    const QString tb = b.isValid() ? b.toString() : QString();
+    return QString::compare(ta, tb, Qt::CaseInsensitive);
 }
 
 bool text_checks(const QString& field)
@@ -199,6 +217,8 @@ void TProfGrid::delete_rows(int first, int count)
 
 void TProfGrid::clamp_current()
 {
+    if (EditorMode() && !cell_takes_editor(edit_col_, edit_row_))
+        close_editor();
     if (!is_data_row(current_row_) || current_col_ < fixed_cols_ || current_col_ >= ColCount()) {
         const bool data_area = fixed_rows_ < RowCount() && fixed_cols_ < ColCount();
         current_col_ = data_area ? std::clamp(current_col_, fixed_cols_, ColCount() - 1) : -1;
@@ -349,6 +369,35 @@ int TProfGrid::absolute_to_visible(int col) const
     for (int c = 0; c < col; ++c)
         shown += columns_[static_cast<std::size_t>(c)].visible ? 1 : 0;
     return shown;
+}
+
+int TProfGrid::first_visible_data_col() const
+{
+    return next_visible_data_col(fixed_cols_ - 1);
+}
+
+int TProfGrid::last_visible_col() const
+{
+    for (int c = ColCount() - 1; c >= 0; --c)
+        if (column_visible(c))
+            return c;
+    return -1;
+}
+
+int TProfGrid::next_visible_data_col(int col) const
+{
+    for (int c = std::max(col + 1, fixed_cols_); c < ColCount(); ++c)
+        if (column_visible(c))
+            return c;
+    return -1;
+}
+
+int TProfGrid::previous_visible_data_col(int col) const
+{
+    for (int c = std::min(col - 1, ColCount() - 1); c >= fixed_cols_; --c)
+        if (column_visible(c))
+            return c;
+    return -1;
 }
 
 // --- cells -------------------------------------------------------------------
@@ -567,6 +616,8 @@ bool TProfGrid::set_current_cell(int col, int row)
 {
     if (!is_data_row(row) || col < fixed_cols_ || col >= ColCount())
         return false;
+    if (EditorMode() && (col != edit_col_ || row != edit_row_) && !end_edit())
+        return false;
     if (OnSelectCell) {
         bool can_select = true;
         OnSelectCell(*this, col, row, can_select);
@@ -588,19 +639,237 @@ void TProfGrid::setSelection(const QRect& selection)
         observer_->grid_current_changed();
 }
 
+void TProfGrid::SetFocus()
+{
+    if (observer_)
+        observer_->grid_focus_requested();
+}
+
+void TProfGrid::scroll_into_view(int col, int row)
+{
+    if (observer_ && valid_cell(col, row))
+        observer_->grid_scroll_to(col, row);
+}
+
+// --- editing -----------------------------------------------------------------
+
+bool TProfGrid::cell_takes_editor(int col, int row) const
+{
+    if (!is_data_row(row) || col < fixed_cols_ || col >= ColCount() || !editable_)
+        return false;
+    const TProfGridColumn& c = column(col);
+    return !c.read_only && c.format != TColumnFormat::check_box;
+}
+
+bool TProfGrid::begin_edit(int col, int row)
+{
+    if (EditorMode() && col == edit_col_ && row == edit_row_)
+        return true;
+    if (!cell_takes_editor(col, row) || !end_edit())
+        return false;
+    QComboBox* control = nullptr;
+    if (OnGetEditControl)
+        OnGetEditControl(*this, col, row, control);
+    edit_col_ = col;
+    edit_row_ = row;
+    edit_control_ = control;
+    editor_text_ = text(col, row);
+    if (auto* images = dynamic_cast<TComboBoxEx*>(control)) {
+        // The item index is the value: the custom data where the program
+        // keeps it (grain), else the text.
+        const QVariant& data = custom_data(col, row);
+        bool ok = false;
+        int index = data.isValid() ? data.toInt(&ok) : 0;
+        if (!ok)
+            index = editor_text_.toInt(&ok);
+        images->setCurrentIndex(ok && index < images->count() ? index : -1);
+    } else if (control) {
+        set_editor_text(editor_text_);
+    }
+    return true;
+}
+
+void TProfGrid::set_editor_text(const QString& text)
+{
+    if (!EditorMode())
+        return;
+    editor_text_ = text;
+    if (!edit_control_ || dynamic_cast<TComboBoxEx*>(edit_control_))
+        return;
+    edit_control_->setCurrentIndex(edit_control_->findText(text, Qt::MatchFixedString));
+    if (edit_control_->isEditable())
+        edit_control_->setEditText(text);
+}
+
+bool TProfGrid::end_edit()
+{
+    if (!EditorMode())
+        return true;
+    const int col = edit_col_;
+    const int row = edit_row_;
+    QString new_text = editor_text_;
+    if (edit_control_) {
+        if (dynamic_cast<TComboBoxEx*>(edit_control_))
+            new_text = QString::number(edit_control_->currentIndex());
+        if (OnGetEditControlResult)
+            OnGetEditControlResult(*this, col, row, edit_control_, new_text);
+    }
+    const QString old_text = text(col, row);
+    bool can_exit = true;
+    if (OnCellChanged)
+        OnCellChanged(*this, col, row, old_text, new_text, can_exit);
+    if (!can_exit)
+        return false;
+    // The handler may have moved or removed the cell's row (a sort, a
+    // clean-up); the text then has nowhere to go.
+    if (edit_col_ == col && edit_row_ == row && cell_takes_editor(col, row) && text(col, row) != new_text)
+        set_value(col, row, QVariant(new_text));
+    close_editor();
+    return true;
+}
+
+void TProfGrid::cancel_edit()
+{
+    close_editor();
+}
+
+void TProfGrid::close_editor()
+{
+    if (!EditorMode())
+        return;
+    edit_col_ = -1;
+    edit_row_ = -1;
+    edit_control_ = nullptr;
+    editor_text_.clear();
+    if (observer_)
+        observer_->grid_editor_closed();
+}
+
+bool TProfGrid::set_value_by_user(int col, int row, const QVariant& value)
+{
+    if (!begin_edit(col, row))
+        return false;
+    set_editor_text(value.isValid() ? value.toString() : QString());
+    return end_edit();
+}
+
+// --- keys --------------------------------------------------------------------
+
+void TProfGrid::move_current(int col, int row)
+{
+    if (col >= 0 && is_data_row(row) && set_current_cell(col, row))
+        scroll_into_view(col, row);
+}
+
+bool TProfGrid::key_down(TKey key, TShiftState shift)
+{
+    if (OnKeyDown) {
+        bool consumed = false;
+        OnKeyDown(*this, key, shift, consumed);
+        if (consumed)
+            return true;
+    }
+    const bool plain = !shift.shift && !shift.ctrl && !shift.alt;
+    const int col = current_col_;
+    const int row = current_row_;
+    switch (key) {
+    case VK_DELETE:
+        if (!plain || EditorMode())
+            return false;
+        clear_selected_cells();
+        return true;
+    case VK_TAB: {
+        if (shift.ctrl || shift.alt || row < 0)
+            return false;
+        if (!end_edit())
+            return true;
+        // Tab runs on through the row ends.
+        if (shift.shift) {
+            const int before = previous_visible_data_col(col);
+            if (before >= 0)
+                move_current(before, row);
+            else
+                move_current(last_visible_col(), row - 1);
+        } else {
+            const int after = next_visible_data_col(col);
+            if (after >= 0)
+                move_current(after, row);
+            else
+                move_current(first_visible_data_col(), row + 1);
+        }
+        return true;
+    }
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_UP:
+    case VK_DOWN: {
+        if (!plain || EditorMode() || row < 0)
+            return false;
+        if (key == VK_LEFT)
+            move_current(previous_visible_data_col(col), row);
+        else if (key == VK_RIGHT)
+            move_current(next_visible_data_col(col), row);
+        else
+            move_current(col, key == VK_UP ? row - 1 : row + 1);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void TProfGrid::clear_selected_cells()
+{
+    if (selection_.isEmpty())
+        return;
+    struct cell_ref {
+        int col;
+        int row;
+    };
+    std::vector<cell_ref> cleared;
+    {
+        t_grid_update update(*this);
+        for (int row = std::max(selection_.top(), fixed_rows_); row <= selection_.bottom(); ++row)
+            for (int col = std::max(selection_.left(), fixed_cols_); col <= selection_.right(); ++col) {
+                if (!column_visible(col) || column(col).read_only)
+                    continue;
+                set_value(col, row, QVariant());
+                cleared.push_back({col, row});
+            }
+    }
+    for (const cell_ref& c : cleared)
+        if (OnCellCleared)
+            OnCellCleared(*this, c.col, c.row);
+}
+
 // --- sorting -----------------------------------------------------------------
+
+int TProfGrid::default_compare(int col, int row1, int row2) const
+{
+    return compare_values(value(col, row1), value(col, row2));
+}
 
 int TProfGrid::compare_rows(int col, int row1, int row2)
 {
     if (OnCompareCells)
         return OnCompareCells(*this, col, row1, row2);
-    return compare_values(value(col, row1), value(col, row2));
+    return default_compare(col, row1, row2);
 }
 
 void TProfGrid::sort_by_column(int col, bool ascending)
 {
-    if (col < 0 || col >= ColCount() || RowCount() - fixed_rows_ < 2)
+    if (col < 0 || col >= ColCount() || !end_edit())
         return;
+    if (OnStartSort)
+        OnStartSort(*this, col);
+    sort_column_ = col;
+    sort_ascending_ = ascending;
+    if (RowCount() - fixed_rows_ < 2) {
+        notify_layout();  // the indicator moved
+        if (OnEndSort)
+            OnEndSort(*this, col);
+        return;
+    }
     split_cells(0, fixed_rows_, ColCount() - 1, RowCount() - 1);
     // The comparator sees the rows where they stand now: order indices,
     // then move the records once.
@@ -615,9 +884,7 @@ void TProfGrid::sort_by_column(int col, bool ascending)
     for (int r : order)
         sorted.push_back(std::move(rows_[static_cast<std::size_t>(r)]));
     std::move(sorted.begin(), sorted.end(), rows_.begin() + fixed_rows_);
-    sort_column_ = col;
-    sort_ascending_ = ascending;
-    notify_cells(0, fixed_rows_, ColCount() - 1, RowCount() - 1);
+    notify_layout();  // cells and the indicator
     if (OnEndSort)
         OnEndSort(*this, col);
 }
@@ -634,8 +901,10 @@ void TProfGrid::sort_by_header_click(int col)
 
 void TProfGrid::paste_text(const QString& text)
 {
-    if (!is_data_row(current_row_) || current_col_ < 0)
+    if (fixed_rows_ >= RowCount() || fixed_cols_ >= ColCount() || !end_edit())
         return;
+    const int first_row = std::max(selection_.isEmpty() ? current_row_ : selection_.top(), fixed_rows_);
+    const int first_col = std::max(selection_.isEmpty() ? current_col_ : selection_.left(), fixed_cols_);
     QString body = text;
     body.replace("\r\n", "\n");
     QStringList lines = body.split('\n');
@@ -644,31 +913,43 @@ void TProfGrid::paste_text(const QString& text)
     if (lines.isEmpty())
         return;
 
-    std::vector<int> targets;  // the shown columns from the current one
-    for (int c = current_col_; c < ColCount(); ++c)
+    std::vector<int> targets;  // the shown columns from the first one
+    for (int c = first_col; c < ColCount(); ++c)
         if (column(c).visible)
             targets.push_back(c);
 
-    t_grid_update update(*this);
+    struct written {
+        int col;
+        int row;
+        QString text;
+    };
+    std::vector<written> cells;
     const int first_new = RowCount();
-    const int needed = current_row_ + static_cast<int>(lines.size());
-    if (needed > RowCount())
-        setRowCount(needed);
-    for (int i = 0; i < lines.size(); ++i) {
-        const int row = current_row_ + i;
-        const QStringList fields = lines[i].split('\t');
-        for (int f = 0; f < fields.size() && f < static_cast<int>(targets.size()); ++f) {
-            const int col = targets[static_cast<std::size_t>(f)];
-            if (column(col).read_only)
-                continue;
-            if (cell(col, row).has_check_box && column(col).format == TColumnFormat::check_box)
-                set_checked(col, row, text_checks(fields[f]));
-            else
-                set_text(col, row, fields[f]);
+    {
+        t_grid_update update(*this);
+        const int needed = first_row + static_cast<int>(lines.size());
+        if (needed > RowCount())
+            setRowCount(needed);
+        for (int i = 0; i < lines.size(); ++i) {
+            const int row = first_row + i;
+            const QStringList fields = lines[i].split('\t');
+            for (int f = 0; f < fields.size() && f < static_cast<int>(targets.size()); ++f) {
+                const int col = targets[static_cast<std::size_t>(f)];
+                if (column(col).read_only)
+                    continue;
+                if (column(col).format == TColumnFormat::check_box)
+                    set_checked(col, row, text_checks(fields[f]));
+                else
+                    set_text(col, row, fields[f]);
+                cells.push_back({col, row, fields[f]});
+            }
         }
     }
     if (RowCount() > first_new && OnRowsAdded)
         OnRowsAdded(*this, first_new, RowCount() - first_new);
+    for (const written& c : cells)
+        if (OnPastePlainText)
+            OnPastePlainText(*this, c.col, c.row, c.text);
 }
 
 // --- bulk updates ------------------------------------------------------------
@@ -712,13 +993,6 @@ void TProfGrid::set_observer(t_prof_grid_observer* observer)
     observer_ = observer;
 }
 
-void TProfGrid::set_value_by_user(int col, int row, const QVariant& value)
-{
-    if (!is_data_row(row) || col < fixed_cols_ || col >= ColCount() || column(col).read_only)
-        return;
-    set_value(col, row, value);
-}
-
 void TProfGrid::toggle_check_box_by_user(int col, int row)
 {
     if (!valid_cell(col, row) || !has_check_box(col, row) || (is_data_row(row) && column(col).read_only))
@@ -731,8 +1005,6 @@ void TProfGrid::toggle_check_box_by_user(int col, int row)
 void TProfGrid::cell_changed(int col, int row)
 {
     notify_cells(col, row, col, row);
-    if (OnCellChanged)
-        OnCellChanged(*this, col, row);
 }
 
 void TProfGrid::notify_cells(int col1, int row1, int col2, int row2)

@@ -15,15 +15,31 @@
 //
 // Events are plain function objects: assign one to handle it, assign
 // nullptr (or use t_detached_event) to stop handling it for a while.
-// OnCellChanged follows every change of a value or a check box, whether the
-// program or the user made it; the grid operations that refill a grid hold
-// it back with t_grid_change_handlers_off.
+// The events tell what a person did: OnCellChanged follows an edit closed
+// in a cell's editor, OnCheckBoxClick a click on a check box, OnCellCleared
+// the Delete key, OnPastePlainText a paste. The program's own writes
+// (set_value, set_checked, clear_rows...) raise none of them; the grid
+// operations that refill a grid still hold the handlers back with
+// t_grid_change_handlers_off, so a change they make through a user path
+// stays quiet too.
+//
+// Editing. begin_edit opens the cell's editor: OnGetEditControl may choose a
+// combo box of the program's instead of the grid's text editor (a TComboBox
+// takes a text, a TComboBoxEx an item index, which is then the value). The
+// editor's text is set with set_editor_text (a combo's choice is read from
+// the combo itself); end_edit closes it: OnGetEditControlResult may rewrite
+// the text (and set the cell's picture and custom data), then OnCellChanged
+// sees the old and the new text, may change the new one, and may refuse to
+// let the user leave the cell, which keeps the editor open with the text
+// typed and stores nothing. A person goes through the same steps in the
+// view; set_value_by_user does all of them in one call.
 //
 // DisableControls/EnableControls bracket bulk updates: they nest, and the
 // view is refreshed once, when the outermost EnableControls comes.
 
 #include <QFont>
 #include <QImage>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QVariant>
@@ -32,6 +48,9 @@
 #include <vector>
 
 #include "platform/ui/canvas.h"
+#include "platform/ui/keys.h"
+
+class QComboBox;
 
 // A colour of a cell that follows the view's palette.
 constexpr TColor clDefault = -1;
@@ -90,6 +109,12 @@ public:
     // Cells of the rectangle (absolute columns) changed.
     virtual void grid_cells_changed(int col1, int row1, int col2, int row2) = 0;
     virtual void grid_current_changed() = 0;
+    // The program asked for the keyboard focus, or for a cell to be scrolled
+    // into view (absolute column).
+    virtual void grid_focus_requested() {}
+    virtual void grid_scroll_to(int col, int row) { (void)col; (void)row; }
+    // The grid's editor closed (end_edit or cancel_edit from the program).
+    virtual void grid_editor_closed() {}
     // The grid is going away; the view must forget it.
     virtual void grid_destroyed() {}
 };
@@ -150,6 +175,14 @@ public:
     int visible_col_count() const;
     int visible_to_absolute(int visible_col) const;
     int absolute_to_visible(int col) const;
+    // The first shown column that is not fixed and the last shown column
+    // (absolute), -1 when there is none: where keys that run off a row's
+    // end go.
+    int first_visible_data_col() const;
+    int last_visible_col() const;
+    // The shown data column after or before col, -1 past either end.
+    int next_visible_data_col(int col) const;
+    int previous_visible_data_col(int col) const;
 
     // --- cells ------------------------------------------------------------
     // Reading outside the grid gives an empty cell; writing there is ignored.
@@ -213,28 +246,78 @@ public:
     // Rows and absolute columns, inclusive; never reaches past the grid.
     QRect Selection() const { return selection_; }
     void setSelection(const QRect& selection);
+    // Gives the view the keyboard focus (nothing without a view).
+    void SetFocus();
+    // Scrolls the view so that the cell is seen.
+    void scroll_into_view(int col, int row);
+
+    // --- editing ----------------------------------------------------------
+    // Opens the editor of a data cell of an editable, writable column that
+    // is not a check-box column, closing an open one first; false when that
+    // one refused to close or the cell takes no editor.
+    bool begin_edit(int col, int row);
+    bool EditorMode() const { return edit_col_ >= 0; }
+    int edit_col() const { return edit_col_; }
+    int edit_row() const { return edit_row_; }
+    // The program's combo box in use, or null for the grid's text editor.
+    QComboBox* edit_control() const { return edit_control_; }
+    QString editor_text() const { return editor_text_; }
+    // A combo box editor also gets the text (chooses the item of that text).
+    void set_editor_text(const QString& text);
+    // Closes the editor and stores the text unless OnCellChanged refused it;
+    // true when the editor is closed (also when none was open).
+    bool end_edit();
+    // Closes the editor without storing anything.
+    void cancel_edit();
+    // Opens the cell's editor, types text into it and closes it; false
+    // when the cell takes no editor or the edit was refused (the editor
+    // then stays open).
+    bool set_value_by_user(int col, int row, const QVariant& value);
+
+    // --- keys -------------------------------------------------------------
+    // A key pressed in the grid (also with its editor open): OnKeyDown sees
+    // it first and may consume it. Otherwise the grid's own keys: Delete
+    // (no modifier, no editor open) clears the selection; Tab and Shift+Tab
+    // move to the next or previous shown data column, on to the next or
+    // previous row at a row's end; the arrows move the current cell (only
+    // with no editor open and without Shift). True when the key was used.
+    bool key_down(TKey key, TShiftState shift);
+    // Empties the values of the selected data cells of shown, writable
+    // columns and raises OnCellCleared for each; check boxes, pictures and
+    // custom data stay.
+    void clear_selected_cells();
 
     // --- sorting ----------------------------------------------------------
     // Sorts the data rows by the column, moving whole rows (values, check
-    // boxes, custom data, row data, cell styles); equal rows keep their
-    // order. Rows are compared with OnCompareCells when assigned, else by
-    // value (numbers by size, texts without regard to case). OnEndSort runs
-    // afterwards. Merges in the data rows are split first.
+    // boxes, custom data, pictures, row data, colours and styles); equal
+    // rows keep their order, and header rows never move. OnStartSort runs
+    // first; rows are compared with OnCompareCells when assigned, else with
+    // default_compare. OnEndSort runs afterwards. Merges in the data rows
+    // are split first.
     void sort_by_column(int col, bool ascending);
-    // What a click on the heading of a sortable column does: the first click
-    // sorts ascending, a second click on the same column descending.
-    // Ignored for a column that is not sortable.
+    // What a click or double click on the heading of a sortable column
+    // does: the first sorts ascending, the next on the same column
+    // descending, and so on. Ignored for a column that is not sortable.
     void sort_by_header_click(int col);
+    // The column the sort indicator stands on (-1 before any sort) and its
+    // direction.
     int sorted_column() const { return sort_column_; }
     bool sorted_ascending() const { return sort_ascending_; }
+    // The grid's own comparison of two cells of a column: values that both
+    // read as numbers (texts included, blanks around allowed) by size,
+    // anything else as texts without regard to case. Negative, 0 or
+    // positive.
+    int default_compare(int col, int row1, int row2) const;
 
     // --- paste ------------------------------------------------------------
-    // Tab-separated lines (LF or CR LF) written from the current cell to the
-    // right over shown columns and downwards, adding rows as needed; a
-    // trailing line end adds no row; fields beyond the last column are
-    // dropped. A check-box cell is checked by a field other than "", "0" and
-    // "false". Read-only columns keep their cells. Does nothing without a
-    // current data cell.
+    // Tab-separated lines (CR LF or LF) written from the selection's first
+    // cell (its top moved down to the first data row) to the right over
+    // shown columns and downwards, adding rows as needed; a trailing line
+    // end adds no row; fields beyond the last column are dropped. A cell of
+    // a check-box column is checked by a field other than "", "0" and
+    // "false". Read-only columns keep their cells. OnPastePlainText follows
+    // each cell written, OnRowsAdded the rows added. Does nothing on a grid
+    // without data rows or columns.
     void paste_text(const QString& text);
 
     // --- bulk updates -----------------------------------------------------
@@ -252,16 +335,35 @@ public:
     void setEditable(bool editable) { editable_ = editable; }
 
     // --- events -----------------------------------------------------------
-    // A cell's value or check box changed.
-    std::function<void(TProfGrid&, int col, int row)> OnCellChanged;
+    // The user closed a cell's editor. new_text is what the cell will hold
+    // (the handler may change it); clearing can_exit refuses the value and
+    // keeps the editor open. Raised also when the text did not change.
+    std::function<void(TProfGrid&, int col, int row, const QString& old_text, QString& new_text, bool& can_exit)>
+        OnCellChanged;
     // The user toggled a check box (after the change).
     std::function<void(TProfGrid&, int col, int row)> OnCheckBoxClick;
+    // The editor for the cell is about to open: leave control null for the
+    // grid's text editor, or give a TComboBox or TComboBoxEx of the
+    // program's.
+    std::function<void(TProfGrid&, int col, int row, QComboBox*& control)> OnGetEditControl;
+    // A combo box editor is closing with text (for a TComboBoxEx, its item
+    // index as text); the handler may change the text and the cell.
+    std::function<void(TProfGrid&, int col, int row, QComboBox* control, QString& text)> OnGetEditControlResult;
     // The current cell is about to move there; clear can_select to refuse.
     std::function<void(TProfGrid&, int col, int row, bool& can_select)> OnSelectCell;
+    // A key went down in the grid or its editor; set consumed to keep the
+    // grid from acting on it.
+    std::function<void(TProfGrid&, TKey key, TShiftState shift, bool& consumed)> OnKeyDown;
+    // Delete emptied the cell.
+    std::function<void(TProfGrid&, int col, int row)> OnCellCleared;
+    // A sort by the column begins.
+    std::function<void(TProfGrid&, int col)> OnStartSort;
     // Negative, 0 or positive as row1 sorts before, with or after row2 in
     // ascending order.
     std::function<int(TProfGrid&, int col, int row1, int row2)> OnCompareCells;
     std::function<void(TProfGrid&, int col)> OnEndSort;
+    // A paste wrote the cell.
+    std::function<void(TProfGrid&, int col, int row, const QString& text)> OnPastePlainText;
     // Rows were added by a paste (first new row, count).
     std::function<void(TProfGrid&, int first_row, int count)> OnRowsAdded;
 
@@ -269,9 +371,6 @@ public:
     void set_observer(t_prof_grid_observer* observer);
     t_prof_grid_observer* observer() const { return observer_; }
 
-    // The value the view's editor gave a cell: like set_value, but
-    // ignored for fixed cells and read-only columns.
-    void set_value_by_user(int col, int row, const QVariant& value);
     // The user clicked a check box: of a data cell, or of a header cell
     // (the enabled and rotation columns' boxes), which raises
     // OnCheckBoxClick the same way.
@@ -292,6 +391,9 @@ private:
     void notify_cells(int col1, int row1, int col2, int row2);
     void notify_layout();
     int compare_rows(int col, int row1, int row2);
+    bool cell_takes_editor(int col, int row) const;
+    void move_current(int col, int row);
+    void close_editor();
 
     std::vector<TProfGridColumn> columns_;
     std::vector<row_record> rows_;
@@ -308,6 +410,10 @@ private:
     QFont font_;
     int default_row_height_ = 22;
     bool editable_ = true;
+    int edit_col_ = -1;
+    int edit_row_ = -1;
+    QComboBox* edit_control_ = nullptr;
+    QString editor_text_;
     t_prof_grid_observer* observer_ = nullptr;
 };
 
@@ -325,12 +431,17 @@ private:
     Event saved_;
 };
 
-// The change handlers (OnCellChanged, OnCheckBoxClick, OnSelectCell) held
-// back while the program refills a grid.
+// The change handlers (OnCellChanged, OnCheckBoxClick, OnSelectCell,
+// OnCellCleared, OnPastePlainText) held back while the program refills a
+// grid.
 class t_grid_change_handlers_off {
 public:
     explicit t_grid_change_handlers_off(TProfGrid& grid)
-        : changed_(grid.OnCellChanged), check_box_(grid.OnCheckBoxClick), select_(grid.OnSelectCell)
+        : changed_(grid.OnCellChanged),
+          check_box_(grid.OnCheckBoxClick),
+          select_(grid.OnSelectCell),
+          cleared_(grid.OnCellCleared),
+          pasted_(grid.OnPastePlainText)
     {
     }
 
@@ -338,6 +449,8 @@ private:
     t_detached_event<decltype(TProfGrid::OnCellChanged)> changed_;
     t_detached_event<decltype(TProfGrid::OnCheckBoxClick)> check_box_;
     t_detached_event<decltype(TProfGrid::OnSelectCell)> select_;
+    t_detached_event<decltype(TProfGrid::OnCellCleared)> cleared_;
+    t_detached_event<decltype(TProfGrid::OnPastePlainText)> pasted_;
 };
 
 // DisableControls for the life of the object.

@@ -2,20 +2,38 @@
 
 #include <QAbstractTableModel>
 #include <QApplication>
-#include <QClipboard>
+#include <QComboBox>
+#include <QCompleter>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QHeaderView>
 #include <QPainter>
 #include <QPalette>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <algorithm>
+
+#include "platform/ui/combo_box_ex.h"
+#include "platform/ui/keys.h"
 
 namespace {
 
-// Draws a cell as the style does, then its picture at the cell's alignment.
+// The model's cell for a view index.
+int col_of(const QModelIndex& index) { return index.column(); }
+int row_of(const QModelIndex& index) { return index.row(); }
+
+}  // namespace
+
+// Draws a cell as the style does, then its picture at the cell's alignment
+// and, on the heading of the sorted column, the sort indicator. Makes the
+// editor the grid chose for a cell and hands the keys that leave a cell to
+// the view.
 class t_prof_grid_delegate : public QStyledItemDelegate {
 public:
-    t_prof_grid_delegate(TProfGrid** grid, QObject* parent) : QStyledItemDelegate(parent), grid_(grid) {}
+    t_prof_grid_delegate(TProfGrid** grid, TProfGridView* view, QObject* parent)
+        : QStyledItemDelegate(parent), grid_(grid), view_(view)
+    {
+    }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
@@ -23,25 +41,111 @@ public:
         const TProfGrid* grid = *grid_;
         if (!grid || !index.isValid())
             return;
-        const TProfGridCell& cell = grid->cell(index.column(), index.row());
-        if (cell.picture.isNull())
-            return;
-        const QSize size = cell.picture.size();
+        const TProfGridCell& cell = grid->cell(col_of(index), row_of(index));
         const QRect r = option.rect;
-        int x = r.left() + 2;
-        if (cell.picture_alignment == taCenter)
-            x = r.left() + (r.width() - size.width()) / 2;
-        else if (cell.picture_alignment == taRightJustify)
-            x = r.right() - 2 - size.width();
-        const int y = r.top() + (r.height() - size.height()) / 2;
-        painter->drawImage(x, y, cell.picture);
+        if (!cell.picture.isNull()) {
+            const QSize size = cell.picture.size();
+            int x = r.left() + 2;
+            if (cell.picture_alignment == taCenter)
+                x = r.left() + (r.width() - size.width()) / 2;
+            else if (cell.picture_alignment == taRightJustify)
+                x = r.right() - 2 - size.width();
+            const int y = r.top() + (r.height() - size.height()) / 2;
+            painter->drawImage(x, y, cell.picture);
+        }
+        if (shows_sort_indicator(*grid, col_of(index), row_of(index)))
+            draw_sort_indicator(*painter, r, grid->sorted_ascending());
+    }
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        TProfGrid* grid = *grid_;
+        if (!grid || !grid->begin_edit(col_of(index), row_of(index)))
+            return nullptr;
+        QComboBox* control = grid->edit_control();
+        if (!control) {
+            QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+            view_->editor_opened(editor);
+            return editor;
+        }
+        auto* editor = new QComboBox(parent);
+        view_->editor_opened(editor);
+        for (int i = 0; i < control->count(); ++i)
+            editor->addItem(control->itemIcon(i), control->itemText(i));
+        editor->setIconSize(control->iconSize());
+        // A list of names also takes a new name; a list of pictures only
+        // its items, whose index is the value.
+        const bool pictures = dynamic_cast<TComboBoxEx*>(control) != nullptr;
+        editor->setEditable(!pictures);
+        if (!pictures && editor->completer())
+            editor->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+        editor->setProperty("kw_pictures", pictures);
+        return editor;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        TProfGrid* grid = *grid_;
+        auto* combo = qobject_cast<QComboBox*>(editor);
+        if (!grid || !combo || !grid->edit_control()) {
+            if (auto* line = qobject_cast<QLineEdit*>(editor); line && grid)
+                line->setText(grid->editor_text());
+            else
+                QStyledItemDelegate::setEditorData(editor, index);
+            return;
+        }
+        combo->setCurrentIndex(grid->edit_control()->currentIndex());
+        if (combo->isEditable())
+            combo->setEditText(grid->editor_text());
+    }
+
+    // The view stores the text itself when the editor closes.
+    void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override {}
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            auto* editor = qobject_cast<QWidget*>(object);
+            if (editor && view_->editor_key(editor, *static_cast<QKeyEvent*>(event)))
+                return true;
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
     }
 
 private:
-    TProfGrid** grid_;
-};
+    static bool shows_sort_indicator(const TProfGrid& grid, int col, int row)
+    {
+        const int sorted = grid.sorted_column();
+        const int last_header = grid.FixedRows() - 1;
+        if (sorted < 0 || row > last_header)
+            return false;
+        const QRect range = grid.merged_range(col, row);
+        if (range.isNull())
+            return col == sorted && row == last_header;
+        return range.left() == sorted && range.right() == sorted && range.bottom() >= last_header;
+    }
 
-}  // namespace
+    static void draw_sort_indicator(QPainter& painter, const QRect& cell, bool ascending)
+    {
+        const int size = std::max(4, std::min(cell.height() / 3, 8));
+        const int x = cell.right() - 4 - size;
+        const int y = cell.top() + (cell.height() - size / 2) / 2;
+        QPolygon triangle;
+        if (ascending)
+            triangle << QPoint(x, y + size / 2) << QPoint(x + size, y + size / 2) << QPoint(x + size / 2, y);
+        else
+            triangle << QPoint(x, y) << QPoint(x + size, y) << QPoint(x + size / 2, y + size / 2);
+        painter.save();
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(128, 0, 0));  // maroon
+        painter.drawPolygon(triangle);
+        painter.restore();
+    }
+
+    TProfGrid** grid_;
+    TProfGridView* view_;
+};
 
 #include "platform/ui/qt_colors.h"
 
@@ -152,10 +256,8 @@ public:
             grid_->toggle_check_box_by_user(index.column(), index.row());
             return true;
         }
-        if (role == Qt::EditRole) {
-            grid_->set_value_by_user(index.column(), index.row(), QVariant(value.toString()));
-            return true;
-        }
+        if (role == Qt::EditRole)
+            return grid_->set_value_by_user(index.column(), index.row(), QVariant(value.toString()));
         return false;
     }
 
@@ -170,7 +272,7 @@ TProfGridView::TProfGridView(TProfGrid& grid, QWidget* parent)
       fixed_rows_view_(new QTableView(this))
 {
     setModel(model_.get());
-    setItemDelegate(new t_prof_grid_delegate(&grid_, this));
+    setItemDelegate(new t_prof_grid_delegate(&grid_, this, this));
     horizontalHeader()->hide();
     verticalHeader()->hide();
     setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -179,7 +281,7 @@ TProfGridView::TProfGridView(TProfGrid& grid, QWidget* parent)
 
     QTableView* strip = fixed_rows_view_;
     strip->setModel(model_.get());
-    strip->setItemDelegate(new t_prof_grid_delegate(&grid_, strip));
+    strip->setItemDelegate(new t_prof_grid_delegate(&grid_, this, strip));
     strip->horizontalHeader()->hide();
     strip->verticalHeader()->hide();
     strip->setFocusPolicy(Qt::NoFocus);
@@ -190,7 +292,8 @@ TProfGridView::TProfGridView(TProfGrid& grid, QWidget* parent)
     strip->setFrameShape(QFrame::NoFrame);
     strip->setHorizontalScrollMode(horizontalScrollMode());
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, strip->horizontalScrollBar(), &QScrollBar::setValue);
-    connect(strip, &QTableView::clicked, this, [this](const QModelIndex& index) {
+    // On the press: a double click brings one press, so it sorts once.
+    connect(strip, &QTableView::pressed, this, [this](const QModelIndex& index) {
         if (grid_ && index.isValid())
             grid_->sort_by_header_click(index.column());
     });
@@ -215,12 +318,104 @@ void TProfGridView::selection_to_grid()
 
 void TProfGridView::keyPressEvent(QKeyEvent* event)
 {
-    if (grid_ && event->matches(QKeySequence::Paste) && state() != EditingState) {
-        grid_->paste_text(QApplication::clipboard()->text());
+    const TKey key = virtual_key_of(*event);
+    const TShiftState shift = TShiftState::of(event->modifiers());
+    // Ctrl with a letter reaches the grid's key handler as the letter.
+    if (grid_ && (key != 0) && grid_->key_down(key, shift)) {
         event->accept();
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+QString TProfGridView::editor_text_of(QWidget* editor) const
+{
+    if (auto* combo = qobject_cast<QComboBox*>(editor))
+        return combo->currentText();
+    if (auto* line = qobject_cast<QLineEdit*>(editor))
+        return line->text();
+    return QString();
+}
+
+bool TProfGridView::store_editor(QWidget* editor)
+{
+    if (!grid_ || !grid_->EditorMode())
+        return true;
+    if (auto* combo = qobject_cast<QComboBox*>(editor); combo && grid_->edit_control()) {
+        QComboBox* control = grid_->edit_control();
+        control->setCurrentIndex(combo->currentIndex() < control->count() ? combo->currentIndex() : -1);
+        if (!combo->property("kw_pictures").toBool())
+            grid_->set_editor_text(combo->currentText());
+    } else {
+        grid_->set_editor_text(editor_text_of(editor));
+    }
+    storing_ = true;
+    const bool closed = grid_->end_edit();
+    storing_ = false;
+    return closed;
+}
+
+void TProfGridView::editor_opened(QWidget* editor)
+{
+    editor_ = editor;
+}
+
+bool TProfGridView::editor_key(QWidget* editor, const QKeyEvent& event)
+{
+    if (!grid_)
+        return false;
+    TKey key = virtual_key_of(event);
+    const TShiftState shift = TShiftState::of(event.modifiers());
+    const bool combo = qobject_cast<QComboBox*>(editor) != nullptr;
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+        // The arrows move the caret until it stands at the text's end.
+        if (key == VK_LEFT && (line->cursorPosition() > 0 || line->hasSelectedText()))
+            return false;
+        if (key == VK_RIGHT && (line->cursorPosition() < line->text().size() || line->hasSelectedText()))
+            return false;
+    }
+    switch (key) {
+    case VK_TAB:
+    case VK_LEFT:
+    case VK_RIGHT:
+        break;
+    case VK_UP:
+    case VK_DOWN:
+        if (combo)
+            return false;  // they choose the combo's items
+        break;
+    default:
+        return false;
+    }
+    if (!store_editor(editor))
+        return true;  // refused: the editor stays with its text
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    grid_->key_down(key, shift);
+    return true;
+}
+
+void TProfGridView::commitData(QWidget* editor)
+{
+    if (storing_)
+        return;
+    refused_ = !store_editor(editor);
+}
+
+void TProfGridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    if (storing_)
+        return;
+    if (refused_) {
+        // The value was refused: the person corrects it where it stands.
+        refused_ = false;
+        editor->setFocus();
+        return;
+    }
+    editor_ = nullptr;
+    if (grid_ && grid_->EditorMode())
+        grid_->cancel_edit();  // Escape, or the editor went without a commit
+    QTableView::closeEditor(editor, hint == QAbstractItemDelegate::RevertModelCache ? hint
+                                                                                     : QAbstractItemDelegate::NoHint);
 }
 
 TProfGridView::~TProfGridView()
@@ -333,6 +528,27 @@ void TProfGridView::grid_current_changed()
     setCurrentIndex(index);
     scrollTo(index);
     following_grid_ = false;
+}
+
+void TProfGridView::grid_focus_requested()
+{
+    setFocus(Qt::OtherFocusReason);
+}
+
+void TProfGridView::grid_scroll_to(int col, int row)
+{
+    scrollTo(index_of(col, row));
+}
+
+void TProfGridView::grid_editor_closed()
+{
+    // The program closed the editor (a sort, a move of the current cell):
+    // the widget goes with it.
+    if (storing_ || !editor_)
+        return;
+    QWidget* editor = editor_;
+    editor_ = nullptr;
+    QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 void TProfGridView::grid_destroyed()

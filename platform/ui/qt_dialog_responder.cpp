@@ -5,11 +5,14 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPushButton>
 
 #include "platform/ui/file_dialogs.h"
 #include "platform/ui/form.h"
+#include "platform/ui/printer.h"
 
 namespace {
 
@@ -157,4 +160,15 @@ TModalResult t_qt_dialog_responder::show_modal(TForm& form)
 bool t_qt_dialog_responder::open_url(const QUrl& url)
 {
     return QDesktopServices::openUrl(url);
+}
+
+bool t_qt_dialog_responder::print_dialog(TPrinter& printer)
+{
+    QPrintDialog dialog(&printer.device(), QApplication::activeWindow());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void t_qt_dialog_responder::popup_menu(QMenu& menu, const QPoint& screen_point)
+{
+    menu.exec(screen_point);
 }

@@ -13,4 +13,6 @@ public:
     bool choose_folder(const QString& caption, QString& folder, bool allow_create) override;
     TModalResult show_modal(TForm& form) override;
     bool open_url(const QUrl& url) override;
+    bool print_dialog(TPrinter& printer) override;
+    void popup_menu(QMenu& menu, const QPoint& screen_point) override;
 };

@@ -125,7 +125,7 @@ TEST_F(parts_cleaning, cells_are_normalised)
     grid->set_text(c.grinding_left.position, 2, "ab");
     grid->set_text(c.grinding_right.position, 2, "1/2");
     int changes = 0;
-    grid->OnCellChanged = [&](TProfGrid&, int, int) { ++changes; };
+    grid->OnCellChanged = [&](TProfGrid&, int, int, const QString&, QString&, bool&) { ++changes; };
 
     EXPECT_EQ(clean(*grid), 0);
     EXPECT_EQ(changes, 0) << "cleaning is not an edit";

@@ -158,7 +158,7 @@ TEST_F(parts_rows, filling_a_grid_is_not_taken_for_user_edits)
 {
     auto grid = parts_grid(1);
     int changes = 0;
-    grid->OnCellChanged = [&](TProfGrid&, int, int) { ++changes; };
+    grid->OnCellChanged = [&](TProfGrid&, int, int, const QString&, QString&, bool&) { ++changes; };
     t_parts_fractional_or_true_shape_array parts;
     parts.items.push_back(part("10", "5", 1, u"a"));
     parts_array_to_grid(*grid, parts, c);
@@ -166,7 +166,7 @@ TEST_F(parts_rows, filling_a_grid_is_not_taken_for_user_edits)
     reset_parts_grid(*grid);
     EXPECT_EQ(changes, 0);
     ASSERT_TRUE(grid->OnCellChanged) << "the handler is given back";
-    grid->set_text(1, 2, "7");
+    EXPECT_TRUE(grid->set_value_by_user(1, 2, "7"));
     EXPECT_EQ(changes, 1);
 }
 

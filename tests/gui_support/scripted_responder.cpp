@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QMenu>
+
 #include "platform/ui/file_dialogs.h"
+#include "platform/ui/printer.h"
 
 namespace {
 
@@ -16,6 +19,8 @@ const char* kind_name(t_dialog_record::kind what)
     case t_dialog_record::kind::save: return "save dialog";
     case t_dialog_record::kind::folder: return "folder chooser";
     case t_dialog_record::kind::modal: return "modal window";
+    case t_dialog_record::kind::print: return "print dialog";
+    case t_dialog_record::kind::popup: return "pop-up menu";
     }
     return "dialog";
 }
@@ -64,6 +69,16 @@ void t_scripted_responder::expect_folder(const QString& folder)
 void t_scripted_responder::expect_modal(TModalResult answer_result, std::function<void(TForm&)> action)
 {
     script_.push_back(answer(t_dialog_record::kind::modal, answer_result, true, QString(), 0, std::move(action)));
+}
+
+void t_scripted_responder::expect_print(const QString& pdf_path)
+{
+    script_.push_back(answer(t_dialog_record::kind::print, mrNone, !pdf_path.isNull(), pdf_path));
+}
+
+void t_scripted_responder::expect_popup(const QString& item_text)
+{
+    script_.push_back(answer(t_dialog_record::kind::popup, mrNone, !item_text.isNull(), item_text));
 }
 
 QStringList t_scripted_responder::texts() const
@@ -182,4 +197,39 @@ bool t_scripted_responder::open_url(const QUrl& url)
 {
     opened_urls_.push_back(url);
     return true;
+}
+
+bool t_scripted_responder::print_dialog(TPrinter& printer)
+{
+    t_dialog_record record;
+    record.what = t_dialog_record::kind::print;
+    record.text = printer.Title();
+    const answer* given = next(record.what, record);
+    if (!given || !given->ok)
+        return false;
+    printer.set_output_file(given->value);
+    return true;
+}
+
+void t_scripted_responder::popup_menu(QMenu& menu, const QPoint& screen_point)
+{
+    t_dialog_record record;
+    record.what = t_dialog_record::kind::popup;
+    record.text = menu.title();
+    record.point = screen_point;
+    for (QAction* action : menu.actions())
+        record.items << (action->isSeparator() ? QString() : action->text());
+    const answer* given = next(record.what, record);
+    if (!given || !given->ok)
+        return;
+    const QString wanted = given->value;
+    for (QAction* action : menu.actions())
+        if (!action->isSeparator() && action->text() == wanted) {
+            if (!action->isEnabled())
+                ADD_FAILURE() << "The menu item \"" << wanted.toStdString() << "\" is disabled";
+            else
+                action->trigger();
+            return;
+        }
+    ADD_FAILURE() << "The menu has no item \"" << wanted.toStdString() << "\"";
 }

@@ -11,6 +11,7 @@
 //   window.save_clicked();
 //   EXPECT_EQ(dialogs.records().at(0).text, "Save the changes?");
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <deque>
@@ -22,7 +23,7 @@
 #include "qt_printers.h"
 
 struct t_dialog_record {
-    enum class kind { message, show_message, input, open, save, folder, modal };
+    enum class kind { message, show_message, input, open, save, folder, modal, print, popup };
 
     kind what = kind::message;
     // The message, the input prompt, or the window's class name.
@@ -40,6 +41,9 @@ struct t_dialog_record {
     bool overwrite_prompt = false;
     // Folder chooser: the starting folder and whether creating was allowed.
     bool allow_create = false;
+    // Pop-up menu: the items' texts (separators empty) and the point.
+    QStringList items;
+    QPoint point;
 };
 
 class t_scripted_responder : public t_dialog_responder {
@@ -58,6 +62,12 @@ public:
     // The window's show handler runs, then action, then it closes with
     // answer (or the result the action left, when answer is mrNone).
     void expect_modal(TModalResult answer, std::function<void(TForm&)> action = nullptr);
+    // The print dialog: a null path cancels it; otherwise the job goes to
+    // that PDF file.
+    void expect_print(const QString& pdf_path);
+    // A pop-up menu: the item of that text is chosen (its action runs); a
+    // null text closes the menu without a choice.
+    void expect_popup(const QString& item_text = QString());
 
     const std::vector<t_dialog_record>& records() const { return records_; }
     // The texts of all dialogs so far, in order.
@@ -72,6 +82,8 @@ public:
     bool choose_folder(const QString& caption, QString& folder, bool allow_create) override;
     TModalResult show_modal(TForm& form) override;
     bool open_url(const QUrl& url) override;
+    bool print_dialog(TPrinter& printer) override;
+    void popup_menu(QMenu& menu, const QPoint& screen_point) override;
 
 private:
     struct answer {

@@ -197,7 +197,7 @@ TEST(ProfGrid, EventsDetachAndComeBack)
     fill_rows(grid, {"a", "b"});
     int changes = 0;
     int selects = 0;
-    grid.OnCellChanged = [&](TProfGrid&, int, int) { ++changes; };
+    grid.OnCellChanged = [&](TProfGrid&, int, int, const QString&, QString&, bool&) { ++changes; };
     grid.OnSelectCell = [&](TProfGrid&, int, int row, bool& can_select) {
         ++selects;
         can_select = row != 2;
@@ -205,13 +205,15 @@ TEST(ProfGrid, EventsDetachAndComeBack)
     {
         t_grid_change_handlers_off off(grid);
         EXPECT_FALSE(grid.OnCellChanged);
-        grid.set_text(2, 1, "quiet");
+        EXPECT_TRUE(grid.set_value_by_user(2, 1, "quiet"));
         EXPECT_TRUE(grid.set_current_cell(2, 2));
     }
     EXPECT_EQ(changes, 0);
     EXPECT_EQ(selects, 0);
 
-    grid.set_text(2, 1, "heard");
+    grid.set_text(2, 1, "the program's own write");
+    EXPECT_EQ(changes, 0);
+    EXPECT_TRUE(grid.set_value_by_user(2, 1, "heard"));
     EXPECT_EQ(changes, 1);
     EXPECT_FALSE(grid.set_current_cell(2, 2));
     EXPECT_EQ(grid.Row(), 2);  // where the quiet move left it
@@ -219,10 +221,10 @@ TEST(ProfGrid, EventsDetachAndComeBack)
     EXPECT_EQ(selects, 2);
     {
         t_detached_event<decltype(grid.OnCellChanged)> off(grid.OnCellChanged);
-        grid.toggle_check_box_by_user(1, 1);
+        EXPECT_TRUE(grid.set_value_by_user(2, 1, "quiet again"));
     }
     EXPECT_EQ(changes, 1);
-    grid.toggle_check_box_by_user(1, 1);
+    EXPECT_TRUE(grid.set_value_by_user(2, 1, "heard again"));
     EXPECT_EQ(changes, 2);
 }
 
@@ -231,9 +233,9 @@ TEST(ProfGrid, UserEditsSkipFixedCellsAndReadOnlyColumns)
     TProfGrid grid;
     fill_rows(grid, {"a"});
     grid.set_column_read_only(3, true);
-    grid.set_value_by_user(2, 0, "header");
-    grid.set_value_by_user(3, 1, "locked");
-    grid.set_value_by_user(2, 1, "typed");
+    EXPECT_FALSE(grid.set_value_by_user(2, 0, "header"));
+    EXPECT_FALSE(grid.set_value_by_user(3, 1, "locked"));
+    EXPECT_TRUE(grid.set_value_by_user(2, 1, "typed"));
     EXPECT_EQ(grid.text(2, 0), "");
     EXPECT_EQ(grid.text(3, 1), "da");
     EXPECT_EQ(grid.text(2, 1), "typed");

@@ -4,9 +4,15 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QImage>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QScrollBar>
+#include <vector>
 
 #include "platform/ui/prof_grid.h"
+#include "platform/ui/clipboard.h"
+#include "platform/ui/combo_box_ex.h"
 #include "platform/ui/prof_grid_view.h"
 
 namespace {
@@ -70,14 +76,14 @@ TEST(ProfGridView, EditsAndClicksReachTheGridAndItsEvents)
     TProfGridView view(grid);
     int changes = 0;
     int clicks = 0;
-    grid.OnCellChanged = [&](TProfGrid&, int, int) { ++changes; };
+    grid.OnCellChanged = [&](TProfGrid&, int, int, const QString&, QString&, bool&) { ++changes; };
     grid.OnCheckBoxClick = [&](TProfGrid&, int, int) { ++clicks; };
 
     view.model()->setData(view.index_of(2, 3), "125", Qt::EditRole);
     view.model()->setData(view.index_of(1, 3), Qt::Checked, Qt::CheckStateRole);
     EXPECT_EQ(grid.text(2, 3), "125");
     EXPECT_TRUE(grid.checked(1, 3));
-    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(changes, 1);
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(view.model()->flags(view.index_of(2, 0)) & Qt::ItemIsEditable);
 
@@ -135,6 +141,14 @@ TEST(ProfGridView, TheUsersSelectionAndPasteKeyReachTheGrid)
     if (QApplication::clipboard()->text() != "a\tb\nc\td\n")
         GTEST_SKIP() << "no clipboard on this platform";
     ASSERT_TRUE(grid.set_current_cell(2, 41));
+    // The grid has no paste key of its own: the program's key handler
+    // pastes, as the data grids' handlers do.
+    grid.OnKeyDown = [](TProfGrid& g, TKey key, TShiftState shift, bool& consumed) {
+        if (shift.ctrl && key == 'V') {
+            g.paste_text(clipboard_text());
+            consumed = true;
+        }
+    };
     QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
     QApplication::sendEvent(&view, &paste);
     EXPECT_EQ(grid.RowCount(), 43);

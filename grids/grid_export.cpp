@@ -1,0 +1,111 @@
+#include "grids/grid_export.h"
+
+#include <QFileInfo>
+#include <xlsxwriter.h>
+
+#include "platform/atomic_file.h"
+#include "platform/ui/dialog_responder.h"
+#include "platform/ui/prof_grid.h"
+#include "platform/ui/prof_grid_export_rows.h"
+#include "platform/ui/ui_text.h"
+#include "storage/xlsx_file.h"
+
+namespace {
+
+QString quoted_field(const QString& text, QChar separator)
+{
+    QString field = text;
+    const bool quote = !field.isEmpty() && (field.contains(u'\n') || field.contains(u'\r') ||
+                                            field.contains(separator) || field.contains(u'"'));
+    if (quote)
+        field = u'"' + field.replace(u'"', QStringLiteral("\"\"")) + u'"';
+    // Every line break is stored as CR LF, inside a field too.
+    field.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    field.replace(u'\n', QStringLiteral("\r\n"));
+    return field;
+}
+
+std::string to_std(const QString& text)
+{
+    return text.toUtf8().toStdString();
+}
+
+}  // namespace
+
+bool export_grid_to_text_file(const TProfGrid& grid, const QString& path, QChar separator)
+{
+    QString text;
+    for_each_export_row(grid, [&](int, bool, const std::vector<t_grid_export_field>& fields) {
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            if (i > 0)
+                text += separator;
+            text += quoted_field(fields[i].text, separator);
+        }
+        text += QStringLiteral("\r\n");
+    });
+    const std::string bytes = "\xEF\xBB\xBF" + to_std(text);
+    return !path.isEmpty() && write_file_atomically(path.toStdString(), bytes);
+}
+
+int export_grid_to_excel(const TProfGrid& grid, const QString& path)
+{
+    // The new file replaces the old one whole; one marked read-only stays,
+    // whoever runs the program.
+    const QFileInfo existing(path);
+    if (existing.exists() &&
+        (!existing.isFile() || !existing.isWritable() || !(existing.permissions() & QFileDevice::WriteOwner)))
+        return grid_export_cannot_delete;
+
+    const bool written = write_workbook_file(path.toStdString(), [&](lxw_workbook& book, lxw_worksheet& sheet) {
+        lxw_format* bold = workbook_add_format(&book);
+        format_set_bold(bold);
+        lxw_format* italic = workbook_add_format(&book);
+        format_set_italic(italic);
+        lxw_format* bold_italic = workbook_add_format(&book);
+        format_set_bold(bold_italic);
+        format_set_italic(bold_italic);
+
+        lxw_row_t sheet_row = 0;
+        for_each_export_row(grid, [&](int, bool header, const std::vector<t_grid_export_field>& fields) {
+            for (std::size_t i = 0; i < fields.size(); ++i) {
+                const t_grid_export_field& field = fields[i];
+                const auto col = static_cast<lxw_col_t>(i);
+                if (field.what == t_grid_export_field::kind::number) {
+                    worksheet_write_number(&sheet, sheet_row, col, static_cast<double>(field.number), nullptr);
+                    continue;
+                }
+                if (field.what != t_grid_export_field::kind::text)
+                    continue;
+                lxw_format* format = nullptr;
+                if (header || (field.bold && !field.italic))
+                    format = bold;
+                else if (field.bold)
+                    format = bold_italic;
+                else if (field.italic)
+                    format = italic;
+                worksheet_write_string(&sheet, sheet_row, col, to_std(field.text).c_str(), format);
+            }
+            ++sheet_row;
+        });
+    });
+    return written ? grid_export_done : grid_export_cannot_save;
+}
+
+void show_grid_export_error(int result, const QString& path)
+{
+    QString text;
+    switch (result) {
+    case grid_export_cannot_save:
+        text = ui_text(ui_texts.cannot_save_the_file) + QStringLiteral(": ") + path;
+        break;
+    case grid_export_no_server:
+        text = QStringLiteral("Cannot start Excel server");
+        break;
+    case grid_export_cannot_delete:
+        text = QStringLiteral("Cannot delete existing file: ") + path;
+        break;
+    default:
+        return;
+    }
+    MessageDlg(text, mtError, mbOK);
+}

@@ -103,6 +103,28 @@ public:
     void clear_runs_menu();
     void add_runs_entry(int tag);
 
+    // The optimisation run and the results page it fills: Start (also F9
+    // and "x"), the Runs entries that repeat a run by its seed, the
+    // clearing of results, the sheet drawing, the 1D list, the statistics
+    // and the marks of unplaced parts.
+    void start_tbClick();
+    void RunMenuClick(TMenuItem* entry);
+    void run_optimisation();
+    void clear_results();
+    void clear_all_results();
+    void show_sheet();
+    void redraw_sheet();
+    void fill_results_1d_as_text();
+    void fill_results_1d_graphic();
+    void fill_statistics_2d();
+    void fill_statistics_1d();
+    void fill_extra_components_statistics();
+    void fill_edge_bands_statistics();
+    void fill_price_summary();
+    void clear_statistics();
+    void mark_unplaced_parts();
+    // The Start button, the page changes and the sheet tabs, wired once.
+    void connect_run_and_results();
     // Stock commands, the stock history and the stock grid's handlers.
     void append_stock_row();
     void delete_stock_rows();
@@ -135,10 +157,17 @@ public:
     void stock_import_append_miClick();
     void stock_clear_grid_miClick();
     void stock_group_identical_miClick();
-    // Until the optimisation run lands on this branch (see
-    // main_window_results_stand_in.cpp).
-    void clear_all_results();
-    void start_tbClick();
+    QComboBox* sgStockGetEditControl(int col);
+    void sgStockGetEditControlResult(int col, int row, QString& text);
+    void sgStockCellChanged(int col, int row, QString& new_text, bool& can_exit);
+    void sgStockCellCleared();
+    void sgStockCheckBoxChanged(int col, int row);
+    void sgStockSelectCell(int col, int row);
+    int sgStockCompareCells(TProfGrid& grid, int col, int row1, int row2);
+    void sgStockStartSort();
+    void sgStockEndSort();
+    void sgStockPastePlainText(int row);
+    bool sgStockKeyDown(TKey key, TShiftState shift);
     // The rows the paste under way has touched.
     int paste_first_row = 0;
     int paste_last_row = 0;
@@ -427,6 +456,9 @@ protected:
     void FormShow() override;
     void FormCloseQuery(bool& can_close) override;
     void FormClose(TCloseAction& action) override;
+    // F9 and "x" start a run.
+    void FormKeyDown(TKey& key, TShiftState shift) override;
+    void FormKeyPress(char16_t& key) override;
 
 private:
     // The 17 grids of the results, statistics and price pages.

@@ -11,17 +11,22 @@
 #include "dialogs/waste_history_window.h"
 #include "engine/cutting_engine.h"
 #include "grids/grids.h"
+#include "platform/ui/clipboard.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/dialog_responder.h"
 #include "platform/ui/menu_item.h"
+#include "platform/ui/printer.h"
 #include "platform/ui/prof_grid.h"
+#include "platform/ui/prof_grid_print.h"
 #include "platform/ui/ui_text.h"
+#include "storage/app_settings.h"
 #include "storage/project_files.h"
 
 namespace {
 
-// The main window as the stock commands see it. Windows of subsystems that
-// are not there yet answer as a cancelled window would.
+// The main window as the stock commands see it. The stock labels window,
+// the optimal-size window and the trim dialog are not there yet: they
+// answer as a cancelled window would.
 class t_main_window_stock_host : public t_stock_commands_host {
 public:
     explicit t_main_window_stock_host(Tf_main_window& window) : w_(window) {}
@@ -41,7 +46,11 @@ public:
     void clear_all_results() override { w_.clear_all_results(); }
     void update_results_toolbar() override { w_.update_results_toolbar(); }
     void update_stock_toolbar() override { w_.update_stock_toolbar(); }
-    void focus_stock_grid() override {}
+    void focus_stock_grid() override
+    {
+        w_.sgStock->SetFocus();
+        w_.sgStock->scroll_into_view(w_.sgStock->Col(), w_.sgStock->Row());
+    }
     void add_stock_materials_to_combo(const t_stock_fractional_or_true_shape_array& stock) override
     {
         ::add_stock_materials_to_combo(*w_.cb_material_types, stock);
@@ -59,14 +68,27 @@ public:
         w_.update_accept_button();
     }
 
-    bool export_grid_to_text_file(TProfGrid&, const QString&, char) override { return false; }
-    int export_grid_to_excel(TProfGrid&, const QString&) override { return 1; }
-    void show_grid_export_error(int, const QString& path) override
+    void copy_stock_selection_to_clipboard() override {}
+    QString clipboard_text() override { return ::clipboard_text(); }
+
+    bool export_grid_to_text_file(TProfGrid& grid, const QString& path, char separator) override
     {
-        MessageDlg(ui_text(ui_texts.cannot_save_the_file) + ": " + path, mtError, mbOK);
+        return ::export_grid_to_text_file(grid, path, QChar(separator));
     }
-    bool choose_grid_printer() override { return false; }
-    void print_grid(TProfGrid&, const QString&) override {}
+    int export_grid_to_excel(TProfGrid& grid, const QString& path) override
+    {
+        return ::export_grid_to_excel(grid, path);
+    }
+    void show_grid_export_error(int code, const QString& path) override { ::show_grid_export_error(code, path); }
+    bool choose_grid_printer() override { return run_print_dialog(printer_); }
+    void print_grid(TProfGrid& grid, const QString& title) override
+    {
+        printer_.set_title(title);
+        t_grid_print_settings settings;
+        settings.header = title;
+        settings.header_distance = 0.01;
+        ::print_grid(printer_, grid, settings);
+    }
     bool edit_stock_labels(t_adhesive_labels_settings&) override { return false; }
     bool choose_labels_printer(const QString&) override { return false; }
     void print_stock_labels(const t_stock_fractional_or_true_shape_array&) override {}
@@ -94,6 +116,7 @@ private:
 
     Tf_main_window& w_;
     std::unique_ptr<TfInventoryHistory> backups_;
+    TPrinter printer_;
 };
 
 void show_waste_history(Tf_main_window& window, t_history_list& pending, const char* suffix, const char* file)
@@ -115,6 +138,29 @@ void Tf_main_window::connect_stock_commands()
     button(stock_import_tb, &Tf_main_window::stock_import_tbClick);
     button(stock_print_tb, &Tf_main_window::stock_print_tb_clicked);
     button(stock_labels_print_tb, &Tf_main_window::stock_labels_print_tb_clicked);
+    sgStock->OnGetEditControl = [this](TProfGrid&, int col, int, QComboBox*& control) {
+        control = sgStockGetEditControl(col);
+    };
+    sgStock->OnGetEditControlResult = [this](TProfGrid&, int col, int row, QComboBox*, QString& text) {
+        sgStockGetEditControlResult(col, row, text);
+    };
+    sgStock->OnCellChanged = [this](TProfGrid&, int col, int row, const QString&, QString& new_text, bool& can_exit) {
+        sgStockCellChanged(col, row, new_text, can_exit);
+    };
+    sgStock->OnCellCleared = [this](TProfGrid&, int, int) { sgStockCellCleared(); };
+    sgStock->OnCheckBoxClick = [this](TProfGrid&, int col, int row) { sgStockCheckBoxChanged(col, row); };
+    sgStock->OnSelectCell = [this](TProfGrid&, int col, int row, bool&) { sgStockSelectCell(col, row); };
+    for (TProfGrid* grid : {sgStock, pgUtilizedStock2D, pgUtilizedStock1D})
+        grid->OnCompareCells = [this](TProfGrid& sorted, int col, int row1, int row2) {
+            return sgStockCompareCells(sorted, col, row1, row2);
+        };
+    sgStock->OnStartSort = [this](TProfGrid&, int) { sgStockStartSort(); };
+    sgStock->OnEndSort = [this](TProfGrid&, int) { sgStockEndSort(); };
+    sgStock->OnPastePlainText = [this](TProfGrid&, int, int row, const QString&) { sgStockPastePlainText(row); };
+    sgStock->OnKeyDown = [this](TProfGrid&, TKey key, TShiftState shift, bool& consumed) {
+        consumed = sgStockKeyDown(key, shift) || consumed;
+    };
+
     connect_click(stock_history_mi, this, [this] { stock_history_miClick(); });
     connect_click(history_garbage_Waste2D_mi, this, [this] { history_garbage_Waste2D_miClick(); });
     connect_click(history_garbage_Waste1D_mi, this, [this] { history_garbage_Waste1D_miClick(); });
@@ -238,3 +284,67 @@ void Tf_main_window::stock_export_miClick() { export_stock_grid(); }
 void Tf_main_window::stock_import_append_miClick() { import_and_append_stock(); }
 void Tf_main_window::stock_clear_grid_miClick() { clear_stock(); }
 void Tf_main_window::stock_group_identical_miClick() { group_identical_stock(); }
+
+QComboBox* Tf_main_window::sgStockGetEditControl(int col)
+{
+    return stock_edit_control(col, app_settings.ui_settings.columns.stock, cb_material_types, cb_grain);
+}
+
+void Tf_main_window::sgStockGetEditControlResult(int col, int row, QString& text)
+{
+    t_main_window_stock_host host(*this);
+    stock_edit_control_result(host, col, row, text);
+}
+
+void Tf_main_window::sgStockCellChanged(int col, int row, QString& new_text, bool& can_exit)
+{
+    t_main_window_stock_host host(*this);
+    stock_cell_changed(host, col, row, new_text, can_exit);
+}
+
+void Tf_main_window::sgStockCellCleared()
+{
+    t_main_window_stock_host host(*this);
+    stock_cell_cleared(host);
+}
+
+void Tf_main_window::sgStockCheckBoxChanged(int col, int row)
+{
+    t_main_window_stock_host host(*this);
+    stock_check_box_changed(host, col, row);
+}
+
+void Tf_main_window::sgStockSelectCell(int col, int row)
+{
+    t_main_window_stock_host host(*this);
+    stock_select_cell(host, col, row);
+}
+
+int Tf_main_window::sgStockCompareCells(TProfGrid& grid, int col, int row1, int row2)
+{
+    return stock_compare_cells(grid, app_settings.ui_settings.columns.stock, col, row1, row2);
+}
+
+void Tf_main_window::sgStockStartSort()
+{
+    t_main_window_stock_host host(*this);
+    stock_start_sort(host);
+}
+
+void Tf_main_window::sgStockEndSort()
+{
+    t_main_window_stock_host host(*this);
+    stock_end_sort(host);
+}
+
+void Tf_main_window::sgStockPastePlainText(int row)
+{
+    stock_paste_plain_text(paste_first_row, paste_last_row, row);
+}
+
+bool Tf_main_window::sgStockKeyDown(TKey key, TShiftState shift)
+{
+    t_main_window_stock_host host(*this);
+    return stock_key_down(host, key, shift, paste_first_row, paste_last_row, project_files.working_dir,
+                          project_files.stock_file);
+}

@@ -17,10 +17,10 @@ TfInventoryHistory::TfInventoryHistory(QWidget* parent)
     : TForm(parent), sgInventoryHistory(2, 2, 0, 1), sgPreview(5, 3, 0, 2)
 {
     setObjectName("fInventoryHistory");
-    resize(760, 420);
+    resize(900, 420);
     sgInventoryHistory.setEditable(false);
-    sgInventoryHistory.set_column_width(0, 160);
-    sgInventoryHistory.set_column_width(1, 140);
+    sgInventoryHistory.set_column_width(0, 110);
+    sgInventoryHistory.set_column_width(1, 150);
     const t_stock_columns& columns = app_settings.ui_settings.columns.stock;
     setup_stock_grid_columns(sgPreview, columns);
     setup_stock_grid_header(sgPreview, true, columns);
@@ -37,7 +37,8 @@ TfInventoryHistory::TfInventoryHistory(QWidget* parent)
     b_cancel->Cancel = true;
 
     auto* grids = new QHBoxLayout;
-    grids->addWidget(sgInventoryHistory_view, 2);
+    sgInventoryHistory_view->setMinimumWidth(290);
+    grids->addWidget(sgInventoryHistory_view, 3);
     grids->addWidget(sgPreview_view, 5);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -62,6 +63,7 @@ void TfInventoryHistory::apply_language()
     sgInventoryHistory.set_text(1, 0, ui_text(ui_texts.date_ymdhms));
     b_restore->setText(ui_text(ui_texts.restore));
     b_cancel->setText(ui_text(ui_texts.cancel));
+    set_stock_grid_headers(sgPreview, app_settings.ui_settings.columns.stock);
 }
 
 void TfInventoryHistory::set_working_folder(const my_w_string& folder)

@@ -55,6 +55,10 @@ public:
     // After a failed stock save: the user may pick another working folder.
     virtual void choose_working_folder() = 0;
     virtual void start_optimisation() = 0;
+    // The stock grid's selection as text on the clipboard, and the
+    // clipboard's text.
+    virtual void copy_stock_selection_to_clipboard() = 0;
+    virtual QString clipboard_text() = 0;
     virtual void set_accept_state(int state) = 0;
 
     // --- windows of other subsystems ----------------------------------------

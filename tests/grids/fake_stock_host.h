@@ -55,6 +55,8 @@ public:
     }
     void choose_working_folder() override { calls << "choose_working_folder"; }
     void start_optimisation() override { calls << "start"; }
+    void copy_stock_selection_to_clipboard() override { calls << "copy"; }
+    QString clipboard_text() override { return clipboard; }
     void set_accept_state(int state) override { accept_state = state; }
 
     bool export_grid_to_text_file(TProfGrid&, const QString& path, char separator) override
@@ -127,6 +129,7 @@ public:
     int accept_state = 1;
     QStringList calls;
     QStringList materials;
+    QString clipboard;
 
     bool export_succeeds = true;
     int excel_code = 0;

@@ -13,15 +13,6 @@
 
 namespace {
 
-t_stock_fractional_or_true_shape sheet(const char* length, const char* width, int quantity)
-{
-    t_stock_fractional_or_true_shape s;
-    s.length.parse_text(length);
-    s.width.parse_text(width);
-    s.quantity = quantity;
-    return s;
-}
-
 QByteArray bytes_of(const QString& path)
 {
     QFile file(path);
@@ -44,7 +35,7 @@ protected:
         working_dir = to_w_string(folder.path() + "/");
         stock_file = working_dir.concat_utf8("stock2d.xml");
         t_stock_fractional_or_true_shape_array current;
-        current.items.push_back(sheet("1000", "500", 1));
+        current.items.push_back(stock_item("1000", "500", 1));
         current.save_file(stock_file);
     }
 
@@ -55,14 +46,14 @@ protected:
     {
         t_stock_fractional_or_true_shape_array copy;
         for (int i = 0; i < sheets; ++i)
-            copy.items.push_back(sheet("2800", "2070", i + 1));
+            copy.items.push_back(stock_item("2800", "2070", i + 1));
         ASSERT_TRUE(copy.save_file(to_w_string(backup_path(name))));
     }
     // Fills the host's grid with the stock file's one sheet.
     void show_current_stock()
     {
         t_stock_fractional_or_true_shape_array current;
-        current.items.push_back(sheet("1000", "500", 1));
+        current.items.push_back(stock_item("1000", "500", 1));
         stock_array_to_grid(host.stock_grid(), current, columns().stock);
     }
     int stock_rows() const { return host.stock->RowCount() - host.stock->FixedRows(); }

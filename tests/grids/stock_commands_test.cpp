@@ -14,17 +14,6 @@
 
 namespace {
 
-t_stock_fractional_or_true_shape item(const char* length, const char* width, int quantity,
-                                      const char* label = "")
-{
-    t_stock_fractional_or_true_shape s;
-    s.length.parse_text(length);
-    s.width.parse_text(width);
-    s.quantity = quantity;
-    s.label = my_w_string(label);
-    return s;
-}
-
 class stock_commands : public grids_test {
 protected:
     const t_stock_columns& c() { return columns().stock; }
@@ -88,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(cases, stock_toolbar,
 
 TEST_F(stock_commands, append_adds_an_enabled_numbered_row_and_keeps_the_results)
 {
-    fill({item("2800", "2070", 1)});
+    fill({stock_item("2800", "2070", 1)});
     append_stock_row(host);
     ASSERT_EQ(data_rows(), 2);
     const int row = grid().RowCount() - 1;
@@ -102,7 +91,7 @@ TEST_F(stock_commands, append_adds_an_enabled_numbered_row_and_keeps_the_results
 
 TEST_F(stock_commands, delete_asks_and_no_keeps_the_rows_while_a_header_selection_asks_nothing)
 {
-    fill({item("2800", "2070", 1), item("6000", "0", 2)});
+    fill({stock_item("2800", "2070", 1), stock_item("6000", "0", 2)});
     grid().setSelection(QRect(1, 0, 1, 2));
     delete_stock_rows(host);
     EXPECT_TRUE(dialogs.texts().isEmpty());
@@ -149,7 +138,7 @@ TEST_F(stock_clear, a_grid_of_empty_rows_is_reset_without_a_question_or_a_backup
 
 TEST_F(stock_clear, a_filled_grid_is_saved_with_a_backup_before_the_question_and_no_keeps_it)
 {
-    fill({item("2800", "2070", 4)});
+    fill({stock_item("2800", "2070", 4)});
     dialogs.expect_message(mrNo);
     clear_stock(host, working_dir, stock_file);
     ASSERT_EQ(dialogs.texts(), QStringList{"Do you want to delete the Inventory?"});
@@ -169,7 +158,7 @@ TEST_F(stock_clear, a_filled_grid_is_saved_with_a_backup_before_the_question_and
 
 TEST_F(stock_clear, a_stock_file_that_cannot_be_saved_is_reported_before_anything_is_cleared)
 {
-    fill({item("2800", "2070", 4)});
+    fill({stock_item("2800", "2070", 4)});
     QDir(folder.path()).mkdir("stock2d.xml");
     dialogs.expect_message(mrOk);
     clear_stock(host, working_dir, stock_file);
@@ -181,7 +170,7 @@ TEST_F(stock_clear, a_stock_file_that_cannot_be_saved_is_reported_before_anythin
 TEST_F(stock_commands, sorting_by_area_puts_a_bar_among_sheets_keeps_equal_areas_and_drops_zero_lengths)
 {
     // Areas: 600, 500 (a bar), 600, 200; the third row has no length.
-    fill({item("30", "20", 1), item("500", "0", 2), item("0", "10", 3), item("20", "30", 4), item("20", "10", 5)});
+    fill({stock_item("30", "20", 1), stock_item("500", "0", 2), stock_item("0", "10", 3), stock_item("20", "30", 4), stock_item("20", "10", 5)});
     sort_stock_by_area(host, true);
     EXPECT_EQ(lengths(), (std::vector<std::string>{"20x10/5", "500x/2", "30x20/1", "20x30/4"}));
     EXPECT_EQ(text_of(grid(), 0, grid().RowCount() - 1), "4");
@@ -193,13 +182,13 @@ TEST_F(stock_commands, sorting_by_area_puts_a_bar_among_sheets_keeps_equal_areas
 
 TEST_F(stock_commands, grouping_merges_items_equal_but_for_quantity_and_clears_results_only_when_there_are_some)
 {
-    fill({item("2800", "2070", 2), item("2800", "2070", 3, "offcut"), item("2800", "2070", 3)});
+    fill({stock_item("2800", "2070", 2), stock_item("2800", "2070", 3, "offcut"), stock_item("2800", "2070", 3)});
     host.results = false;
     group_identical_stock(host);
     EXPECT_EQ(lengths(), (std::vector<std::string>{"2800x2070/5", "2800x2070/3"}));
     EXPECT_FALSE(host.calls.contains("clear_all_results"));
 
-    fill({item("2800", "2070", 2), item("2800", "2070", 3)});
+    fill({stock_item("2800", "2070", 2), stock_item("2800", "2070", 3)});
     host.results = true;
     group_identical_stock(host);
     EXPECT_EQ(lengths(), std::vector<std::string>{"2800x2070/5"});
@@ -208,7 +197,7 @@ TEST_F(stock_commands, grouping_merges_items_equal_but_for_quantity_and_clears_r
 
 TEST_F(stock_commands, grouping_with_nothing_to_merge_leaves_grid_and_results)
 {
-    fill({item("2800", "2070", 2), item("2800", "2070", 3, "offcut")});
+    fill({stock_item("2800", "2070", 2), stock_item("2800", "2070", 3, "offcut")});
     grid().set_text(c().label.position, grid().FixedRows(), "  ");  // the grid's own text stays
     group_identical_stock(host);
     EXPECT_EQ(grid().text(c().label.position, grid().FixedRows()), "  ");
@@ -249,8 +238,8 @@ protected:
     {
         path = folder.path() + "/more.xml";
         t_stock_fractional_or_true_shape_array file;
-        file.items.push_back(item("2800", "2070", 3));
-        file.items.push_back(item("1000", "500", 1));
+        file.items.push_back(stock_item("2800", "2070", 3));
+        file.items.push_back(stock_item("1000", "500", 1));
         file.items[1].material = my_w_string("Birch");
         // As the grid writes them: no grain direction.
         for (auto& i : file.items)
@@ -272,7 +261,7 @@ protected:
 
 TEST_F(stock_import_commands, import_replaces_the_grid_and_forgets_the_project_name)
 {
-    fill({item("6000", "0", 1)});
+    fill({stock_item("6000", "0", 1)});
     dialogs.expect_open(path);
     import_stock(host, dialog);
     EXPECT_EQ(lengths(), (std::vector<std::string>{"2800x2070/3", "1000x500/1"}));
@@ -284,7 +273,7 @@ TEST_F(stock_import_commands, import_replaces_the_grid_and_forgets_the_project_n
 TEST_F(stock_import_commands, import_and_append_with_grouping_merges_into_an_equal_row_and_keeps_the_project_name)
 {
     app_settings.ui_settings.group_parts_after_loading_from_file = 1;
-    fill({item("2800", "2070", 2), item("6000", "0", 1)});
+    fill({stock_item("2800", "2070", 2), stock_item("6000", "0", 1)});
     append_stock_row(host);  // a blank row that goes
     dialogs.expect_open(path);
     import_and_append_stock(host, dialog);
@@ -300,7 +289,7 @@ TEST_F(stock_import_commands, import_and_append_with_grouping_merges_into_an_equ
 
 TEST_F(stock_import_commands, a_cancelled_or_failed_import_leaves_the_grid)
 {
-    fill({item("6000", "0", 1)});
+    fill({stock_item("6000", "0", 1)});
     dialogs.expect_open(QString());
     import_stock(host, dialog);
     dialogs.expect_open(folder.path() + "/missing.xml");
@@ -311,7 +300,7 @@ TEST_F(stock_import_commands, a_cancelled_or_failed_import_leaves_the_grid)
 
 TEST_F(stock_commands, export_offers_a_stamped_name_and_writes_a_csv_name_as_text_in_any_case)
 {
-    fill({item("2800", "2070", 3)});
+    fill({stock_item("2800", "2070", 3)});
     TSaveDialog dialog;
     dialogs.expect_save("/tmp/out/stock.CSV");
     export_stock_grid(host, dialog);
@@ -347,7 +336,7 @@ TEST_F(stock_commands, export_to_a_workbook_reports_its_failure_code)
 
 TEST_F(stock_commands, labels_count_enabled_bars_and_sheets_by_quantity_and_stop_when_nothing_is_to_print)
 {
-    fill({item("2800", "2070", 3), item("6000", "0", 2), item("1000", "500", 4)});
+    fill({stock_item("2800", "2070", 3), stock_item("6000", "0", 2), stock_item("1000", "500", 4)});
     grid().set_checked(0, grid().FixedRows() + 2, false);
     print_stock_grid_labels(host);
     EXPECT_EQ(host.labels_shown.label_count_2d, 3);
@@ -365,7 +354,7 @@ TEST_F(stock_commands, labels_and_printing_on_an_empty_grid_or_a_cancelled_dialo
 {
     print_stock_grid_labels(host);
     EXPECT_EQ(host.labels_shown.label_count_2d, t_adhesive_labels_settings().label_count_2d);
-    fill({item("2800", "2070", 3)});
+    fill({stock_item("2800", "2070", 3)});
     host.printer_chosen = false;
     print_stock_grid(host);
     EXPECT_TRUE(host.calls.isEmpty());
@@ -384,8 +373,8 @@ TEST_F(stock_commands, find_size_needs_a_part_and_appends_the_chosen_size)
     const t_parts_columns& pc = columns().parts;
     host.parts->set_text(pc.length.position, host.parts->FixedRows(), "300");
     host.parts->set_text(pc.width.position, host.parts->FixedRows(), "200");
-    host.found_item = item("2440", "1220", 1);
-    fill({item("2800", "2070", 3)});
+    host.found_item = stock_item("2440", "1220", 1);
+    fill({stock_item("2800", "2070", 3)});
     find_optimal_stock_size(host);
     EXPECT_EQ(host.parts_seen, 1);
     EXPECT_EQ(lengths(), (std::vector<std::string>{"2800x2070/3", "2440x1220/1"}));

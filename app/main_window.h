@@ -125,6 +125,7 @@ public:
     void mark_unplaced_parts();
     // The Start button, the page changes and the sheet tabs, wired once.
     void connect_run_and_results();
+    void disconnect_run_and_results();
     // Stock commands, the stock history and the stock grid's handlers.
     void append_stock_row();
     void delete_stock_rows();

@@ -130,6 +130,52 @@ public:
     // The Start button and the page changes, wired once.
     void connect_run_and_results();
     void disconnect_run_and_results();
+    // Stock commands, the stock history and the stock grid's handlers.
+    void append_stock_row();
+    void delete_stock_rows();
+    void clear_stock();
+    void import_stock();
+    void import_and_append_stock();
+    void export_stock_grid();
+    void print_stock_grid();
+    void print_stock_grid_labels();
+    void find_optimal_stock_size();
+    void sort_stock_by_area_ascending();
+    void sort_stock_by_area_descending();
+    void finish_stock_paste(int first_row, int last_row);
+    void group_identical_stock();
+    void show_stock_history();
+    void show_waste_history_2d();
+    void show_waste_history_1d();
+    void stock_append_row_tb_clicked();
+    void stock_delete_row_tb_clicked();
+    void stock_import_tbClick();
+    void stock_print_tb_clicked();
+    void stock_labels_print_tb_clicked();
+    void stock_history_miClick();
+    void history_garbage_Waste2D_miClick();
+    void history_garbage_Waste1D_miClick();
+    void stock_SortAscendingByArea_miClick();
+    void stock_SortDescendingByArea_miClick();
+    void stock_find_size_miClick();
+    void stock_export_miClick();
+    void stock_import_append_miClick();
+    void stock_clear_grid_miClick();
+    void stock_group_identical_miClick();
+    QComboBox* sgStockGetEditControl(int col);
+    void sgStockGetEditControlResult(int col, int row, QString& text);
+    void sgStockCellChanged(int col, int row, QString& new_text, bool& can_exit);
+    void sgStockCellCleared();
+    void sgStockCheckBoxChanged(int col, int row);
+    void sgStockSelectCell(int col, int row);
+    int sgStockCompareCells(TProfGrid& grid, int col, int row1, int row2);
+    void sgStockStartSort();
+    void sgStockEndSort();
+    void sgStockPastePlainText(int row);
+    bool sgStockKeyDown(TKey key, TShiftState shift);
+    // The rows the paste under way has touched.
+    int paste_first_row = 0;
+    int paste_last_row = 0;
 
     // The results views: the sheet page's scale, scroll bars, switches,
     // grouping and tab hint; the 1D grid's options, columns and handlers;
@@ -452,6 +498,7 @@ private:
     void build_side_by_side_panels();
     void build_main_menu();
     void build_file_dialogs();
+    void connect_stock_commands();
     // The layout asked before a panel takes a new size: the halves it
     // gives the splitter, applied once the panel has its new size.
     void apply_split(TSplitter* splitter, int first, int second);

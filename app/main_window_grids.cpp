@@ -110,12 +110,11 @@ void Tf_main_window::update_parts_toolbar()
 
 void Tf_main_window::update_stock_toolbar()
 {
-    const bool has_stock = !stock_grid_is_empty(*sgStock, columns().stock);
-    for (QToolButton* button : {stock_delete_row_tb, stock_sort_tb, stock_labels_print_tb, stock_print_tb})
-        button->setEnabled(has_stock);
-    stock_export_mi->setEnabled(has_stock);
-    stock_clear_grid_mi->setEnabled(has_stock);
-    stock_group_identical_mi->setEnabled(has_stock);
+    const t_stock_toolbar_state state = stock_toolbar_state(*sgStock, columns().stock);
+    for (QToolButton* button : {stock_sort_tb, stock_labels_print_tb, stock_print_tb})
+        button->setEnabled(state.print);
+    stock_delete_row_tb->setEnabled(state.remove);
+    stock_clear_grid_mi->setEnabled(state.remove);
 }
 
 bool Tf_main_window::save_parts_list()

@@ -86,6 +86,18 @@ protected:
     t_scripted_responder dialogs;
 };
 
+// A stock item of the given sizes (fraction texts) and quantity.
+inline t_stock_fractional_or_true_shape stock_item(const char* length, const char* width, int quantity,
+                                                   const char* label = "")
+{
+    t_stock_fractional_or_true_shape s;
+    s.length.parse_text(length);
+    s.width.parse_text(width);
+    s.quantity = quantity;
+    s.label = my_w_string(label);
+    return s;
+}
+
 inline std::string text_of(const TProfGrid& grid, int col, int row)
 {
     return grid.text(col, row).toStdString();

@@ -1,0 +1,350 @@
+// The stock toolbar and its menus, the stock commands and the stock
+// history: thin members that hand the window's controls to the stock
+// commands of grids/ through the window's side of their host interface.
+
+#include <QCheckBox>
+#include <QToolButton>
+
+#include "app/main_window.h"
+#include "app/main_window_controls.h"
+#include "dialogs/inventory_history_window.h"
+#include "dialogs/waste_history_window.h"
+#include "engine/cutting_engine.h"
+#include "grids/grids.h"
+#include "platform/ui/clipboard.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/dialog_responder.h"
+#include "platform/ui/menu_item.h"
+#include "platform/ui/printer.h"
+#include "platform/ui/prof_grid.h"
+#include "platform/ui/prof_grid_print.h"
+#include "platform/ui/ui_text.h"
+#include "storage/app_settings.h"
+#include "storage/project_files.h"
+
+namespace {
+
+// The main window as the stock commands see it. The stock labels window,
+// the optimal-size window and the trim dialog are not there yet: they
+// answer as a cancelled window would.
+class t_main_window_stock_host : public t_stock_commands_host {
+public:
+    explicit t_main_window_stock_host(Tf_main_window& window) : w_(window) {}
+
+    TProfGrid& stock_grid() override { return *w_.sgStock; }
+    TProfGrid& parts_grid() override { return *w_.sgParts; }
+    bool grain_option() override { return w_.parts_cols_texture_cb->isChecked(); }
+    t_stock_fractional_or_true_shape_array& engine_stock() override { return cutting_engine->stock; }
+    t_parts_fractional_or_true_shape_array& engine_parts() override { return cutting_engine->parts; }
+    const t_edge_bands_fractional_array& edge_band_catalogue() override { return cutting_engine->edge_bands; }
+    bool has_results() override
+    {
+        return (cutting_engine->sheets_2d && cutting_engine->sheets_2d->count > 0) ||
+               (cutting_engine->bars_1d && cutting_engine->bars_1d->count > 0) ||
+               (cutting_engine->sheets_free_shape && cutting_engine->sheets_free_shape->count > 0);
+    }
+    void clear_all_results() override { w_.clear_all_results(); }
+    void update_results_toolbar() override { w_.update_results_toolbar(); }
+    void update_stock_toolbar() override { w_.update_stock_toolbar(); }
+    void focus_stock_grid() override
+    {
+        w_.sgStock->SetFocus();
+        w_.sgStock->scroll_into_view(w_.sgStock->Col(), w_.sgStock->Row());
+    }
+    void add_stock_materials_to_combo(const t_stock_fractional_or_true_shape_array& stock) override
+    {
+        ::add_stock_materials_to_combo(*w_.cb_material_types, stock);
+    }
+    void add_material_name(const QString& name) override
+    {
+        if (!name.isEmpty() && w_.cb_material_types->index_of(name) < 0)
+            w_.cb_material_types->add_item(name);
+    }
+    void choose_working_folder() override { w_.choose_working_folder(); }
+    void start_optimisation() override { w_.start_tbClick(); }
+    void set_accept_state(int state) override
+    {
+        w_.accept_state = state;
+        w_.update_accept_button();
+    }
+
+    void copy_stock_selection_to_clipboard() override {}
+    QString clipboard_text() override { return ::clipboard_text(); }
+
+    bool export_grid_to_text_file(TProfGrid& grid, const QString& path, char separator) override
+    {
+        return ::export_grid_to_text_file(grid, path, QChar(separator));
+    }
+    int export_grid_to_excel(TProfGrid& grid, const QString& path) override
+    {
+        return ::export_grid_to_excel(grid, path);
+    }
+    void show_grid_export_error(int code, const QString& path) override { ::show_grid_export_error(code, path); }
+    bool choose_grid_printer() override { return run_print_dialog(printer_); }
+    void print_grid(TProfGrid& grid, const QString& title) override
+    {
+        printer_.set_title(title);
+        t_grid_print_settings settings;
+        settings.header = title;
+        settings.header_distance = 0.01;
+        ::print_grid(printer_, grid, settings);
+    }
+    bool edit_stock_labels(t_adhesive_labels_settings&) override { return false; }
+    bool choose_labels_printer(const QString&) override { return false; }
+    void print_stock_labels(const t_stock_fractional_or_true_shape_array&) override {}
+    bool find_optimal_stock_size(const t_parts_fractional_or_true_shape_array&,
+                                 t_stock_fractional_or_true_shape&) override
+    {
+        return false;
+    }
+    bool edit_trims(t_trim_dialog_values&) override { return false; }
+
+    TProfGrid& backup_list() override { return backups().sgInventoryHistory; }
+    TModalResult show_stock_backups(const my_w_string& working_dir) override
+    {
+        backups().set_working_folder(working_dir);
+        return backups().ShowModal();
+    }
+
+private:
+    TfInventoryHistory& backups()
+    {
+        if (!backups_)
+            backups_ = std::make_unique<TfInventoryHistory>(&w_);
+        return *backups_;
+    }
+
+    Tf_main_window& w_;
+    std::unique_ptr<TfInventoryHistory> backups_;
+    TPrinter printer_;
+};
+
+void show_waste_history(Tf_main_window& window, t_history_list& pending, const char* suffix, const char* file)
+{
+    Tf_history_waste_window history(QString::fromUtf8(suffix), &window);
+    t_pending_history_rows rows(pending);
+    ::show_waste_history(history, rows, project_files.working_dir.concat_utf8(file));
+}
+
+}  // namespace
+
+void Tf_main_window::connect_stock_commands()
+{
+    const auto button = [this](QToolButton* b, void (Tf_main_window::*handler)()) {
+        QObject::connect(b, &QToolButton::clicked, this, guarded([this, handler] { (this->*handler)(); }));
+    };
+    button(stock_append_row_tb, &Tf_main_window::stock_append_row_tb_clicked);
+    button(stock_delete_row_tb, &Tf_main_window::stock_delete_row_tb_clicked);
+    button(stock_import_tb, &Tf_main_window::stock_import_tbClick);
+    button(stock_print_tb, &Tf_main_window::stock_print_tb_clicked);
+    button(stock_labels_print_tb, &Tf_main_window::stock_labels_print_tb_clicked);
+    sgStock->OnGetEditControl = [this](TProfGrid&, int col, int, QComboBox*& control) {
+        control = sgStockGetEditControl(col);
+    };
+    sgStock->OnGetEditControlResult = [this](TProfGrid&, int col, int row, QComboBox*, QString& text) {
+        sgStockGetEditControlResult(col, row, text);
+    };
+    sgStock->OnCellChanged = [this](TProfGrid&, int col, int row, const QString&, QString& new_text, bool& can_exit) {
+        sgStockCellChanged(col, row, new_text, can_exit);
+    };
+    sgStock->OnCellCleared = [this](TProfGrid&, int, int) { sgStockCellCleared(); };
+    sgStock->OnCheckBoxClick = [this](TProfGrid&, int col, int row) { sgStockCheckBoxChanged(col, row); };
+    sgStock->OnSelectCell = [this](TProfGrid&, int col, int row, bool&) { sgStockSelectCell(col, row); };
+    for (TProfGrid* grid : {sgStock, pgUtilizedStock2D, pgUtilizedStock1D})
+        grid->OnCompareCells = [this](TProfGrid& sorted, int col, int row1, int row2) {
+            return sgStockCompareCells(sorted, col, row1, row2);
+        };
+    sgStock->OnStartSort = [this](TProfGrid&, int) { sgStockStartSort(); };
+    sgStock->OnEndSort = [this](TProfGrid&, int) { sgStockEndSort(); };
+    sgStock->OnPastePlainText = [this](TProfGrid&, int, int row, const QString&) { sgStockPastePlainText(row); };
+    sgStock->OnKeyDown = [this](TProfGrid&, TKey key, TShiftState shift, bool& consumed) {
+        consumed = sgStockKeyDown(key, shift) || consumed;
+    };
+
+    connect_click(stock_history_mi, this, [this] { stock_history_miClick(); });
+    connect_click(history_garbage_Waste2D_mi, this, [this] { history_garbage_Waste2D_miClick(); });
+    connect_click(history_garbage_Waste1D_mi, this, [this] { history_garbage_Waste1D_miClick(); });
+    connect_click(stock_SortAscendingByArea_mi, this, [this] { stock_SortAscendingByArea_miClick(); });
+    connect_click(stock_SortDescendingByArea_mi, this, [this] { stock_SortDescendingByArea_miClick(); });
+    connect_click(stock_find_size_mi, this, [this] { stock_find_size_miClick(); });
+    connect_click(stock_export_mi, this, [this] { stock_export_miClick(); });
+    connect_click(stock_import_append_mi, this, [this] { stock_import_append_miClick(); });
+    connect_click(stock_clear_grid_mi, this, [this] { stock_clear_grid_miClick(); });
+    connect_click(stock_group_identical_mi, this, [this] { stock_group_identical_miClick(); });
+}
+
+void Tf_main_window::append_stock_row()
+{
+    t_main_window_stock_host host(*this);
+    ::append_stock_row(host);
+}
+
+void Tf_main_window::delete_stock_rows()
+{
+    t_main_window_stock_host host(*this);
+    ::delete_stock_rows(host);
+}
+
+void Tf_main_window::clear_stock()
+{
+    t_main_window_stock_host host(*this);
+    ::clear_stock(host, project_files.working_dir, project_files.stock_file);
+}
+
+void Tf_main_window::import_stock()
+{
+    t_main_window_stock_host host(*this);
+    ::import_stock(host, od_import_stock);
+}
+
+void Tf_main_window::import_and_append_stock()
+{
+    t_main_window_stock_host host(*this);
+    ::import_and_append_stock(host, od_import_stock);
+}
+
+void Tf_main_window::export_stock_grid()
+{
+    t_main_window_stock_host host(*this);
+    ::export_stock_grid(host, sd_export_stock);
+}
+
+void Tf_main_window::print_stock_grid()
+{
+    t_main_window_stock_host host(*this);
+    ::print_stock_grid(host);
+}
+
+void Tf_main_window::print_stock_grid_labels()
+{
+    t_main_window_stock_host host(*this);
+    ::print_stock_grid_labels(host);
+}
+
+void Tf_main_window::find_optimal_stock_size()
+{
+    t_main_window_stock_host host(*this);
+    ::find_optimal_stock_size(host);
+}
+
+void Tf_main_window::sort_stock_by_area_ascending()
+{
+    t_main_window_stock_host host(*this);
+    sort_stock_by_area(host, true);
+}
+
+void Tf_main_window::sort_stock_by_area_descending()
+{
+    t_main_window_stock_host host(*this);
+    sort_stock_by_area(host, false);
+}
+
+void Tf_main_window::finish_stock_paste(int first_row, int last_row)
+{
+    t_main_window_stock_host host(*this);
+    ::finish_stock_paste(host, first_row, last_row);
+}
+
+void Tf_main_window::group_identical_stock()
+{
+    t_main_window_stock_host host(*this);
+    ::group_identical_stock(host);
+}
+
+void Tf_main_window::show_stock_history()
+{
+    t_main_window_stock_host host(*this);
+    ::show_stock_history(host, project_files.working_dir, project_files.stock_file);
+}
+
+void Tf_main_window::show_waste_history_2d()
+{
+    if (pending_history_2d)
+        show_waste_history(*this, *pending_history_2d, " (2D)", history_file_2d);
+}
+
+void Tf_main_window::show_waste_history_1d()
+{
+    if (pending_history_1d)
+        show_waste_history(*this, *pending_history_1d, " (1D)", history_file_1d);
+}
+
+void Tf_main_window::stock_append_row_tb_clicked() { append_stock_row(); }
+void Tf_main_window::stock_delete_row_tb_clicked() { delete_stock_rows(); }
+void Tf_main_window::stock_import_tbClick() { import_stock(); }
+void Tf_main_window::stock_print_tb_clicked() { print_stock_grid(); }
+void Tf_main_window::stock_labels_print_tb_clicked() { print_stock_grid_labels(); }
+void Tf_main_window::stock_history_miClick() { show_stock_history(); }
+void Tf_main_window::history_garbage_Waste2D_miClick() { show_waste_history_2d(); }
+void Tf_main_window::history_garbage_Waste1D_miClick() { show_waste_history_1d(); }
+void Tf_main_window::stock_SortAscendingByArea_miClick() { sort_stock_by_area_ascending(); }
+void Tf_main_window::stock_SortDescendingByArea_miClick() { sort_stock_by_area_descending(); }
+void Tf_main_window::stock_find_size_miClick() { find_optimal_stock_size(); }
+void Tf_main_window::stock_export_miClick() { export_stock_grid(); }
+void Tf_main_window::stock_import_append_miClick() { import_and_append_stock(); }
+void Tf_main_window::stock_clear_grid_miClick() { clear_stock(); }
+void Tf_main_window::stock_group_identical_miClick() { group_identical_stock(); }
+
+QComboBox* Tf_main_window::sgStockGetEditControl(int col)
+{
+    return stock_edit_control(col, app_settings.ui_settings.columns.stock, cb_material_types, cb_grain);
+}
+
+void Tf_main_window::sgStockGetEditControlResult(int col, int row, QString& text)
+{
+    t_main_window_stock_host host(*this);
+    stock_edit_control_result(host, col, row, text);
+}
+
+void Tf_main_window::sgStockCellChanged(int col, int row, QString& new_text, bool& can_exit)
+{
+    t_main_window_stock_host host(*this);
+    stock_cell_changed(host, col, row, new_text, can_exit);
+}
+
+void Tf_main_window::sgStockCellCleared()
+{
+    t_main_window_stock_host host(*this);
+    stock_cell_cleared(host);
+}
+
+void Tf_main_window::sgStockCheckBoxChanged(int col, int row)
+{
+    t_main_window_stock_host host(*this);
+    stock_check_box_changed(host, col, row);
+}
+
+void Tf_main_window::sgStockSelectCell(int col, int row)
+{
+    t_main_window_stock_host host(*this);
+    stock_select_cell(host, col, row);
+}
+
+int Tf_main_window::sgStockCompareCells(TProfGrid& grid, int col, int row1, int row2)
+{
+    return stock_compare_cells(grid, app_settings.ui_settings.columns.stock, col, row1, row2);
+}
+
+void Tf_main_window::sgStockStartSort()
+{
+    t_main_window_stock_host host(*this);
+    stock_start_sort(host);
+}
+
+void Tf_main_window::sgStockEndSort()
+{
+    t_main_window_stock_host host(*this);
+    stock_end_sort(host);
+}
+
+void Tf_main_window::sgStockPastePlainText(int row)
+{
+    stock_paste_plain_text(paste_first_row, paste_last_row, row);
+}
+
+bool Tf_main_window::sgStockKeyDown(TKey key, TShiftState shift)
+{
+    t_main_window_stock_host host(*this);
+    return stock_key_down(host, key, shift, paste_first_row, paste_last_row, project_files.working_dir,
+                          project_files.stock_file);
+}

@@ -1,0 +1,58 @@
+#include <QDir>
+#include <QFile>
+#include <QToolButton>
+
+#include "main_window_fixture.h"
+#include "platform/ui/clipboard.h"
+#include "platform/ui/prof_grid.h"
+#include "platform/ui/text_conversion.h"
+
+namespace {
+
+class main_window_stock : public main_window_fixture {
+protected:
+    TProfGrid& stock() { return *window().sgStock; }
+    const t_stock_columns& c() { return app_settings.ui_settings.columns.stock; }
+    void press_ctrl(TKey key) { stock().key_down(key, TShiftState{false, true, false}); }
+};
+
+TEST_F(main_window_stock, ctrl_s_writes_the_stock_and_its_backup_into_the_working_folder)
+{
+    TProfGrid& grid = stock();
+    grid.set_text(c().length.position, grid.FixedRows(), "2800");
+    grid.set_text(c().width.position, grid.FixedRows(), "2070");
+    press_ctrl('S');
+    const QString folder = to_qstring(project_files.working_dir);
+    EXPECT_TRUE(QFile::exists(folder + "stock2d.xml"));
+    const QStringList backups = QDir(folder + "backup/stock").entryList(QDir::Files);
+    ASSERT_EQ(backups.size(), 1);
+    EXPECT_TRUE(backups[0].startsWith("stock2d_")) << backups[0].toStdString();
+    EXPECT_EQ(cutting_engine->stock.count(), 1);
+}
+
+TEST_F(main_window_stock, a_paste_with_a_bad_row_reports_it_and_keeps_the_good_rows)
+{
+    TProfGrid& grid = stock();
+    set_clipboard_text("2800\t2070\t1\nabc\t100\t1\n6000\t\t2\n");
+    grid.set_current_cell(c().length.position, grid.FixedRows());
+    dialogs_.expect_message(mrOk);
+    press_ctrl('V');
+    EXPECT_EQ(dialogs_.texts(), QStringList{"Some invalid values have been removed."});
+    ASSERT_EQ(grid.RowCount() - grid.FixedRows(), 2);
+    EXPECT_EQ(grid.text(c().length.position, grid.FixedRows() + 1), "6000");
+    EXPECT_EQ(grid.text(0, grid.FixedRows() + 1), "2");
+}
+
+TEST_F(main_window_stock, the_toolbar_follows_the_grid)
+{
+    window();
+    EXPECT_FALSE(window().stock_print_tb->isEnabled());
+    EXPECT_TRUE(window().stock_delete_row_tb->isEnabled());
+    TProfGrid& grid = stock();
+    QString text = "2800";
+    grid.set_current_cell(c().length.position, grid.FixedRows());
+    ASSERT_TRUE(grid.set_value_by_user(c().length.position, grid.FixedRows(), QVariant(text)));
+    EXPECT_TRUE(window().stock_print_tb->isEnabled());
+}
+
+}  // namespace

@@ -17,6 +17,8 @@
 
 #include "app/main_window_controls.h"
 #include "arrange/manual_arrange_instance.h"
+#include "app/main_window_arrange.h"
+#include "arrange/manual_arrange_instance.h"
 #include "arrange/sheet_mouse_editing.h"
 #include "dialogs/history_records.h"
 #include "platform/ui/align.h"
@@ -26,17 +28,6 @@
 #include "platform/ui/panel.h"
 
 Tf_main_window* f_main_window = nullptr;
-
-namespace {
-
-// An accepted hand edit is written back into the current sheet by the
-// results views; until they exist there is nothing to write it into.
-void write_back_hand_edit(void* window)
-{
-    (void)window;
-}
-
-}  // namespace
 
 Tf_main_window::Tf_main_window(QWidget* parent) : TForm(parent)
 {
@@ -60,10 +51,8 @@ Tf_main_window::Tf_main_window(QWidget* parent) : TForm(parent)
     timer_quantity_hint->setObjectName("timer_quantity_hint");
     timer_quantity_hint->setInterval(500);
 
-    if (manual_arrange_2d)
-        manual_arrange_2d->set_owner_window(this, &write_back_hand_edit);
     setup_grids();
-    sheet_mouse_editing_ = new t_sheet_mouse_editing(im_sheet, &run_in_progress, &results_from_file);
+    set_up_hand_editing();
 
     // The menu bar, the toolbar and the filling panel are aligned by hand,
     // so that the filling panel's can-resize rule is asked. The design puts
@@ -79,6 +68,9 @@ Tf_main_window::Tf_main_window(QWidget* parent) : TForm(parent)
 
 Tf_main_window::~Tf_main_window()
 {
+    // The program's editing model outlives the window.
+    if (manual_arrange_2d)
+        manual_arrange_2d->set_owner_window(nullptr, nullptr);
     if (f_main_window == this)
         f_main_window = nullptr;
 }

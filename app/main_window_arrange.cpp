@@ -5,6 +5,7 @@
 #include "app/main_window_arrange.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
 #include <QStatusBar>
@@ -139,7 +140,7 @@ t_solution_fractional_2d* Tf_main_window::shown_sheet() const
     if (!cutting_engine || !cutting_engine->sheets_2d)
         return nullptr;
     const int index = tc_sheets->currentIndex();
-    if (index < 0 || index >= cutting_engine->sheets_2d->count())
+    if (index < 0 || index >= cutting_engine->sheets_2d->count)
         return nullptr;
     return cutting_engine->sheets_2d->at(index);
 }

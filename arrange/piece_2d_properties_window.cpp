@@ -53,7 +53,8 @@ Tf_piece_2d_properties_window::Tf_piece_2d_properties_window(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(g_inspector_view);
     layout->addWidget(p_buttons);
-    resize(133 + 223 + 40, 11 * 20 + 80);
+    // Room for all eleven rows at the grid font's row height.
+    resize(133 + 223 + 40, 11 * 28 + 70);
 }
 
 Tf_piece_2d_properties_window::~Tf_piece_2d_properties_window()

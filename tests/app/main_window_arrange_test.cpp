@@ -40,6 +40,8 @@ protected:
         w.tc_sheets->addTab("1");
         w.tc_sheets->setCurrentIndex(0);
         w.scale = 0.5;
+        // As after a run: the results on screen are the run's own.
+        w.results_from_file = false;
         w.layout_multiplier = 1.0;
         w.load_sheet_into_arranger(w.shown_sheet());
     }
@@ -65,6 +67,11 @@ TEST_F(main_window_arrange, a_right_press_on_a_waste_opens_the_menu_with_label_a
     EXPECT_FALSE(w.delete_piece_mi->isEnabled());
     EXPECT_FALSE(w.remove_cut_mi->isEnabled());
     w.pm_layout->hide();
+
+    // Results read from a project file offer no editing.
+    w.results_from_file = true;
+    editor().on_sheet_mouse_down(Qt::RightButton, 450, 50);
+    EXPECT_FALSE(w.pm_layout->isVisible());
 }
 
 TEST_F(main_window_arrange, the_waste_label_command_keeps_a_label_for_a_blank_answer)

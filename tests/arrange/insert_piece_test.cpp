@@ -21,12 +21,10 @@ protected:
         });
     }
 
-    t_insert_outcome insert(double length, double width, int waste = 0, const char* label = "new")
+    // Insertion into the waste of the shown sheet, reloading it as the
+    // main window does.
+    t_insert_job job_for(int waste)
     {
-        t_part_fractional_or_true_shape part;
-        part.length = fd(length);
-        part.width = fd(width);
-        part.label = my_w_string(label);
         t_insert_job j;
         j.sheet = &sheet;
         j.waste = waste;
@@ -38,7 +36,16 @@ protected:
         j.model = &model;
         j.multiplier = &multiplier;
         j.reload = [this] { load(sheet, multiplier); };
-        return insert_part_into_waste(part, j);
+        return j;
+    }
+
+    t_insert_outcome insert(double length, double width, int waste = 0, const char* label = "new")
+    {
+        t_part_fractional_or_true_shape part;
+        part.length = fd(length);
+        part.width = fd(width);
+        part.label = my_w_string(label);
+        return insert_part_into_waste(part, job_for(waste));
     }
 
     int data_rows() const { return grid.RowCount() - grid.FixedRows(); }
@@ -113,18 +120,7 @@ TEST_F(insert_piece, bands_and_grinding_change_the_placed_size_as_the_job_says)
     part.edge_band.left_name = my_w_string(u"ABS");
     part.edge_band.right_name = my_w_string(u"ABS");
     part.grinding.top_thick = fd(2);
-    t_insert_job j;
-    j.sheet = &sheet;
-    j.waste = 0;
-    j.parameters = &parameters;
-    j.grid = &grid;
-    j.columns = &columns.parts;
-    j.parts = &parts;
-    j.catalogue = &catalogue;
-    j.model = &model;
-    j.multiplier = &multiplier;
-    j.reload = [this] { load(sheet, multiplier); };
-    ASSERT_EQ(insert_part_into_waste(part, j), t_insert_outcome::inserted);
+    ASSERT_EQ(insert_part_into_waste(part, job_for(0)), t_insert_outcome::inserted);
     ASSERT_EQ(sheet.num_pieces(), 3);
     EXPECT_DOUBLE_EQ(d(sheet.pieces[2].length), 248);
     EXPECT_DOUBLE_EQ(d(sheet.pieces[2].width), 152);
@@ -135,18 +131,10 @@ TEST_F(insert_piece, bands_and_grinding_change_the_placed_size_as_the_job_says)
 
 TEST_F(insert_piece, the_grain_box_sets_grain_or_rotation_of_the_new_part)
 {
-    t_insert_job j;
     t_part_fractional_or_true_shape part;
     part.length = fd(50);
     part.width = fd(50);
-    j.sheet = &sheet;
-    j.waste = 0;
-    j.parameters = &parameters;
-    j.grid = &grid;
-    j.columns = &columns.parts;
-    j.parts = &parts;
-    j.model = &model;
-    j.multiplier = &multiplier;
+    t_insert_job j = job_for(0);
     j.use_grain_column = true;
     ASSERT_EQ(insert_part_into_waste(part, j), t_insert_outcome::inserted);
     EXPECT_EQ(parts[2].grain, 0);

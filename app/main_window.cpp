@@ -52,6 +52,8 @@ Tf_main_window::Tf_main_window(QWidget* parent) : TForm(parent)
     timer_quantity_hint->setInterval(500);
 
     setup_grids();
+    setKeyPreview(true);
+    connect_run_and_results();
     set_up_hand_editing();
 
     // The menu bar, the toolbar and the filling panel are aligned by hand,

@@ -117,6 +117,8 @@ public:
     t_solution_fractional_2d* shown_sheet() const;
     bool shown_sheet_editable() const;
     t_parts_grid_source parts_grid_source() const;
+    // The shown sheet's multiplier and its load into the editing model.
+    void prepare_shown_sheet_for_editing();
     void load_sheet_into_arranger(t_solution_fractional_2d* sheet);
     void write_back_sheet();
     t_edge_bands_4_edges_type part_edge_bands_as_placed(int part_id, bool rotated) const;
@@ -130,6 +132,29 @@ public:
     // The power of ten that scales the shown sheet to whole layout units.
     double layout_multiplier = 1.0;
     std::unique_ptr<t_sheet_editing_neighbours> editing_neighbours;
+
+    // The optimisation run and the results page it fills: Start (also F9
+    // and "x"), the Runs entries that repeat a run by its seed, the
+    // clearing of results, the sheet drawing, the 1D list, the statistics
+    // and the marks of unplaced parts.
+    void start_tbClick();
+    void RunMenuClick(TMenuItem* entry);
+    void run_optimisation();
+    void clear_results();
+    void clear_all_results();
+    void show_sheet();
+    void redraw_sheet();
+    void fill_results_1d_as_text();
+    void fill_results_1d_graphic();
+    void fill_statistics_2d();
+    void fill_statistics_1d();
+    void fill_extra_components_statistics();
+    void fill_edge_bands_statistics();
+    void fill_price_summary();
+    void clear_statistics();
+    void mark_unplaced_parts();
+    // The Start button, the page changes and the sheet tabs, wired once.
+    void connect_run_and_results();
 
     // State fields.
     bool parts_modified = false;
@@ -415,6 +440,9 @@ protected:
     void FormShow() override;
     void FormCloseQuery(bool& can_close) override;
     void FormClose(TCloseAction& action) override;
+    // F9 and "x" start a run.
+    void FormKeyDown(TKey& key, TShiftState shift) override;
+    void FormKeyPress(char16_t& key) override;
 
 private:
     // The 17 grids of the results, statistics and price pages.

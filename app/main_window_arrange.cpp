@@ -19,6 +19,7 @@
 #include "arrange/manual_arrange_instance.h"
 #include "arrange/piece_2d_properties_window.h"
 #include "arrange/sheet_transfer.h"
+#include "core/results/common_multiplier.h"
 #include "engine/cutting_engine.h"
 #include "platform/ui/dialog_responder.h"
 #include "platform/ui/menu_item.h"
@@ -34,9 +35,14 @@ t_solution_fractional_2d* t_main_window_editing_host::shown_sheet() { return w_.
 
 t_sheet_view t_main_window_editing_host::sheet_view() const
 {
+    // The drawing's margin on the results page.
+    constexpr int drawing_margin = 20;
     t_sheet_view v;
     v.scale = w_.scale;
-    v.height = w_.im_sheet->height();
+    v.margin_x = drawing_margin;
+    v.margin_y = drawing_margin;
+    const QPixmap picture = w_.im_sheet->pixmap();
+    v.height = picture.isNull() ? w_.im_sheet->height() : picture.height();
     v.mirror = w_.results_2D_mirror_b->isChecked();
     return v;
 }
@@ -93,10 +99,13 @@ void t_main_window_editing_host::show_error(const my_w_string& text)
     MessageDlg(to_qstring(text), mtError, mbOK);
 }
 
-void t_pending_editing_neighbours::redraw_sheet()
+void t_main_window_editing_neighbours::redraw_sheet() { w_.redraw_sheet(); }
+void t_main_window_editing_neighbours::mark_unplaced_parts() { w_.mark_unplaced_parts(); }
+void t_main_window_editing_neighbours::fill_statistics_2d() { w_.fill_statistics_2d(); }
+void t_main_window_editing_neighbours::fill_edge_bands_statistics() { w_.fill_edge_bands_statistics(); }
+void t_main_window_editing_neighbours::fill_extra_components_statistics()
 {
-    if (drawing_)
-        drawing_->update();
+    w_.fill_extra_components_statistics();
 }
 
 // --- the main window ----------------------------------------------------------
@@ -116,7 +125,7 @@ void Tf_main_window::set_up_hand_editing()
         own_arrange_model_ = std::make_unique<t_manual_arrange_2d>();
     arrange_model().set_owner_window(this, &write_back_into_window);
     editing_host_ = std::make_unique<t_main_window_editing_host>(*this);
-    editing_neighbours = std::make_unique<t_pending_editing_neighbours>(im_sheet);
+    editing_neighbours = std::make_unique<t_main_window_editing_neighbours>(*this);
     sheet_mouse_editing_ = new t_sheet_mouse_editing(im_sheet, pTmp, arrange_model(), *editing_host_);
     WasteLabel_mi->setEnabled(false);
     connect(delete_piece_mi, &QAction::triggered, this, [this] { delete_piece_miClick(); });
@@ -143,6 +152,21 @@ t_solution_fractional_2d* Tf_main_window::shown_sheet() const
     if (index < 0 || index >= cutting_engine->sheets_2d->count)
         return nullptr;
     return cutting_engine->sheets_2d->at(index);
+}
+
+void Tf_main_window::prepare_shown_sheet_for_editing()
+{
+    t_solution_fractional_2d* sheet = shown_sheet();
+    if (run_in_progress || !sheet)
+        return;
+    double multiplier = 0.0;
+    int digits = 0;
+    fractional_double offending;
+    if (!compute_common_multiplier_for_sheet_2d(*sheet, cutting_engine->parameters.rectangular, multiplier, digits,
+                                                offending))
+        multiplier = 0.0;  // the load then refuses: no editing of this sheet
+    layout_multiplier = multiplier;
+    load_sheet_into_arranger(sheet);
 }
 
 void Tf_main_window::load_sheet_into_arranger(t_solution_fractional_2d* sheet)

@@ -30,18 +30,19 @@ private:
     Tf_main_window& w_;
 };
 
-// Until the results page, the statistics pages, the unplaced marks and the
-// label printing land, the write-back has nothing more to refresh.
-class t_pending_editing_neighbours : public t_sheet_editing_neighbours {
+// The results page, the statistics and the unplaced marks of the main
+// window. The sticker printing has not landed: until it does, the command
+// prints nothing.
+class t_main_window_editing_neighbours : public t_sheet_editing_neighbours {
 public:
-    explicit t_pending_editing_neighbours(QWidget* drawing) : drawing_(drawing) {}
+    explicit t_main_window_editing_neighbours(Tf_main_window& window) : w_(window) {}
     void redraw_sheet() override;
-    void mark_unplaced_parts() override {}
-    void fill_statistics_2d() override {}
-    void fill_edge_bands_statistics() override {}
-    void fill_extra_components_statistics() override {}
+    void mark_unplaced_parts() override;
+    void fill_statistics_2d() override;
+    void fill_edge_bands_statistics() override;
+    void fill_extra_components_statistics() override;
     void print_piece_stickers(const t_piece_fractional_2d&, int, const my_w_string&) override {}
 
 private:
-    QWidget* drawing_;
+    Tf_main_window& w_;
 };

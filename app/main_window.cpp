@@ -70,6 +70,9 @@ Tf_main_window::Tf_main_window(QWidget* parent) : TForm(parent)
 
 Tf_main_window::~Tf_main_window()
 {
+    // The page controls and the sheet tabs go after this window's own
+    // members; what they signal on the way must not reach the window.
+    disconnect_run_and_results();
     // The program's editing model outlives the window.
     if (manual_arrange_2d)
         manual_arrange_2d->set_owner_window(nullptr, nullptr);

@@ -17,6 +17,8 @@
 
 #include "app/main_window_controls.h"
 #include "arrange/manual_arrange_instance.h"
+#include "app/main_window_arrange.h"
+#include "arrange/manual_arrange_instance.h"
 #include "arrange/sheet_mouse_editing.h"
 #include "dialogs/history_records.h"
 #include "platform/ui/align.h"
@@ -28,17 +30,6 @@
 #include "platform/ui/scroll_bar.h"
 
 Tf_main_window* f_main_window = nullptr;
-
-namespace {
-
-// An accepted hand edit is written back into the current sheet by the
-// results views; until they exist there is nothing to write it into.
-void write_back_hand_edit(void* window)
-{
-    (void)window;
-}
-
-}  // namespace
 
 Tf_main_window::Tf_main_window(QWidget* parent) : TForm(parent)
 {
@@ -62,13 +53,11 @@ Tf_main_window::Tf_main_window(QWidget* parent) : TForm(parent)
     timer_quantity_hint->setObjectName("timer_quantity_hint");
     timer_quantity_hint->setInterval(500);
 
-    if (manual_arrange_2d)
-        manual_arrange_2d->set_owner_window(this, &write_back_hand_edit);
     setup_grids();
     connect_stock_commands();
     setKeyPreview(true);
     connect_run_and_results();
-    sheet_mouse_editing_ = new t_sheet_mouse_editing(im_sheet, &run_in_progress, &results_from_file);
+    set_up_hand_editing();
     connect_results_views();
 
     // The menu bar, the toolbar and the filling panel are aligned by hand,
@@ -88,6 +77,9 @@ Tf_main_window::~Tf_main_window()
     // The page controls and the sheet tabs go after this window's own
     // members; what they signal on the way must not reach the window.
     disconnect_run_and_results();
+    // The program's editing model outlives the window.
+    if (manual_arrange_2d)
+        manual_arrange_2d->set_owner_window(nullptr, nullptr);
     if (f_main_window == this)
         f_main_window = nullptr;
 }

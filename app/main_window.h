@@ -20,6 +20,8 @@
 #include <memory>
 #include <vector>
 
+#include "arrange/sheet_transfer.h"
+#include "core/job/edge_bands_4_edges_type.h"
 #include "platform/ui/file_dialogs.h"
 #include "platform/ui/form.h"
 #include "views/results_page_2d.h"
@@ -48,6 +50,10 @@ class TTabSheet;
 class t_history_list;
 struct t_statistics_controls;
 class t_sheet_mouse_editing;
+class t_manual_arrange_2d;
+class t_main_window_editing_host;
+class t_sheet_editing_neighbours;
+class t_solution_fractional_2d;
 
 // The program's caption: name and version.
 inline constexpr const char* program_caption = "Kerfwise 5.18.21.4";
@@ -106,6 +112,29 @@ public:
     void update_results_toolbar();
     void clear_runs_menu();
     void add_runs_entry(int tag);
+
+    // Hand editing of the shown sheet: loading it into the editing model,
+    // writing edits back, and the commands of the drawing's pop-up menu.
+    void set_up_hand_editing();
+    t_manual_arrange_2d& arrange_model() const;
+    t_sheet_mouse_editing* sheet_editor() const;
+    t_solution_fractional_2d* shown_sheet() const;
+    bool shown_sheet_editable() const;
+    t_parts_grid_source parts_grid_source() const;
+    // The shown sheet's multiplier and its load into the editing model.
+    void load_sheet_into_arranger(t_solution_fractional_2d* sheet);
+    void write_back_sheet();
+    t_edge_bands_4_edges_type part_edge_bands_as_placed(int part_id, bool rotated) const;
+    void delete_piece_miClick();
+    void insert_piece_miClick();
+    void change_cut_orientation_miClick();
+    void remove_cut_miClick();
+    void WasteLabel_miClick();
+    void print_sticker_miClick();
+    void piece_properties_miClick();
+    // The power of ten that scales the shown sheet to whole layout units.
+    double layout_multiplier = 1.0;
+    std::unique_ptr<t_sheet_editing_neighbours> editing_neighbours;
 
     // The optimisation run and the results page it fills: Start (also F9
     // and "x"), the Runs entries that repeat a run by its seed, the
@@ -208,17 +237,6 @@ public:
     std::unique_ptr<t_history_list> pending_history_1d;
     // Shows the repetition count of a sheet tab under the mouse.
     QPointer<QLabel> hint_window;
-    // View and editing state of the sheet drawing.
-    double scale = 1.0;
-    int zoom_percent = 100;
-    int selected_piece = -1;
-    int hovered_piece = -1;
-    int selected_cut = -1;
-    int hovered_cut = -1;
-    int selected_waste = -1;
-    int hovered_waste = -1;
-    QWidget* dragged_label = nullptr;
-    void* dragged_piece = nullptr;
 
     // Results toolbar.
     QToolBar* tb_results_menu;
@@ -505,6 +523,9 @@ private:
 
     bool shown_once_ = false;
     t_sheet_mouse_editing* sheet_mouse_editing_ = nullptr;
+    std::unique_ptr<t_main_window_editing_host> editing_host_;
+    // The editing model when the program's own is not there (tests).
+    std::unique_ptr<t_manual_arrange_2d> own_arrange_model_;
 };
 
 // The program's main window; start-up creates it first.

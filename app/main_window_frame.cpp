@@ -151,8 +151,6 @@ void Tf_main_window::FormClose(TCloseAction& action)
         cutting_engine->sheets_2d->clear();
 
     destroy_dragged_piece_labels();
-    dragged_label = nullptr;
-    dragged_piece = nullptr;
     pending_history_1d.reset();
     pending_history_2d.reset();
     delete hint_window.data();

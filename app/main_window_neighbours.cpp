@@ -3,7 +3,7 @@
 // waste histories, and the header texts of the data page's grids.
 
 #include "app/main_window.h"
-#include "arrange/dragged_piece_labels.h"
+#include "arrange/sheet_mouse_editing.h"
 #include "dialogs/accept_button.h"
 #include "dialogs/history_records.h"
 #include "platform/ui/panel.h"
@@ -55,7 +55,7 @@ t_statistics_controls Tf_main_window::statistics_controls() const
 
 void Tf_main_window::destroy_dragged_piece_labels()
 {
-    ::destroy_dragged_piece_labels(pTmp);
+    sheet_editor()->destroy_dragged_piece_labels();
 }
 
 void Tf_main_window::apply_statistics_texts()

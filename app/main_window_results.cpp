@@ -48,8 +48,6 @@ void discard_results(Tf_main_window& w)
     w.clear_statistics();
     w.reset_parts_grid_colours();
     w.destroy_dragged_piece_labels();
-    w.dragged_label = nullptr;
-    w.dragged_piece = nullptr;
 
     w.run_counter = -1;
     w.StatusBar1->showMessage(QStringLiteral("(-, -)"));

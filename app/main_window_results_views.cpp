@@ -177,7 +177,9 @@ void Tf_main_window::results_1D_show_piece_sizes_cbClick()
 
 void Tf_main_window::load_sheet_into_arranger(bool multiplier_ok)
 {
-    (void)multiplier_ok;
+    // A multiplier of 0 makes the load refuse: the sheet is not edited.
+    layout_multiplier = multiplier_ok ? sheet_view.layout_multiplier : 0.0;
+    load_sheet_into_arranger(shown_sheet());
 }
 
 void Tf_main_window::results_view_as_tabular_tbClick()

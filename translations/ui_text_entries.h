@@ -378,6 +378,8 @@
     X(value_above_zero, 350) \
     X(value_must_be_real_number, 350) \
     X(number_too_big_or_too_precise, 350) \
+    X(cannot_move_parts_between_materials, 350) \
+    X(cannot_move_parts_between_grouped_sheets, 350) \
     X(number_too_big, 350) \
     X(vertical, 40) \
     X(waste, 350) \

@@ -224,13 +224,13 @@ TEST_F(main_window_close, the_drag_panel_gives_up_its_pieces)
 {
     Tf_main_window& w = window();
     w.pTmp->show();
-    new t_dragged_piece_label(w.pTmp, t_piece_2d_int{});
-    new t_dragged_piece_label(w.pTmp, t_piece_2d_int{});
+    new t_dragged_piece_label(w.pTmp, t_piece_fractional_2d{});
+    new t_dragged_piece_label(w.pTmp, t_piece_fractional_2d{});
     w.destroy_dragged_piece_labels();
     EXPECT_TRUE(w.pTmp->findChildren<t_dragged_piece_label*>().isEmpty());
 
     w.pTmp->hide();
-    new t_dragged_piece_label(w.pTmp, t_piece_2d_int{});
+    new t_dragged_piece_label(w.pTmp, t_piece_fractional_2d{});
     w.destroy_dragged_piece_labels();
     EXPECT_EQ(w.pTmp->findChildren<t_dragged_piece_label*>().size(), 1);
 }

@@ -80,8 +80,19 @@ public:
     void update_stock_toolbar();
     bool save_parts_list();
     void reset_parts_grid_colours();
+
+    // The column boxes above the data grids and the headers they rebuild.
     void set_parts_grid_headers();
     void set_stock_grid_headers();
+    void parts_cols_index_cbClick();
+    void parts_cols_texture_cbClick();
+    void parts_cols_edgeband_cbClick();
+    void parts_cols_grinding_cbClick();
+    void parts_cols_customer_cbClick();
+    void stock_col_index_cbClick();
+    void stock_col_trim_cbClick();
+    void stock_col_priority_cbClick();
+    void connect_column_boxes();
 
     // Neighbours: the hand editing, the statistics, the settings dialogs.
     void destroy_dragged_piece_labels();

@@ -64,6 +64,7 @@ Tf_main_window::Tf_main_window(QWidget* parent) : TForm(parent)
         manual_arrange_2d->set_owner_window(this, &write_back_hand_edit);
     setup_grids();
     connect_column_boxes();
+    connect_parts_commands();
     sheet_mouse_editing_ = new t_sheet_mouse_editing(im_sheet, &run_in_progress, &results_from_file);
 
     // The menu bar, the toolbar and the filling panel are aligned by hand,

@@ -76,10 +76,29 @@ public:
     void apply_language();
 
     // The window's own grid operations.
-    void update_parts_toolbar();
     void update_stock_toolbar();
+
+    // The parts list: its commands, the parts grid's handlers and the
+    // clipboard copy (the work is in grids/).
+    void update_parts_toolbar();
+    void new_parts_list();
+    void append_parts_row();
+    void delete_parts_rows();
+    void open_parts_list();
+    void open_and_append_parts_list();
+    void import_parts();
+    void import_and_append_parts();
     bool save_parts_list();
+    void save_parts_list_as();
+    void print_parts_labels();
+    void edit_parts_extra_components();
+    void finish_parts_paste(int first_row, int last_row);
+    void group_identical_parts();
     void reset_parts_grid_colours();
+    void copy_parts_selection();
+    void connect_parts_commands();
+    int paste_first_row = 0;
+    int paste_last_row = 0;
 
     // The column boxes above the data grids and the headers they rebuild.
     void set_parts_grid_headers();

@@ -21,6 +21,8 @@ constexpr TKey VK_RIGHT = 39;
 constexpr TKey VK_DOWN = 40;
 constexpr TKey VK_INSERT = 45;
 constexpr TKey VK_DELETE = 46;
+// The plus key of the numeric pad.
+constexpr TKey VK_ADD = 107;
 constexpr TKey VK_F1 = 112;
 constexpr TKey VK_F9 = 120;
 constexpr TKey VK_F12 = 123;

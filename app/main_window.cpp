@@ -65,6 +65,8 @@ Tf_main_window::Tf_main_window(QWidget* parent) : TForm(parent)
     setup_grids();
     connect_column_boxes();
     connect_parts_commands();
+    setKeyPreview(true);
+    connect_run_and_results();
     sheet_mouse_editing_ = new t_sheet_mouse_editing(im_sheet, &run_in_progress, &results_from_file);
 
     // The menu bar, the toolbar and the filling panel are aligned by hand,

@@ -133,6 +133,29 @@ public:
     void clear_runs_menu();
     void add_runs_entry(int tag);
 
+    // The optimisation run and the results page it fills: Start (also F9
+    // and "x"), the Runs entries that repeat a run by its seed, the
+    // clearing of results, the sheet drawing, the 1D list, the statistics
+    // and the marks of unplaced parts.
+    void start_tbClick();
+    void RunMenuClick(TMenuItem* entry);
+    void run_optimisation();
+    void clear_results();
+    void clear_all_results();
+    void show_sheet();
+    void redraw_sheet();
+    void fill_results_1d_as_text();
+    void fill_results_1d_graphic();
+    void fill_statistics_2d();
+    void fill_statistics_1d();
+    void fill_extra_components_statistics();
+    void fill_edge_bands_statistics();
+    void fill_price_summary();
+    void clear_statistics();
+    void mark_unplaced_parts();
+    // The Start button, the page changes and the sheet tabs, wired once.
+    void connect_run_and_results();
+
     // State fields.
     bool parts_modified = false;
     bool stock_modified = false;
@@ -417,6 +440,9 @@ protected:
     void FormShow() override;
     void FormCloseQuery(bool& can_close) override;
     void FormClose(TCloseAction& action) override;
+    // F9 and "x" start a run.
+    void FormKeyDown(TKey& key, TShiftState shift) override;
+    void FormKeyPress(char16_t& key) override;
 
 private:
     // The 17 grids of the results, statistics and price pages.

@@ -43,8 +43,7 @@ t_parts_list_context list_context(Tf_main_window& w)
                                 w.sd_save_parts,
                                 w.od_import_parts,
                                 app_settings.ui_settings.group_parts_after_loading_from_file != 0,
-                                // Results go with any change of the parts.
-                                [] { cutting_engine->clear_results(); },
+                                [&w] { w.clear_all_results(); },
                                 [&w] { w.update_parts_toolbar(); }};
 }
 

@@ -105,9 +105,26 @@ bool save_through_dialog(t_parts_list_context& c)
     return true;
 }
 
-void show_load_error(const QString& path)
+// The path the user picks, after the save prompt when the list that goes
+// holds unsaved parts; empty when either was cancelled.
+QString choose_file(t_parts_list_context& c, t_file_dialog& dialog, bool replaces_the_list)
 {
+    if (replaces_the_list && c.parts_modified && !parts_grid_is_empty(c.grid, c.columns) &&
+        !save_prompt_lets_go_on(c))
+        return QString();
+    return dialog.Execute() ? dialog.FileName : QString();
+}
+
+// Into lists of the caller's, so that a file that does not load leaves
+// everything as it was.
+bool read_parts_file(const QString& path, t_parts_fractional_or_true_shape_array& parts,
+                     t_extra_components_of_parts_array& extras)
+{
+    t_busy_cursor busy;
+    if (load_parts_file(to_w_string(path), parts, extras))
+        return true;
     MessageDlg(ui_text(ui_texts.error) + ": " + path, mtError, mbOK);
+    return false;
 }
 
 }  // namespace
@@ -177,19 +194,13 @@ void delete_parts_rows(t_parts_list_context& c)
 
 void open_parts_list(t_parts_list_context& c)
 {
-    if (c.parts_modified && !parts_grid_is_empty(c.grid, c.columns) && !save_prompt_lets_go_on(c))
-        return;
-    if (!c.open_dialog.Execute())
-        return;
-    const QString path = c.open_dialog.FileName;
+    const QString path = choose_file(c, c.open_dialog, true);
     t_parts_fractional_or_true_shape_array parts;
     t_extra_components_of_parts_array extras;
+    if (path.isEmpty() || !read_parts_file(path, parts, extras))
+        return;
     {
         t_busy_cursor busy;
-        if (!load_parts_file(to_w_string(path), parts, extras)) {
-            show_load_error(path);
-            return;
-        }
         c.engine.parts = parts;
         c.engine.extra_components_of_parts = extras;
         c.clear_all_results();
@@ -210,17 +221,13 @@ void open_parts_list(t_parts_list_context& c)
 
 void open_and_append_parts_list(t_parts_list_context& c)
 {
-    if (!c.open_dialog.Execute())
-        return;
-    const QString path = c.open_dialog.FileName;
+    const QString path = choose_file(c, c.open_dialog, false);
     t_parts_fractional_or_true_shape_array parts;
     t_extra_components_of_parts_array extras;
+    if (path.isEmpty() || !read_parts_file(path, parts, extras))
+        return;
     {
         t_busy_cursor busy;
-        if (!load_parts_file(to_w_string(path), parts, extras)) {
-            show_load_error(path);
-            return;
-        }
         delete_empty_parts_rows(c.grid, c.columns);
         read_grid(c, c.engine.parts, false);
         c.clear_all_results();
@@ -241,11 +248,9 @@ void open_and_append_parts_list(t_parts_list_context& c)
 
 void import_parts(t_parts_list_context& c)
 {
-    if (c.parts_modified && !parts_grid_is_empty(c.grid, c.columns) && !save_prompt_lets_go_on(c))
+    const QString path = choose_file(c, c.import_dialog, true);
+    if (path.isEmpty())
         return;
-    if (!c.import_dialog.Execute())
-        return;
-    const QString path = c.import_dialog.FileName;
     t_parts_fractional_or_true_shape_array parts;
     {
         t_busy_cursor busy;
@@ -270,9 +275,9 @@ void import_parts(t_parts_list_context& c)
 
 void import_and_append_parts(t_parts_list_context& c)
 {
-    if (!c.import_dialog.Execute())
+    const QString path = choose_file(c, c.import_dialog, false);
+    if (path.isEmpty())
         return;
-    const QString path = c.import_dialog.FileName;
     t_parts_fractional_or_true_shape_array parts;
     bool imported = false;
     {

@@ -47,6 +47,24 @@ public:
     virtual bool edit_grinding(t_sides_dialog_values& values) = 0;
 };
 
+// Every window closed with Cancel: the stand-in until a subsystem plugs in
+// its windows, and a base for fakes that script only some of them.
+class t_cancelling_parts_windows : public t_parts_neighbour_windows {
+public:
+    bool edit_demand_label_settings(t_adhesive_labels_settings&) override { return false; }
+    bool print_demand_labels(const t_parts_fractional_or_true_shape_array&, const t_adhesive_labels_settings&,
+                             const QString&) override
+    {
+        return false;
+    }
+    bool edit_extra_components_of_parts(t_extra_components_of_parts_array&, const t_extra_components_array&) override
+    {
+        return false;
+    }
+    bool edit_edge_bands(t_sides_dialog_values&) override { return false; }
+    bool edit_grinding(t_sides_dialog_values&) override { return false; }
+};
+
 // The implementation in use; never null.
 t_parts_neighbour_windows& parts_neighbour_windows();
 // Null puts the stand-in back.

@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "../core/scratch_folder.h"
-#include "grid_fixtures.h"
+#include "parts_list_fixture.h"
 #include "grids/grid_cells.h"
 #include "grids/grid_row_look.h"
 #include "grids/parts_commands.h"
@@ -14,21 +14,11 @@ namespace {
 
 // The parts commands over a parts grid, a fresh engine and a scratch
 // folder, with the window's dialogs as members.
-class parts_commands : public grids_fixture {
+class parts_commands : public parts_list_fixture {
 protected:
-    parts_commands() : grid(parts_grid(1))
+    parts_commands() : parts_list_fixture(1)
     {
         project_name = "job.kwp";
-    }
-
-    t_parts_list_context context()
-    {
-        return t_parts_list_context{*grid,          columns.parts, true,          modified,
-                                    engine,         current_file,  project_name,  materials,
-                                    bands,          open_dialog,   save_dialog,   import_dialog,
-                                    group_after_loading,
-                                    [this] { ++results_cleared; },
-                                    [this] { ++toolbar_updates; }};
     }
 
     // Rows of length, width, quantity and label from the first data row.
@@ -70,19 +60,6 @@ protected:
     }
 
     scratch_folder folder;
-    std::unique_ptr<TProfGrid> grid;
-    t_cutting_engine engine;
-    bool modified = false;
-    my_w_string current_file;
-    std::string project_name;
-    TComboBox materials;
-    TComboBox bands;
-    TOpenDialog open_dialog;
-    TSaveDialog save_dialog;
-    TOpenDialog import_dialog;
-    bool group_after_loading = false;
-    int results_cleared = 0;
-    int toolbar_updates = 0;
 };
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "grid_fixtures.h"
+#include "parts_list_fixture.h"
 #include "grids/clipboard_copy.h"
 #include "grids/grid_cells.h"
 #include "grids/grid_row_look.h"
@@ -9,19 +9,8 @@ namespace {
 
 // The grinding dialog as a test scripts it: it answers OK with the given
 // sides.
-class t_fake_grinding_dialog : public t_parts_neighbour_windows {
+class t_fake_grinding_dialog : public t_cancelling_parts_windows {
 public:
-    bool edit_demand_label_settings(t_adhesive_labels_settings&) override { return false; }
-    bool print_demand_labels(const t_parts_fractional_or_true_shape_array&, const t_adhesive_labels_settings&,
-                             const QString&) override
-    {
-        return false;
-    }
-    bool edit_extra_components_of_parts(t_extra_components_of_parts_array&, const t_extra_components_array&) override
-    {
-        return false;
-    }
-    bool edit_edge_bands(t_sides_dialog_values&) override { return false; }
     bool edit_grinding(t_sides_dialog_values& values) override
     {
         shown = values;
@@ -32,17 +21,11 @@ public:
     t_sides_dialog_values shown;
 };
 
-class parts_handlers : public grids_fixture {
+class parts_handlers : public parts_list_fixture {
 protected:
-    parts_handlers() : grid(parts_grid(3)) {}
+    parts_handlers() : parts_list_fixture(3) {}
 
-    t_parts_list_context list()
-    {
-        return t_parts_list_context{*grid,         p,             true,          modified,      engine,
-                                    current_file,  project_name,  materials,     bands,         open_dialog,
-                                    save_dialog,   import_dialog, false,         [this] { ++results_cleared; },
-                                    [] {}};
-    }
+    t_parts_list_context list() { return context(); }
 
     bool edit(int col, int data_row, const QString& old_text, QString typed)
     {
@@ -54,18 +37,7 @@ protected:
     int row(int data_row) const { return grid->FixedRows() + data_row; }
 
     const t_parts_columns& p = columns.parts;
-    std::unique_ptr<TProfGrid> grid;
-    t_cutting_engine engine;
     t_settings_UI ui;
-    bool modified = false;
-    my_w_string current_file;
-    std::string project_name;
-    TComboBox materials;
-    TComboBox bands;
-    TOpenDialog open_dialog;
-    TSaveDialog save_dialog;
-    TOpenDialog import_dialog;
-    int results_cleared = 0;
 };
 
 }  // namespace

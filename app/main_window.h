@@ -155,6 +155,7 @@ public:
     void mark_unplaced_parts();
     // The Start button, the page changes and the sheet tabs, wired once.
     void connect_run_and_results();
+    void disconnect_run_and_results();
 
     // State fields.
     bool parts_modified = false;

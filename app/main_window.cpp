@@ -55,6 +55,8 @@ Tf_main_window::Tf_main_window(QWidget* parent) : TForm(parent)
 
     setup_grids();
     connect_stock_commands();
+    connect_column_boxes();
+    connect_parts_commands();
     setKeyPreview(true);
     connect_run_and_results();
     set_up_hand_editing();

@@ -86,12 +86,40 @@ public:
     void apply_language();
 
     // The window's own grid operations.
-    void update_parts_toolbar();
     void update_stock_toolbar();
+
+    // The parts list: its commands, the parts grid's handlers and the
+    // clipboard copy (the work is in grids/).
+    void update_parts_toolbar();
+    void new_parts_list();
+    void append_parts_row();
+    void delete_parts_rows();
+    void open_parts_list();
+    void open_and_append_parts_list();
+    void import_parts();
+    void import_and_append_parts();
     bool save_parts_list();
+    void save_parts_list_as();
+    void print_parts_labels();
+    void edit_parts_extra_components();
+    void finish_parts_paste(int first_row, int last_row);
+    void group_identical_parts();
     void reset_parts_grid_colours();
+    void copy_parts_selection();
+    void connect_parts_commands();
+
+    // The column boxes above the data grids and the headers they rebuild.
     void set_parts_grid_headers();
     void set_stock_grid_headers();
+    void parts_cols_index_cbClick();
+    void parts_cols_texture_cbClick();
+    void parts_cols_edgeband_cbClick();
+    void parts_cols_grinding_cbClick();
+    void parts_cols_customer_cbClick();
+    void stock_col_index_cbClick();
+    void stock_col_trim_cbClick();
+    void stock_col_priority_cbClick();
+    void connect_column_boxes();
 
     // Neighbours: the hand editing, the statistics, the settings dialogs.
     void destroy_dragged_piece_labels();
@@ -202,7 +230,8 @@ public:
     void sgStockEndSort();
     void sgStockPastePlainText(int row);
     bool sgStockKeyDown(TKey key, TShiftState shift);
-    // The rows the paste under way has touched.
+    // The rows the paste under way has touched, in the parts or the stock
+    // grid.
     int paste_first_row = 0;
     int paste_last_row = 0;
 

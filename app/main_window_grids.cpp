@@ -1,9 +1,7 @@
 // The grids of the main window: their one-time set-up, fonts, index
-// columns, and the window's own operations on the parts and stock grids
-// (toolbars, saving the parts list, colours, headers).
+// columns, and the stock toolbar.
 
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QLabel>
 #include <QToolButton>
 
@@ -14,27 +12,16 @@
 #include "engine/cutting_engine.h"
 #include "grids/grids.h"
 #include "platform/ui/cad_font_conversion.h"
-#include "platform/ui/dialog_responder.h"
 #include "platform/ui/prof_grid.h"
 #include "platform/ui/ui_text.h"
 #include "reports/statistics_texts.h"
 #include "storage/app_settings.h"
-#include "storage/date_time.h"
-#include "storage/parts_list_file.h"
-#include "storage/project_files.h"
 
 namespace {
 
 t_columns_settings& columns()
 {
     return app_settings.ui_settings.columns;
-}
-
-bool engine_has_results()
-{
-    return (cutting_engine->sheets_2d && cutting_engine->sheets_2d->count > 0) ||
-           (cutting_engine->bars_1d && cutting_engine->bars_1d->count > 0) ||
-           (cutting_engine->sheets_free_shape && cutting_engine->sheets_free_shape->count > 0);
 }
 
 }  // namespace
@@ -95,19 +82,6 @@ void Tf_main_window::apply_grid_font()
     }
 }
 
-void Tf_main_window::update_parts_toolbar()
-{
-    const bool has_parts = !parts_grid_is_empty(*sgParts, columns().parts);
-    parts_save_tb->setEnabled(parts_modified);
-    parts_labels_print_tb->setEnabled(has_parts);
-    parts_grid_print_tb->setEnabled(has_parts);
-    parts_delete_row_tb->setEnabled(has_parts);
-    parts_new_tb->setEnabled(has_parts || engine_has_results());
-    const QString path = to_qstring(project_files.demand_file);
-    lFileName->setText(QFileInfo(path).fileName());
-    lFileName->setToolTip(path);
-}
-
 void Tf_main_window::update_stock_toolbar()
 {
     const t_stock_toolbar_state state = stock_toolbar_state(*sgStock, columns().stock);
@@ -115,32 +89,4 @@ void Tf_main_window::update_stock_toolbar()
         button->setEnabled(state.print);
     stock_delete_row_tb->setEnabled(state.remove);
     stock_clear_grid_mi->setEnabled(state.remove);
-}
-
-bool Tf_main_window::save_parts_list()
-{
-    my_w_string path = project_files.demand_file;
-    if (path.is_empty()) {
-        sd_save_parts.FileName = ui_text(ui_texts.pieces_upper) + "_KWF5_" + to_qstring(make_timestamp_text());
-        if (!sd_save_parts.Execute())
-            return false;
-        path = to_w_string(sd_save_parts.FileName);
-    }
-    t_parts_fractional_or_true_shape_array parts;
-    parts_grid_to_array(parts, *sgParts, columns().parts, parts_cols_texture_cb->isChecked(), false);
-    if (!save_parts_file(path, parts, cutting_engine->extra_components_of_parts)) {
-        MessageDlg(ui_text(ui_texts.cannot_save_the_file) + ": " + to_qstring(path), mtError, mbOK);
-        return false;
-    }
-    project_files.demand_file = path;
-    parts_modified = false;
-    update_parts_toolbar();
-    return true;
-}
-
-void Tf_main_window::reset_parts_grid_colours()
-{
-    for (int row = sgParts->FixedRows(); row < sgParts->RowCount(); ++row)
-        for (int col = sgParts->FixedCols(); col < sgParts->ColCount(); ++col)
-            sgParts->set_cell_color(col, row, clWhite);
 }

@@ -1,13 +1,12 @@
 // The main window's doors to the neighbouring subsystems: the hand
 // editing's drag panel, the statistics texts, the Accept button and the
-// waste histories, and the header texts of the data page's grids.
+// waste histories.
 
 #include "app/main_window.h"
 #include "arrange/sheet_mouse_editing.h"
 #include "dialogs/accept_button.h"
 #include "dialogs/history_records.h"
 #include "platform/ui/panel.h"
-#include "reports/grid_header_texts.h"
 #include "reports/statistics_texts.h"
 #include "storage/app_settings.h"
 #include "storage/project_files.h"
@@ -80,14 +79,4 @@ void Tf_main_window::save_history_2d()
     if (pending_history_2d)
         append_history_records(*pending_history_2d, project_files.working_dir.to_utf8().c_str() +
                                                         std::string(history_file_2d));
-}
-
-void Tf_main_window::set_parts_grid_headers()
-{
-    write_parts_grid_header_texts(*sgParts, app_settings.ui_settings.columns.parts, true);
-}
-
-void Tf_main_window::set_stock_grid_headers()
-{
-    write_stock_grid_header_texts(*sgStock, app_settings.ui_settings.columns.stock);
 }

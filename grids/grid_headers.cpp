@@ -26,12 +26,11 @@ void side_captions(TProfGrid& grid, const column_entry& top, const column_entry&
     caption(grid, right, 1, t.right);
 }
 
-}  // namespace
-
-void set_parts_grid_headers(TProfGrid& grid, const t_parts_columns& c)
+// The captions both kinds of parts grid share; the edge-band group caption
+// and the texture hint are the callers'.
+void common_parts_headers(TProfGrid& grid, const t_parts_columns& c)
 {
     const t_ui_texts& t = ui_texts;
-    t_grid_update update(grid);
     caption(grid, c.index, 0, "#");
     caption(grid, c.label, 0, t.label);
     caption(grid, c.length, 0, t.length);
@@ -39,12 +38,30 @@ void set_parts_grid_headers(TProfGrid& grid, const t_parts_columns& c)
     caption(grid, c.material, 0, t.material);
     caption(grid, c.quantity, 0, t.quantity);
     caption(grid, c.allow_rotation, 0, t.rotation, t.allow_rotation_hint);
-    caption(grid, c.edge_band_top, 0, std::string(t.edge_bands) + " (" + t.name + ")");
     side_captions(grid, c.edge_band_top, c.edge_band_left, c.edge_band_bottom, c.edge_band_right);
     caption(grid, c.customer, 0, t.customer_name, t.customer_name_hint);
-    caption(grid, c.grain, 0, t.texture, t.texture_direction);
     caption(grid, c.grinding_top, 0, t.grinding, t.grinding);
     side_captions(grid, c.grinding_top, c.grinding_left, c.grinding_bottom, c.grinding_right);
+}
+
+}  // namespace
+
+void set_parts_grid_headers(TProfGrid& grid, const t_parts_columns& c)
+{
+    const t_ui_texts& t = ui_texts;
+    t_grid_update update(grid);
+    common_parts_headers(grid, c);
+    caption(grid, c.edge_band_top, 0, std::string(t.edge_bands) + " (" + t.name + ")");
+    caption(grid, c.grain, 0, t.texture, t.texture_direction);
+}
+
+void set_utilized_parts_grid_headers(TProfGrid& grid, const t_parts_columns& c, bool with_edge_band_hint)
+{
+    const t_ui_texts& t = ui_texts;
+    t_grid_update update(grid);
+    common_parts_headers(grid, c);
+    caption(grid, c.edge_band_top, 0, t.edge_bands, with_edge_band_hint ? t.edge_bands_placed_on_margins : nullptr);
+    caption(grid, c.grain, 0, t.texture);
 }
 
 void set_stock_grid_headers(TProfGrid& grid, const t_stock_columns& c)

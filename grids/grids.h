@@ -1,11 +1,13 @@
 #pragma once
 // The grids of the data page and their neighbours: the parts, stock and 1D
 // results grids (their columns and headers, the column boxes, rows to records
-// and back, cleaning and cell checks, CSV and workbook exports), the
-// catalogue combo boxes, and the
-// import of parts and stock from tables with its readers.
+// and back, cleaning and cell checks, CSV and workbook exports), the parts
+// commands and handlers, the clipboard copy, the stock commands and
+// handlers, the catalogue combo boxes, and the import of parts and stock
+// from tables with its readers.
 
 #include "grids/catalogue_combos.h"
+#include "grids/clipboard_copy.h"
 #include "grids/column_boxes.h"
 #include "grids/fit_column_widths.h"
 #include "grids/grain_images.h"
@@ -18,8 +20,11 @@
 #include "grids/grid_value_checks.h"
 #include "grids/import_data_window_fake.h"
 #include "grids/import_grid_converters.h"
+#include "grids/parts_commands.h"
 #include "grids/parts_grid_cleaning.h"
+#include "grids/parts_grid_handlers.h"
 #include "grids/parts_grid_operations.h"
+#include "grids/parts_neighbour_windows.h"
 #include "grids/results_1d_grid_operations.h"
 #include "grids/stock_backups.h"
 #include "grids/stock_commands.h"

@@ -7,7 +7,7 @@
 #include "platform/ui/page_control.h"
 #include "platform/ui/prof_grid.h"
 #include "platform/ui/ui_text.h"
-#include "reports/grid_header_texts.h"
+#include "grids/grid_headers.h"
 #include "storage/columns_settings.h"
 
 namespace {
@@ -157,11 +157,11 @@ void apply_statistics_texts(const t_statistics_controls& c, const t_columns_sett
                                  ui_text(t.edge_bands), ui_text(t.extra_components), ui_text(t.total)});
 
     if (c.pgUtilizedParts2D)
-        write_parts_grid_header_texts(*c.pgUtilizedParts2D, columns.utilized_parts_2d, true);
+        set_utilized_parts_grid_headers(*c.pgUtilizedParts2D, columns.utilized_parts_2d, true);
     if (c.pgUtilizedParts1D)
-        write_parts_grid_header_texts(*c.pgUtilizedParts1D, columns.utilized_parts_1d, false);
+        set_utilized_parts_grid_headers(*c.pgUtilizedParts1D, columns.utilized_parts_1d, false);
     if (c.pgUtilizedStock2D)
-        write_stock_grid_header_texts(*c.pgUtilizedStock2D, columns.utilized_stock_2d);
+        set_stock_grid_headers(*c.pgUtilizedStock2D, columns.utilized_stock_2d);
     if (c.pgUtilizedStock1D)
-        write_stock_grid_header_texts(*c.pgUtilizedStock1D, columns.utilized_stock_1d);
+        set_stock_grid_headers(*c.pgUtilizedStock1D, columns.utilized_stock_1d);
 }

@@ -6,7 +6,6 @@
 #include "../translations/ui_text_table_guard.h"
 #include "platform/ui/page_control.h"
 #include "platform/ui/prof_grid.h"
-#include "reports/grid_header_texts.h"
 #include "reports/statistics_texts.h"
 #include "storage/app_settings.h"
 #include "translations/ui_language.h"

@@ -42,6 +42,7 @@ class TProfGrid;
 class TSplitter;
 class TTabSheet;
 class t_history_list;
+class t_stored_product;
 struct t_statistics_controls;
 class t_sheet_mouse_editing;
 
@@ -102,6 +103,46 @@ public:
     void update_results_toolbar();
     void clear_runs_menu();
     void add_runs_entry(int tag);
+
+    // Settings, materials and products commands.
+    void settings_technical_2d_miClick();
+    void settings_technical_1d_miClick();
+    void settings_technical_general_miClick();
+    void settings_technical_default_miClick();
+    void settings_interface_set_miClick();
+    void settings_interface_default_miClick();
+    void settings_working_folder_miClick();
+    void settings_language_miClick();
+    void products_show_mi_clicked();
+    void products_parameterized_miClick();
+    void materials_edge_bands_miClick();
+    void materials_sheets_bars_miClick();
+    void materials_extra_components_miClick();
+    // The chosen product's parts (times the chooser's quantity) join the
+    // demand; null shows the chooser empty and appends nothing.
+    void add_simple_product_to_parts(const t_stored_product* product);
+    void add_parameterized_product_to_parts(const t_stored_product* product);
+    // A command whose editor window does not exist is disabled.
+    void enable_editor_commands();
+    void clear_all_results();
+    // The folder last picked in choose_working_folder that could not be
+    // written.
+    QString refused_working_folder;
+
+    // Project commands and the update check.
+    void project_import_miClick() { import_project(); }
+    void project_export_miClick() { export_project(); }
+    void project_export_everything_miClick() { export_everything(); }
+    void project_about_miClick() { edit_project_about(); }
+    void service_save_file_miClick() { save_everything(); }
+    void service_load_file_miClick() { load_everything(); }
+    void import_project();
+    void export_project();
+    void export_everything();
+    void edit_project_about();
+    void save_everything();
+    void load_everything();
+    void mm_updates_miClick();
 
     // State fields.
     bool parts_modified = false;
@@ -402,6 +443,13 @@ private:
     void build_side_by_side_panels();
     void build_main_menu();
     void build_file_dialogs();
+    // Settings, materials, products and project commands.
+    void connect_settings_and_project_commands();
+    bool ask_to_save_changed_parts();
+    void take_grids_into_engine();
+    void add_runs_entry_for_loaded_results();
+    void arrange_loaded_sheets();
+    void report_project_save(bool saved, const QString& path);
     // The layout asked before a panel takes a new size: the halves it
     // gives the splitter, applied once the panel has its new size.
     void apply_split(TSplitter* splitter, int first, int second);

@@ -63,6 +63,8 @@ Tf_main_window::Tf_main_window(QWidget* parent) : TForm(parent)
     if (manual_arrange_2d)
         manual_arrange_2d->set_owner_window(this, &write_back_hand_edit);
     setup_grids();
+    setKeyPreview(true);
+    connect_run_and_results();
     sheet_mouse_editing_ = new t_sheet_mouse_editing(im_sheet, &run_in_progress, &results_from_file);
 
     // The menu bar, the toolbar and the filling panel are aligned by hand,

@@ -104,6 +104,29 @@ public:
     void clear_runs_menu();
     void add_runs_entry(int tag);
 
+    // The optimisation run and the results page it fills: Start (also F9
+    // and "x"), the Runs entries that repeat a run by its seed, the
+    // clearing of results, the sheet drawing, the 1D list, the statistics
+    // and the marks of unplaced parts.
+    void start_tbClick();
+    void RunMenuClick(TMenuItem* entry);
+    void run_optimisation();
+    void clear_results();
+    void clear_all_results();
+    void show_sheet();
+    void redraw_sheet();
+    void fill_results_1d_as_text();
+    void fill_results_1d_graphic();
+    void fill_statistics_2d();
+    void fill_statistics_1d();
+    void fill_extra_components_statistics();
+    void fill_edge_bands_statistics();
+    void fill_price_summary();
+    void clear_statistics();
+    void mark_unplaced_parts();
+    // The Start button, the page changes and the sheet tabs, wired once.
+    void connect_run_and_results();
+
     // Settings, materials and products commands.
     void settings_technical_2d_miClick();
     void settings_technical_1d_miClick();
@@ -124,7 +147,6 @@ public:
     void add_parameterized_product_to_parts(const t_stored_product* product);
     // A command whose editor window does not exist is disabled.
     void enable_editor_commands();
-    void clear_all_results();
     // The folder last picked in choose_working_folder that could not be
     // written.
     QString refused_working_folder;
@@ -428,6 +450,9 @@ protected:
     void FormShow() override;
     void FormCloseQuery(bool& can_close) override;
     void FormClose(TCloseAction& action) override;
+    // F9 and "x" start a run.
+    void FormKeyDown(TKey& key, TShiftState shift) override;
+    void FormKeyPress(char16_t& key) override;
 
 private:
     // The 17 grids of the results, statistics and price pages.

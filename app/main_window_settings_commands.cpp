@@ -4,8 +4,6 @@
 // back only on OK; a catalogue read back is saved to its working file and
 // then, unchanged, to a stamped copy in its backup folder.
 
-#include <QLabel>
-
 #include "app/catalogue_backup.h"
 #include "app/logo_files.h"
 #include "app/main_window.h"
@@ -159,7 +157,7 @@ void Tf_main_window::settings_interface_set_miClick()
     if (engine_has_1d_results())
         grid_widget(g_results_1d)->viewport()->update();
     if (engine_has_2d_results())
-        im_sheet->update();
+        redraw_sheet();
 }
 
 void Tf_main_window::settings_interface_default_miClick()

@@ -10,6 +10,7 @@
 #include "app/exit_saves.h"
 #include "app/lang_choose_window.h"
 #include "app/main_window.h"
+#include "app/optimization_progress_window.h"
 #include "app/product_identity.h"
 #include "app/project_about_window.h"
 #include "app/project_import_export_options_window.h"
@@ -110,6 +111,9 @@ public:
         f_project_import_export_options_window = new Tf_project_import_export_options_window(f_main_window);
         f_PictureEditorDlg = new Tf_PictureEditorDlg(f_main_window);
         f_project_about_window = new Tf_project_about_window(f_main_window);
+        // Not a child of the main window, which is disabled while a run
+        // goes on; shown above it.
+        f_optimization_progress_window = new Tf_optimization_progress_window();
         f_main_window->enable_editor_commands();
     }
 
@@ -123,6 +127,7 @@ private:
 
     static void delete_windows()
     {
+        drop(f_optimization_progress_window);
         drop(f_project_about_window);
         drop(f_PictureEditorDlg);
         drop(f_project_import_export_options_window);

@@ -21,3 +21,4 @@
 #include "grids/results_1d_grid_operations.h"
 #include "grids/stock_grid_operations.h"
 #include "grids/table_import.h"
+#include "grids/unplaced_parts.h"

@@ -4,4 +4,5 @@
 // statistics twins.
 
 #include "reports/grid_header_texts.h"
+#include "reports/interim_statistics.h"
 #include "reports/statistics_texts.h"

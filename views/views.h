@@ -6,6 +6,7 @@
 #include "views/bar_bitmap.h"
 #include "views/bar_picture.h"
 #include "views/grid_append.h"
+#include "views/interim_results_view.h"
 #include "views/piece_texts.h"
 #include "views/sheet_coordinates.h"
 #include "views/sheet_layout.h"

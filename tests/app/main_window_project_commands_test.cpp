@@ -128,10 +128,20 @@ class imported_sheets : public project_commands, public ::testing::WithParamInte
 
 TEST_P(imported_sheets, are_grouped_or_expanded_by_the_menu_item)
 {
+    engine_.parameters.rectangular.random_seed = 777;
     const QString path = write_project("three.xml", 3);
+    engine_.parameters.rectangular.random_seed = 4321;
+    window().add_runs_entry(1);
+    window().add_runs_entry(2);
     window().results_2D_GroupSimilarLayouts_mi->setChecked(GetParam().group);
     dialogs_.expect_open(path);
     window().import_project();
+    // The menu was emptied and the file's results are its one entry,
+    // tagged with the file's seed.
+    ASSERT_EQ(window().runs_mi->Count(), 1);
+    EXPECT_EQ(window().runs_mi->Items(0)->text(), QString("1"));
+    EXPECT_EQ(window().runs_mi->Items(0)->Tag, 777);
+    EXPECT_TRUE(window().runs_mi->Items(0)->isChecked());
     ASSERT_EQ(engine_.sheets_2d->count, GetParam().sheets);
     EXPECT_EQ(engine_.sheets_2d->at(0)->quantity, GetParam().first_count);
     EXPECT_EQ(extra_info.project_file_name, "three.xml");

@@ -7,7 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QLabel>
+#include <QSet>
+#include <QTabBar>
 #include <QTimer>
+#include <QToolButton>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -23,6 +28,8 @@
 #include "platform/single_instance_lock.h"
 #include "platform/ui/application.h"
 #include "platform/ui/menu_item.h"
+#include "platform/ui/page_control.h"
+#include "platform/ui/panel.h"
 #include "platform/ui/prof_grid.h"
 #include "qt_printers.h"
 #include "scripted_responder.h"
@@ -345,4 +352,77 @@ TEST_F(Program, UnreadableDataFileIsReportedAndKept)
     for (const auto& entry : fs::directory_iterator(work("backup/materials")))
         kept |= scratch_folder::read(entry.path().string()) == "<data><materials>broken";
     EXPECT_TRUE(kept);
+}
+
+TEST_F(Program, ProjectWithResultsIsOnScreenAtTheFirstShow)
+{
+    make_earlier_run();
+    const std::string project = folder.file("shelves.kwf");
+    {
+        t_cutting_engine job;
+        make_quick(job);
+        add_part(job, "Birch", "600", "400", 3);
+        add_stock(job, "Birch", "2800", "2070", 1);
+        add_part(job, "Pipe", "700", "0", 4);
+        add_stock(job, "Pipe", "3000", "0", 2);
+        ASSERT_EQ(job.run_all_materials(nullptr, 0, 0).error_code, 0);
+        t_project_sources sources;
+        sources.parts = &job.parts;
+        sources.stock = &job.stock;
+        sources.parameters = &job.parameters;
+        sources.sheets_2d = job.sheets_2d.get();
+        sources.bars_1d = job.bars_1d.get();
+        ASSERT_TRUE(write_project_file(my_w_string(project.c_str()), sources));
+    }
+    t_scripted_responder dialogs;
+    in_loop = [&] {
+        Tf_main_window& w = *f_main_window;
+        EXPECT_TRUE(w.pc_results->isVisible());
+        EXPECT_EQ(w.tc_sheets->count(), 1);
+        EXPECT_TRUE(w.ts_results_1d->TabVisible());
+        EXPECT_EQ(w.runs_mi->Count(), 1);
+        // Results from a file cannot be edited by hand until the next run.
+        EXPECT_FALSE(w.pTmp->isVisible());
+        dialogs.expect_message(mrNo);
+    };
+    run({QString::fromStdString(project)});
+}
+
+// A new user's first session: the example job, Start, and the results.
+TEST_F(Program, FirstRunExampleJobRunsAndShowsItsResults)
+{
+    t_scripted_responder dialogs;
+    script_first_run(dialogs, 10, mrYes);
+    in_loop = [&] {
+        Tf_main_window& w = *f_main_window;
+        w.resize(1200, 800);
+        process_messages();
+        w.start_tb->click();
+        EXPECT_TRUE(w.isEnabled());
+        EXPECT_TRUE(w.pc_results->isVisible());
+        EXPECT_EQ(w.pc_results->currentWidget(), w.ts_results_2d);
+        EXPECT_GT(w.tc_sheets->count(), 0);
+        EXPECT_EQ(w.tc_sheets->tabText(0).left(2), "#1");
+        EXPECT_GT(w.g_results_1d->RowCount(), w.g_results_1d->FixedRows());
+        EXPECT_FALSE(w.g_results_1d->text(w.g_results_1d->ColCount() - 1, w.g_results_1d->FixedRows()).isEmpty());
+        EXPECT_EQ(w.runs_mi->Count(), 1);
+        process_messages();
+
+        const QImage shot = w.grab().toImage();
+        const std::string path = std::string(KW_TEST_OUTPUT_DIR) + "/results-after-example-run.png";
+        EXPECT_TRUE(shot.save(QString::fromStdString(path)));
+        // The drawing area shows the sheet: many colours, not a blank field.
+        const QImage drawing = w.im_sheet->grab().toImage();
+        QSet<QRgb> colours;
+        for (int y = 0; y < drawing.height(); y += 3)
+            for (int x = 0; x < drawing.width(); x += 3)
+                colours.insert(drawing.pixel(x, y));
+        EXPECT_GT(colours.size(), 3);
+        // The changed example job is offered for saving; not now.
+        dialogs.expect_message(mrNo);
+    };
+    run();
+    EXPECT_TRUE(dialogs.all_answered());
+    for (const char* name : data_file_names)
+        EXPECT_TRUE(fs::is_regular_file(work(name))) << name;
 }

@@ -1,10 +1,9 @@
 #include "app/logo_files.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 
-#include "platform/atomic_file.h"
+#include "platform/ui/save_bitmap.h"
 
 namespace {
 
@@ -22,19 +21,6 @@ const char* format_of(const QString& name)
     return nullptr;
 }
 
-bool write_picture(const QImage& picture, const QString& path)
-{
-    const char* format = format_of(path);
-    if (!format || picture.isNull())
-        return false;
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!picture.save(&buffer, format, format[0] == 'J' ? 90 : -1))
-        return false;
-    return write_file_atomically(QFile::encodeName(path).toStdString(), bytes.toStdString());
-}
-
 }  // namespace
 
 QString find_logo_file(const QString& folder)
@@ -47,7 +33,7 @@ QString find_logo_file(const QString& folder)
 
 bool replace_logo_file(const QString& folder, const QString& name, const QImage& picture)
 {
-    if (!name.isEmpty() && !write_picture(picture, folder + name))
+    if (!name.isEmpty() && !save_image_in_format(picture, folder + name, format_of(name)))
         return false;
     for (const char* other : logo_file_names)
         if (name != QLatin1String(other))

@@ -16,9 +16,11 @@
 // a function of that subsystem's folder with the controls it works on.
 
 #include <QPointer>
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "core/base/my_w_string.h"
 #include "platform/ui/file_dialogs.h"
 #include "platform/ui/form.h"
 
@@ -474,7 +476,12 @@ private:
     void take_grids_into_engine();
     void add_runs_entry_for_loaded_results();
     void arrange_loaded_sheets();
-    void report_project_save(bool saved, const QString& path);
+    // The save dialog offers default_name + "_" + a stamp; then the grids
+    // go into the engine and write saves the chosen path; a failure is
+    // reported with the path, a success names the project.
+    void write_project_through_dialog(const QString& default_name,
+                                      const std::function<bool(const my_w_string& path)>& write,
+                                      bool store_display_switches);
     // The layout asked before a panel takes a new size: the halves it
     // gives the splitter, applied once the panel has its new size.
     void apply_split(TSplitter* splitter, int first, int second);

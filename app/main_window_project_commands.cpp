@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QFileInfo>
+#include <functional>
 
 #include "app/catalogue_backup.h"
 #include "app/main_window.h"
@@ -104,15 +105,6 @@ void Tf_main_window::arrange_loaded_sheets()
         sheets->group_identical_sheets();
     else
         sheets->expand_repeated_sheets();
-}
-
-void Tf_main_window::report_project_save(bool saved, const QString& path)
-{
-    if (!saved) {
-        show_error(ui_text(ui_texts.cannot_save_the_file) + ": " + path);
-        return;
-    }
-    extra_info.project_file_name = QFileInfo(path).fileName().toStdString();
 }
 
 void Tf_main_window::import_project()
@@ -243,9 +235,11 @@ void Tf_main_window::load_everything()
     update_results_toolbar();
 }
 
-void Tf_main_window::export_everything()
+void Tf_main_window::write_project_through_dialog(const QString& default_name,
+                                                  const std::function<bool(const my_w_string& path)>& write,
+                                                  bool store_display_switches)
 {
-    sd_save_project.FileName = ui_text(ui_texts.project) + "_" + to_qstring(make_timestamp_text());
+    sd_save_project.FileName = default_name + "_" + to_qstring(make_timestamp_text());
     if (!sd_save_project.Execute())
         return;
     const QString path = sd_save_project.FileName;
@@ -254,21 +248,20 @@ void Tf_main_window::export_everything()
     {
         t_busy_cursor busy;
         take_grids_into_engine();
-        const t_cutting_engine& engine = *cutting_engine;
-        t_project_sources sources;
-        sources.parts = &engine.parts;
-        sources.extra_components_of_parts = &engine.extra_components_of_parts;
-        sources.stock = &engine.stock;
-        sources.parameters = &engine.parameters;
-        sources.material_types = &materials_types;
-        sources.edge_bands = &engine.edge_bands;
-        sources.extra_components = &engine.extra_components;
-        sources.bars_1d = engine.bars_1d.get();
-        sources.sheets_2d = engine.sheets_2d.get();
-        sources.metadata = &extra_info;
-        saved = write_project_file(to_w_string(path), sources);
+        if (store_display_switches)
+            store_display_options();
+        saved = write(to_w_string(path));
     }
-    report_project_save(saved, path);
+    if (!saved) {
+        show_error(ui_text(ui_texts.cannot_save_the_file) + ": " + path);
+        return;
+    }
+    extra_info.project_file_name = QFileInfo(path).fileName().toStdString();
+}
+
+void Tf_main_window::export_everything()
+{
+    write_project_through_dialog(ui_text(ui_texts.project), export_whole_job_file, false);
 }
 
 void Tf_main_window::export_project()
@@ -290,37 +283,14 @@ void Tf_main_window::export_project()
     // The comment is the project's from now on, even when the save dialog
     // is then cancelled.
     options->read_selection(flags, extra_info.comments);
-
-    sd_save_project.FileName = ui_text(ui_texts.project) + "_" + to_qstring(make_timestamp_text());
-    if (!sd_save_project.Execute())
-        return;
-    const QString path = sd_save_project.FileName;
-
-    bool saved = false;
-    {
-        t_busy_cursor busy;
-        take_grids_into_engine();
-        saved = export_project_selection(to_w_string(path), flags);
-    }
-    report_project_save(saved, path);
+    write_project_through_dialog(
+        ui_text(ui_texts.project),
+        [&flags](const my_w_string& path) { return export_project_selection(path, flags); }, false);
 }
 
 void Tf_main_window::save_everything()
 {
-    sd_save_project.FileName =
-        ui_text(ui_texts.service) + "_" + "KWF5" + "_" + to_qstring(make_timestamp_text());
-    if (!sd_save_project.Execute())
-        return;
-    const QString path = sd_save_project.FileName;
-
-    bool saved = false;
-    {
-        t_busy_cursor busy;
-        take_grids_into_engine();
-        store_display_options();
-        saved = save_project_file(to_w_string(path));
-    }
-    report_project_save(saved, path);
+    write_project_through_dialog(ui_text(ui_texts.service) + "_" + "KWF5", save_project_file, true);
 }
 
 void Tf_main_window::edit_project_about()

@@ -95,40 +95,37 @@ void Tf_main_window::enable_editor_commands()
     products_parameterized_mi->setEnabled(f_products_parameterized_window != nullptr);
 }
 
-void Tf_main_window::settings_technical_2d_miClick()
+namespace {
+
+// The three technical windows: shown from their block, read back into it
+// on OK only, which makes every result stale.
+template <typename Window, typename Block>
+void edit_technical_block(Tf_main_window& main_window, Window* window, Block& block)
 {
-    Tf_technical_settings_2D_window* window = f_technical_settings_2D_window;
     if (!window)
         return;
-    window->show_parameters(cutting_engine->parameters.rectangular);
+    window->show_parameters(block);
     if (window->ShowModal() != mrOk)
         return;
-    window->read_parameters(cutting_engine->parameters.rectangular);
-    clear_all_results();
+    window->read_parameters(block);
+    main_window.clear_all_results();
+}
+
+}  // namespace
+
+void Tf_main_window::settings_technical_2d_miClick()
+{
+    edit_technical_block(*this, f_technical_settings_2D_window, cutting_engine->parameters.rectangular);
 }
 
 void Tf_main_window::settings_technical_1d_miClick()
 {
-    Tf_technical_settings_1D_window* window = f_technical_settings_1D_window;
-    if (!window)
-        return;
-    window->show_parameters(cutting_engine->parameters.linear);
-    if (window->ShowModal() != mrOk)
-        return;
-    window->read_parameters(cutting_engine->parameters.linear);
-    clear_all_results();
+    edit_technical_block(*this, f_technical_settings_1D_window, cutting_engine->parameters.linear);
 }
 
 void Tf_main_window::settings_technical_general_miClick()
 {
-    Tf_technical_settings_general_window* window = f_technical_settings_general_window;
-    if (!window)
-        return;
-    window->show_parameters(cutting_engine->parameters);
-    if (window->ShowModal() != mrOk)
-        return;
-    window->read_parameters(cutting_engine->parameters);
-    clear_all_results();
+    edit_technical_block(*this, f_technical_settings_general_window, cutting_engine->parameters);
 }
 
 void Tf_main_window::settings_technical_default_miClick()

@@ -6,13 +6,13 @@
 #include <filesystem>
 #include <fstream>
 #include <ostream>
-#include <sstream>
 
 #include "app/main_window.h"
 #include "app/project_about_window.h"
 #include "app/project_import_export_options_window.h"
 #include "app_text_support.h"
 #include "engine/catalogue_additions.h"
+#include "file_contents.h"
 #include "main_window_fixture.h"
 #include "platform/ui/menu_item.h"
 #include "platform/ui/prof_grid.h"
@@ -21,14 +21,6 @@
 #include "storage/project_file.h"
 
 namespace {
-
-std::string read_bytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 bool exists(const std::string& path)
 {
@@ -220,10 +212,10 @@ TEST_F(project_commands, save_everything_writes_the_interface_settings_and_expor
     EXPECT_TRUE(project_name.startsWith("Project_") && stamp.match(project_name).hasMatch()) << project_name.toStdString();
     EXPECT_EQ(dialogs_.records().at(0).initial_dir.toStdString(), working_folder("work") + "projects/");
 
-    const std::string whole = read_bytes(service);
+    const std::string whole = read_file_bytes(service);
     EXPECT_NE(whole.find("<interface_settings"), std::string::npos);
     EXPECT_NE(whole.find("<interface_layout"), std::string::npos);
-    const std::string job = read_bytes(project);
+    const std::string job = read_file_bytes(project);
     EXPECT_NE(job.find("<parts"), std::string::npos);
     EXPECT_EQ(job.find("<interface_settings"), std::string::npos);
     EXPECT_EQ(job.find("<interface_layout"), std::string::npos);
@@ -263,7 +255,7 @@ TEST_F(project_commands, export_with_every_box_cleared_writes_products_and_metad
     });
     dialogs_.expect_save(QString::fromStdString(path));
     window().export_project();
-    const std::string written = read_bytes(path);
+    const std::string written = read_file_bytes(path);
     EXPECT_EQ(written.find("<parts"), std::string::npos);
     EXPECT_EQ(written.find("<stock"), std::string::npos);
     EXPECT_NE(written.find("<program_version"), std::string::npos);

@@ -8,12 +8,12 @@
 #include <fstream>
 #include <functional>
 #include <ostream>
-#include <sstream>
 
 #include "app/lang_choose_window.h"
 #include "app/main_window.h"
 #include "app_text_support.h"
 #include "editor_fakes.h"
+#include "file_contents.h"
 #include "main_window_fixture.h"
 #include "platform/registry.h"
 #include "platform/ui/combo_box.h"
@@ -24,14 +24,6 @@
 #include "translations/language_names.h"
 
 namespace {
-
-std::string read_bytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 // The files of a folder, by name.
 std::vector<std::string> files_in(const std::string& folder)
@@ -360,11 +352,11 @@ TEST_P(catalogue_commands, ok_saves_the_working_file_and_an_equal_stamped_backup
     (window().*c.command)();
     EXPECT_TRUE(c.holds_entry());
 
-    const std::string saved = read_bytes(work(c.working_file));
+    const std::string saved = read_file_bytes(work(c.working_file));
     EXPECT_NE(saved.find("Added"), std::string::npos);
     const std::vector<std::string> backups = files_in(work(std::string("backup/") + c.backup_folder));
     ASSERT_EQ(backups.size(), 1u);
-    EXPECT_EQ(read_bytes(work(std::string("backup/") + c.backup_folder + "/" + backups[0])), saved);
+    EXPECT_EQ(read_file_bytes(work(std::string("backup/") + c.backup_folder + "/" + backups[0])), saved);
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
     my_w_string base;
     EXPECT_TRUE(parse_timestamped_file_name(my_w_string(backups[0].c_str()), year, month, day, hour, minute,
@@ -517,8 +509,8 @@ TEST_F(product_commands, ok_saves_with_backup_and_cancel_saves_nothing_but_both_
     });
     window().products_show_mi_clicked();
     EXPECT_EQ(products_simple.count(), 0);
-    EXPECT_EQ(read_bytes(work("products.xml")),
-              read_bytes(work("backup/products/" + files_in(work("backup/products")).at(0))));
+    EXPECT_EQ(read_file_bytes(work("products.xml")),
+              read_file_bytes(work("backup/products/" + files_in(work("backup/products")).at(0))));
     EXPECT_EQ(editors_.simple_products->freed, 2);
 }
 

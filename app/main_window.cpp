@@ -81,6 +81,9 @@ Tf_main_window::Tf_main_window(QWidget* parent) : TForm(parent)
 
 Tf_main_window::~Tf_main_window()
 {
+    // The page controls and the sheet tabs go after this window's own
+    // members; what they signal on the way must not reach the window.
+    disconnect_run_and_results();
     if (f_main_window == this)
         f_main_window = nullptr;
 }

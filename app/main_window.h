@@ -128,6 +128,7 @@ public:
     void mark_unplaced_parts();
     // The Start button, the page changes and the sheet tabs, wired once.
     void connect_run_and_results();
+    void disconnect_run_and_results();
 
     // Settings, materials and products commands.
     void settings_technical_2d_miClick();

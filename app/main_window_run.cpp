@@ -13,6 +13,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <exception>
+#include <initializer_list>
 
 #include "app/main_window.h"
 #include "app/main_window_controls.h"
@@ -141,6 +142,12 @@ void Tf_main_window::connect_run_and_results()
     QObject::connect(pc_results, &QTabWidget::currentChanged, this,
                      guarded([this](int) { update_results_toolbar(); }));
     QObject::connect(tc_sheets, &QTabBar::currentChanged, this, guarded([this](int) { show_sheet(); }));
+}
+
+void Tf_main_window::disconnect_run_and_results()
+{
+    for (QObject* sender : std::initializer_list<QObject*>{start_tb, pcMain, pc_results, tc_sheets})
+        QObject::disconnect(sender, nullptr, this, nullptr);
 }
 
 void Tf_main_window::FormKeyDown(TKey& key, TShiftState shift)

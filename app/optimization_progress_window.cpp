@@ -47,8 +47,9 @@ Tf_optimization_progress_window::Tf_optimization_progress_window(QWidget* parent
     layout->setContentsMargins(20, 20, 20, 20);
     layout->addWidget(pb_optimization_progress);
     layout->addWidget(bbStop, 0, Qt::AlignHCenter);
-    adjustSize();
-    resize(std::max(width(), 260), bottom_of(bbStop) + 20);
+    resize(std::max(sizeHint().width(), 260), sizeHint().height());
+    layout->activate();
+    setFixedHeight(bottom_of(bbStop) + 20);
 }
 
 void Tf_optimization_progress_window::show_over(QWidget* window)

@@ -326,6 +326,7 @@ TEST_F(main_window_run, stop_at_once_keeps_the_window_disabled_until_the_engine_
     QObject::connect(&watch, &QTimer::timeout, [&] {
         if (step == 0 && progress_.isVisible()) {
             progress_shown_during_run = true;
+            progress_.grab().save(QString::fromUtf8(KW_TEST_OUTPUT_DIR "/progress-window.png"));
             progress_.bbStop->click();
             step = 1;
         } else if (step == 1) {

@@ -48,6 +48,7 @@ protected:
         auto* bar = new t_solution_fractional_1d();
         bar->quantity = repeats;
         bar->length = frac("3000");
+        bar->size_of_parts = frac("700");
         bar->material = my_w_string(u"Pipe");
         t_piece_fractional_1d piece;
         piece.length = frac("700");
@@ -90,6 +91,13 @@ TEST_F(results_page, bars_only_show_the_1d_pages)
     ASSERT_EQ(grid.RowCount(), grid.FixedRows() + 2);
     const int pieces = app_settings.ui_settings.columns.results_1d.pieces.position;
     EXPECT_TRUE(grid.text(pieces, grid.FixedRows()).contains("700")) << grid.text(pieces, grid.FixedRows()).toStdString();
+
+    // The statistics: one row per material, the totals beside their names.
+    const TProfGrid& materials = *w.pgMaterialStatistics1D;
+    ASSERT_EQ(materials.RowCount(), materials.FixedRows() + 1);
+    EXPECT_EQ(materials.text(1, materials.FixedRows()), "Pipe");
+    EXPECT_EQ(materials.text(2, materials.FixedRows()), "2100");
+    EXPECT_EQ(w.pgMiscel1D->text(1, w.pgMiscel1D->FixedRows()), "2100");
 
     // Extra components of the parts make two pages: the price page shows.
     engine_.extra_components_of_parts.items.push_back({});

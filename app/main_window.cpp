@@ -147,6 +147,7 @@ void Tf_main_window::build_main_menu()
     connect_click(mm_about_mi, this, [this] { mm_about_miClick(); });
     connect_click(extensions_mi, this, [this] { extensions_miClick(); });
     connect_click(settings_2_panels_mi, this, [this] { cbTwoPanelsClick(); });
+    connect_settings_and_project_commands();
 }
 
 void Tf_main_window::build_results_toolbar()

@@ -22,6 +22,7 @@
 
 #include "arrange/sheet_transfer.h"
 #include "core/job/edge_bands_4_edges_type.h"
+#include "core/base/my_w_string.h"
 #include "platform/ui/file_dialogs.h"
 #include "platform/ui/form.h"
 #include "views/results_page_2d.h"
@@ -48,6 +49,7 @@ class TProfGrid;
 class TSplitter;
 class TTabSheet;
 class t_history_list;
+class t_stored_product;
 struct t_statistics_controls;
 class t_sheet_mouse_editing;
 class t_manual_arrange_2d;
@@ -253,6 +255,45 @@ public:
     // that own them.
     std::function<void()> print_results_1d_grid;
     std::function<void()> save_results_1d_grid;
+
+    // Settings, materials and products commands.
+    void settings_technical_2d_miClick();
+    void settings_technical_1d_miClick();
+    void settings_technical_general_miClick();
+    void settings_technical_default_miClick();
+    void settings_interface_set_miClick();
+    void settings_interface_default_miClick();
+    void settings_working_folder_miClick();
+    void settings_language_miClick();
+    void products_show_mi_clicked();
+    void products_parameterized_miClick();
+    void materials_edge_bands_miClick();
+    void materials_sheets_bars_miClick();
+    void materials_extra_components_miClick();
+    // The chosen product's parts (times the chooser's quantity) join the
+    // demand; null shows the chooser empty and appends nothing.
+    void add_simple_product_to_parts(const t_stored_product* product);
+    void add_parameterized_product_to_parts(const t_stored_product* product);
+    // A command whose editor window does not exist is disabled.
+    void enable_editor_commands();
+    // The folder last picked in choose_working_folder that could not be
+    // written.
+    QString refused_working_folder;
+
+    // Project commands and the update check.
+    void project_import_miClick() { import_project(); }
+    void project_export_miClick() { export_project(); }
+    void project_export_everything_miClick() { export_everything(); }
+    void project_about_miClick() { edit_project_about(); }
+    void service_save_file_miClick() { save_everything(); }
+    void service_load_file_miClick() { load_everything(); }
+    void import_project();
+    void export_project();
+    void export_everything();
+    void edit_project_about();
+    void save_everything();
+    void load_everything();
+    void mm_updates_miClick();
 
     // State fields.
     bool parts_modified = false;
@@ -546,6 +587,18 @@ private:
     void build_main_menu();
     void build_file_dialogs();
     void connect_stock_commands();
+    // Settings, materials, products and project commands.
+    void connect_settings_and_project_commands();
+    bool ask_to_save_changed_parts();
+    void take_grids_into_engine();
+    void add_runs_entry_for_loaded_results();
+    void arrange_loaded_sheets();
+    // The save dialog offers default_name + "_" + a stamp; then the grids
+    // go into the engine and write saves the chosen path; a failure is
+    // reported with the path, a success names the project.
+    void write_project_through_dialog(const QString& default_name,
+                                      const std::function<bool(const my_w_string& path)>& write,
+                                      bool store_display_switches);
     // The layout asked before a panel takes a new size: the halves it
     // gives the splitter, applied once the panel has its new size.
     void apply_split(TSplitter* splitter, int first, int second);

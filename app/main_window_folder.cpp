@@ -60,8 +60,10 @@ int Tf_main_window::choose_working_folder()
     if (!folder.endsWith('/'))
         folder += '/';
     const my_w_string chosen = to_w_string(folder);
-    if (!can_write_to_folder(chosen.to_utf8().c_str()))
+    if (!can_write_to_folder(chosen.to_utf8().c_str())) {
+        refused_working_folder = folder;
         return 0;
+    }
     if (same_folder(chosen, previous))
         return -1;
 

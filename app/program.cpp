@@ -114,6 +114,7 @@ public:
         // Not a child of the main window, which is disabled while a run
         // goes on; shown above it.
         f_optimization_progress_window = new Tf_optimization_progress_window();
+        f_main_window->enable_editor_commands();
     }
 
 private:

@@ -42,6 +42,12 @@ Tf_updates_window::Tf_updates_window(QWidget* parent) : TForm(parent)
     apply_texts();
 }
 
+Tf_updates_window::~Tf_updates_window()
+{
+    if (f_updates_window == this)
+        f_updates_window = nullptr;
+}
+
 void Tf_updates_window::apply_texts()
 {
     setWindowTitle(qstring_from_utf8(ui_texts.updates));

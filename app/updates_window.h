@@ -13,6 +13,9 @@
 class Tf_updates_window : public TForm {
 public:
     explicit Tf_updates_window(QWidget* parent = nullptr);
+    // Made on demand as a child of the main window, so it may go with it:
+    // the global pointer then forgets it.
+    ~Tf_updates_window() override;
 
     void apply_texts();
     // The new version's four numbers, then the installed version's.

@@ -8,6 +8,10 @@
 #include "core/job/technical_parameters_fractional.h"
 #include "platform/ui/form.h"
 
+// Whether the windows have their edit controls. Until they do, the program
+// keeps the menu commands that open them disabled.
+inline constexpr bool technical_settings_windows_editable = false;
+
 class Tf_technical_settings_1D_window : public TForm {
 public:
     explicit Tf_technical_settings_1D_window(QWidget* parent = nullptr);

@@ -216,7 +216,11 @@ bool probe_project_file_sections(const my_w_string& path, t_project_file_section
     return true;
 }
 
-bool save_project_file(const my_w_string& path)
+namespace {
+
+// The job, the material types, the two catalogues of the engine, the
+// results and the metadata.
+t_project_sources whole_job_sources()
 {
     const t_cutting_engine& engine = *cutting_engine;
     t_project_sources sources;
@@ -227,13 +231,26 @@ bool save_project_file(const my_w_string& path)
     sources.material_types = &materials_types;
     sources.edge_bands = &engine.edge_bands;
     sources.extra_components = &engine.extra_components;
-    sources.products_simple = &products_simple;
     sources.bars_1d = engine.bars_1d.get();
     sources.sheets_2d = engine.sheets_2d.get();
+    sources.metadata = &extra_info;
+    return sources;
+}
+
+}  // namespace
+
+bool save_project_file(const my_w_string& path)
+{
+    t_project_sources sources = whole_job_sources();
+    sources.products_simple = &products_simple;
     sources.display_settings = &app_settings.show_results;
     sources.layout_settings = &app_settings.ui_settings;
-    sources.metadata = &extra_info;
     return write_project_file(path, sources);
+}
+
+bool export_whole_job_file(const my_w_string& path)
+{
+    return write_project_file(path, whole_job_sources());
 }
 
 bool export_project_selection(const my_w_string& path, const t_project_section_flags& flags)

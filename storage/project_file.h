@@ -104,4 +104,7 @@ bool probe_project_file_sections(const my_w_string& path, t_project_file_section
 // catalogues, products and material types into the program's.
 bool open_project_file(const my_w_string& path);
 bool save_project_file(const my_w_string& path);
+// What save_project_file writes without the simple products and the
+// interface settings.
+bool export_whole_job_file(const my_w_string& path);
 bool export_project_selection(const my_w_string& path, const t_project_section_flags& flags);

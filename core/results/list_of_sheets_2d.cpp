@@ -35,15 +35,25 @@ bool t_list_of_sheets_2d::expand_repeated_sheets()
 {
     const std::vector<t_solution_fractional_2d*> sheets = detach_items();
     bool changed = false;
+    grouped = 0;
+    // Each sheet stands for at least one entry; the room left after every
+    // sheet has its one is what the copies may take.
+    long long room = static_cast<long long>(max_expanded_sheets) - static_cast<long long>(sheets.size());
     for (t_solution_fractional_2d* sheet : sheets) {
         const int n = sheet->quantity;
+        const long long copies = n > 1 ? n - 1 : 0;
+        if (copies > room) {
+            append_owned(sheet);
+            grouped = 1;
+            continue;
+        }
+        room -= copies;
         sheet->quantity = 1;
         append_owned(sheet);
         if (n != 1)
             changed = true;
-        for (int k = 1; k < n; ++k)
+        for (long long k = 0; k < copies; ++k)
             append_owned(new t_solution_fractional_2d(*sheet));
     }
-    grouped = 0;
     return changed;
 }

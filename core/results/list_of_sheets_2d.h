@@ -19,7 +19,12 @@ public:
     // Merges each sheet into the first earlier one of the same layout, which
     // takes over its repeat count. Returns grouped.
     uint8_t group_identical_sheets();
-    // Spreads every repeat count into that many sheets of count 1; returns
+    // Spreads repeat counts into that many sheets of count 1, in list
+    // order, as long as the list stays within max_expanded_sheets; a sheet
+    // whose copies would pass the bound keeps its count (the list is then
+    // still grouped), so a damaged count cannot exhaust memory. Returns
     // whether anything changed.
     bool expand_repeated_sheets();
+
+    static constexpr int max_expanded_sheets = 10000;
 };

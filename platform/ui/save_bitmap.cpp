@@ -29,6 +29,11 @@ bool save_bitmap_by_extension(const QImage& bitmap, const QString& file_name)
         format = "PNG";
     else if (extension == QLatin1String(".bmp"))
         format = "BMP";
+    return save_image_in_format(bitmap, file_name, format);
+}
+
+bool save_image_in_format(const QImage& bitmap, const QString& file_name, const char* format)
+{
     if (!format || bitmap.isNull())
         return false;
     QByteArray bytes;

@@ -9,3 +9,6 @@
 #include <QString>
 
 bool save_bitmap_by_extension(const QImage& bitmap, const QString& file_name);
+// The same in the given format ("BMP", "JPEG", "PNG"; JPEG at quality 90),
+// whatever the name's extension.
+bool save_image_in_format(const QImage& bitmap, const QString& file_name, const char* format);

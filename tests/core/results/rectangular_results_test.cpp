@@ -176,6 +176,37 @@ TEST(RectangularResults, GroupingAndExpandingKeepEverySheet)
     EXPECT_EQ(list.count, 0);
 }
 
+TEST(RectangularResults, ExpandingStopsAtTheBoundAndKeepsTheRestGrouped)
+{
+    // A damaged count before an ordinary one: the huge sheet stays one
+    // grouped entry, the next one still spreads.
+    t_list_of_sheets_2d list;
+    t_solution_fractional_2d* huge = new t_solution_fractional_2d(layout());
+    huge->quantity = 2000000000;
+    list.append_owned(huge);
+    t_solution_fractional_2d* three = new t_solution_fractional_2d(layout());
+    three->quantity = 3;
+    list.append_owned(three);
+
+    EXPECT_TRUE(list.expand_repeated_sheets());
+    ASSERT_EQ(list.count, 1 + 3);
+    EXPECT_EQ(list.at(0)->quantity, 2000000000);
+    EXPECT_EQ(list.at(1)->quantity, 1);
+    EXPECT_EQ(list.grouped, 1);
+
+    // Exactly filling the bound is allowed; one more copy is not.
+    for (int extra : {0, 1}) {
+        list.clear();
+        t_solution_fractional_2d* first = new t_solution_fractional_2d(layout());
+        first->quantity = t_list_of_sheets_2d::max_expanded_sheets - 1 + extra;
+        list.append_owned(first);
+        list.append_owned(new t_solution_fractional_2d(layout()));
+        list.expand_repeated_sheets();
+        EXPECT_EQ(list.count, extra == 0 ? t_list_of_sheets_2d::max_expanded_sheets : 2) << extra;
+        EXPECT_EQ(list.grouped, extra) << extra;
+    }
+}
+
 TEST(RectangularResults, ListRoundTripThroughXml)
 {
     t_list_of_sheets_2d list;

@@ -108,6 +108,9 @@ public:
     void group_identical_parts();
     void reset_parts_grid_colours();
     void copy_parts_selection();
+    void paste_into_parts_grid();
+    void export_parts_grid();
+    void print_parts_grid();
     void connect_parts_commands();
 
     // The column boxes above the data grids and the headers they rebuild.

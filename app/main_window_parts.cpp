@@ -9,8 +9,10 @@
 
 #include "app/main_window.h"
 #include "app/main_window_controls.h"
+#include "app/main_window_grid_output.h"
 #include "engine/cutting_engine.h"
 #include "grids/grids.h"
+#include "platform/ui/clipboard.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/menu_item.h"
 #include "platform/ui/prof_grid.h"
@@ -57,6 +59,22 @@ void run(Tf_main_window& w, Command command)
 {
     t_parts_list_context c = list_context(w);
     command(c);
+}
+
+void run_parts_key_command(Tf_main_window& w, t_parts_key_command command)
+{
+    switch (command) {
+    case t_parts_key_command::none: break;
+    case t_parts_key_command::append_row: w.append_parts_row(); break;
+    case t_parts_key_command::start_run: w.start_tbClick(); break;
+    case t_parts_key_command::delete_rows: w.delete_parts_rows(); break;
+    case t_parts_key_command::copy: w.copy_parts_selection(); break;
+    case t_parts_key_command::new_list: w.new_parts_list(); break;
+    case t_parts_key_command::open: w.open_parts_list(); break;
+    case t_parts_key_command::print: w.print_parts_grid(); break;
+    case t_parts_key_command::save: w.save_parts_list(); break;
+    case t_parts_key_command::paste: w.paste_into_parts_grid(); break;
+    }
 }
 
 }  // namespace
@@ -128,6 +146,18 @@ void Tf_main_window::print_parts_labels()
     run(*this, [](t_parts_list_context& c) { ::print_parts_labels(c, app_settings.show_results.demand_labels); });
 }
 
+void Tf_main_window::export_parts_grid()
+{
+    t_window_grid_output<t_grid_output> output;
+    run(*this, [&](t_parts_list_context& c) { ::export_parts_grid(c, output, sd_export_parts); });
+}
+
+void Tf_main_window::print_parts_grid()
+{
+    t_window_grid_output<t_grid_output> output;
+    run(*this, [&](t_parts_list_context& c) { ::print_parts_grid(c, output); });
+}
+
 void Tf_main_window::edit_parts_extra_components()
 {
     run(*this, ::edit_parts_extra_components);
@@ -153,6 +183,15 @@ void Tf_main_window::copy_parts_selection()
     copy_parts_selection_to_clipboard(*sgParts);
 }
 
+void Tf_main_window::paste_into_parts_grid()
+{
+    const t_paste_range range = begin_parts_paste(*sgParts);
+    paste_first_row = range.first_row;
+    paste_last_row = range.last_row;
+    sgParts->paste_text(clipboard_text());
+    finish_parts_paste(paste_first_row, paste_last_row);
+}
+
 void Tf_main_window::connect_parts_commands()
 {
     const std::pair<QToolButton*, void (Tf_main_window::*)()> buttons[] = {
@@ -163,6 +202,7 @@ void Tf_main_window::connect_parts_commands()
         {parts_new_tb, &Tf_main_window::new_parts_list},
         {parts_labels_print_tb, &Tf_main_window::print_parts_labels},
         {parts_extra_comp_tb, &Tf_main_window::edit_parts_extra_components},
+        {parts_grid_print_tb, &Tf_main_window::print_parts_grid},
     };
     for (const auto& [button, method] : buttons)
         connect(button, &QToolButton::clicked, this, [this, method = method] { (this->*method)(); });
@@ -172,6 +212,7 @@ void Tf_main_window::connect_parts_commands()
         {parts_load_append_mi, &Tf_main_window::open_and_append_parts_list},
         {parts_import_append_mi, &Tf_main_window::import_and_append_parts},
         {parts_group_identical_mi, &Tf_main_window::group_identical_parts},
+        {parts_export_mi, &Tf_main_window::export_parts_grid},
     };
     for (const auto& [item, method] : items)
         connect_click(item, this, [this, method = method] { (this->*method)(); });
@@ -185,6 +226,46 @@ void Tf_main_window::connect_parts_commands()
         t_parts_list_context list = list_context(*this);
         t_parts_handler_context h = handler_context(*this, list);
         sgPartsSelectCell(h, col, row);
+    };
+    sgParts->OnGetEditControl = [this](TProfGrid&, int col, int, QComboBox*& control) {
+        switch (sgPartsGetEditControl(parts_columns(), col)) {
+        case t_parts_editor::materials: control = cb_material_types; break;
+        case t_parts_editor::grain: control = cb_grain; break;
+        case t_parts_editor::edge_bands: control = cb_edge_bands; break;
+        case t_parts_editor::text: control = nullptr; break;
+        }
+    };
+    sgParts->OnGetEditControlResult = [this](TProfGrid&, int col, int row, QComboBox*, QString& text) {
+        if (col != parts_columns().grain.position)
+            return;
+        // The grain chooser gives its item index; the cell keeps no text.
+        const int grain = std::clamp(text.toInt(), 0, 2);
+        text.clear();
+        t_parts_list_context list = list_context(*this);
+        t_parts_handler_context h = handler_context(*this, list);
+        sgPartsGetEditControlResult(h, col, row, grain);
+    };
+    sgParts->OnCellChanged = [this](TProfGrid&, int col, int row, const QString& old_text, QString& new_text,
+                                    bool& can_exit) {
+        t_parts_list_context list = list_context(*this);
+        t_parts_handler_context h = handler_context(*this, list);
+        can_exit = sgPartsCellChanged(h, col, row, old_text, new_text);
+    };
+    sgParts->OnCellCleared = [this](TProfGrid&, int, int) {
+        t_parts_list_context list = list_context(*this);
+        t_parts_handler_context h = handler_context(*this, list);
+        sgPartsCellCleared(h);
+    };
+    sgParts->OnPastePlainText = [this](TProfGrid&, int, int row, const QString&) {
+        t_paste_range range{paste_first_row, paste_last_row};
+        sgPartsPastePlainText(range, row);
+        paste_first_row = range.first_row;
+        paste_last_row = range.last_row;
+    };
+    sgParts->OnKeyDown = [this](TProfGrid& grid, TKey key, TShiftState shift, bool& consumed) {
+        const t_parts_key_result result = sgPartsKeyDown(grid, parts_columns(), key, shift, grid.EditorMode());
+        consumed = result.consumed || result.command != t_parts_key_command::none || consumed;
+        run_parts_key_command(*this, result.command);
     };
     sgParts->OnEndSort = [this](TProfGrid&, int) {
         t_parts_list_context list = list_context(*this);

@@ -7,6 +7,7 @@
 
 #include "app/main_window.h"
 #include "app/main_window_controls.h"
+#include "app/main_window_grid_output.h"
 #include "dialogs/inventory_history_window.h"
 #include "dialogs/waste_history_window.h"
 #include "engine/cutting_engine.h"
@@ -27,7 +28,7 @@ namespace {
 // The main window as the stock commands see it. The stock labels window,
 // the optimal-size window and the trim dialog are not there yet: they
 // answer as a cancelled window would.
-class t_main_window_stock_host : public t_stock_commands_host {
+class t_main_window_stock_host : public t_window_grid_output<t_stock_commands_host> {
 public:
     explicit t_main_window_stock_host(Tf_main_window& window) : w_(window) {}
 
@@ -68,27 +69,9 @@ public:
         w_.update_accept_button();
     }
 
-    void copy_stock_selection_to_clipboard() override {}
+    void copy_stock_selection_to_clipboard() override { ::copy_stock_selection_to_clipboard(*w_.sgStock); }
     QString clipboard_text() override { return ::clipboard_text(); }
 
-    bool export_grid_to_text_file(TProfGrid& grid, const QString& path, char separator) override
-    {
-        return ::export_grid_to_text_file(grid, path, QChar(separator));
-    }
-    int export_grid_to_excel(TProfGrid& grid, const QString& path) override
-    {
-        return ::export_grid_to_excel(grid, path);
-    }
-    void show_grid_export_error(int code, const QString& path) override { ::show_grid_export_error(code, path); }
-    bool choose_grid_printer() override { return run_print_dialog(printer_); }
-    void print_grid(TProfGrid& grid, const QString& title) override
-    {
-        printer_.set_title(title);
-        t_grid_print_settings settings;
-        settings.header = title;
-        settings.header_distance = 0.01;
-        ::print_grid(printer_, grid, settings);
-    }
     bool edit_stock_labels(t_adhesive_labels_settings&) override { return false; }
     bool choose_labels_printer(const QString&) override { return false; }
     void print_stock_labels(const t_stock_fractional_or_true_shape_array&) override {}
@@ -116,7 +99,6 @@ private:
 
     Tf_main_window& w_;
     std::unique_ptr<TfInventoryHistory> backups_;
-    TPrinter printer_;
 };
 
 void show_waste_history(Tf_main_window& window, t_history_list& pending, const char* suffix, const char* file)

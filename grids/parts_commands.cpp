@@ -407,3 +407,21 @@ void reset_parts_grid_colours(TProfGrid& grid)
         for (int col = grid.FixedCols(); col < grid.ColCount(); ++col)
             grid.set_cell_color(col, row, clWhite);
 }
+
+void export_parts_grid(t_parts_list_context& c, t_grid_output& output, TSaveDialog& dialog)
+{
+    if (!choose_grid_export_file(dialog, ui_text(ui_texts.pieces_upper)))
+        return;
+    {
+        t_busy_cursor busy;
+        delete_empty_rows_keeping_one(c);
+    }
+    if (parts_grid_is_empty(c.grid, c.columns))
+        return;
+    export_grid_to_file(output, c.grid, dialog.FileName);
+}
+
+void print_parts_grid(t_parts_list_context& c, t_grid_output& output)
+{
+    print_grid_with_dialog(output, c.grid, ui_text(ui_texts.pieces_upper));
+}

@@ -20,6 +20,7 @@
 
 #include "core/base/my_w_string.h"
 #include "engine/cutting_engine.h"
+#include "grids/grid_output.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/file_dialogs.h"
 #include "platform/ui/prof_grid.h"
@@ -75,6 +76,12 @@ void finish_parts_paste(t_parts_list_context& c, int first_row, int last_row);
 void group_identical_parts(t_parts_list_context& c);
 void edit_parts_extra_components(t_parts_list_context& c);
 void print_parts_labels(t_parts_list_context& c, t_adhesive_labels_settings& demand_labels);
+// The grid as shown to a delimited-text file or a workbook, its blank rows
+// dropped first; nothing is written when no data row remains. The list and
+// the results stay as they were.
+void export_parts_grid(t_parts_list_context& c, t_grid_output& output, TSaveDialog& dialog);
+// The print dialog, then the grid printed under the list's title.
+void print_parts_grid(t_parts_list_context& c, t_grid_output& output);
 
 // Every cell of the data rows outside the fixed columns becomes white.
 void reset_parts_grid_colours(TProfGrid& grid);

@@ -159,6 +159,12 @@ bool sgPartsCellChanged(t_parts_handler_context& h, int col, int row, const QStr
     const t_parts_columns& p = c.columns;
     if (!check_parts_cell_value(new_text, col, p))
         return false;
+    // The grid stores the text only once the handler returns; the toolbar
+    // refreshed by the change steps must already see it.
+    {
+        t_grid_change_handlers_off quiet(c.grid);
+        c.grid.set_text(col, row, new_text);
+    }
     change_steps(h);
     if (col == p.material.position) {
         add_name_to_combo(c.materials_combo, new_text);

@@ -1,5 +1,6 @@
 #include "grids/stock_commands.h"
 
+#include "grids/grid_output.h"
 #include "grids/grid_row_look.h"
 #include "grids/parts_grid_cleaning.h"
 #include "grids/parts_grid_operations.h"
@@ -166,36 +167,13 @@ void import_and_append_stock(t_stock_commands_host& host, TOpenDialog& dialog)
 
 void export_stock_grid(t_stock_commands_host& host, TSaveDialog& dialog)
 {
-    dialog.FileName = ui_text(ui_texts.stock_upper) + "_KWF5_" + to_qstring(make_timestamp_text());
-    if (!dialog.Execute())
-        return;
-    const QString name = dialog.FileName;
-    TProfGrid& grid = host.stock_grid();
-    if (name.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) {
-        t_busy_cursor busy;
-        if (!host.export_grid_to_text_file(grid, name, user_list_separator()))
-            error_box(ui_text(ui_texts.cannot_save_the_file) + ": " + name);
-        return;
-    }
-    my_w_string fitted = to_w_string(name);
-    if (!fit_excel_file_extension(fitted)) {
-        error_box(ui_text(ui_texts.office_not_installed));
-        return;
-    }
-    int code = 0;
-    {
-        t_busy_cursor busy;
-        code = host.export_grid_to_excel(grid, to_qstring(fitted));
-    }
-    if (code != 0)
-        host.show_grid_export_error(code, to_qstring(fitted));
+    if (choose_grid_export_file(dialog, ui_text(ui_texts.stock_upper)))
+        export_grid_to_file(host, host.stock_grid(), dialog.FileName);
 }
 
 void print_stock_grid(t_stock_commands_host& host)
 {
-    if (!host.choose_grid_printer())
-        return;
-    host.print_grid(host.stock_grid(), ui_text(ui_texts.stock_upper));
+    print_grid_with_dialog(host, host.stock_grid(), ui_text(ui_texts.stock_upper));
 }
 
 void print_stock_grid_labels(t_stock_commands_host& host)

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include "core/job/edge_bands_fractional_array.h"
+#include "grids/grid_output.h"
 #include "core/job/parts_fractional_or_true_shape_array.h"
 #include "core/job/stock_fractional_or_true_shape_array.h"
 #include "platform/ui/modal_result.h"
@@ -28,7 +29,7 @@ struct t_trim_dialog_values {
     bool same_for_all = false;
 };
 
-class t_stock_commands_host {
+class t_stock_commands_host : public t_grid_output {
 public:
     virtual ~t_stock_commands_host() = default;
 
@@ -62,15 +63,6 @@ public:
     virtual void set_accept_state(int state) = 0;
 
     // --- windows of other subsystems ----------------------------------------
-    // The grid as delimited text (false when the file cannot be written) or
-    // as a workbook (0 success, else a code for show_grid_export_error).
-    virtual bool export_grid_to_text_file(TProfGrid& grid, const QString& path, char separator) = 0;
-    virtual int export_grid_to_excel(TProfGrid& grid, const QString& path) = 0;
-    virtual void show_grid_export_error(int code, const QString& path) = 0;
-    // The print dialog for grids; false when cancelled.
-    virtual bool choose_grid_printer() = 0;
-    // Prints the grid with the title as job title and print header.
-    virtual void print_grid(TProfGrid& grid, const QString& title) = 0;
     // The stock labels window; false unless it closes with OK, when it has
     // written its values back into settings.
     virtual bool edit_stock_labels(t_adhesive_labels_settings& settings) = 0;

@@ -1,0 +1,37 @@
+#pragma once
+// The window's way out of a data grid: the export writers, the error box
+// of a workbook export and one printer for the grid prints. Base is the
+// interface a list's commands take (the grid output itself or a host that
+// extends it).
+
+#include "grids/grid_export.h"
+#include "grids/grid_output.h"
+#include "platform/ui/dialog_responder.h"
+#include "platform/ui/printer.h"
+#include "platform/ui/prof_grid_print.h"
+
+template <typename Base>
+class t_window_grid_output : public Base {
+public:
+    bool export_grid_to_text_file(TProfGrid& grid, const QString& path, char separator) override
+    {
+        return ::export_grid_to_text_file(grid, path, QChar(separator));
+    }
+    int export_grid_to_excel(TProfGrid& grid, const QString& path) override
+    {
+        return ::export_grid_to_excel(grid, path);
+    }
+    void show_grid_export_error(int code, const QString& path) override { ::show_grid_export_error(code, path); }
+    bool choose_grid_printer() override { return run_print_dialog(printer_); }
+    void print_grid(TProfGrid& grid, const QString& title) override
+    {
+        printer_.set_title(title);
+        t_grid_print_settings settings;
+        settings.header = title;
+        settings.header_distance = 0.01;
+        ::print_grid(printer_, grid, settings);
+    }
+
+private:
+    TPrinter printer_;
+};

@@ -1,0 +1,44 @@
+#include "grids/grid_output.h"
+
+#include "platform/ui/application.h"
+#include "platform/ui/dialog_responder.h"
+#include "platform/ui/file_dialogs.h"
+#include "platform/ui/text_conversion.h"
+#include "platform/ui/ui_text.h"
+#include "storage/date_time.h"
+#include "storage/list_separator.h"
+#include "storage/spreadsheet_version.h"
+
+bool choose_grid_export_file(TSaveDialog& dialog, const QString& name_text)
+{
+    dialog.FileName = name_text + "_KWF5_" + to_qstring(make_timestamp_text());
+    return dialog.Execute();
+}
+
+void export_grid_to_file(t_grid_output& output, TProfGrid& grid, const QString& path)
+{
+    if (path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) {
+        t_busy_cursor busy;
+        if (!output.export_grid_to_text_file(grid, path, user_list_separator()))
+            MessageDlg(ui_text(ui_texts.cannot_save_the_file) + ": " + path, mtError, mbOK);
+        return;
+    }
+    my_w_string fitted = to_w_string(path);
+    if (!fit_excel_file_extension(fitted)) {
+        MessageDlg(ui_text(ui_texts.office_not_installed), mtError, mbOK);
+        return;
+    }
+    int code = 0;
+    {
+        t_busy_cursor busy;
+        code = output.export_grid_to_excel(grid, to_qstring(fitted));
+    }
+    if (code != 0)
+        output.show_grid_export_error(code, to_qstring(fitted));
+}
+
+void print_grid_with_dialog(t_grid_output& output, TProfGrid& grid, const QString& title)
+{
+    if (output.choose_grid_printer())
+        output.print_grid(grid, title);
+}

@@ -1,0 +1,85 @@
+#include <QFile>
+#include <QToolButton>
+
+#include "main_window_fixture.h"
+#include "platform/ui/clipboard.h"
+#include "platform/ui/prof_grid.h"
+
+namespace {
+
+class main_window_parts_grid : public main_window_fixture {
+protected:
+    TProfGrid& parts() { return *window().sgParts; }
+    const t_parts_columns& c() { return app_settings.ui_settings.columns.parts; }
+    int data_rows() { return parts().RowCount() - parts().FixedRows(); }
+};
+
+TEST_F(main_window_parts_grid, a_refused_length_keeps_the_editor_open_and_a_good_one_is_stored)
+{
+    TProfGrid& grid = parts();
+    const int row = grid.FixedRows();
+    const int length = c().length.position;
+    grid.set_current_cell(length, row);
+    ASSERT_TRUE(grid.begin_edit(length, row));
+    grid.set_editor_text("abc");
+    dialogs_.expect_message(mrOk);
+    EXPECT_FALSE(grid.end_edit());
+    EXPECT_TRUE(grid.EditorMode());
+    EXPECT_EQ(dialogs_.texts().size(), 1);
+    EXPECT_TRUE(grid.text(length, row).isEmpty());
+
+    grid.set_editor_text("  700 ");
+    EXPECT_TRUE(grid.end_edit());
+    EXPECT_FALSE(grid.EditorMode());
+    EXPECT_EQ(grid.text(length, row), "700");
+    EXPECT_TRUE(window().parts_modified);
+    // The first typed value already enables printing.
+    EXPECT_TRUE(window().parts_grid_print_tb->isEnabled());
+}
+
+TEST_F(main_window_parts_grid, tab_in_the_last_column_of_the_last_row_appends_a_row)
+{
+    TProfGrid& grid = parts();
+    const int rows = data_rows();
+    grid.set_current_cell(grid.last_visible_col(), grid.RowCount() - 1);
+    EXPECT_TRUE(grid.key_down(VK_TAB, TShiftState{}));
+    EXPECT_EQ(data_rows(), rows + 1);
+}
+
+TEST_F(main_window_parts_grid, ctrl_v_pastes_the_clipboard_and_cleans_the_pasted_rows)
+{
+    TProfGrid& grid = parts();
+    set_clipboard_text("700\t300\nabc\t100\n900\t400\n");
+    grid.set_current_cell(c().length.position, grid.FixedRows());
+    dialogs_.expect_message(mrOk);
+    EXPECT_TRUE(grid.key_down('V', TShiftState{false, true, false}));
+    EXPECT_EQ(dialogs_.texts(), QStringList{"Some invalid values have been removed."});
+    ASSERT_EQ(data_rows(), 2);
+    EXPECT_EQ(grid.text(c().length.position, grid.FixedRows()), "700");
+    EXPECT_EQ(grid.text(c().width.position, grid.FixedRows() + 1), "400");
+    EXPECT_TRUE(window().parts_modified);
+}
+
+TEST_F(main_window_parts_grid, ctrl_c_puts_the_selection_on_the_clipboard)
+{
+    TProfGrid& grid = parts();
+    grid.set_text(c().length.position, grid.FixedRows(), "700");
+    grid.set_current_cell(c().length.position, grid.FixedRows());
+    EXPECT_TRUE(grid.key_down('C', TShiftState{false, true, false}));
+    EXPECT_EQ(clipboard_text(), "700");
+}
+
+TEST_F(main_window_parts_grid, the_print_button_prints_the_grid_to_the_chosen_pdf)
+{
+    TProfGrid& grid = parts();
+    grid.set_text(c().length.position, grid.FixedRows(), "700");
+    grid.set_text(c().width.position, grid.FixedRows(), "300");
+    const QString pdf = QString::fromStdString(working_folder("work")) + "parts.pdf";
+    dialogs_.expect_print(pdf);
+    window().print_parts_grid();
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5).startsWith("%PDF"));
+}
+
+}  // namespace

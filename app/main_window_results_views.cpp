@@ -3,6 +3,8 @@
 // 1D results grid (options, columns, sorting, widths, keys) and the
 // Tabular command.
 
+#include <memory>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -16,12 +18,16 @@
 #include "app/main_window_controls.h"
 #include "app/product_identity.h"
 #include "engine/cutting_engine.h"
+#include "grids/grid_export.h"
 #include "platform/ui/application.h"
+#include "platform/ui/dialog_responder.h"
 #include "platform/ui/image_control.h"
 #include "platform/ui/menu_item.h"
 #include "platform/ui/page_control.h"
 #include "platform/ui/panel.h"
+#include "platform/ui/printer.h"
 #include "platform/ui/prof_grid.h"
+#include "platform/ui/prof_grid_print.h"
 #include "platform/ui/scroll_bar.h"
 #include "platform/ui/ui_text.h"
 #include "storage/app_settings.h"
@@ -190,8 +196,26 @@ void Tf_main_window::results_view_as_tabular_tbClick()
         f_tabular_view_window = new Tf_tabular_view_window(this);
         // Until the cut-program options window exists, the cut program is
         // written with the templates as they are.
-        f_tabular_view_window->services.run_cut_program_options = [](const t_solution_fractional_2d&, int) {
-            return true;
+        t_tabular_view_services& services = f_tabular_view_window->services;
+        services.run_cut_program_options = [](const t_solution_fractional_2d&, int) { return true; };
+        services.export_grid_to_text_file = [](const TProfGrid& grid, const QString& path, char separator) {
+            return ::export_grid_to_text_file(grid, path, QChar(separator));
+        };
+        services.export_grid_to_excel = [](const TProfGrid& grid, const QString& path) {
+            return ::export_grid_to_excel(grid, path);
+        };
+        services.show_grid_export_error = [](int result, const QString& path) { ::show_grid_export_error(result, path); };
+        // One printer for the window's life, so the chosen printer stays
+        // chosen between prints.
+        auto printer = std::make_shared<TPrinter>();
+        services.run_print_dialog = [printer] { return run_print_dialog(*printer); };
+        services.print_grid = [printer](TProfGrid& grid, const QString& title, const QString& header,
+                                        double header_distance) {
+            printer->set_title(title);
+            t_grid_print_settings settings;
+            settings.header = header;
+            settings.header_distance = header_distance;
+            ::print_grid(*printer, grid, settings);
         };
     }
     Tf_tabular_view_window& window = *f_tabular_view_window;

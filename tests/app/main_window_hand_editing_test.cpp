@@ -141,6 +141,11 @@ TEST_F(main_window_hand_editing, move_park_and_drop_back_with_the_mouse)
     ASSERT_EQ(labels().size(), 1u);
     EXPECT_EQ(sheet().num_pieces(), 1);
     expect_model_follows_sheet();
+    // A picture of the edited sheet with its parked piece, for a person to
+    // look at.
+    w.redraw_sheet();
+    QApplication::processEvents();
+    EXPECT_TRUE(w.grab().toImage().save(QStringLiteral(KW_TEST_OUTPUT_DIR "/edited-sheet-with-parked-piece.png")));
 
     // Drag the label back onto the largest waste: the piece is placed.
     t_dragged_piece_label* label = labels()[0];

@@ -10,6 +10,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QPainter>
 #include <QTabBar>
 #include <QToolButton>
@@ -149,6 +151,30 @@ TEST_F(results_views_test, TabularOnTheSheetsPageShowsTheSelectedSheet)
         EXPECT_EQ(tabular.source_index, 1);
     });
     w.results_view_as_tabular_tbClick();
+}
+
+TEST_F(results_views_test, TabularExportsAndPrintsTheSheetsPiecesFromTheProgram)
+{
+    run_small_job();
+    Tf_main_window& w = results_window();
+    w.show_results();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString csv = folder.filePath("pieces.csv");
+    const QString pdf = folder.filePath("pieces.pdf");
+    dialogs_.expect_modal(mrOk, [&](TForm& form) {
+        auto& tabular = static_cast<Tf_tabular_view_window&>(form);
+        dialogs_.expect_save(csv);
+        tabular.tb_exportClick();
+        dialogs_.expect_print(pdf);
+        tabular.tb_printClick();
+    });
+    w.results_view_as_tabular_tbClick();
+
+    QFile written(csv);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_GT(written.readAll().count('\n'), 1);
+    EXPECT_GT(QFile(pdf).size(), 0);
 }
 
 TEST_F(results_views_test, TabularWithoutABarDoesNothing)

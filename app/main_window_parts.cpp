@@ -278,9 +278,8 @@ void Tf_main_window::connect_parts_commands()
         const t_parts_columns* columns =
             grid == pgUtilizedParts1D ? &app_settings.ui_settings.columns.utilized_parts_1d : &parts_columns();
         grid->OnCompareCells = [columns](TProfGrid& g, int col, int row1, int row2) {
-            return sgPartsCompareCells(g, *columns, col, row1, row2, [&g](int c, int r1, int r2) {
-                return default_grid_compare(g, c, r1, r2);
-            });
+            return sgPartsCompareCells(g, *columns, col, row1, row2,
+                                       [&g](int c, int r1, int r2) { return g.default_compare(c, r1, r2); });
         };
     }
 }

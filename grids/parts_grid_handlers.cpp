@@ -300,19 +300,6 @@ void sgPartsSelectCell(t_parts_handler_context& h, int col, int row)
         grinding_dialog(h, row);
 }
 
-int default_grid_compare(const TProfGrid& grid, int col, int row1, int row2)
-{
-    // Typed numbers are texts: two cells that both read as numbers go by
-    // value, so that 9 comes before 10.
-    bool ok1 = false;
-    bool ok2 = false;
-    const double a = grid.text(col, row1).trimmed().toDouble(&ok1);
-    const double b = grid.text(col, row2).trimmed().toDouble(&ok2);
-    if (ok1 && ok2)
-        return a < b ? -1 : (a > b ? 1 : 0);
-    return compare_grid_values(grid.value(col, row1), grid.value(col, row2));
-}
-
 int sgPartsCompareCells(const TProfGrid& grid, const t_parts_columns& p, int col, int row1, int row2,
                         const t_default_compare& default_compare)
 {

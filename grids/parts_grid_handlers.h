@@ -63,9 +63,6 @@ void sgPartsSelectCell(t_parts_handler_context& h, int col, int row);
 using t_default_compare = std::function<int(int col, int row1, int row2)>;
 int sgPartsCompareCells(const TProfGrid& grid, const t_parts_columns& columns, int col, int row1, int row2,
                         const t_default_compare& default_compare);
-// The grid's default order: two cells that both read as numbers by value,
-// others as compare_grid_values orders them.
-int default_grid_compare(const TProfGrid& grid, int col, int row1, int row2);
 
 void sgPartsEndSort(t_parts_handler_context& h);
 void sgPartsCellCleared(t_parts_handler_context& h);

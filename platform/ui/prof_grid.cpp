@@ -75,11 +75,6 @@ void stable_merge_sort(std::vector<int>& items, Less less)
 
 }  // namespace
 
-int compare_grid_values(const QVariant& a, const QVariant& b)
-{
-    return compare_values(a, b);
-}
-
 TProfGrid::TProfGrid(int col_count, int row_count, int fixed_cols, int fixed_rows)
 {
     setColCount(col_count);

@@ -60,9 +60,6 @@ enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
 // Whether a cell value holds a number rather than a text.
 bool variant_is_number(const QVariant& value);
-// The grid's own order of two cell values when no OnCompareCells decides:
-// empty first, numbers by size, texts without regard to case.
-int compare_grid_values(const QVariant& a, const QVariant& b);
 
 struct TProfGridCell {
     QVariant value;

@@ -194,7 +194,7 @@ TEST_F(parts_handlers, sizes_sort_as_numbers_with_the_other_size_breaking_ties)
     set_row(2, "", "90", "beech");
     const auto compare = [&](const column_entry& by, int a, int b) {
         return sgPartsCompareCells(*grid, p, by.position, row(a), row(b),
-                                   [&](int c, int r1, int r2) { return default_grid_compare(*grid, c, r1, r2); });
+                                   [&](int c, int r1, int r2) { return grid->default_compare(c, r1, r2); });
     };
     EXPECT_GT(compare(p.length, 0, 1), 0) << "equal lengths: the width decides";
     EXPECT_LT(compare(p.length, 2, 0), 0) << "an empty length first";

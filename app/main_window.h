@@ -615,3 +615,6 @@ private:
 
 // The program's main window; start-up creates it first.
 extern Tf_main_window* f_main_window;
+
+// Whether the engine holds sheets or bars from a run or a loaded project.
+bool engine_has_2d_or_1d_results();

@@ -32,18 +32,18 @@ t_columns_settings& columns()
     return app_settings.ui_settings.columns;
 }
 
-bool engine_has_2d_or_1d_results()
-{
-    return (cutting_engine->sheets_2d && cutting_engine->sheets_2d->count > 0) ||
-           (cutting_engine->bars_1d && cutting_engine->bars_1d->count > 0);
-}
-
 QString cannot_save_stock_file_text()
 {
     return ui_text(ui_texts.cannot_save_the_file) + ": " + to_qstring(project_files.stock_file);
 }
 
 }  // namespace
+
+bool engine_has_2d_or_1d_results()
+{
+    return (cutting_engine->sheets_2d && cutting_engine->sheets_2d->count > 0) ||
+           (cutting_engine->bars_1d && cutting_engine->bars_1d->count > 0);
+}
 
 void Tf_main_window::FormShow()
 {

@@ -34,12 +34,6 @@ const t_columns_settings& columns()
     return app_settings.ui_settings.columns;
 }
 
-bool engine_has_2d_or_1d_results()
-{
-    const t_cutting_engine& engine = *cutting_engine;
-    return (engine.sheets_2d && engine.sheets_2d->count > 0) || (engine.bars_1d && engine.bars_1d->count > 0);
-}
-
 void show_error(const QString& text)
 {
     MessageDlg(text, mtError, mbOK);

@@ -38,12 +38,7 @@ public:
     t_stock_fractional_or_true_shape_array& engine_stock() override { return cutting_engine->stock; }
     t_parts_fractional_or_true_shape_array& engine_parts() override { return cutting_engine->parts; }
     const t_edge_bands_fractional_array& edge_band_catalogue() override { return cutting_engine->edge_bands; }
-    bool has_results() override
-    {
-        return (cutting_engine->sheets_2d && cutting_engine->sheets_2d->count > 0) ||
-               (cutting_engine->bars_1d && cutting_engine->bars_1d->count > 0) ||
-               (cutting_engine->sheets_free_shape && cutting_engine->sheets_free_shape->count > 0);
-    }
+    bool has_results() override { return ::has_results(*cutting_engine); }
     void clear_all_results() override { w_.clear_all_results(); }
     void update_results_toolbar() override { w_.update_results_toolbar(); }
     void update_stock_toolbar() override { w_.update_stock_toolbar(); }

@@ -37,12 +37,6 @@ void select_first_data_cell(TProfGrid& grid)
         grid.set_current_cell(first_editable_column(grid), grid.FixedRows());
 }
 
-bool has_results(const t_cutting_engine& engine)
-{
-    return (engine.sheets_2d && engine.sheets_2d->count > 0) || (engine.bars_1d && engine.bars_1d->count > 0) ||
-           (engine.sheets_free_shape && engine.sheets_free_shape->count > 0);
-}
-
 // Yes saves and goes on only when the save succeeded; No goes on; Cancel
 // stops.
 bool save_prompt_lets_go_on(t_parts_list_context& c)
@@ -128,6 +122,12 @@ bool read_parts_file(const QString& path, t_parts_fractional_or_true_shape_array
 }
 
 }  // namespace
+
+bool has_results(const t_cutting_engine& engine)
+{
+    return (engine.sheets_2d && engine.sheets_2d->count > 0) || (engine.bars_1d && engine.bars_1d->count > 0) ||
+           (engine.sheets_free_shape && engine.sheets_free_shape->count > 0);
+}
 
 t_parts_toolbar_state parts_toolbar_state(const TProfGrid& grid, const t_parts_columns& columns, bool parts_modified,
                                           int extra_components_of_parts)

@@ -85,3 +85,7 @@ void print_parts_grid(t_parts_list_context& c, t_grid_output& output);
 
 // Every cell of the data rows outside the fixed columns becomes white.
 void reset_parts_grid_colours(TProfGrid& grid);
+
+// Whether the engine holds results of any kind: sheets, bars or free-shape
+// sheets.
+bool has_results(const t_cutting_engine& engine);

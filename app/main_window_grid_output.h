@@ -26,12 +26,28 @@ public:
     void print_grid(TProfGrid& grid, const QString& title) override
     {
         printer_.set_title(title);
-        t_grid_print_settings settings;
-        settings.header = title;
-        settings.header_distance = 0.01;
-        ::print_grid(printer_, grid, settings);
+        ::print_grid(printer_, grid, titled(title));
+    }
+    void print_grid_and_next(TProfGrid& grid, const QString& title, const TProfGrid& next,
+                             const QString& next_header, double distance) override
+    {
+        printer_.set_title(title);
+        t_printer_pages pages(printer_);
+        t_grid_print_job job(pages);
+        if (!job.begin())
+            return;
+        job.print(grid, titled(title));
+        job.print(next, titled(next_header), distance);
     }
 
 private:
+    static t_grid_print_settings titled(const QString& header)
+    {
+        t_grid_print_settings settings;
+        settings.header = header;
+        settings.header_distance = 0.01;
+        return settings;
+    }
+
     TPrinter printer_;
 };

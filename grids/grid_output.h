@@ -20,6 +20,10 @@ public:
     virtual bool choose_grid_printer() = 0;
     // Prints the grid with the title as job title and print header.
     virtual void print_grid(TProfGrid& grid, const QString& title) = 0;
+    // The same, then in the same job the next grid under its own header,
+    // distance (a fraction of the page height) below the first.
+    virtual void print_grid_and_next(TProfGrid& grid, const QString& title, const TProfGrid& next,
+                                     const QString& next_header, double distance) = 0;
 };
 
 // Shows the export dialog with the default name (the name text, the product

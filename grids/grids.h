@@ -9,6 +9,7 @@
 #include "grids/catalogue_combos.h"
 #include "grids/clipboard_copy.h"
 #include "grids/column_boxes.h"
+#include "grids/extra_components_of_parts_grid.h"
 #include "grids/fit_column_widths.h"
 #include "grids/grain_images.h"
 #include "grids/grid_cells.h"

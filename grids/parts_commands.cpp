@@ -4,6 +4,7 @@
 
 #include "engine/catalogue_additions.h"
 #include "grids/catalogue_combos.h"
+#include "grids/extra_components_of_parts_grid.h"
 #include "grids/grid_row_look.h"
 #include "grids/parts_grid_cleaning.h"
 #include "grids/parts_grid_operations.h"
@@ -423,5 +424,19 @@ void export_parts_grid(t_parts_list_context& c, t_grid_output& output, TSaveDial
 
 void print_parts_grid(t_parts_list_context& c, t_grid_output& output)
 {
-    print_grid_with_dialog(output, c.grid, ui_text(ui_texts.pieces_upper));
+    if (!output.choose_grid_printer())
+        return;
+    const QString title = ui_text(ui_texts.pieces_upper);
+    const t_extra_components_of_parts_array& extras = c.engine.extra_components_of_parts;
+    if (extras.count() == 0) {
+        output.print_grid(c.grid, title);
+        return;
+    }
+    // The extra components print as their window shows them, in the parts
+    // grid's font.
+    TProfGrid extras_grid;
+    extras_grid.setFont(c.grid.Font());
+    setup_extra_components_of_parts_grid(extras_grid);
+    fill_extra_components_of_parts_grid(extras_grid, extras);
+    output.print_grid_and_next(c.grid, title, extras_grid, ui_text(ui_texts.extra_components), 0.05);
 }

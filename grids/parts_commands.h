@@ -80,7 +80,8 @@ void print_parts_labels(t_parts_list_context& c, t_adhesive_labels_settings& dem
 // dropped first; nothing is written when no data row remains. The list and
 // the results stay as they were.
 void export_parts_grid(t_parts_list_context& c, t_grid_output& output, TSaveDialog& dialog);
-// The print dialog, then the grid printed under the list's title.
+// The print dialog, then the grid printed under the list's title and, when
+// the parts have extra components, their grid after it in the same job.
 void print_parts_grid(t_parts_list_context& c, t_grid_output& output);
 
 // Every cell of the data rows outside the fixed columns becomes white.

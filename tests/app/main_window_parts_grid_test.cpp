@@ -3,6 +3,7 @@
 
 #include "main_window_fixture.h"
 #include "platform/ui/clipboard.h"
+#include "platform/ui/menu_item.h"
 #include "platform/ui/prof_grid.h"
 
 namespace {
@@ -69,17 +70,46 @@ TEST_F(main_window_parts_grid, ctrl_c_puts_the_selection_on_the_clipboard)
     EXPECT_EQ(clipboard_text(), "700");
 }
 
-TEST_F(main_window_parts_grid, the_print_button_prints_the_grid_to_the_chosen_pdf)
+TEST_F(main_window_parts_grid, the_print_button_prints_the_grid_and_its_extra_components_to_the_chosen_pdf)
 {
     TProfGrid& grid = parts();
     grid.set_text(c().length.position, grid.FixedRows(), "700");
     grid.set_text(c().width.position, grid.FixedRows(), "300");
-    const QString pdf = QString::fromStdString(working_folder("work")) + "parts.pdf";
-    dialogs_.expect_print(pdf);
-    window().print_parts_grid();
-    QFile file(pdf);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.read(5).startsWith("%PDF"));
+    window().update_parts_toolbar();
+    const QString folder = QString::fromStdString(working_folder("work"));
+    const auto print_to = [&](const QString& pdf) {
+        dialogs_.expect_print(pdf);
+        window().parts_grid_print_tb->click();
+        QFile file(pdf);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << pdf.toStdString();
+        EXPECT_TRUE(file.read(5).startsWith("%PDF"));
+        return file.size();
+    };
+    const qint64 parts_alone = print_to(folder + "parts.pdf");
+
+    t_extra_component_of_parts hinge;
+    hinge.name = my_w_string(u"hinge");
+    hinge.quantity = fractional_double(4);
+    cutting_engine->extra_components_of_parts.items.push_back(hinge);
+    // The extra components' title and grid follow in the same file.
+    EXPECT_GT(print_to(folder + "parts-and-extras.pdf"), parts_alone);
+    EXPECT_TRUE(dialogs_.all_answered());
+}
+
+TEST_F(main_window_parts_grid, the_export_item_writes_the_shown_rows_to_the_chosen_csv)
+{
+    TProfGrid& grid = parts();
+    grid.set_text(c().length.position, grid.FixedRows(), "700");
+    grid.set_text(c().width.position, grid.FixedRows(), "300");
+    const QString csv = QString::fromStdString(working_folder("work")) + "parts.csv";
+    dialogs_.expect_save(csv);
+    window().parts_export_mi->trigger();
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(text.contains("700")) << text.toStdString();
+    EXPECT_TRUE(text.contains("300")) << text.toStdString();
+    EXPECT_FALSE(window().parts_modified);
 }
 
 }  // namespace

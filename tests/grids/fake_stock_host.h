@@ -75,6 +75,11 @@ public:
     }
     bool choose_grid_printer() override { return printer_chosen; }
     void print_grid(TProfGrid&, const QString& title) override { calls << "print " + title; }
+    void print_grid_and_next(TProfGrid&, const QString& title, const TProfGrid&, const QString& next_header,
+                             double) override
+    {
+        calls << "print " + title + " then " + next_header;
+    }
     bool edit_stock_labels(t_adhesive_labels_settings& settings) override
     {
         labels_shown = settings;

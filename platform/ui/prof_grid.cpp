@@ -628,16 +628,14 @@ bool TProfGrid::set_current_cell(int col, int row)
     current_col_ = col;
     current_row_ = row;
     selection_ = QRect(col, row, 1, 1);
-    if (observer_ && !ControlsDisabled())
-        observer_->grid_current_changed();
+    notify_current();
     return true;
 }
 
 void TProfGrid::setSelection(const QRect& selection)
 {
     selection_ = selection.normalized().intersected(QRect(0, 0, ColCount(), RowCount()));
-    if (observer_ && !ControlsDisabled())
-        observer_->grid_current_changed();
+    notify_current();
 }
 
 void TProfGrid::SetFocus()
@@ -964,13 +962,22 @@ void TProfGrid::EnableControls()
 {
     if (disable_count_ == 0)
         return;
-    if (--disable_count_ == 0 && pending_refresh_) {
-        pending_refresh_ = false;
-        if (observer_) {
-            observer_->grid_layout_changed();
-            observer_->grid_current_changed();
-        }
-    }
+    if (--disable_count_ > 0)
+        return;
+    const bool layout = pending_layout_;
+    const QRect cells = pending_cells_;
+    const bool current = pending_current_;
+    pending_layout_ = false;
+    pending_cells_ = QRect();
+    pending_current_ = false;
+    if (!observer_)
+        return;
+    if (layout)
+        observer_->grid_layout_changed();
+    else if (!cells.isNull())
+        observer_->grid_cells_changed(cells.left(), cells.top(), cells.right(), cells.bottom());
+    if (layout || current)
+        observer_->grid_current_changed();
 }
 
 // --- look --------------------------------------------------------------------
@@ -1048,9 +1055,19 @@ void TProfGrid::notify_cells(int col1, int row1, int col2, int row2)
     if (!observer_)
         return;
     if (ControlsDisabled())
-        pending_refresh_ = true;
+        pending_cells_ |= QRect(QPoint(col1, row1), QPoint(col2, row2));
     else
         observer_->grid_cells_changed(col1, row1, col2, row2);
+}
+
+void TProfGrid::notify_current()
+{
+    if (!observer_)
+        return;
+    if (ControlsDisabled())
+        pending_current_ = true;
+    else
+        observer_->grid_current_changed();
 }
 
 void TProfGrid::notify_layout()
@@ -1058,7 +1075,7 @@ void TProfGrid::notify_layout()
     if (!observer_)
         return;
     if (ControlsDisabled())
-        pending_refresh_ = true;
+        pending_layout_ = true;
     else
         observer_->grid_layout_changed();
 }

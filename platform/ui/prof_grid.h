@@ -321,6 +321,9 @@ public:
     void paste_text(const QString& text);
 
     // --- bulk updates -----------------------------------------------------
+    // While disabled the view hears of nothing; the last EnableControls tells
+    // it what changed. Changed cells alone are repainted in place, so an
+    // editor the person has open survives a bulk change of cell looks.
     void DisableControls();
     void EnableControls();
     bool ControlsDisabled() const { return disable_count_ > 0; }
@@ -401,6 +404,7 @@ private:
     void cell_changed(int col, int row);
     void notify_cells(int col1, int row1, int col2, int row2);
     void notify_layout();
+    void notify_current();
     int compare_rows(int col, int row1, int row2);
     bool cell_takes_editor(int col, int row) const;
     void move_current(int col, int row);
@@ -417,7 +421,11 @@ private:
     int sort_column_ = -1;
     bool sort_ascending_ = true;
     int disable_count_ = 0;
-    bool pending_refresh_ = false;
+    // What changed while the controls were disabled: the layout (rows,
+    // columns, merges, the look), or only the cells inside pending_cells_.
+    bool pending_layout_ = false;
+    QRect pending_cells_;
+    bool pending_current_ = false;
     QFont font_;
     int default_row_height_ = 22;
     bool editable_ = true;

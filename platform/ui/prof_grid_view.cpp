@@ -412,6 +412,18 @@ void TProfGridView::commitData(QWidget* editor)
     refused_ = !store_editor(editor);
 }
 
+bool TProfGridView::focusNextPrevChild(bool next)
+{
+    // A reset hides the focused editor, and a hidden focus widget passes the
+    // focus on; the table view would take that for a Tab and leave the
+    // cell. The focus stays with the grid instead.
+    if (resetting_) {
+        setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return QTableView::focusNextPrevChild(next);
+}
+
 void TProfGridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
 {
     if (storing_)
@@ -531,10 +543,21 @@ void TProfGridView::currentChanged(const QModelIndex& current, const QModelIndex
 
 void TProfGridView::grid_layout_changed()
 {
+    // The reset releases an open editor. Inside a commit the grid closes its
+    // edit itself; any other edit goes with the widget, as after Escape.
+    const bool had_editor = editor_ != nullptr;
+    editor_ = nullptr;
     following_grid_ = true;
+    resetting_ = true;
     model_->reset();
     apply_layout();
+    resetting_ = false;
     following_grid_ = false;
+    if (had_editor) {
+        if (!storing_ && grid_ && grid_->EditorMode())
+            grid_->cancel_edit();
+        setFocus(Qt::OtherFocusReason);
+    }
     grid_current_changed();
 }
 

@@ -56,6 +56,7 @@ protected:
     void updateGeometries() override;
     void commitData(QWidget* editor) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void grid_layout_changed() override;
@@ -83,4 +84,6 @@ private:
     QPointer<QWidget> editor_;
     bool storing_ = false;
     bool refused_ = false;
+    // A model reset in progress: it takes any open editor with it.
+    bool resetting_ = false;
 };

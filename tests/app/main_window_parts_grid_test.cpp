@@ -1,10 +1,14 @@
+#include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QToolButton>
 
 #include "main_window_fixture.h"
+#include "app/main_window_controls.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/menu_item.h"
 #include "platform/ui/prof_grid.h"
+#include "platform/ui/prof_grid_view.h"
 
 namespace {
 
@@ -110,6 +114,58 @@ TEST_F(main_window_parts_grid, the_export_item_writes_the_shown_rows_to_the_chos
     EXPECT_TRUE(text.contains("700")) << text.toStdString();
     EXPECT_TRUE(text.contains("300")) << text.toStdString();
     EXPECT_FALSE(window().parts_modified);
+}
+
+}  // namespace
+
+namespace {
+
+// Keys sent to the focused widget, as the keyboard sends them.
+void type_keys(const QString& text)
+{
+    for (QChar c : text) {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        QKeyEvent down(QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(target, &down);
+        QKeyEvent up(QEvent::KeyRelease, c.unicode(), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(target, &up);
+        QApplication::processEvents();
+    }
+}
+
+void press_key(int key)
+{
+    QWidget* target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr);
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &up);
+    QApplication::processEvents();
+}
+
+TEST_F(main_window_parts_grid, a_person_types_a_value_commits_it_and_types_the_next_one)
+{
+    TProfGrid& grid = parts();
+    window().activateWindow();
+    TProfGridView* view = grid_widget(&grid);
+    ASSERT_NE(view, nullptr);
+    view->setFocus();
+    QApplication::processEvents();
+    const int row = grid.FixedRows();
+    grid.set_current_cell(c().length.position, row);
+    type_keys("700");
+    press_key(Qt::Key_Return);
+    EXPECT_EQ(grid.text(c().length.position, row), "700");
+    // The accepted value clears the results and repaints the rows; the
+    // person stays in the cell with the focus on the grid.
+    EXPECT_EQ(grid.Col(), c().length.position);
+    EXPECT_EQ(QApplication::focusWidget(), view);
+    press_key(Qt::Key_Tab);
+    type_keys("300");
+    press_key(Qt::Key_Return);
+    EXPECT_EQ(grid.text(c().width.position, row), "300");
 }
 
 }  // namespace

@@ -39,8 +39,13 @@ public:
     int layouts = 0;
     int cells = 0;
     int currents = 0;
+    QRect last_cells;
     void grid_layout_changed() override { ++layouts; }
-    void grid_cells_changed(int, int, int, int) override { ++cells; }
+    void grid_cells_changed(int col1, int row1, int col2, int row2) override
+    {
+        ++cells;
+        last_cells = QRect(QPoint(col1, row1), QPoint(col2, row2));
+    }
     void grid_current_changed() override { ++currents; }
 };
 
@@ -121,6 +126,31 @@ TEST(ProfGrid, DisableControlsNestsAndRefreshesTheViewOnce)
     EXPECT_FALSE(grid.ControlsDisabled());
     grid.set_text(1, 1, "b");
     EXPECT_EQ(view.cells, 1);
+    grid.set_observer(nullptr);
+}
+
+// Cell changes alone repaint those cells: a reset of the whole view would
+// take a person's open editor with it.
+TEST(ProfGrid, CellChangesWhileDisabledRefreshOnlyTheirCells)
+{
+    TProfGrid grid(5, 6);
+    recording_observer view;
+    grid.set_observer(&view);
+
+    grid.DisableControls();
+    grid.set_cell_color(1, 2, clRed);
+    grid.set_text(3, 4, "x");
+    grid.set_current_cell(2, 3);
+    grid.EnableControls();
+    EXPECT_EQ(view.layouts, 0);
+    EXPECT_EQ(view.cells, 1);
+    EXPECT_EQ(view.last_cells, QRect(QPoint(1, 2), QPoint(3, 4)));
+    EXPECT_EQ(view.currents, 1) << "the current cell moved while disabled";
+
+    view = recording_observer();
+    grid.DisableControls();
+    grid.EnableControls();
+    EXPECT_EQ(view.layouts + view.cells + view.currents, 0) << "nothing changed";
     grid.set_observer(nullptr);
 }
 

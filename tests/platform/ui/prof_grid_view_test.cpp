@@ -428,3 +428,43 @@ TEST(ProfGridView, ColumnResizedAndKeysReachTheGridsEvents)
     QApplication::sendEvent(&view, &press);
     EXPECT_EQ(keys, std::vector<int>{'P'});
 }
+
+// A handler that rebuilds the grid's layout while the typed value is being
+// committed (clearing results repaints rows, say) must not move the person
+// on or leave the view unable to start the next edit.
+TEST(ProfGridView, ALayoutChangeWhileAValueIsCommittedKeepsTheCellAndTheTyping)
+{
+    TProfGrid grid;
+    fill_parts_like(grid);
+    grid.OnCellChanged = [](TProfGrid& g, int, int, const QString&, QString&, bool&) {
+        t_grid_update update(g);
+        g.set_column_width(5, g.column(5).width + 1);
+    };
+    shown_view shown(grid);
+    const auto type = [](const QString& text) {
+        for (QChar c : text) {
+            QKeyEvent down(QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c));
+            QApplication::sendEvent(QApplication::focusWidget(), &down);
+            QApplication::processEvents();
+        }
+    };
+    grid.set_current_cell(2, 3);
+    type("7");
+    auto* line = shown.editor<QLineEdit>();
+    ASSERT_NE(line, nullptr);
+    type("00");
+    shown.press(line, Qt::Key_Return);
+    EXPECT_EQ(grid.text(2, 3), "700");
+    EXPECT_FALSE(grid.EditorMode());
+    EXPECT_EQ(grid.Col(), 2) << "Return commits; it does not move";
+    EXPECT_EQ(QApplication::focusWidget(), &shown.view);
+
+    shown.press(&shown.view, Qt::Key_Down);
+    type("8");
+    ASSERT_TRUE(grid.EditorMode());
+    ASSERT_NE(shown.editor<QLineEdit>(), nullptr);
+    EXPECT_EQ(shown.editor<QLineEdit>()->text(), "8");
+    shown.press(shown.editor<QLineEdit>(), Qt::Key_Tab);
+    EXPECT_EQ(grid.text(2, 4), "8");
+    EXPECT_EQ(grid.Col(), 3);
+}

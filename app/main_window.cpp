@@ -16,13 +16,14 @@
 #include <QVBoxLayout>
 
 #include "app/main_window_controls.h"
-#include "arrange/manual_arrange_instance.h"
 #include "app/main_window_arrange.h"
 #include "arrange/manual_arrange_instance.h"
 #include "arrange/sheet_mouse_editing.h"
 #include "dialogs/history_records.h"
+#include "grids/grain_images.h"
 #include "platform/ui/align.h"
 #include "platform/ui/combo_box.h"
+#include "platform/ui/combo_box_ex.h"
 #include "platform/ui/image_control.h"
 #include "platform/ui/menu_item.h"
 #include "platform/ui/page_control.h"
@@ -210,7 +211,10 @@ void Tf_main_window::build_data_page()
     cb_edge_bands = named(new TComboBox(pData), "cb_edge_bands");
     cb_edge_bands->setEditable(true);
     cb_edge_bands->hide();
-    cb_grain = named(new QComboBox(pData), "cb_grain");
+    cb_grain = named(new TComboBoxEx(pData), "cb_grain");
+    cb_grain->setImages(&grain_image_list());
+    for (int grain = 0; grain < grain_image_list().Count(); ++grain)
+        cb_grain->add_item(QString(), grain);
     cb_grain->hide();
 }
 

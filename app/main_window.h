@@ -40,6 +40,7 @@ class QToolBar;
 class QToolButton;
 class QWidget;
 class TComboBox;
+class TComboBoxEx;
 class TImage;
 class TScrollBar;
 class TMenuItem;
@@ -404,7 +405,8 @@ public:
     // In-cell editors of the grids.
     TComboBox* cb_material_types;
     TComboBox* cb_edge_bands;
-    QComboBox* cb_grain;
+    // The grain pictures; the chosen item's index is the grain code.
+    TComboBoxEx* cb_grain;
 
     // Results page.
     TPageControl* pc_results;

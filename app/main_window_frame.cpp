@@ -20,6 +20,7 @@
 #include "platform/ui/panel.h"
 #include "platform/ui/prof_grid.h"
 #include "platform/ui/combo_box.h"
+#include "platform/ui/combo_box_ex.h"
 #include "platform/ui/ui_text.h"
 #include "storage/app_settings.h"
 #include "storage/materials_types.h"

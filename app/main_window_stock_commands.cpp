@@ -14,6 +14,7 @@
 #include "grids/grids.h"
 #include "platform/ui/clipboard.h"
 #include "platform/ui/combo_box.h"
+#include "platform/ui/combo_box_ex.h"
 #include "platform/ui/dialog_responder.h"
 #include "platform/ui/menu_item.h"
 #include "platform/ui/printer.h"

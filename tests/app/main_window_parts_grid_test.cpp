@@ -1,11 +1,13 @@
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QToolButton>
 
 #include "main_window_fixture.h"
 #include "app/main_window_controls.h"
 #include "platform/ui/clipboard.h"
+#include "platform/ui/combo_box_ex.h"
 #include "platform/ui/menu_item.h"
 #include "platform/ui/prof_grid.h"
 #include "platform/ui/prof_grid_view.h"
@@ -163,9 +165,53 @@ TEST_F(main_window_parts_grid, a_person_types_a_value_commits_it_and_types_the_n
     EXPECT_EQ(grid.Col(), c().length.position);
     EXPECT_EQ(QApplication::focusWidget(), view);
     press_key(Qt::Key_Tab);
+    // A refused value: the message, then the editor again for a correction.
+    dialogs_.expect_message(mrOk);
+    type_keys("-5");
+    press_key(Qt::Key_Return);
+    EXPECT_EQ(dialogs_.texts().size(), 1);
+    ASSERT_TRUE(grid.EditorMode());
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
     type_keys("300");
     press_key(Qt::Key_Return);
     EXPECT_EQ(grid.text(c().width.position, row), "300");
+    EXPECT_EQ(QApplication::focusWidget(), view);
+    press_key(Qt::Key_Tab);
+    EXPECT_EQ(grid.Col(), c().quantity.position);
+}
+
+}  // namespace
+
+namespace {
+
+// The texture cells of both grids choose among the three grain pictures; the
+// chosen item's index is the grain the cell keeps.
+TEST_F(main_window_parts_grid, the_texture_editor_offers_the_three_grain_pictures_and_keeps_the_choice)
+{
+    struct grid_case {
+        TProfGrid* grid;
+        int grain_col;
+    };
+    const grid_case cases[] = {
+        {window().sgParts, app_settings.ui_settings.columns.parts.grain.position},
+        {window().sgStock, app_settings.ui_settings.columns.stock.grain.position},
+    };
+    for (const grid_case& g : cases) {
+        TProfGrid& grid = *g.grid;
+        const int row = grid.FixedRows();
+        ASSERT_TRUE(grid.begin_edit(g.grain_col, row));
+        auto* chooser = dynamic_cast<TComboBoxEx*>(grid.edit_control());
+        ASSERT_NE(chooser, nullptr);
+        ASSERT_EQ(chooser->count(), 3);
+        for (int item = 0; item < 3; ++item)
+            EXPECT_EQ(chooser->image_index(item), item);
+        chooser->setCurrentIndex(2);
+        EXPECT_TRUE(grid.end_edit());
+        EXPECT_EQ(grid.custom_data(g.grain_col, row).toInt(), 2);
+        EXPECT_TRUE(grid.text(g.grain_col, row).isEmpty());
+    }
 }
 
 }  // namespace

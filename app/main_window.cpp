@@ -250,9 +250,14 @@ void Tf_main_window::build_parts_panel()
     parts_grid_print_tb = add_tool_button(parts_toolbar, "parts_grid_print_tb", "Print", QStyle::SP_FileIcon);
     parts_additional_commands_tb =
         add_tool_button(parts_toolbar, "parts_additional_commands_tb", "More", QStyle::SP_ToolBarHorizontalExtensionButton);
+    // The More menu reaches every further command, also those of the drop
+    // downs, whose buttons may be disabled (Save, while nothing changed).
     pm_parts_more = named(new QMenu(this), "pm_parts_more");
-    parts_group_identical_mi = add_item(pm_parts_more, "parts_group_identical_mi", "Group identical parts");
+    pm_parts_more->addAction(parts_save_as_mi);
     parts_export_mi = add_item(pm_parts_more, "parts_export_mi", "Export");
+    pm_parts_more->addAction(parts_load_append_mi);
+    pm_parts_more->addAction(parts_import_append_mi);
+    parts_group_identical_mi = add_item(pm_parts_more, "parts_group_identical_mi", "Group identical parts");
     attach_drop_down(parts_additional_commands_tb, pm_parts_more, QToolButton::InstantPopup);
 
     p_parts_cols_options = named(new TPanel(pParts), "p_parts_cols_options");

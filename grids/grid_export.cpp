@@ -1,6 +1,8 @@
 #include "grids/grid_export.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <clocale>
 #include <xlsxwriter.h>
 
 #include "platform/atomic_file.h"
@@ -23,6 +25,28 @@ QString quoted_field(const QString& text, QChar separator)
     field.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     field.replace(u'\n', QStringLiteral("\r\n"));
     return field;
+}
+
+// A data cell that reads whole as a plain decimal ("457", "-2", "12.5", or
+// with the user's decimal mark) goes to the workbook as a number, as a
+// spreadsheet takes such typed text. Leading zeros, exponents, fractions
+// and thousands marks stay text, so labels like "007" keep their look.
+bool plain_number(const QString& text, double& value)
+{
+    static const QRegularExpression pattern(QStringLiteral("^-?(0|[1-9][0-9]*)([.,][0-9]+)?$"));
+    if (!pattern.match(text).hasMatch())
+        return false;
+    QString point = text;
+    const qsizetype mark = point.indexOf(QRegularExpression(QStringLiteral("[.,]")));
+    if (mark >= 0) {
+        const char* user_mark = std::localeconv()->decimal_point;
+        if (point[mark] != u'.' && !(user_mark && point[mark] == QLatin1Char(user_mark[0])))
+            return false;
+        point[mark] = u'.';
+    }
+    bool ok = false;
+    value = point.toDouble(&ok);
+    return ok;
 }
 
 std::string to_std(const QString& text)
@@ -83,7 +107,11 @@ int export_grid_to_excel(const TProfGrid& grid, const QString& path)
                     format = bold_italic;
                 else if (field.italic)
                     format = italic;
-                worksheet_write_string(&sheet, sheet_row, col, to_std(field.text).c_str(), format);
+                double number = 0.0;
+                if (!header && plain_number(field.text, number))
+                    worksheet_write_number(&sheet, sheet_row, col, number, format);
+                else
+                    worksheet_write_string(&sheet, sheet_row, col, to_std(field.text).c_str(), format);
             }
             ++sheet_row;
         });

@@ -27,7 +27,21 @@ QStringList qt_name_filters(const QString& filter)
         QStringList list = patterns.split(u';', Qt::SkipEmptyParts);
         for (QString& pattern : list)
             pattern = pattern.trimmed();
-        filters << description + QStringLiteral(" (") + list.join(u' ') + u')';
+        const QString shown = u'(' + list.join(u' ') + u')';
+        // A description that already names its patterns ("XML (*.xml)")
+        // shows them once, in the form the dialog reads.
+        const qsizetype open = description.lastIndexOf(u'(');
+        if (open >= 0 && description.endsWith(u')')) {
+            QStringList named =
+                description.mid(open + 1, description.size() - open - 2).split(u';', Qt::SkipEmptyParts);
+            for (QString& pattern : named)
+                pattern = pattern.trimmed();
+            if (named.join(u' ').split(u' ', Qt::SkipEmptyParts) == list) {
+                filters << description.left(open) + shown;
+                continue;
+            }
+        }
+        filters << description + u' ' + shown;
     }
     return filters;
 }

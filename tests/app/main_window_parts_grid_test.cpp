@@ -215,3 +215,19 @@ TEST_F(main_window_parts_grid, the_texture_editor_offers_the_three_grain_picture
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(main_window_parts_grid, the_more_menu_reaches_every_further_parts_command_in_order)
+{
+    Tf_main_window& w = window();
+    const QList<QAction*> expected{w.parts_save_as_mi, w.parts_export_mi, w.parts_load_append_mi,
+                                   w.parts_import_append_mi, w.parts_group_identical_mi};
+    EXPECT_EQ(w.pm_parts_more->actions(), expected);
+    // Save As stays within reach while the list is unchanged and Save is off.
+    w.update_parts_toolbar();
+    EXPECT_FALSE(w.parts_save_tb->isEnabled());
+    EXPECT_TRUE(w.parts_save_as_mi->isEnabled());
+}
+
+}  // namespace

@@ -128,8 +128,8 @@ TEST_F(grid_export, workbook_holds_the_shown_cells_with_numbers_and_styles)
     EXPECT_EQ(describe_cell(cells, "B2"), "none") << "the merged caption is written once";
     EXPECT_EQ(describe_cell(cells, "C2"), "s:On");
     EXPECT_EQ(describe_cell(cells, "E2"), "none") << "button columns stay empty";
-    EXPECT_EQ(describe_cell(cells, "A3"), "s:1");
-    EXPECT_EQ(describe_cell(cells, "B3"), "s:600");
+    EXPECT_EQ(describe_cell(cells, "A3"), "n:1");
+    EXPECT_EQ(describe_cell(cells, "B3"), "n:600") << "numbers typed as text are numbers in the sheet";
     EXPECT_EQ(describe_cell(cells, "C4"), "n:0") << "check boxes as their state";
     EXPECT_EQ(describe_cell(cells, "D4"), "n:2") << "grain codes as numbers";
     EXPECT_EQ(describe_cell(cells, "D5"), "n:0") << "code 3 is no grain";
@@ -140,6 +140,29 @@ TEST_F(grid_export, workbook_holds_the_shown_cells_with_numbers_and_styles)
     EXPECT_NE(cell_style(p, "F3"), 0) << "a bold cell stays bold";
     EXPECT_NE(cell_style(p, "F4"), cell_style(p, "F3")) << "italic is its own style";
     EXPECT_EQ(cell_style(p, "F5"), 0);
+}
+
+TEST_F(grid_export, workbook_takes_only_plain_decimals_as_numbers)
+{
+    struct row {
+        const char* text;
+        const char* cell;
+    };
+    const row rows[] = {
+        {"457", "n:457"},   {"-2", "n:-2"},         {"12.5", "n:12.5"}, {"0.25", "n:0.25"},
+        {"007", "s:007"},   {"1e5", "s:1e5"},       {"3 1/2", "s:3 1/2"}, {"1,500", "s:1,500"},
+        {"12.", "s:12."},   {" 5", "s: 5"},         {"door", "s:door"},
+    };
+    TProfGrid table(2, 1 + static_cast<int>(std::size(rows)), 0, 1);
+    table.set_text(0, 0, "Label");
+    for (std::size_t i = 0; i < std::size(rows); ++i)
+        table.set_text(0, 1 + static_cast<int>(i), rows[i].text);
+    const QString path = file("labels.xlsx");
+    ASSERT_EQ(export_grid_to_excel(table, path), grid_export_done);
+    const auto cells = read_xlsx_cells(path.toStdString());
+    EXPECT_EQ(describe_cell(cells, "A1"), "s:Label");
+    for (std::size_t i = 0; i < std::size(rows); ++i)
+        EXPECT_EQ(describe_cell(cells, ("A" + std::to_string(i + 2)).c_str()), rows[i].cell) << rows[i].text;
 }
 
 TEST_F(grid_export, a_write_protected_workbook_stays_and_the_failures_say_why)

@@ -114,6 +114,10 @@ TEST(FileDialogs, FiltersBecomeQtNameFilters)
         {"*.jpg;*.jpeg;*.bmp;*.png|*.jpg;*.jpeg;*.bmp;*.png",
          {"*.jpg;*.jpeg;*.bmp;*.png (*.jpg *.jpeg *.bmp *.png)"}},
         {"Odd|", {"Odd ()"}},
+        // Descriptions that name their patterns show them once.
+        {"XML (*.xml)|*.xml", {"XML (*.xml)"}},
+        {"Tables (*.csv;*.txt)|*.csv;*.txt", {"Tables (*.csv *.txt)"}},
+        {"Old (*.dat)|*.xml", {"Old (*.dat) (*.xml)"}},
     };
     for (const row& r : rows)
         EXPECT_EQ(qt_name_filters(r.filter), r.expected) << r.filter;

@@ -433,10 +433,11 @@ void print_parts_grid(t_parts_list_context& c, t_grid_output& output)
         return;
     }
     // The extra components print as their window shows them, in the parts
-    // grid's font.
+    // grid's font and row height, so that their rows fit the text.
     TProfGrid extras_grid;
-    extras_grid.setFont(c.grid.Font());
     setup_extra_components_of_parts_grid(extras_grid);
+    extras_grid.setFont(c.grid.Font());
+    extras_grid.setDefaultRowHeight(c.grid.DefaultRowHeight());
     fill_extra_components_of_parts_grid(extras_grid, extras);
     output.print_grid_and_next(c.grid, title, extras_grid, ui_text(ui_texts.extra_components), 0.05);
 }

@@ -81,6 +81,17 @@ QFont to_qfont(const TCanvasFont& font)
     return qfont;
 }
 
+void TPainterCanvas::StretchDraw(const TRect& target, const QImage& picture)
+{
+    if (picture.isNull() || target.right <= target.left || target.bottom <= target.top)
+        return;
+    QPainter& p = painter();
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.drawImage(QRect(target.left, target.top, target.right - target.left, target.bottom - target.top), picture);
+    p.restore();
+}
+
 void TPainterCanvas::prepare_painter(QPainter& p) const
 {
     p.setRenderHint(QPainter::Antialiasing, false);

@@ -31,6 +31,9 @@ QFont to_qfont(const TCanvasFont& font);
 
 class TPainterCanvas : public TCanvas {
 public:
+    // The picture scaled into the rectangle (x2 and y2 exclusive), inside
+    // the clip.
+    void StretchDraw(const TRect& target, const QImage& picture);
 
 protected:
     int text_width(const my_w_string& text) override;

@@ -37,7 +37,7 @@ public:
     void EndDoc();
     // The canvas of the current page; outside a job it draws nowhere and
     // measures text at screen resolution.
-    TCanvas& Canvas() { return canvas_; }
+    TPainterCanvas& Canvas() { return canvas_; }
 
 private:
     class printer_canvas : public TPainterCanvas {

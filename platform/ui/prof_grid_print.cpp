@@ -69,9 +69,9 @@ TCanvasFont cell_font(const TProfGrid& grid, const t_columns_layout& layout, boo
 
 class t_grid_painter {
 public:
-    t_grid_painter(TCanvas& canvas, const TProfGrid& grid, const t_grid_print_settings& settings,
+    t_grid_painter(t_print_pages& pages, const TProfGrid& grid, const t_grid_print_settings& settings,
                    const t_columns_layout& layout)
-        : canvas_(canvas), grid_(grid), settings_(settings), layout_(layout)
+        : pages_(pages), canvas_(pages.canvas()), grid_(grid), settings_(settings), layout_(layout)
     {
     }
 
@@ -144,6 +144,9 @@ private:
         if (c.has_check_box)
             text_left = check_box(c, col, left, top, right, bottom, pad);
 
+        if (!c.picture.isNull())
+            picture(c, left, top, right, bottom, pad);
+
         const QString text = grid_.text(col, row);
         if (!text.isEmpty()) {
             const TColor color = settings_.font_colors && c.font_color != clDefault ? c.font_color : clBlack;
@@ -191,6 +194,25 @@ private:
         return alignment == taLeftJustify ? x + size + pad : left + pad;
     }
 
+    // The picture at its screen size grown with the page, never beyond the
+    // cell, placed by its alignment and centred up and down.
+    void picture(const TProfGridCell& c, int left, int top, int right, int bottom, int pad)
+    {
+        const double room_w = std::max(1, right - left - 2 * pad);
+        const double room_h = std::max(1, bottom - top - 2 * pad);
+        const double fit = std::min({layout_.scale, room_w / c.picture.width(), room_h / c.picture.height()});
+        const int w = std::max(1, static_cast<int>(std::lround(c.picture.width() * fit)));
+        const int h = std::max(1, static_cast<int>(std::lround(c.picture.height() * fit)));
+        int x = left + pad;
+        if (c.picture_alignment == taCenter)
+            x = left + (right - left - w) / 2;
+        else if (c.picture_alignment == taRightJustify)
+            x = right - pad - w;
+        const int y = top + (bottom - top - h) / 2;
+        pages_.draw_picture(TRect{x, y, x + w, y + h}, c.picture);
+    }
+
+    t_print_pages& pages_;
     TCanvas& canvas_;
     const TProfGrid& grid_;
     const t_grid_print_settings& settings_;
@@ -217,6 +239,11 @@ int t_printer_pages::page_height()
 int t_printer_pages::resolution()
 {
     return printer_.device().resolution();
+}
+
+void t_printer_pages::draw_picture(const TRect& target, const QImage& picture)
+{
+    printer_.Canvas().StretchDraw(target, picture);
 }
 
 bool t_printer_pages::begin()
@@ -264,7 +291,7 @@ void t_grid_print_job::print(const TProfGrid& grid, const t_grid_print_settings&
     const int left = static_cast<int>(std::lround(settings.margin_left * width));
     const int right = width - static_cast<int>(std::lround(settings.margin_right * width));
     const t_columns_layout layout = lay_out_columns(grid, left, right, pages_.resolution());
-    t_grid_painter painter(pages_.canvas(), grid, settings, layout);
+    t_grid_painter painter(pages_, grid, settings, layout);
 
     const double device = pages_.resolution() / screen_resolution;
     const int title_height =

@@ -17,6 +17,7 @@
 
 #include "platform/ui/canvas.h"
 
+class QImage;
 class TPrinter;
 class TProfGrid;
 
@@ -58,6 +59,13 @@ public:
     virtual bool begin() = 0;
     virtual bool new_page() = 0;
     virtual void end() = 0;
+    // A cell's picture scaled into the rectangle; pages that cannot show
+    // pictures leave it out.
+    virtual void draw_picture(const TRect& target, const QImage& picture)
+    {
+        (void)target;
+        (void)picture;
+    }
 };
 
 // The pages of a printer.
@@ -71,6 +79,7 @@ public:
     bool begin() override;
     bool new_page() override;
     void end() override;
+    void draw_picture(const TRect& target, const QImage& picture) override;
 
 private:
     TPrinter& printer_;

@@ -50,7 +50,13 @@ public:
         ++ended;
     }
 
+    void draw_picture(const TRect& target, const QImage& picture) override
+    {
+        pictures.emplace_back(target, picture.size());
+    }
+
     std::vector<text_on_page> texts;
+    std::vector<std::pair<TRect, QSize>> pictures;
     // Background fills with their colour and page.
     std::vector<std::pair<int, TColor>> fills;
 
@@ -223,4 +229,32 @@ TEST(GridPrinting, AGridPrintsIntoAPdfFile)
     EXPECT_TRUE(bytes.startsWith("%PDF"));
     EXPECT_GE(job.pages(), 3);
     EXPECT_EQ(bytes.count("/Type /Page\n"), job.pages()) << "one job, every page started";
+}
+
+TEST(GridPrinting, CellPicturesPrintInsideTheirCellsByTheirAlignment)
+{
+    TProfGrid grid;
+    fill_print_grid(grid, 2);
+    grid.set_column_width(3, 60);
+    QImage grain(16, 16, QImage::Format_ARGB32);
+    grain.fill(Qt::black);
+    grid.set_picture(3, 2, grain);
+    grid.set_picture_alignment(3, 2, taCenter);
+    grid.set_picture(3, 3, grain);  // left, the default
+
+    recording_pages pages;
+    t_grid_print_job job(pages);
+    ASSERT_TRUE(job.begin());
+    job.print(grid, t_grid_print_settings{});
+    job.end();
+
+    ASSERT_EQ(pages.pictures.size(), 2u);
+    const auto& [centred, size] = pages.pictures[0];
+    EXPECT_EQ(size, QSize(16, 16));
+    EXPECT_EQ(centred.right - centred.left, 16) << "screen size on a screen-resolution page";
+    EXPECT_EQ(centred.bottom - centred.top, 16);
+    const TRect left = pages.pictures[1].first;
+    EXPECT_GT(centred.left, left.left) << "centred stands right of left-aligned";
+    EXPECT_EQ(centred.left - left.left, (60 - 16) / 2 - 2);
+    EXPECT_GT(left.top, centred.top) << "the second row is lower";
 }

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTableView>
 #include <QToolButton>
 
 #include "main_window_fixture.h"
+#include "app/main_window_controls.h"
 #include "platform/ui/prof_grid.h"
+#include "platform/ui/prof_grid_view.h"
 
 namespace {
 
@@ -54,7 +59,20 @@ TEST_F(main_window_parts, a_header_click_sorts_by_length_and_renumbers)
 {
     TProfGrid& grid = typed_grid();
     const t_parts_columns& p = app_settings.ui_settings.columns.parts;
-    grid.sort_by_header_click(p.length.position);
+    // A press of the mouse on the Length heading, as a person clicks it.
+    QTableView* headings = grid_widget(&grid)->fixed_rows_view();
+    QApplication::processEvents();
+    const QRect heading = headings->visualRect(grid_widget(&grid)->index_of(p.length.position, 0));
+    ASSERT_TRUE(heading.isValid());
+    const QPointF at(heading.center());
+    QMouseEvent press(QEvent::MouseButtonPress, at, headings->viewport()->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(headings->viewport(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, headings->viewport()->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(headings->viewport(), &release);
+    QApplication::processEvents();
+    EXPECT_EQ(grid.sorted_column(), p.length.position);
     const int first = grid.FixedRows();
     EXPECT_EQ(grid.text(p.label.position, first), "b") << "an empty length first";
     EXPECT_EQ(grid.text(p.label.position, first + 1), "c");

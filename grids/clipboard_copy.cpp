@@ -1,10 +1,9 @@
 #include "grids/clipboard_copy.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QStringList>
 #include <functional>
 
+#include "platform/ui/clipboard.h"
 #include "storage/app_settings.h"
 
 namespace {
@@ -63,10 +62,10 @@ QString stock_selection_clipboard_text(const TProfGrid& grid, const t_stock_colu
 
 void copy_parts_selection_to_clipboard(const TProfGrid& grid)
 {
-    QGuiApplication::clipboard()->setText(parts_selection_clipboard_text(grid, app_settings.ui_settings.columns.parts));
+    set_clipboard_text(parts_selection_clipboard_text(grid, app_settings.ui_settings.columns.parts));
 }
 
 void copy_stock_selection_to_clipboard(const TProfGrid& grid)
 {
-    QGuiApplication::clipboard()->setText(stock_selection_clipboard_text(grid, app_settings.ui_settings.columns.stock));
+    set_clipboard_text(stock_selection_clipboard_text(grid, app_settings.ui_settings.columns.stock));
 }

@@ -543,8 +543,9 @@ void TProfGridView::currentChanged(const QModelIndex& current, const QModelIndex
 
 void TProfGridView::grid_layout_changed()
 {
-    // The reset releases an open editor. Inside a commit the grid closes its
-    // edit itself; any other edit goes with the widget, as after Escape.
+    // The reset releases an open editor (a focused one hands the focus to
+    // the grid, see focusNextPrevChild). Inside a commit the grid closes
+    // its edit itself; any other edit goes with the widget, as after Escape.
     const bool had_editor = editor_ != nullptr;
     editor_ = nullptr;
     following_grid_ = true;
@@ -553,11 +554,8 @@ void TProfGridView::grid_layout_changed()
     apply_layout();
     resetting_ = false;
     following_grid_ = false;
-    if (had_editor) {
-        if (!storing_ && grid_ && grid_->EditorMode())
-            grid_->cancel_edit();
-        setFocus(Qt::OtherFocusReason);
-    }
+    if (had_editor && !storing_ && grid_ && grid_->EditorMode())
+        grid_->cancel_edit();
     grid_current_changed();
 }
 

@@ -33,16 +33,17 @@ QString quoted_field(const QString& text, QChar separator)
 // and thousands marks stay text, so labels like "007" keep their look.
 bool plain_number(const QString& text, double& value)
 {
-    static const QRegularExpression pattern(QStringLiteral("^-?(0|[1-9][0-9]*)([.,][0-9]+)?$"));
-    if (!pattern.match(text).hasMatch())
+    static const QRegularExpression pattern(QStringLiteral("^-?(0|[1-9][0-9]*)(?:([.,])[0-9]+)?$"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
         return false;
     QString point = text;
-    const qsizetype mark = point.indexOf(QRegularExpression(QStringLiteral("[.,]")));
-    if (mark >= 0) {
+    if (match.hasCaptured(2)) {
         const char* user_mark = std::localeconv()->decimal_point;
-        if (point[mark] != u'.' && !(user_mark && point[mark] == QLatin1Char(user_mark[0])))
+        const QChar mark = point[match.capturedStart(2)];
+        if (mark != u'.' && !(user_mark && mark == QLatin1Char(user_mark[0])))
             return false;
-        point[mark] = u'.';
+        point[match.capturedStart(2)] = u'.';
     }
     bool ok = false;
     value = point.toDouble(&ok);

@@ -4,10 +4,10 @@
 
 #include "app/product_identity.h"
 #include "engine/cutting_engine.h"
-#include "platform/ui/application.h"
-#include "platform/ui/dialog_responder.h"
-#include "platform/ui/font_metrics.h"
-#include "platform/ui/text_conversion.h"
+#include "ui/application.h"
+#include "ui/dialog_responder.h"
+#include "ui/font_metrics.h"
+#include "ui/text_conversion.h"
 #include "storage/app_settings.h"
 #include "translations/ui_texts.h"
 

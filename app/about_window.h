@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QString>
 
-#include "platform/ui/form.h"
+#include "ui/form.h"
 
 class QVBoxLayout;
 

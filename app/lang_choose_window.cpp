@@ -3,7 +3,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "platform/ui/text_conversion.h"
+#include "ui/text_conversion.h"
 #include "storage/project_files.h"
 
 Tf_choose_lang_window* f_choose_lang_window = nullptr;

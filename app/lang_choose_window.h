@@ -5,8 +5,8 @@
 // captions are fixed English, so that it reads the same whatever language
 // is on.
 
-#include "platform/ui/form.h"
-#include "platform/ui/radio_group.h"
+#include "ui/form.h"
+#include "ui/radio_group.h"
 
 class Tf_choose_lang_window : public TForm {
 public:

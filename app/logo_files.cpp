@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "platform/ui/save_bitmap.h"
+#include "ui/save_bitmap.h"
 
 namespace {
 

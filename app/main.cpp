@@ -4,7 +4,7 @@
 #include <QStringList>
 
 #include "app/program.h"
-#include "platform/ui/application.h"
+#include "ui/application.h"
 
 int main(int argc, char** argv)
 {

@@ -21,14 +21,14 @@
 #include "arrange/sheet_mouse_editing.h"
 #include "dialogs/history_records.h"
 #include "grids/grain_images.h"
-#include "platform/ui/align.h"
-#include "platform/ui/combo_box.h"
-#include "platform/ui/combo_box_ex.h"
-#include "platform/ui/image_control.h"
-#include "platform/ui/menu_item.h"
-#include "platform/ui/page_control.h"
-#include "platform/ui/panel.h"
-#include "platform/ui/scroll_bar.h"
+#include "ui/align.h"
+#include "ui/combo_box.h"
+#include "ui/combo_box_ex.h"
+#include "ui/image_control.h"
+#include "ui/menu_item.h"
+#include "ui/page_control.h"
+#include "ui/panel.h"
+#include "ui/scroll_bar.h"
 
 Tf_main_window* f_main_window = nullptr;
 

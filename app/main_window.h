@@ -23,8 +23,8 @@
 #include "arrange/sheet_transfer.h"
 #include "core/job/edge_bands_4_edges_type.h"
 #include "core/base/my_w_string.h"
-#include "platform/ui/file_dialogs.h"
-#include "platform/ui/form.h"
+#include "ui/file_dialogs.h"
+#include "ui/form.h"
 #include "views/results_page_2d.h"
 
 class QCheckBox;

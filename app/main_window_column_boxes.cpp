@@ -7,7 +7,7 @@
 #include "app/main_window.h"
 #include "grids/column_boxes.h"
 #include "grids/grid_headers.h"
-#include "platform/ui/prof_grid.h"
+#include "ui/prof_grid.h"
 #include "storage/app_settings.h"
 
 namespace {

@@ -11,11 +11,11 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "platform/ui/application.h"
-#include "platform/ui/menu_item.h"
-#include "platform/ui/page_control.h"
-#include "platform/ui/prof_grid.h"
-#include "platform/ui/prof_grid_view.h"
+#include "ui/application.h"
+#include "ui/menu_item.h"
+#include "ui/page_control.h"
+#include "ui/prof_grid.h"
+#include "ui/prof_grid_view.h"
 
 template <typename Control>
 Control* named(Control* control, const char* name)

@@ -6,9 +6,9 @@
 
 #include "grids/grid_export.h"
 #include "grids/grid_output.h"
-#include "platform/ui/dialog_responder.h"
-#include "platform/ui/printer.h"
-#include "platform/ui/prof_grid_print.h"
+#include "ui/dialog_responder.h"
+#include "ui/printer.h"
+#include "ui/prof_grid_print.h"
 
 template <typename Base>
 class t_window_grid_output : public Base {

@@ -5,15 +5,15 @@
 #include <QLabel>
 #include <QToolButton>
 
-#include "platform/ui/menu_item.h"
+#include "ui/menu_item.h"
 #include <initializer_list>
 
 #include "app/main_window.h"
 #include "engine/cutting_engine.h"
 #include "grids/grids.h"
-#include "platform/ui/cad_font_conversion.h"
-#include "platform/ui/prof_grid.h"
-#include "platform/ui/ui_text.h"
+#include "ui/cad_font_conversion.h"
+#include "ui/prof_grid.h"
+#include "ui/ui_text.h"
 #include "reports/statistics_texts.h"
 #include "storage/app_settings.h"
 

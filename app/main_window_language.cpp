@@ -11,11 +11,11 @@
 
 #include "app/main_window.h"
 #include "grids/grids.h"
-#include "platform/ui/font_metrics.h"
-#include "platform/ui/menu_item.h"
-#include "platform/ui/page_control.h"
-#include "platform/ui/panel.h"
-#include "platform/ui/ui_text.h"
+#include "ui/font_metrics.h"
+#include "ui/menu_item.h"
+#include "ui/page_control.h"
+#include "ui/panel.h"
+#include "ui/ui_text.h"
 #include "storage/app_settings.h"
 
 namespace {

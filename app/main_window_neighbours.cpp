@@ -6,7 +6,7 @@
 #include "arrange/sheet_mouse_editing.h"
 #include "dialogs/accept_button.h"
 #include "dialogs/history_records.h"
-#include "platform/ui/panel.h"
+#include "ui/panel.h"
 #include "reports/statistics_texts.h"
 #include "storage/app_settings.h"
 #include "storage/project_files.h"

@@ -3,10 +3,10 @@
 
 #include "app/main_window.h"
 #include "app/split_resize_rule.h"
-#include "platform/ui/align.h"
-#include "platform/ui/menu_item.h"
-#include "platform/ui/page_control.h"
-#include "platform/ui/panel.h"
+#include "ui/align.h"
+#include "ui/menu_item.h"
+#include "ui/page_control.h"
+#include "ui/panel.h"
 
 #include <QToolBar>
 

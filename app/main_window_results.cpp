@@ -12,9 +12,9 @@
 
 #include "app/main_window.h"
 #include "engine/cutting_engine.h"
-#include "platform/ui/menu_item.h"
-#include "platform/ui/page_control.h"
-#include "platform/ui/panel.h"
+#include "ui/menu_item.h"
+#include "ui/page_control.h"
+#include "ui/panel.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "app/main_window.h"
 #include "app/main_window_controls.h"
-#include "platform/ui/menu_item.h"
+#include "ui/menu_item.h"
 
 void Tf_main_window::clear_runs_menu()
 {

@@ -9,8 +9,8 @@
 
 #include "app/main_window.h"
 #include "engine/cutting_engine.h"
-#include "platform/ui/application.h"
-#include "platform/ui/text_conversion.h"
+#include "ui/application.h"
+#include "ui/text_conversion.h"
 #include "translations/ui_texts.h"
 
 Tf_optimization_progress_window* f_optimization_progress_window = nullptr;

@@ -12,7 +12,7 @@
 
 #include <QProgressBar>
 
-#include "platform/ui/form.h"
+#include "ui/form.h"
 
 class Tf_optimization_progress_window : public TForm {
 public:

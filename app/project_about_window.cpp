@@ -2,9 +2,9 @@
 
 #include <QVBoxLayout>
 
-#include "platform/ui/ok_cancel_panel.h"
+#include "ui/ok_cancel_panel.h"
 #include "core/base/text_to_fractional.h"
-#include "platform/ui/text_conversion.h"
+#include "ui/text_conversion.h"
 #include "storage/extra_info.h"
 #include "translations/ui_texts.h"
 

@@ -7,7 +7,7 @@
 #include <QPlainTextEdit>
 
 #include "core/base/my_w_string.h"
-#include "platform/ui/form.h"
+#include "ui/form.h"
 
 class Tf_project_about_window : public TForm {
 public:

@@ -2,11 +2,11 @@
 
 #include <QVBoxLayout>
 
-#include "platform/ui/ok_cancel_panel.h"
+#include "ui/ok_cancel_panel.h"
 #include "app/project_about_window.h"
-#include "platform/ui/application.h"
-#include "platform/ui/silent_setters.h"
-#include "platform/ui/text_conversion.h"
+#include "ui/application.h"
+#include "ui/silent_setters.h"
+#include "ui/text_conversion.h"
 #include "translations/ui_texts.h"
 
 Tf_project_import_export_options_window* f_project_import_export_options_window = nullptr;

@@ -10,7 +10,7 @@
 #include <QPlainTextEdit>
 
 #include "core/base/my_w_string.h"
-#include "platform/ui/form.h"
+#include "ui/form.h"
 #include "storage/extra_info.h"
 
 class Tf_project_import_export_options_window : public TForm {

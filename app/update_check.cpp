@@ -4,9 +4,9 @@
 
 #include "app/updates_window.h"
 #include "app/version_number.h"
-#include "platform/ui/application.h"
-#include "platform/ui/http_get.h"
-#include "platform/ui/text_conversion.h"
+#include "ui/application.h"
+#include "ui/http_get.h"
+#include "ui/text_conversion.h"
 #include "translations/ui_texts.h"
 
 namespace {

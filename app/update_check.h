@@ -24,7 +24,7 @@
 
 #include <QWidget>
 
-#include "platform/ui/dialog_responder.h"
+#include "ui/dialog_responder.h"
 #include "storage/update_check_settings.h"
 
 class Tf_updates_window;

@@ -3,9 +3,9 @@
 #include <QPalette>
 #include <algorithm>
 
-#include "platform/ui/application.h"
-#include "platform/ui/dialog_responder.h"
-#include "platform/ui/text_conversion.h"
+#include "ui/application.h"
+#include "ui/dialog_responder.h"
+#include "ui/text_conversion.h"
 #include "translations/ui_texts.h"
 
 Tf_updates_window* f_updates_window = nullptr;

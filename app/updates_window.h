@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QString>
 
-#include "platform/ui/form.h"
+#include "ui/form.h"
 
 class Tf_updates_window : public TForm {
 public:

@@ -6,9 +6,9 @@
 #include <QVBoxLayout>
 
 #include "core/base/text_to_fractional.h"
-#include "platform/ui/dialog_responder.h"
-#include "platform/ui/text_conversion.h"
-#include "platform/ui/ui_text.h"
+#include "ui/dialog_responder.h"
+#include "ui/text_conversion.h"
+#include "ui/ui_text.h"
 #include "storage/number_texts.h"
 
 Tf_PiesaComanda_window* f_PiesaComanda_window = nullptr;

@@ -11,8 +11,8 @@
 #include <cstdint>
 
 #include "core/job/part_fractional_or_true_shape.h"
-#include "platform/ui/form.h"
-#include "platform/ui/panel.h"
+#include "ui/form.h"
+#include "ui/panel.h"
 
 class Tf_PiesaComanda_window : public TForm {
     Q_OBJECT

@@ -5,7 +5,7 @@
 #include "core/job/parts_fractional_or_true_shape_array.h"
 #include "core/results/common_multiplier.h"
 #include "grids/parts_grid_operations.h"
-#include "platform/ui/prof_grid.h"
+#include "ui/prof_grid.h"
 
 void drop_empty_parts_rows(TProfGrid& grid, const t_parts_columns& columns)
 {

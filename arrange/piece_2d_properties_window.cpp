@@ -3,11 +3,11 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "platform/ui/cad_font_conversion.h"
-#include "platform/ui/prof_grid.h"
-#include "platform/ui/prof_grid_view.h"
-#include "platform/ui/text_conversion.h"
-#include "platform/ui/ui_text.h"
+#include "ui/cad_font_conversion.h"
+#include "ui/prof_grid.h"
+#include "ui/prof_grid_view.h"
+#include "ui/text_conversion.h"
+#include "ui/ui_text.h"
 #include "storage/app_settings.h"
 
 Tf_piece_2d_properties_window* f_piece_2d_properties_window = nullptr;

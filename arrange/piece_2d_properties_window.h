@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "core/results/solution_fractional_2d.h"
-#include "platform/ui/form.h"
-#include "platform/ui/panel.h"
+#include "ui/form.h"
+#include "ui/panel.h"
 
 class TProfGrid;
 class TProfGridView;

@@ -6,7 +6,7 @@
 #include "arrange/layout_units.h"
 #include "arrange/manual_arrange_2d.h"
 #include "core/job/parts_fractional_or_true_shape_array.h"
-#include "platform/ui/text_conversion.h"
+#include "ui/text_conversion.h"
 #include "translations/ui_texts.h"
 
 t_sheet_mouse_editing::t_sheet_mouse_editing(QWidget* drawing, QWidget* drag_panel, t_manual_arrange_2d& model,

@@ -8,7 +8,7 @@
 #include "core/job/edge_bands_fractional_array.h"
 #include "core/job/stock_fractional_or_true_shape_array.h"
 #include "grids/grid_cells.h"
-#include "platform/ui/prof_grid.h"
+#include "ui/prof_grid.h"
 
 int editing_mode_of_engine(int which_optimization_engine)
 {

@@ -4,7 +4,7 @@
 #include <QStyle>
 #include <QToolButton>
 
-#include "platform/ui/ui_text.h"
+#include "ui/ui_text.h"
 
 void update_accept_button(QToolButton* button, int accept_state)
 {

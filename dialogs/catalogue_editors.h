@@ -12,7 +12,7 @@
 #include "core/job/edge_bands_fractional_array.h"
 #include "core/job/extra_components_array.h"
 #include "core/job/sheets_bars_fractional_array.h"
-#include "platform/ui/form.h"
+#include "ui/form.h"
 
 // The edge bands: name, thickness as a fraction text, price, colour or
 // texture.

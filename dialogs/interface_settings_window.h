@@ -14,8 +14,8 @@
 
 #include <QString>
 
-#include "platform/ui/form.h"
-#include "platform/ui/image_control.h"
+#include "ui/form.h"
+#include "ui/image_control.h"
 #include "storage/settings_show_results.h"
 #include "storage/settings_ui.h"
 

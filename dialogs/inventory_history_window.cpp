@@ -9,8 +9,8 @@
 #include "grids/stock_commands_host.h"
 #include "grids/stock_grid_operations.h"
 #include "grids/table_import.h"
-#include "platform/ui/prof_grid_view.h"
-#include "platform/ui/ui_text.h"
+#include "ui/prof_grid_view.h"
+#include "ui/ui_text.h"
 #include "storage/app_settings.h"
 
 TfInventoryHistory::TfInventoryHistory(QWidget* parent)

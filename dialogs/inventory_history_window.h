@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "core/base/my_w_string.h"
-#include "platform/ui/form.h"
-#include "platform/ui/prof_grid.h"
+#include "ui/form.h"
+#include "ui/prof_grid.h"
 
 class TProfGridView;
 

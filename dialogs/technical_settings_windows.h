@@ -6,7 +6,7 @@
 #include "core/job/parameters_1d_fractional.h"
 #include "core/job/parameters_2d_fractional.h"
 #include "core/job/technical_parameters_fractional.h"
-#include "platform/ui/form.h"
+#include "ui/form.h"
 
 // Whether the windows have their edit controls. Until they do, the program
 // keeps the menu commands that open them disabled.

@@ -3,10 +3,10 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "platform/ui/dialog_responder.h"
-#include "platform/ui/ok_cancel_panel.h"
-#include "platform/ui/prof_grid_view.h"
-#include "platform/ui/ui_text.h"
+#include "ui/dialog_responder.h"
+#include "ui/ok_cancel_panel.h"
+#include "ui/prof_grid_view.h"
+#include "ui/ui_text.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 
 #include "dialogs/history_records.h"
 #include "grids/waste_history.h"
-#include "platform/ui/form.h"
-#include "platform/ui/prof_grid.h"
+#include "ui/form.h"
+#include "ui/prof_grid.h"
 
 class TProfGridView;
 

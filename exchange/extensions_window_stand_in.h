@@ -3,7 +3,7 @@
 // Extensions command opens it modally, and the menu item stays hidden until
 // the scripts arrive with the import, export and script extensions.
 
-#include "platform/ui/form.h"
+#include "ui/form.h"
 
 class Tf_export_data_extensions_window : public TForm {
     Q_OBJECT

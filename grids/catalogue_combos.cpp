@@ -7,11 +7,11 @@
 
 #include "grids/grid_cells.h"
 #include "grids/path_texts.h"
-#include "platform/ui/combo_box.h"
-#include "platform/ui/combo_box_ex.h"
-#include "platform/ui/image_list.h"
-#include "platform/ui/painter_canvas.h"
-#include "platform/ui/text_conversion.h"
+#include "ui/combo_box.h"
+#include "ui/combo_box_ex.h"
+#include "ui/image_list.h"
+#include "ui/painter_canvas.h"
+#include "ui/text_conversion.h"
 #include "storage/project_files.h"
 
 namespace {

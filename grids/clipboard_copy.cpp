@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "platform/ui/clipboard.h"
+#include "ui/clipboard.h"
 #include "storage/app_settings.h"
 
 namespace {

@@ -13,7 +13,7 @@
 
 #include <QString>
 
-#include "platform/ui/prof_grid.h"
+#include "ui/prof_grid.h"
 #include "storage/column_sets.h"
 
 QString parts_selection_clipboard_text(const TProfGrid& grid, const t_parts_columns& column_table);

@@ -9,7 +9,7 @@
 //
 // The main window's handlers of the same names pass its grids and boxes.
 
-#include "platform/ui/prof_grid.h"
+#include "ui/prof_grid.h"
 #include "storage/columns_settings.h"
 
 struct t_column_box_grids {

@@ -1,8 +1,8 @@
 #include "grids/extra_components_of_parts_grid.h"
 
 #include "grids/grid_row_look.h"
-#include "platform/ui/text_conversion.h"
-#include "platform/ui/ui_text.h"
+#include "ui/text_conversion.h"
+#include "ui/ui_text.h"
 #include "storage/number_texts.h"
 
 namespace {

@@ -5,7 +5,7 @@
 // quantity as a fraction text.
 
 #include "core/job/extra_components_of_parts_array.h"
-#include "platform/ui/prof_grid.h"
+#include "ui/prof_grid.h"
 
 // Three columns ("#", "Name", "Quantity" in the current language) with
 // their widths; the numbering column is fixed and does not sort.

@@ -2,10 +2,10 @@
 
 #include <QFont>
 
-#include "platform/ui/cad_font_conversion.h"
-#include "platform/ui/font_metrics.h"
-#include "platform/ui/prof_grid.h"
-#include "platform/ui/text_conversion.h"
+#include "ui/cad_font_conversion.h"
+#include "ui/font_metrics.h"
+#include "ui/prof_grid.h"
+#include "ui/text_conversion.h"
 #include "storage/app_settings.h"
 #include "storage/column_width_fitting.h"
 

@@ -3,7 +3,7 @@
 // along the width. The grain cells of the parts and stock grids and the
 // grain combo boxes show them.
 
-#include "platform/ui/image_list.h"
+#include "ui/image_list.h"
 
 // The shared list, drawn on first use (a GUI application must exist).
 TImageList& grain_image_list();

@@ -6,7 +6,7 @@
 #include "core/base/text_to_fractional.h"
 #include "core/base/whole_number_text.h"
 #include "grids/grain_images.h"
-#include "platform/ui/text_conversion.h"
+#include "ui/text_conversion.h"
 #include "storage/number_texts.h"
 
 namespace {

@@ -15,7 +15,7 @@
 
 #include "core/base/fractional_double.h"
 #include "core/base/my_w_string.h"
-#include "platform/ui/prof_grid.h"
+#include "ui/prof_grid.h"
 
 // The text without the blanks and control characters at both ends.
 QString trim_blanks(const QString& text);

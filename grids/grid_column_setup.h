@@ -8,7 +8,7 @@
 // columns counted). Column 0 holds the row number and the enabled box
 // together (entries index and use_it).
 
-#include "platform/ui/prof_grid.h"
+#include "ui/prof_grid.h"
 #include "storage/column_sets.h"
 
 // Once, when the window is made: the column count (placed entries less one,

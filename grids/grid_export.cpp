@@ -6,10 +6,10 @@
 #include <xlsxwriter.h>
 
 #include "platform/atomic_file.h"
-#include "platform/ui/dialog_responder.h"
-#include "platform/ui/prof_grid.h"
-#include "platform/ui/prof_grid_export_rows.h"
-#include "platform/ui/ui_text.h"
+#include "ui/dialog_responder.h"
+#include "ui/prof_grid.h"
+#include "ui/prof_grid_export_rows.h"
+#include "ui/ui_text.h"
 #include "storage/xlsx_file.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // A grid written to a file as it is shown: the header rows that hold
 // something, then every data row, one field per shown column (see
-// platform/ui/prof_grid_export_rows.h for what each cell gives). Both
+// ui/prof_grid_export_rows.h for what each cell gives). Both
 // writers go through a temporary file, so a failed export leaves any old
 // file as it was and no partial file behind.
 

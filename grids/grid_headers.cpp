@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/ui/text_conversion.h"
+#include "ui/text_conversion.h"
 #include "translations/ui_texts.h"
 
 namespace {

@@ -9,7 +9,7 @@
 // without "(Name)" and carries a hint on the 2D grid only, and the texture
 // column has no hint. Their stock headers are the data grid's own.
 
-#include "platform/ui/prof_grid.h"
+#include "ui/prof_grid.h"
 #include "storage/column_sets.h"
 
 void set_parts_grid_headers(TProfGrid& grid, const t_parts_columns& column_table);

@@ -2,7 +2,7 @@
 // The row-number column and the look of enabled and disabled rows, shared
 // by every grid whose first column numbers its rows.
 
-#include "platform/ui/prof_grid.h"
+#include "ui/prof_grid.h"
 
 // Writes row numbers into absolute column 0 from first_row to the last row:
 // the first data row gets 1; a later first_row continues from the number of

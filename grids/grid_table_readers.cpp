@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/ui/prof_grid.h"
+#include "ui/prof_grid.h"
 #include "storage/delimited_text_table.h"
 
 void table_to_import_grid(TProfGrid& grid, const t_text_table& table)

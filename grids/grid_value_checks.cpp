@@ -4,8 +4,8 @@
 
 #include "core/base/fractional_double.h"
 #include "core/base/whole_number_text.h"
-#include "platform/ui/dialog_responder.h"
-#include "platform/ui/text_conversion.h"
+#include "ui/dialog_responder.h"
+#include "ui/text_conversion.h"
 #include "storage/number_texts.h"
 #include "translations/ui_texts.h"
 

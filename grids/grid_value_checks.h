@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "grids/grid_cells.h"
-#include "platform/ui/prof_grid.h"
+#include "ui/prof_grid.h"
 
 // Shows the error box (one OK button) and returns false.
 bool refuse(const QString& message);

@@ -9,10 +9,10 @@
 // file and keeps these members. Nothing in the program opens it until the
 // grids' import commands exist.
 
-#include "platform/ui/combo_box.h"
-#include "platform/ui/form.h"
-#include "platform/ui/prof_grid.h"
-#include "platform/ui/prof_grid_view.h"
+#include "ui/combo_box.h"
+#include "ui/form.h"
+#include "ui/prof_grid.h"
+#include "ui/prof_grid_view.h"
 
 class Tf_import_data_window : public TForm {
     Q_OBJECT

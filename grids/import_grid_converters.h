@@ -13,7 +13,7 @@
 
 #include "core/job/parts_fractional_or_true_shape_array.h"
 #include "core/job/stock_fractional_or_true_shape_array.h"
-#include "platform/ui/prof_grid.h"
+#include "ui/prof_grid.h"
 #include "storage/column_sets.h"
 
 bool import_grid_to_parts(t_parts_fractional_or_true_shape_array& parts, const TProfGrid& grid,

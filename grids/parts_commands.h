@@ -21,9 +21,9 @@
 #include "core/base/my_w_string.h"
 #include "engine/cutting_engine.h"
 #include "grids/grid_output.h"
-#include "platform/ui/combo_box.h"
-#include "platform/ui/file_dialogs.h"
-#include "platform/ui/prof_grid.h"
+#include "ui/combo_box.h"
+#include "ui/file_dialogs.h"
+#include "ui/prof_grid.h"
 #include "storage/adhesive_labels_settings.h"
 #include "storage/column_sets.h"
 

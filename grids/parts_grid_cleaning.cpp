@@ -10,7 +10,7 @@
 #include "grids/grid_row_look.h"
 #include "grids/grid_value_checks.h"
 #include "grids/parts_grid_operations.h"
-#include "platform/ui/text_conversion.h"
+#include "ui/text_conversion.h"
 #include "storage/number_texts.h"
 #include "translations/ui_texts.h"
 

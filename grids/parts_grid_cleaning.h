@@ -8,7 +8,7 @@
 // Whole numbers are read by the one whole-number reader
 // (core/base/whole_number_text.h) everywhere here.
 
-#include "platform/ui/prof_grid.h"
+#include "ui/prof_grid.h"
 #include "storage/column_sets.h"
 
 class t_variables_array;

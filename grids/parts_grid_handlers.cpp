@@ -6,7 +6,7 @@
 #include "grids/parts_grid_operations.h"
 #include "grids/parts_neighbour_windows.h"
 #include "grids/catalogue_combos.h"
-#include "platform/ui/application.h"
+#include "ui/application.h"
 #include "storage/number_texts.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "grids/parts_commands.h"
-#include "platform/ui/keys.h"
+#include "ui/keys.h"
 #include "storage/settings_ui.h"
 
 // The extra hooks the handlers need beside the commands' context.

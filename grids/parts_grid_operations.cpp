@@ -8,7 +8,7 @@
 #include "engine/cutting_engine.h"
 #include "grids/grid_cells.h"
 #include "grids/grid_row_look.h"
-#include "platform/ui/text_conversion.h"
+#include "ui/text_conversion.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 
 #include "core/job/part_as_string.h"
 #include "core/job/parts_fractional_or_true_shape_array.h"
-#include "platform/ui/prof_grid.h"
+#include "ui/prof_grid.h"
 #include "storage/column_sets.h"
 
 class t_edge_bands_fractional_array;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/ui/text_conversion.h"
+#include "ui/text_conversion.h"
 #include "translations/ui_texts.h"
 
 void setup_results_1d_grid_columns(TProfGrid& grid, const t_results_1d_columns& c)

@@ -3,7 +3,7 @@
 // optional columns shown by the options of the results menu, and its header
 // captions.
 
-#include "platform/ui/prof_grid.h"
+#include "ui/prof_grid.h"
 #include "storage/column_sets.h"
 
 // Once, when the window is made: one column per placed entry, one header

@@ -13,7 +13,7 @@
 #include "grids/grid_output.h"
 #include "core/job/parts_fractional_or_true_shape_array.h"
 #include "core/job/stock_fractional_or_true_shape_array.h"
-#include "platform/ui/modal_result.h"
+#include "ui/modal_result.h"
 #include "storage/column_sets.h"
 
 class TProfGrid;

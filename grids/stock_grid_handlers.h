@@ -10,7 +10,7 @@
 
 #include <QString>
 
-#include "platform/ui/keys.h"
+#include "ui/keys.h"
 #include "core/base/my_w_string.h"
 #include "storage/column_sets.h"
 

@@ -15,7 +15,7 @@
 #include <QString>
 
 #include "core/job/stock_fractional_or_true_shape_array.h"
-#include "platform/ui/prof_grid.h"
+#include "ui/prof_grid.h"
 #include "storage/column_sets.h"
 
 // Replaces every data row by one row per item; an empty list leaves one

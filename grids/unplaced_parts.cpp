@@ -4,7 +4,7 @@
 
 #include "grids/grid_cells.h"
 #include "grids/parts_grid_operations.h"
-#include "platform/ui/canvas.h"
+#include "ui/canvas.h"
 #include "storage/number_texts.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "core/results/list_of_sheets_2d.h"
 #include "core/results/solution_fractional_1d.h"
-#include "platform/ui/prof_grid.h"
+#include "ui/prof_grid.h"
 #include "storage/column_sets.h"
 
 // Reads the grid as a parts list (grain from the grain column when

@@ -1,9 +1,9 @@
 #include "grids/waste_history.h"
 
-#include "platform/ui/application.h"
-#include "platform/ui/dialog_responder.h"
-#include "platform/ui/prof_grid.h"
-#include "platform/ui/ui_text.h"
+#include "ui/application.h"
+#include "ui/dialog_responder.h"
+#include "ui/prof_grid.h"
+#include "ui/ui_text.h"
 
 void write_waste_history_row(TProfGrid& grid, int row, const t_waste_history_row& record)
 {

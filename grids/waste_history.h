@@ -13,7 +13,7 @@
 #include <QString>
 
 #include "core/base/my_w_string.h"
-#include "platform/ui/modal_result.h"
+#include "ui/modal_result.h"
 
 class TProfGrid;
 

@@ -18,9 +18,9 @@
 // their global pointers stay null and the commands that open them are
 // disabled.
 
-#include "platform/ui/form.h"
-#include "platform/ui/prof_grid.h"
-#include "platform/ui/up_down.h"
+#include "ui/form.h"
+#include "ui/prof_grid.h"
+#include "ui/up_down.h"
 #include "storage/products_catalogues.h"
 
 class Tf_products_simple_window : public TForm {

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "platform/ui/page_control.h"
-#include "platform/ui/prof_grid.h"
-#include "platform/ui/text_conversion.h"
+#include "ui/page_control.h"
+#include "ui/prof_grid.h"
+#include "ui/text_conversion.h"
 #include "storage/number_texts.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "platform/ui/page_control.h"
-#include "platform/ui/prof_grid.h"
-#include "platform/ui/ui_text.h"
+#include "ui/page_control.h"
+#include "ui/prof_grid.h"
+#include "ui/ui_text.h"
 #include "grids/grid_headers.h"
 #include "storage/columns_settings.h"
 

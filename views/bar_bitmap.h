@@ -1,7 +1,7 @@
 #pragma once
 // The picture of one linear result bar as a bitmap for a grid cell.
 
-#include "platform/ui/bitmap.h"
+#include "ui/bitmap.h"
 #include "views/bar_picture.h"
 
 // The bitmap takes the picture's size (white) and the drawing.

@@ -13,7 +13,7 @@
 #include <functional>
 
 #include "core/results/solution_fractional_1d.h"
-#include "platform/ui/canvas.h"
+#include "ui/canvas.h"
 #include "storage/cad_font.h"
 
 struct t_bar_picture_options {

@@ -2,7 +2,7 @@
 // Several grids printed as one: the rows of one grid appended below the
 // rows of another.
 
-#include "platform/ui/prof_grid.h"
+#include "ui/prof_grid.h"
 
 // Appends every row of the source at the end of the destination, which
 // gains columns as needed. Header rows come first, each cell that is not

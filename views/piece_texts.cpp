@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/ui/rotated_text.h"
+#include "ui/rotated_text.h"
 #include "storage/number_texts.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "core/base/my_w_string.h"
 #include "core/results/solution_fractional_2d.h"
-#include "platform/ui/canvas.h"
+#include "ui/canvas.h"
 #include "views/sheet_coordinates.h"
 
 struct t_piece_text_switches {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "grids/grid_row_look.h"
-#include "platform/ui/text_conversion.h"
+#include "ui/text_conversion.h"
 #include "storage/number_texts.h"
 #include "views/bar_bitmap.h"
 

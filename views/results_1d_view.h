@@ -12,7 +12,7 @@
 
 #include "core/base/fractional_double.h"
 #include "core/results/solution_fractional_1d.h"
-#include "platform/ui/prof_grid.h"
+#include "ui/prof_grid.h"
 #include "storage/cad_font.h"
 #include "storage/column_sets.h"
 

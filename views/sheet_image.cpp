@@ -6,7 +6,7 @@
 #include <memory>
 #include <typeinfo>
 
-#include "platform/ui/dialog_responder.h"
+#include "ui/dialog_responder.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "core/job/edge_bands_fractional_array.h"
 #include "core/results/solution_fractional_2d.h"
-#include "platform/ui/bitmap.h"
-#include "platform/ui/image_control.h"
+#include "ui/bitmap.h"
+#include "ui/image_control.h"
 #include "storage/cad_font.h"
 #include "views/sheet_layout.h"
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "platform/ui/rotated_text.h"
+#include "ui/rotated_text.h"
 #include "storage/number_texts.h"
 #include "translations/ui_texts.h"
 #include "views/piece_texts.h"

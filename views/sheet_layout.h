@@ -16,7 +16,7 @@
 #include "core/base/my_w_string.h"
 #include "core/job/edge_bands_fractional_array.h"
 #include "core/results/solution_fractional_2d.h"
-#include "platform/ui/canvas.h"
+#include "ui/canvas.h"
 #include "views/sheet_coordinates.h"
 
 // Waste fills.

@@ -5,7 +5,7 @@
 
 #include "core/job/edge_bands_fractional_array.h"
 #include "core/results/solution_fractional_2d.h"
-#include "platform/ui/printer.h"
+#include "ui/printer.h"
 #include "storage/cad_font.h"
 #include "storage/print_options.h"
 #include "views/sheet_layout.h"

@@ -14,8 +14,8 @@
 #include <QString>
 #include <functional>
 
-#include "platform/ui/file_dialogs.h"
-#include "platform/ui/form.h"
+#include "ui/file_dialogs.h"
+#include "ui/form.h"
 
 class QToolBar;
 class QToolButton;

@@ -4,7 +4,7 @@
 #include <QMenu>
 #include <QTabBar>
 
-#include "platform/ui/image_control.h"
+#include "ui/image_control.h"
 #include "app/main_window.h"
 #include "arrange/demand_piece_info_window.h"
 #include "arrange/manual_arrange_2d.h"
@@ -12,8 +12,8 @@
 #include "arrange/sheet_mouse_editing.h"
 #include "grids/parts_grid_operations.h"
 #include "main_window_fixture.h"
-#include "platform/ui/menu_item.h"
-#include "platform/ui/prof_grid.h"
+#include "ui/menu_item.h"
+#include "ui/prof_grid.h"
 #include "../arrange/sheet_fixtures.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include "main_window_fixture.h"
 #include "platform/registry.h"
-#include "platform/ui/combo_box.h"
-#include "platform/ui/prof_grid.h"
-#include "platform/ui/text_conversion.h"
+#include "ui/combo_box.h"
+#include "ui/prof_grid.h"
+#include "ui/text_conversion.h"
 #include "storage/data_files.h"
 
 namespace {

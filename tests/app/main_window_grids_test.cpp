@@ -5,8 +5,8 @@
 
 #include "app/main_window_controls.h"
 #include "main_window_fixture.h"
-#include "platform/ui/prof_grid.h"
-#include "platform/ui/prof_grid_view.h"
+#include "ui/prof_grid.h"
+#include "ui/prof_grid_view.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <QMouseEvent>
 #include <QTabBar>
 
-#include "platform/ui/image_control.h"
+#include "ui/image_control.h"
 #include "../engine/engine_jobs.h"
 #include "app/main_window.h"
 #include "app/optimization_progress_window.h"
@@ -17,9 +17,9 @@
 #include "arrange/manual_arrange_2d.h"
 #include "arrange/sheet_mouse_editing.h"
 #include "main_window_fixture.h"
-#include "platform/ui/menu_item.h"
-#include "platform/ui/page_control.h"
-#include "platform/ui/panel.h"
+#include "ui/menu_item.h"
+#include "ui/page_control.h"
+#include "ui/panel.h"
 
 namespace {
 

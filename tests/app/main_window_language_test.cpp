@@ -8,12 +8,12 @@
 #include <QToolButton>
 
 #include "main_window_fixture.h"
-#include "platform/ui/font_metrics.h"
-#include "platform/ui/menu_item.h"
-#include "platform/ui/page_control.h"
-#include "platform/ui/panel.h"
-#include "platform/ui/prof_grid.h"
-#include "platform/ui/text_conversion.h"
+#include "ui/font_metrics.h"
+#include "ui/menu_item.h"
+#include "ui/page_control.h"
+#include "ui/panel.h"
+#include "ui/prof_grid.h"
+#include "ui/text_conversion.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 
 #include "main_window_fixture.h"
 #include "app/main_window_controls.h"
-#include "platform/ui/clipboard.h"
-#include "platform/ui/combo_box_ex.h"
-#include "platform/ui/menu_item.h"
-#include "platform/ui/prof_grid.h"
-#include "platform/ui/prof_grid_view.h"
+#include "ui/clipboard.h"
+#include "ui/combo_box_ex.h"
+#include "ui/menu_item.h"
+#include "ui/prof_grid.h"
+#include "ui/prof_grid_view.h"
 
 namespace {
 

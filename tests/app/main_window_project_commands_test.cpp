@@ -14,9 +14,9 @@
 #include "engine/catalogue_additions.h"
 #include "file_contents.h"
 #include "main_window_fixture.h"
-#include "platform/ui/menu_item.h"
-#include "platform/ui/prof_grid.h"
-#include "platform/ui/ui_text.h"
+#include "ui/menu_item.h"
+#include "ui/prof_grid.h"
+#include "ui/ui_text.h"
 #include "storage/extra_info.h"
 #include "storage/project_file.h"
 

@@ -19,11 +19,11 @@
 
 #include "../engine/engine_jobs.h"
 #include "main_window_fixture.h"
-#include "platform/ui/image_control.h"
-#include "platform/ui/menu_item.h"
-#include "platform/ui/page_control.h"
-#include "platform/ui/prof_grid.h"
-#include "platform/ui/scroll_bar.h"
+#include "ui/image_control.h"
+#include "ui/menu_item.h"
+#include "ui/page_control.h"
+#include "ui/prof_grid.h"
+#include "ui/scroll_bar.h"
 #include "views/results_1d_view.h"
 #include "views/tabular_view_window.h"
 

@@ -24,13 +24,13 @@
 #include "core/geometry/shape_with_list_of_holes.h"
 #include "grids/grids.h"
 #include "main_window_fixture.h"
-#include "platform/ui/application.h"
-#include "platform/ui/menu_item.h"
-#include "platform/ui/page_control.h"
-#include "platform/ui/panel.h"
-#include "platform/ui/prof_grid.h"
-#include "platform/ui/prof_grid_view.h"
-#include "platform/ui/canvas.h"
+#include "ui/application.h"
+#include "ui/menu_item.h"
+#include "ui/page_control.h"
+#include "ui/panel.h"
+#include "ui/prof_grid.h"
+#include "ui/prof_grid_view.h"
+#include "ui/canvas.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include "main_window_fixture.h"
 #include "platform/registry.h"
-#include "platform/ui/menu_item.h"
-#include "platform/ui/panel.h"
-#include "platform/ui/prof_grid.h"
-#include "platform/ui/silent_setters.h"
+#include "ui/menu_item.h"
+#include "ui/panel.h"
+#include "ui/prof_grid.h"
+#include "ui/silent_setters.h"
 
 namespace {
 

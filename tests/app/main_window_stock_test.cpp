@@ -3,9 +3,9 @@
 #include <QToolButton>
 
 #include "main_window_fixture.h"
-#include "platform/ui/clipboard.h"
-#include "platform/ui/prof_grid.h"
-#include "platform/ui/text_conversion.h"
+#include "ui/clipboard.h"
+#include "ui/prof_grid.h"
+#include "ui/text_conversion.h"
 
 namespace {
 

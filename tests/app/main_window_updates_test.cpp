@@ -4,8 +4,8 @@
 #include "loopback_http_server.h"
 #include "main_window_fixture.h"
 #include "platform/registry.h"
-#include "platform/ui/menu_item.h"
-#include "platform/ui/ui_text.h"
+#include "ui/menu_item.h"
+#include "ui/ui_text.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include "../case_names.h"
 #include "../engine/engine_jobs.h"
 #include "main_window_fixture.h"
-#include "platform/ui/menu_item.h"
-#include "platform/ui/page_control.h"
-#include "platform/ui/panel.h"
-#include "platform/ui/prof_grid.h"
+#include "ui/menu_item.h"
+#include "ui/page_control.h"
+#include "ui/panel.h"
+#include "ui/prof_grid.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "arrange/demand_piece_info_window.h"
 #include "arrange/piece_2d_properties_window.h"
-#include "platform/ui/prof_grid.h"
+#include "ui/prof_grid.h"
 #include "scripted_responder.h"
 #include "sheet_fixtures.h"
 

@@ -15,7 +15,7 @@
 #include "core/results/solution_fractional_2d.h"
 #include "grids/grid_column_setup.h"
 #include "grids/parts_grid_operations.h"
-#include "platform/ui/prof_grid.h"
+#include "ui/prof_grid.h"
 #include "storage/app_settings.h"
 #include "storage/grid_column_layouts.h"
 #include "translations/ui_language.h"

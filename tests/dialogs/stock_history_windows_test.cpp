@@ -10,7 +10,7 @@
 #include "dialogs/waste_history_window.h"
 #include "grids/stock_backups.h"
 #include "grids/stock_commands_host.h"
-#include "platform/ui/text_conversion.h"
+#include "ui/text_conversion.h"
 #include "scripted_responder.h"
 #include "storage/app_settings.h"
 #include "storage/grid_column_layouts.h"

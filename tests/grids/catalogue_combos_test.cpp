@@ -6,9 +6,9 @@
 
 #include "../core/scratch_folder.h"
 #include "grids/catalogue_combos.h"
-#include "platform/ui/combo_box.h"
-#include "platform/ui/combo_box_ex.h"
-#include "platform/ui/image_list.h"
+#include "ui/combo_box.h"
+#include "ui/combo_box_ex.h"
+#include "ui/image_list.h"
 #include "storage/project_files.h"
 
 namespace {

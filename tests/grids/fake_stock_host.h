@@ -11,7 +11,7 @@
 #include "core/job/edge_bands_fractional_array.h"
 #include "grids/grid_column_setup.h"
 #include "grids/stock_commands_host.h"
-#include "platform/ui/prof_grid.h"
+#include "ui/prof_grid.h"
 #include "storage/adhesive_labels_settings.h"
 #include "storage/app_settings.h"
 

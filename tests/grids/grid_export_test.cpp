@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 
 #include "grids/grid_export.h"
-#include "platform/ui/prof_grid.h"
+#include "ui/prof_grid.h"
 #include "scripted_responder.h"
 #include "translations/ui_language.h"
 #include "../storage/xlsx_reader.h"

@@ -5,7 +5,7 @@
 #include "grids/grid_headers.h"
 #include "grids/parts_grid_operations.h"
 #include "grid_fixtures.h"
-#include "platform/ui/prof_grid_view.h"
+#include "ui/prof_grid_view.h"
 
 namespace {
 

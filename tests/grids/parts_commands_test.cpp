@@ -7,7 +7,7 @@
 #include "grids/grid_cells.h"
 #include "grids/grid_row_look.h"
 #include "grids/parts_commands.h"
-#include "platform/ui/text_conversion.h"
+#include "ui/text_conversion.h"
 #include "storage/parts_list_file.h"
 
 namespace {

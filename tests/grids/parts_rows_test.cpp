@@ -7,7 +7,7 @@
 #include "grids/import_grid_converters.h"
 #include "grids/parts_grid_operations.h"
 #include "grid_fixtures.h"
-#include "platform/ui/text_conversion.h"
+#include "ui/text_conversion.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QRegularExpression>
 
 #include "fake_stock_host.h"
-#include "platform/ui/text_conversion.h"
+#include "ui/text_conversion.h"
 #include "grid_fixtures.h"
 #include "grids/stock_backups.h"
 #include "grids/stock_grid_operations.h"

@@ -5,11 +5,11 @@
 #include <QRegularExpression>
 
 #include "fake_stock_host.h"
-#include "platform/ui/text_conversion.h"
+#include "ui/text_conversion.h"
 #include "grid_fixtures.h"
 #include "grids/stock_commands.h"
 #include "grids/stock_grid_operations.h"
-#include "platform/ui/file_dialogs.h"
+#include "ui/file_dialogs.h"
 #include "storage/extra_info.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "grids/stock_commands.h"
 #include "grids/stock_grid_handlers.h"
 #include "grids/stock_grid_operations.h"
-#include "platform/ui/text_conversion.h"
+#include "ui/text_conversion.h"
 
 namespace {
 

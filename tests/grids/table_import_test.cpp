@@ -9,7 +9,7 @@
 #include "grids/grid_table_readers.h"
 #include "grids/import_data_window_fake.h"
 #include "grids/table_import.h"
-#include "platform/ui/prof_grid_export_rows.h"
+#include "ui/prof_grid_export_rows.h"
 #include "scripted_responder.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "grid_fixtures.h"
 #include "grids/unplaced_parts.h"
-#include "platform/ui/canvas.h"
+#include "ui/canvas.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "grid_fixtures.h"
 #include "grids/waste_history.h"
-#include "platform/ui/prof_grid.h"
+#include "ui/prof_grid.h"
 
 namespace {
 

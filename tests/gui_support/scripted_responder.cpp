@@ -4,8 +4,8 @@
 
 #include <QMenu>
 
-#include "platform/ui/file_dialogs.h"
-#include "platform/ui/printer.h"
+#include "ui/file_dialogs.h"
+#include "ui/printer.h"
 
 namespace {
 

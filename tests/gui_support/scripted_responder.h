@@ -18,8 +18,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/ui/dialog_responder.h"
-#include "platform/ui/form.h"
+#include "ui/dialog_responder.h"
+#include "ui/form.h"
 #include "qt_printers.h"
 
 struct t_dialog_record {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "../translations/ui_text_table_guard.h"
-#include "platform/ui/page_control.h"
-#include "platform/ui/prof_grid.h"
+#include "ui/page_control.h"
+#include "ui/prof_grid.h"
 #include "reports/statistics_texts.h"
 #include "storage/app_settings.h"
 #include "translations/ui_language.h"

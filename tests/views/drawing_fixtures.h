@@ -10,7 +10,7 @@
 
 #include "../core/fraction_values.h"
 #include "core/results/solution_fractional_2d.h"
-#include "platform/ui/recording_canvas.h"
+#include "ui/recording_canvas.h"
 
 template <class Rect>
 Rect make_rect(const char* top_x, const char* top_y, const char* bottom_x, const char* bottom_y)

@@ -11,7 +11,7 @@
 #include "../translations/ui_text_table_guard.h"
 #include "bar_fixtures.h"
 #include "grids/results_1d_grid_operations.h"
-#include "platform/ui/text_conversion.h"
+#include "ui/text_conversion.h"
 #include "storage/grid_column_layouts.h"
 #include "translations/ui_language.h"
 #include "views/results_1d_view.h"

@@ -14,8 +14,8 @@
 
 #include "../engine/engine_jobs.h"
 #include "drawing_fixtures.h"
-#include "platform/ui/bitmap.h"
-#include "platform/ui/painter_canvas.h"
+#include "ui/bitmap.h"
+#include "ui/painter_canvas.h"
 #include "storage/cad_font.h"
 #include "translations/ui_language.h"
 #include "views/sheet_layout.h"

@@ -7,7 +7,7 @@
 
 #include "../case_names.h"
 #include "drawing_fixtures.h"
-#include "platform/ui/painter_canvas.h"
+#include "ui/painter_canvas.h"
 #include "translations/ui_language.h"
 #include "views/sheet_layout.h"
 

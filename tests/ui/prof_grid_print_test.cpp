@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <vector>
+
+#include "ui/printer.h"
+#include "ui/prof_grid.h"
+#include "ui/prof_grid_print.h"
+#include "ui/recording_canvas.h"
+#include "ui/text_conversion.h"
+
+namespace {
+
+// Pages of a recording canvas at screen resolution, 1000 by 1000 pixels:
+// every text drawn is kept with the page it went on.
+class recording_pages : public t_print_pages {
+public:
+    struct text_on_page {
+        int page;
+        QString text;
+        int y;
+        TColor color;
+    };
+
+    TRecordingCanvas recorder;
+    int begun = 0;
+    int ended = 0;
+    int page = 0;
+
+    TCanvas& canvas() override { return recorder; }
+    int page_width() override { return 1000; }
+    int page_height() override { return 1000; }
+    int resolution() override { return 96; }
+    bool begin() override
+    {
+        ++begun;
+        page = 1;
+        return true;
+    }
+    bool new_page() override
+    {
+        take_page();
+        ++page;
+        return true;
+    }
+    void end() override
+    {
+        take_page();
+        ++ended;
+    }
+
+    void draw_picture(const TRect& target, const QImage& picture) override
+    {
+        pictures.emplace_back(target, picture.size());
+    }
+
+    std::vector<text_on_page> texts;
+    std::vector<std::pair<TRect, QSize>> pictures;
+    // Background fills with their colour and page.
+    std::vector<std::pair<int, TColor>> fills;
+
+private:
+    void take_page()
+    {
+        for (const t_canvas_record& r : recorder.records()) {
+            if (r.what == t_canvas_record::kind::text)
+                texts.push_back({page, to_qstring(r.text), r.anchor.y, r.font.Color});
+            else if (r.what == t_canvas_record::kind::fill_rect)
+                fills.emplace_back(page, r.brush.Color());
+        }
+        recorder.clear_records();
+    }
+};
+
+// Two header rows ("Length" over "mm"), a hidden column, rows of 22 pixels.
+void fill_print_grid(TProfGrid& grid, int data_rows)
+{
+    grid.setColCount(4);
+    grid.setRowCount(2 + data_rows);
+    grid.setFixedRows(2);
+    grid.setFixedCols(1);
+    grid.set_column_visible(2, false);
+    grid.set_text(1, 0, "Length");
+    grid.set_text(1, 1, "mm");
+    grid.set_text(3, 0, "Label");
+    for (int r = 2; r < grid.RowCount(); ++r) {
+        grid.set_value(0, r, r - 1);
+        grid.set_text(1, r, "L" + QString::number(r - 1));
+        grid.set_text(2, r, "secret");
+    }
+}
+
+std::vector<int> pages_with(const recording_pages& pages, const QString& text)
+{
+    std::vector<int> found;
+    for (const auto& t : pages.texts)
+        if (t.text == text)
+            found.push_back(t.page);
+    return found;
+}
+
+}  // namespace
+
+TEST(GridPrinting, RowsRunOverPagesUnderRepeatedHeaderRows)
+{
+    TProfGrid grid;
+    fill_print_grid(grid, 60);
+    grid.set_row_color(5, clYellow);
+    grid.set_cell_font_color(1, 6, clRed);
+    t_grid_print_settings settings;
+    settings.header = "PARTS";
+    settings.header_distance = 0.01;
+
+    recording_pages pages;
+    t_grid_print_job job(pages);
+    ASSERT_TRUE(job.begin());
+    job.print(grid, settings);
+    job.end();
+
+    // 900 pixels between the margins: the title (21), its distance (10) and
+    // two header rows (44) leave room for 37 rows of 22 on the first page,
+    // then 38 below the repeated headers.
+    EXPECT_EQ(job.pages(), 2);
+    EXPECT_EQ(pages.ended, 1);
+    EXPECT_EQ(pages_with(pages, "PARTS"), (std::vector<int>{1})) << "the title opens the grid once";
+    EXPECT_EQ(pages_with(pages, "Length"), (std::vector<int>{1, 2}));
+    EXPECT_EQ(pages_with(pages, "mm"), (std::vector<int>{1, 2}));
+    EXPECT_EQ(pages_with(pages, "L37"), (std::vector<int>{1}));
+    EXPECT_EQ(pages_with(pages, "L38"), (std::vector<int>{2}));
+    EXPECT_TRUE(pages_with(pages, "secret").empty()) << "hidden columns are not printed";
+    for (int row = 1; row <= 60; ++row)
+        EXPECT_EQ(pages_with(pages, "L" + QString::number(row)).size(), 1u) << row;
+
+    // Everything stays between the margins, in order down each page.
+    int last_y = -1;
+    int last_page = 0;
+    for (const auto& t : pages.texts) {
+        EXPECT_GE(t.y, 50);
+        EXPECT_LT(t.y, 950);
+        if (t.page == last_page) {
+            EXPECT_GE(t.y, last_y) << t.text.toStdString();
+        }
+        last_page = t.page;
+        last_y = t.y;
+    }
+    bool yellow = false;
+    for (const auto& [page, color] : pages.fills)
+        yellow = yellow || color == clYellow;
+    EXPECT_TRUE(yellow) << "cell colours are printed";
+    for (const auto& t : pages.texts) {
+        if (t.text == "L5") {
+            EXPECT_EQ(t.color, clRed) << "font colours too";
+        }
+    }
+}
+
+TEST(GridPrinting, WithoutRepeatedHeadersTheNextPageStartsWithRows)
+{
+    TProfGrid grid;
+    fill_print_grid(grid, 60);
+    t_grid_print_settings settings;
+    settings.repeat_header_rows = false;
+    recording_pages pages;
+    t_grid_print_job job(pages);
+    ASSERT_TRUE(job.begin());
+    job.print(grid, settings);
+    job.end();
+    EXPECT_EQ(pages_with(pages, "Length"), (std::vector<int>{1}));
+}
+
+TEST(GridPrinting, ASecondGridFollowsTheFirstInTheSameJob)
+{
+    TProfGrid parts;
+    fill_print_grid(parts, 3);
+    TProfGrid extras;
+    fill_print_grid(extras, 2);
+    extras.set_text(1, 0, "Component");
+    t_grid_print_settings first;
+    first.header = "PARTS";
+    t_grid_print_settings second;
+    second.header = "Extra Components";
+
+    recording_pages pages;
+    t_grid_print_job job(pages);
+    ASSERT_TRUE(job.begin());
+    job.print(parts, first);
+    job.print(extras, second, 0.05);
+    job.end();
+
+    EXPECT_EQ(pages.begun, 1);
+    EXPECT_EQ(pages.ended, 1);
+    EXPECT_EQ(job.pages(), 1);
+    int last_part_row = -1;
+    int second_title = -1;
+    for (const auto& t : pages.texts) {
+        if (t.text == "L3" && second_title < 0)
+            last_part_row = t.y;
+        if (t.text == "Extra Components")
+            second_title = t.y;
+    }
+    ASSERT_GE(last_part_row, 0);
+    // The row's text stands inside its 22 pixels; the distance is a
+    // twentieth of the page.
+    EXPECT_GE(second_title, last_part_row + 14 + 50);
+    EXPECT_LE(second_title, last_part_row + 22 + 50);
+}
+
+TEST(GridPrinting, AGridPrintsIntoAPdfFile)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("grid.pdf");
+    TProfGrid grid;
+    fill_print_grid(grid, 150);
+    TPrinter printer;
+    printer.set_output_file(path);
+    t_grid_print_settings settings;
+    settings.header = "PARTS";
+    t_printer_pages pages(printer);
+    t_grid_print_job job(pages);
+    ASSERT_TRUE(job.begin());
+    job.print(grid, settings);
+    job.print(grid, settings, 0.05);
+    job.end();
+
+    QFile pdf(path);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_GE(job.pages(), 3);
+    EXPECT_EQ(bytes.count("/Type /Page\n"), job.pages()) << "one job, every page started";
+}
+
+TEST(GridPrinting, CellPicturesPrintInsideTheirCellsByTheirAlignment)
+{
+    TProfGrid grid;
+    fill_print_grid(grid, 2);
+    grid.set_column_width(3, 60);
+    QImage grain(16, 16, QImage::Format_ARGB32);
+    grain.fill(Qt::black);
+    grid.set_picture(3, 2, grain);
+    grid.set_picture_alignment(3, 2, taCenter);
+    grid.set_picture(3, 3, grain);  // left, the default
+
+    recording_pages pages;
+    t_grid_print_job job(pages);
+    ASSERT_TRUE(job.begin());
+    job.print(grid, t_grid_print_settings{});
+    job.end();
+
+    ASSERT_EQ(pages.pictures.size(), 2u);
+    const auto& [centred, size] = pages.pictures[0];
+    EXPECT_EQ(size, QSize(16, 16));
+    EXPECT_EQ(centred.right - centred.left, 16) << "screen size on a screen-resolution page";
+    EXPECT_EQ(centred.bottom - centred.top, 16);
+    const TRect left = pages.pictures[1].first;
+    EXPECT_GT(centred.left, left.left) << "centred stands right of left-aligned";
+    EXPECT_EQ(centred.left - left.left, (60 - 16) / 2 - 2);
+    EXPECT_GT(left.top, centred.top) << "the second row is lower";
+}

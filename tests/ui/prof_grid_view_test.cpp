@@ -1,0 +1,470 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QImage>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <vector>
+
+#include "ui/prof_grid.h"
+#include "ui/clipboard.h"
+#include "ui/combo_box_ex.h"
+#include "ui/prof_grid_view.h"
+
+namespace {
+
+// A parts-like grid: two header rows with a merged group caption, a row
+// number column, a check-box column and forty data rows.
+void fill_parts_like(TProfGrid& grid)
+{
+    grid.setColCount(6);
+    grid.setRowCount(42);
+    grid.setFixedRows(2);
+    grid.set_column_format(1, TColumnFormat::check_box);
+    grid.set_text(2, 0, "Length");
+    grid.merge_cells(2, 0, 2, 1);
+    grid.set_text(3, 0, "Trim");
+    grid.merge_cells(3, 0, 5, 0);
+    grid.set_text(3, 1, "Top");
+    for (int r = 2; r < 42; ++r) {
+        grid.set_value(0, r, r - 1);
+        grid.set_text(2, r, QString::number(r * 10));
+    }
+}
+
+}  // namespace
+
+TEST(ProfGridView, ShowsFixedRowsWithSpansAndCheckBoxes)
+{
+    TProfGrid grid;
+    fill_parts_like(grid);
+    grid.set_checked(1, 2, true);
+    grid.set_column_visible(4, false);
+    TProfGridView view(grid);
+    view.resize(400, 300);
+    view.show();
+    QApplication::processEvents();
+
+    QTableView* strip = view.fixed_rows_view();
+    EXPECT_TRUE(strip->isVisible());
+    EXPECT_EQ(strip->rowSpan(0, 2), 2);
+    EXPECT_EQ(strip->columnSpan(0, 3), 3);
+    EXPECT_TRUE(strip->isRowHidden(2));
+    EXPECT_TRUE(view.isRowHidden(0));
+    EXPECT_FALSE(view.isRowHidden(2));
+    EXPECT_TRUE(view.isColumnHidden(4));
+    EXPECT_EQ(view.model()->data(view.index_of(1, 2), Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_FALSE(view.model()->data(view.index_of(1, 0), Qt::CheckStateRole).isValid());
+
+    // The strip sits above the scrolling rows.
+    EXPECT_GE(strip->geometry().top(), 0);
+    EXPECT_EQ(strip->geometry().bottom() + 1, view.viewport()->geometry().top());
+    EXPECT_EQ(strip->height(), 2 * grid.DefaultRowHeight());
+
+    const QImage shot = view.grab().toImage();
+    EXPECT_FALSE(shot.isNull());
+}
+
+TEST(ProfGridView, EditsAndClicksReachTheGridAndItsEvents)
+{
+    TProfGrid grid;
+    fill_parts_like(grid);
+    TProfGridView view(grid);
+    int changes = 0;
+    int clicks = 0;
+    grid.OnCellChanged = [&](TProfGrid&, int, int, const QString&, QString&, bool&) { ++changes; };
+    grid.OnCheckBoxClick = [&](TProfGrid&, int, int) { ++clicks; };
+
+    view.model()->setData(view.index_of(2, 3), "125", Qt::EditRole);
+    view.model()->setData(view.index_of(1, 3), Qt::Checked, Qt::CheckStateRole);
+    EXPECT_EQ(grid.text(2, 3), "125");
+    EXPECT_TRUE(grid.checked(1, 3));
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(view.model()->flags(view.index_of(2, 0)) & Qt::ItemIsEditable);
+
+    // A grid change shows at once.
+    grid.set_text(2, 4, "77");
+    EXPECT_EQ(view.model()->data(view.index_of(2, 4), Qt::DisplayRole).toString(), "77");
+}
+
+TEST(ProfGridView, FollowsTheCurrentCellBothWaysAndScrollsToIt)
+{
+    TProfGrid grid;
+    fill_parts_like(grid);
+    TProfGridView view(grid);
+    view.resize(300, 200);
+    view.show();
+    QApplication::processEvents();
+
+    ASSERT_TRUE(grid.set_current_cell(2, 40));
+    EXPECT_EQ(view.currentIndex(), view.index_of(2, 40));
+    EXPECT_GT(view.verticalScrollBar()->value(), 0);
+
+    grid.OnSelectCell = [](TProfGrid&, int, int row, bool& can_select) { can_select = row != 5; };
+    view.setCurrentIndex(view.index_of(3, 6));
+    EXPECT_EQ(grid.Row(), 6);
+    EXPECT_EQ(grid.Col(), 3);
+    view.setCurrentIndex(view.index_of(3, 5));
+    EXPECT_EQ(grid.Row(), 6);
+    EXPECT_EQ(view.currentIndex(), view.index_of(3, 6));
+}
+
+TEST(ProfGridView, SurvivesTheGridGoingFirst)
+{
+    auto grid = std::make_unique<TProfGrid>();
+    fill_parts_like(*grid);
+    TProfGridView view(*grid);
+    grid->DisableControls();
+    grid->setRowCount(3);
+    grid->EnableControls();
+    EXPECT_EQ(view.model()->rowCount(), 3);
+    grid.reset();
+    EXPECT_EQ(view.grid(), nullptr);
+    EXPECT_EQ(view.model()->rowCount(), 0);
+}
+
+TEST(ProfGridView, TheUsersSelectionAndPasteKeyReachTheGrid)
+{
+    TProfGrid grid;
+    fill_parts_like(grid);
+    TProfGridView view(grid);
+    view.selectionModel()->select(QItemSelection(view.index_of(2, 3), view.index_of(3, 5)),
+                                  QItemSelectionModel::ClearAndSelect);
+    EXPECT_EQ(grid.Selection(), QRect(QPoint(2, 3), QPoint(3, 5)));
+
+    QApplication::clipboard()->setText("a\tb\nc\td\n");
+    if (QApplication::clipboard()->text() != "a\tb\nc\td\n")
+        GTEST_SKIP() << "no clipboard on this platform";
+    ASSERT_TRUE(grid.set_current_cell(2, 41));
+    // The grid has no paste key of its own: the program's key handler
+    // pastes, as the data grids' handlers do.
+    grid.OnKeyDown = [](TProfGrid& g, TKey key, TShiftState shift, bool& consumed) {
+        if (shift.ctrl && key == 'V') {
+            g.paste_text(clipboard_text());
+            consumed = true;
+        }
+    };
+    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+    QApplication::sendEvent(&view, &paste);
+    EXPECT_EQ(grid.RowCount(), 43);
+    EXPECT_EQ(grid.text(3, 41), "b");
+    EXPECT_EQ(grid.text(2, 42), "c");
+    EXPECT_EQ(view.model()->rowCount(), 43);
+}
+
+namespace {
+
+// A view shown and given the focus, as a person would find it.
+struct shown_view {
+    explicit shown_view(TProfGrid& grid) : view(grid)
+    {
+        view.resize(400, 300);
+        view.show();
+        view.activateWindow();
+        view.setFocus();
+        QApplication::processEvents();
+    }
+    // The open editor, when there is one (a closed one waits hidden for its
+    // deletion).
+    template <typename Editor>
+    Editor* editor() const
+    {
+        for (Editor* e : view.viewport()->findChildren<Editor*>(QString(), Qt::FindDirectChildrenOnly))
+            if (e->isVisible())
+                return e;
+        return nullptr;
+    }
+    // Makes the cell current and opens its editor, as a double click does.
+    template <typename Editor>
+    Editor* open_editor(int col, int row)
+    {
+        if (!view.grid()->set_current_cell(col, row))
+            return nullptr;
+        view.edit(view.index_of(col, row));
+        return editor<Editor>();
+    }
+    static void press(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QKeyEvent down(QEvent::KeyPress, key, modifiers);
+        QApplication::sendEvent(target, &down);
+        QApplication::processEvents();
+    }
+
+    TProfGridView view;
+};
+
+}  // namespace
+
+TEST(ProfGridView, AValueTypedIntoTheEditorIsCheckedBeforeItIsKept)
+{
+    TProfGrid grid;
+    fill_parts_like(grid);
+    std::vector<QString> seen;
+    grid.OnCellChanged = [&](TProfGrid&, int, int, const QString& old_text, QString& new_text, bool& can_exit) {
+        seen.push_back(old_text + ">" + new_text);
+        can_exit = new_text != "bad";
+    };
+    shown_view shown(grid);
+    auto* line = shown.open_editor<QLineEdit>(2, 3);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text(), "30");
+
+    line->setText("bad");
+    shown.press(line, Qt::Key_Return);
+    EXPECT_EQ(shown.editor<QLineEdit>(), line) << "a refused value keeps the editor open";
+    EXPECT_TRUE(grid.EditorMode());
+    EXPECT_EQ(grid.text(2, 3), "30");
+
+    line->setText("125");
+    shown.press(line, Qt::Key_Return);
+    EXPECT_EQ(grid.text(2, 3), "125");
+    EXPECT_FALSE(grid.EditorMode());
+    EXPECT_EQ(seen, (std::vector<QString>{"30>bad", "30>125"}));
+
+    // Escape leaves the cell as it was and asks nothing.
+    line = shown.open_editor<QLineEdit>(2, 4);
+    ASSERT_NE(line, nullptr);
+    line->setText("999");
+    shown.press(line, Qt::Key_Escape);
+    EXPECT_EQ(grid.text(2, 4), "40");
+    EXPECT_FALSE(grid.EditorMode());
+    EXPECT_EQ(seen.size(), 2u);
+}
+
+TEST(ProfGridView, TabInTheEditorKeepsTheTextAndReachesTheKeyHandler)
+{
+    TProfGrid grid;
+    fill_parts_like(grid);
+    std::vector<TKey> keys;
+    grid.OnKeyDown = [&](TProfGrid& g, TKey key, TShiftState, bool& consumed) {
+        keys.push_back(key);
+        // At the last column Tab appends a row, as the data grids do.
+        if (key == VK_TAB && g.Col() == g.last_visible_col()) {
+            const int row = g.append_row();
+            g.set_current_cell(g.first_visible_data_col(), row);
+            consumed = true;
+        }
+    };
+    shown_view shown(grid);
+    auto* line = shown.open_editor<QLineEdit>(5, 41);
+    ASSERT_NE(line, nullptr);
+    line->setText("end");
+    shown.press(line, Qt::Key_Tab);
+
+    EXPECT_EQ(grid.text(5, 41), "end");
+    EXPECT_EQ(keys, (std::vector<TKey>{VK_TAB}));
+    EXPECT_EQ(grid.RowCount(), 43);
+    EXPECT_EQ(grid.Row(), 42);
+    EXPECT_EQ(shown.view.currentIndex(), shown.view.index_of(grid.Col(), 42));
+}
+
+TEST(ProfGridView, APictureComboChoosesByIndex)
+{
+    TProfGrid grid;
+    fill_parts_like(grid);
+    TComboBoxEx grain;
+    for (const char* name : {"none", "along", "across"})
+        grain.add_item(name, -1);
+    grid.OnGetEditControl = [&](TProfGrid&, int col, int, QComboBox*& control) {
+        if (col == 4)
+            control = &grain;
+    };
+    grid.OnGetEditControlResult = [&](TProfGrid& g, int col, int row, QComboBox*, QString& text) {
+        g.set_custom_data(col, row, text.toInt());
+        text.clear();
+    };
+    shown_view shown(grid);
+    auto* combo = shown.open_editor<QComboBox>(4, 2);
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->count(), 3);
+    EXPECT_FALSE(combo->isEditable());
+    combo->setCurrentIndex(2);
+    shown.press(combo, Qt::Key_Return);
+    EXPECT_EQ(grid.custom_data(4, 2).toInt(), 2);
+    EXPECT_EQ(grid.text(4, 2), "");
+}
+
+TEST(ProfGridView, DeleteClearsTheSelectionThroughTheGrid)
+{
+    TProfGrid grid;
+    fill_parts_like(grid);
+    int cleared = 0;
+    grid.OnCellCleared = [&](TProfGrid&, int, int) { ++cleared; };
+    shown_view shown(grid);
+    shown.view.selectionModel()->select(QItemSelection(shown.view.index_of(2, 3), shown.view.index_of(2, 5)),
+                                        QItemSelectionModel::ClearAndSelect);
+    shown.press(&shown.view, Qt::Key_Delete);
+    EXPECT_EQ(grid.text(2, 3), "");
+    EXPECT_EQ(grid.text(2, 5), "");
+    EXPECT_EQ(grid.text(2, 6), "60");
+    EXPECT_EQ(cleared, 3);
+}
+
+TEST(ProfGridView, AHeaderClickSortsAndTheHeadingShowsTheIndicator)
+{
+    TProfGrid grid;
+    fill_parts_like(grid);
+    grid.set_column_sortable(2, true);
+    shown_view shown(grid);
+    QTableView* strip = shown.view.fixed_rows_view();
+    const QRect heading = strip->visualRect(shown.view.index_of(2, 0));
+    ASSERT_TRUE(heading.isValid());
+
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(heading.center()), strip->viewport()->mapToGlobal(QPointF(heading.center())),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(strip->viewport(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(heading.center()),
+                        strip->viewport()->mapToGlobal(QPointF(heading.center())), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(strip->viewport(), &release);
+    QApplication::processEvents();
+    EXPECT_EQ(grid.sorted_column(), 2);
+    EXPECT_TRUE(grid.sorted_ascending());
+    EXPECT_EQ(grid.text(2, 2), "20");
+
+    QApplication::sendEvent(strip->viewport(), &press);
+    QApplication::sendEvent(strip->viewport(), &release);
+    QApplication::processEvents();
+    EXPECT_FALSE(grid.sorted_ascending());
+    EXPECT_EQ(grid.text(2, 2), "410");
+
+    const QImage shot = strip->viewport()->grab(heading).toImage();
+    bool maroon = false;
+    for (int y = 0; y < shot.height() && !maroon; ++y)
+        for (int x = 0; x < shot.width() && !maroon; ++x)
+            maroon = shot.pixelColor(x, y) == QColor(128, 0, 0);
+    EXPECT_TRUE(maroon) << "the sorted column's heading carries the indicator";
+}
+
+TEST(ProfGridView, TheProgramGivesFocusAndScrollsToACell)
+{
+    TProfGrid grid;
+    fill_parts_like(grid);
+    shown_view shown(grid);
+    shown.view.clearFocus();
+    grid.SetFocus();
+    EXPECT_TRUE(shown.view.hasFocus() || QApplication::focusWidget() == &shown.view);
+    grid.scroll_into_view(2, 40);
+    QApplication::processEvents();
+    EXPECT_TRUE(shown.view.viewport()->rect().intersects(shown.view.visualRect(shown.view.index_of(2, 40))));
+}
+
+TEST(ProfGridView, ClickingAwayFromARefusedValueKeepsTheEditorWhereItIs)
+{
+    TProfGrid grid;
+    fill_parts_like(grid);
+    int asked = 0;
+    grid.OnCellChanged = [&](TProfGrid&, int, int, const QString&, QString& new_text, bool& can_exit) {
+        ++asked;
+        can_exit = new_text != "bad";
+    };
+    shown_view shown(grid);
+    auto* line = shown.open_editor<QLineEdit>(2, 3);
+    ASSERT_NE(line, nullptr);
+    line->setText("bad");
+    shown.view.setCurrentIndex(shown.view.index_of(2, 6));
+    QApplication::processEvents();
+    EXPECT_EQ(asked, 1) << "asked once";
+    EXPECT_EQ(grid.Row(), 3);
+    EXPECT_EQ(shown.view.currentIndex(), shown.view.index_of(2, 3));
+    EXPECT_EQ(shown.editor<QLineEdit>(), line);
+
+    line->setText("70");
+    shown.view.setCurrentIndex(shown.view.index_of(2, 6));
+    QApplication::processEvents();
+    EXPECT_EQ(grid.text(2, 3), "70");
+    EXPECT_EQ(grid.Row(), 6);
+}
+
+TEST(ProfGridView, RowsGrowToTheirPicturesAndLines)
+{
+    TProfGrid grid(3, 4, 1, 1);
+    grid.setDefaultRowHeight(22);
+    TProfGridView view(grid);
+    grid.set_picture(2, 1, QImage(40, 57, QImage::Format_RGB32));
+    EXPECT_EQ(grid.RowHeight(1), 59);
+    EXPECT_EQ(view.rowHeight(1), 59);
+    EXPECT_EQ(view.rowHeight(2), 22);
+
+    // A text of three lines makes its row taller only with multi-line cells.
+    grid.set_text(1, 2, "one\ntwo\nthree");
+    EXPECT_EQ(grid.RowHeight(2), 22);
+    grid.setMultiLineCells(true);
+    EXPECT_GE(grid.RowHeight(2), 3 * QFontMetrics(grid.Font()).lineSpacing());
+    EXPECT_EQ(view.rowHeight(2), grid.RowHeight(2));
+
+    grid.set_picture(2, 1, QImage());
+    EXPECT_EQ(view.rowHeight(1), 22);
+}
+
+TEST(ProfGridView, ColumnResizedAndKeysReachTheGridsEvents)
+{
+    TProfGrid grid(3, 4, 1, 1);
+    grid.set_column_width(1, 80);
+    TProfGridView view(grid);
+    std::vector<std::pair<int, int>> resized;
+    grid.OnColumnResized = [&](TProfGrid& g, int col, int old_width) {
+        resized.emplace_back(col, old_width);
+        g.set_column_width(col, old_width);  // refused, as a handler may
+    };
+    view.fixed_rows_view()->horizontalHeader()->resizeSection(1, 30);
+    ASSERT_EQ(resized.size(), 1u);
+    EXPECT_EQ(resized[0], std::make_pair(1, 80));
+    EXPECT_EQ(grid.column(1).width, 80);
+
+    std::vector<int> keys;
+    grid.OnKeyDown = [&](TProfGrid&, TKey key, TShiftState shift, bool&) {
+        if (shift.ctrl)
+            keys.push_back(key);
+    };
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_P, Qt::ControlModifier, "p");
+    QApplication::sendEvent(&view, &press);
+    EXPECT_EQ(keys, std::vector<int>{'P'});
+}
+
+// A handler that rebuilds the grid's layout while the typed value is being
+// committed (clearing results repaints rows, say) must not move the person
+// on or leave the view unable to start the next edit.
+TEST(ProfGridView, ALayoutChangeWhileAValueIsCommittedKeepsTheCellAndTheTyping)
+{
+    TProfGrid grid;
+    fill_parts_like(grid);
+    grid.OnCellChanged = [](TProfGrid& g, int, int, const QString&, QString&, bool&) {
+        t_grid_update update(g);
+        g.set_column_width(5, g.column(5).width + 1);
+    };
+    shown_view shown(grid);
+    const auto type = [](const QString& text) {
+        for (QChar c : text) {
+            QKeyEvent down(QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c));
+            QApplication::sendEvent(QApplication::focusWidget(), &down);
+            QApplication::processEvents();
+        }
+    };
+    grid.set_current_cell(2, 3);
+    type("7");
+    auto* line = shown.editor<QLineEdit>();
+    ASSERT_NE(line, nullptr);
+    type("00");
+    shown.press(line, Qt::Key_Return);
+    EXPECT_EQ(grid.text(2, 3), "700");
+    EXPECT_FALSE(grid.EditorMode());
+    EXPECT_EQ(grid.Col(), 2) << "Return commits; it does not move";
+    EXPECT_EQ(QApplication::focusWidget(), &shown.view);
+
+    shown.press(&shown.view, Qt::Key_Down);
+    type("8");
+    ASSERT_TRUE(grid.EditorMode());
+    ASSERT_NE(shown.editor<QLineEdit>(), nullptr);
+    EXPECT_EQ(shown.editor<QLineEdit>()->text(), "8");
+    shown.press(shown.editor<QLineEdit>(), Qt::Key_Tab);
+    EXPECT_EQ(grid.text(2, 4), "8");
+    EXPECT_EQ(grid.Col(), 3);
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The image control of a window: it shows a picture, its own copy of the
+// bitmap it was given, and repaints when given another. Its canvas draws
+// straight onto the shown picture (marks over a drawn sheet) and those
+// marks stay until the next picture comes.
+
+#include <QImage>
+#include <QWidget>
+
+#include "ui/painter_canvas.h"
+
+class TImage : public QWidget {
+public:
+    explicit TImage(QWidget* parent = nullptr);
+
+    // A copy of the picture, shown from now on; the control takes its size.
+    void set_picture(const QImage& picture);
+    // The shown picture with the marks drawn on it.
+    const QImage& picture();
+    TCanvas& Canvas();
+
+    QSize sizeHint() const override { return picture_.size(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // Repaints the control after each drawing.
+    class overlay_canvas : public t_image_canvas {
+    public:
+        overlay_canvas(TImage& owner, QImage& image) : t_image_canvas(image), owner_(owner) {}
+
+    protected:
+        QPainter& painter() override;
+
+    private:
+        TImage& owner_;
+    };
+
+    QImage picture_;
+    overlay_canvas canvas_{*this, picture_};
+};

@@ -1,0 +1,61 @@
+#pragma once
+// The printer: one print job at a time, drawn page by page through its
+// canvas. BeginDoc starts the job on the first page, NewPage moves to the
+// next, EndDoc sends it. The page size is in device pixels of the printer's
+// resolution. Where the job goes (a printer, a PDF file) is set on the
+// underlying QPrinter before BeginDoc; tests print to a PDF file.
+
+#include <QPainter>
+#include <QPrinter>
+#include <QString>
+#include <memory>
+
+#include "ui/painter_canvas.h"
+
+class TPrinter {
+public:
+    TPrinter();
+    ~TPrinter();
+    TPrinter(const TPrinter&) = delete;
+    TPrinter& operator=(const TPrinter&) = delete;
+
+    QPrinter& device() { return printer_; }
+    // The job's name in the print queue.
+    QString Title() const { return printer_.docName(); }
+    void set_title(const QString& title) { printer_.setDocName(title); }
+    // Sends the job to a PDF file instead of a printer.
+    void set_output_file(const QString& path);
+
+    int PageWidth() const;
+    int PageHeight() const;
+    bool Printing() const { return painter_ != nullptr; }
+    // False when the job cannot start (the device refused it) or one is
+    // already running.
+    bool BeginDoc();
+    // False outside a job or when the device cannot start a page.
+    bool NewPage();
+    void EndDoc();
+    // The canvas of the current page; outside a job it draws nowhere and
+    // measures text at screen resolution.
+    TPainterCanvas& Canvas() { return canvas_; }
+
+private:
+    class printer_canvas : public TPainterCanvas {
+    public:
+        explicit printer_canvas(TPrinter& owner) : owner_(owner) {}
+
+    protected:
+        QPainter& painter() override;
+
+    private:
+        TPrinter& owner_;
+        const QPainter* prepared_ = nullptr;
+    };
+
+    QPrinter printer_;
+    std::unique_ptr<QPainter> painter_;
+    // Stands in outside a job, so that stray drawing goes nowhere.
+    QImage idle_image_{1, 1, QImage::Format_RGB32};
+    std::unique_ptr<QPainter> idle_painter_;
+    printer_canvas canvas_{*this};
+};

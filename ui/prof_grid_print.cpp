@@ -1,0 +1,360 @@
+#include "ui/prof_grid_print.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "ui/printer.h"
+#include "ui/prof_grid.h"
+#include "ui/text_conversion.h"
+
+namespace {
+
+constexpr double screen_resolution = 96.0;
+
+// Where the shown columns stand across the page.
+struct t_columns_layout {
+    std::vector<int> cols;  // absolute indices
+    std::vector<int> x;     // left edges, one more than cols
+    double scale = 1.0;     // screen pixels to device pixels, shrink included
+    double shrink = 1.0;
+    int row_height = 1;
+
+    int left_of(int col) const
+    {
+        const auto at = std::find(cols.begin(), cols.end(), col);
+        return at == cols.end() ? -1 : x[static_cast<std::size_t>(at - cols.begin())];
+    }
+    int right_of(int col) const
+    {
+        const auto at = std::find(cols.begin(), cols.end(), col);
+        return at == cols.end() ? -1 : x[static_cast<std::size_t>(at - cols.begin()) + 1];
+    }
+};
+
+t_columns_layout lay_out_columns(const TProfGrid& grid, int left, int right, int resolution)
+{
+    t_columns_layout layout;
+    const double device = resolution / screen_resolution;
+    long long total = 0;
+    for (int c = 0; c < grid.ColCount(); ++c)
+        if (grid.column_visible(c)) {
+            layout.cols.push_back(c);
+            total += grid.column(c).width;
+        }
+    const double room = std::max(right - left, 1);
+    layout.shrink = total * device > room ? room / (total * device) : 1.0;
+    layout.scale = device * layout.shrink;
+    layout.x.push_back(left);
+    double edge = left;
+    for (int c : layout.cols) {
+        edge += grid.column(c).width * layout.scale;
+        layout.x.push_back(static_cast<int>(std::lround(edge)));
+    }
+    layout.row_height = std::max(1, static_cast<int>(std::lround(grid.DefaultRowHeight() * layout.scale)));
+    return layout;
+}
+
+TCanvasFont cell_font(const TProfGrid& grid, const t_columns_layout& layout, bool bold, bool italic, TColor color)
+{
+    TCanvasFont font;
+    font.Name = to_w_string(grid.Font().family());
+    const double points = grid.Font().pointSizeF() > 0 ? grid.Font().pointSizeF() : 9.0;
+    font.Size = std::max(1, static_cast<int>(std::lround(points * layout.shrink)));
+    font.Bold = bold;
+    font.Italic = italic;
+    font.Color = color;
+    return font;
+}
+
+class t_grid_painter {
+public:
+    t_grid_painter(t_print_pages& pages, const TProfGrid& grid, const t_grid_print_settings& settings,
+                   const t_columns_layout& layout)
+        : pages_(pages), canvas_(pages.canvas()), grid_(grid), settings_(settings), layout_(layout)
+    {
+    }
+
+    // Header rows, with their merged ranges, from y down.
+    void header_rows(int y)
+    {
+        for (int row = 0; row < grid_.FixedRows(); ++row)
+            cells_of_row(row, y + row * layout_.row_height, true);
+    }
+
+    void data_row(int row, int y) { cells_of_row(row, y, false); }
+
+    void border(int top, int bottom)
+    {
+        if (layout_.cols.empty() || bottom <= top)
+            return;
+        canvas_.Brush.set_style(bsClear);
+        canvas_.Pen = TPen{settings_.border_color, psSolid, std::max(1, static_cast<int>(layout_.scale))};
+        canvas_.Rectangle(layout_.x.front(), top, layout_.x.back() + 1, bottom + 1);
+    }
+
+private:
+    void cells_of_row(int row, int y, bool header)
+    {
+        for (int col : layout_.cols) {
+            const QRect range = grid_.merged_range(col, row);
+            int left = layout_.left_of(col);
+            int right = layout_.right_of(col);
+            int bottom = y + layout_.row_height;
+            if (!range.isNull()) {
+                // The range is drawn once, from its first shown cell.
+                const int first_shown = first_shown_in(range);
+                if (row != range.top() || col != first_shown)
+                    continue;
+                right = layout_.right_of(last_shown_in(range));
+                if (header)
+                    bottom = y + (std::min(range.bottom(), grid_.FixedRows() - 1) - row + 1) * layout_.row_height;
+            }
+            cell(col, row, left, y, right, bottom, header);
+        }
+    }
+
+    int first_shown_in(const QRect& range) const
+    {
+        for (int c = range.left(); c <= range.right(); ++c)
+            if (grid_.column_visible(c))
+                return c;
+        return -1;
+    }
+    int last_shown_in(const QRect& range) const
+    {
+        for (int c = range.right(); c >= range.left(); --c)
+            if (grid_.column_visible(c))
+                return c;
+        return -1;
+    }
+
+    void cell(int col, int row, int left, int top, int right, int bottom, bool header)
+    {
+        const TProfGridCell& c = grid_.cell(col, row);
+        const bool fixed = header || col < grid_.FixedCols();
+        TColor background = fixed ? settings_.fixed_color : clWhite;
+        if (settings_.cell_colors && c.color != clDefault)
+            background = c.color;
+        canvas_.Brush.set_color(background);
+        canvas_.FillRect(left, top, right, bottom);
+
+        const int pad = std::max(1, static_cast<int>(std::lround(2 * layout_.scale)));
+        int text_left = left + pad;
+        if (c.has_check_box)
+            text_left = check_box(c, col, left, top, right, bottom, pad);
+
+        if (!c.picture.isNull())
+            picture(c, left, top, right, bottom, pad);
+
+        const QString text = grid_.text(col, row);
+        if (!text.isEmpty()) {
+            const TColor color = settings_.font_colors && c.font_color != clDefault ? c.font_color : clBlack;
+            canvas_.Font = cell_font(grid_, layout_, c.bold || header, c.italic, color);
+            const my_w_string w = to_w_string(text);
+            const int width = canvas_.TextWidth(w);
+            int x = text_left;
+            if (header && !c.has_check_box)
+                x = left + std::max(pad, (right - left - width) / 2);
+            else if (!header && grid_.column(col).format == TColumnFormat::number)
+                x = std::max(text_left, right - pad - width);
+            const int y = top + std::max(0, (bottom - top - canvas_.TextHeight(w)) / 2);
+            canvas_.set_clip_rect(left, top, right, bottom);
+            canvas_.set_background_mode(bmTransparent);
+            canvas_.TextOut(x, y, w);
+            canvas_.clear_clip_rect();
+        }
+        if (settings_.grid_lines) {
+            canvas_.Brush.set_style(bsClear);
+            canvas_.Pen = TPen{settings_.grid_line_color, psSolid, 1};
+            canvas_.Rectangle(left, top, right + 1, bottom + 1);
+        }
+    }
+
+    // Draws the box; returns where the text may start.
+    int check_box(const TProfGridCell& c, int col, int left, int top, int right, int bottom, int pad)
+    {
+        const int size = std::max(3, std::min(bottom - top - 2 * pad, static_cast<int>(std::lround(13 * layout_.scale))));
+        int x = left + pad;
+        const TAlignment alignment = grid_.column(col).check_box_alignment;
+        if (alignment == taCenter)
+            x = left + (right - left - size) / 2;
+        else if (alignment == taRightJustify)
+            x = right - pad - size;
+        const int y = top + (bottom - top - size) / 2;
+        canvas_.Brush.set_color(clWhite);
+        canvas_.Pen = TPen{clBlack, psSolid, 1};
+        canvas_.Rectangle(x, y, x + size, y + size);
+        if (c.checked) {
+            canvas_.Pen = TPen{clBlack, psSolid, std::max(1, size / 8)};
+            canvas_.MoveTo(x + size / 5, y + size / 2);
+            canvas_.LineTo(x + size * 2 / 5, y + size * 4 / 5);
+            canvas_.LineTo(x + size * 4 / 5, y + size / 5);
+        }
+        return alignment == taLeftJustify ? x + size + pad : left + pad;
+    }
+
+    // The picture at its screen size grown with the page, never beyond the
+    // cell, placed by its alignment and centred up and down.
+    void picture(const TProfGridCell& c, int left, int top, int right, int bottom, int pad)
+    {
+        const double room_w = std::max(1, right - left - 2 * pad);
+        const double room_h = std::max(1, bottom - top - 2 * pad);
+        const double fit = std::min({layout_.scale, room_w / c.picture.width(), room_h / c.picture.height()});
+        const int w = std::max(1, static_cast<int>(std::lround(c.picture.width() * fit)));
+        const int h = std::max(1, static_cast<int>(std::lround(c.picture.height() * fit)));
+        int x = left + pad;
+        if (c.picture_alignment == taCenter)
+            x = left + (right - left - w) / 2;
+        else if (c.picture_alignment == taRightJustify)
+            x = right - pad - w;
+        const int y = top + (bottom - top - h) / 2;
+        pages_.draw_picture(TRect{x, y, x + w, y + h}, c.picture);
+    }
+
+    t_print_pages& pages_;
+    TCanvas& canvas_;
+    const TProfGrid& grid_;
+    const t_grid_print_settings& settings_;
+    const t_columns_layout& layout_;
+};
+
+}  // namespace
+
+TCanvas& t_printer_pages::canvas()
+{
+    return printer_.Canvas();
+}
+
+int t_printer_pages::page_width()
+{
+    return printer_.PageWidth();
+}
+
+int t_printer_pages::page_height()
+{
+    return printer_.PageHeight();
+}
+
+int t_printer_pages::resolution()
+{
+    return printer_.device().resolution();
+}
+
+void t_printer_pages::draw_picture(const TRect& target, const QImage& picture)
+{
+    printer_.Canvas().StretchDraw(target, picture);
+}
+
+bool t_printer_pages::begin()
+{
+    return printer_.BeginDoc();
+}
+
+bool t_printer_pages::new_page()
+{
+    return printer_.NewPage();
+}
+
+void t_printer_pages::end()
+{
+    printer_.EndDoc();
+}
+
+bool t_grid_print_job::begin()
+{
+    if (running_)
+        return true;
+    running_ = pages_.begin();
+    if (running_) {
+        pages_started_ = 1;
+        printed_ = false;
+    }
+    return running_;
+}
+
+void t_grid_print_job::end()
+{
+    if (running_)
+        pages_.end();
+    running_ = false;
+}
+
+void t_grid_print_job::print(const TProfGrid& grid, const t_grid_print_settings& settings, double distance)
+{
+    if (!running_)
+        return;
+    const int width = pages_.page_width();
+    const int height = pages_.page_height();
+    const int top = static_cast<int>(std::lround(settings.margin_top * height));
+    const int bottom = height - static_cast<int>(std::lround(settings.margin_bottom * height));
+    const int left = static_cast<int>(std::lround(settings.margin_left * width));
+    const int right = width - static_cast<int>(std::lround(settings.margin_right * width));
+    const t_columns_layout layout = lay_out_columns(grid, left, right, pages_.resolution());
+    t_grid_painter painter(pages_, grid, settings, layout);
+
+    const double device = pages_.resolution() / screen_resolution;
+    const int title_height =
+        settings.header.isEmpty() ? 0 : static_cast<int>(std::lround(settings.header_height * device));
+    const int title_gap = settings.header.isEmpty() ? 0 : static_cast<int>(std::lround(settings.header_distance * height));
+    const int headers_height = grid.FixedRows() * layout.row_height;
+    const bool has_data = grid.RowCount() > grid.FixedRows();
+
+    const auto next_page = [&] {
+        if (pages_.new_page())
+            ++pages_started_;
+        return top;
+    };
+
+    int y = printed_ ? y_ + static_cast<int>(std::lround(distance * height)) : top;
+    // The title, the header rows and a first data row stay together.
+    const int opening = title_height + title_gap + headers_height + (has_data ? layout.row_height : 0);
+    if (printed_ && y + opening > bottom)
+        y = next_page();
+
+    if (title_height > 0) {
+        TCanvas& canvas = pages_.canvas();
+        canvas.Font = TCanvasFont{};
+        canvas.Font.Name = to_w_string(settings.header_font_name);
+        canvas.Font.Bold = settings.header_font_bold;
+        // A line of header_height pixels holds a font of about 3/4 of it.
+        canvas.Font.Size = std::max(1, static_cast<int>(std::lround(settings.header_height * 0.75 * 0.75)));
+        canvas.Brush.set_style(bsClear);
+        canvas.set_background_mode(bmTransparent);
+        canvas.TextOut(left, y, to_w_string(settings.header));
+        y += title_height + title_gap;
+    }
+
+    int block_top = y;
+    painter.header_rows(y);
+    y += headers_height;
+    const int page_room_top = top + (settings.repeat_header_rows ? headers_height : 0);
+    for (int row = grid.FixedRows(); row < grid.RowCount(); ++row) {
+        // At least one row goes on every page, however small the page.
+        if (y + layout.row_height > bottom && y > page_room_top) {
+            painter.border(block_top, y);
+            y = next_page();
+            block_top = y;
+            if (settings.repeat_header_rows) {
+                painter.header_rows(y);
+                y += headers_height;
+            }
+        }
+        painter.data_row(row, y);
+        y += layout.row_height;
+    }
+    painter.border(block_top, y);
+    y_ = y;
+    printed_ = true;
+}
+
+bool print_grid(TPrinter& printer, const TProfGrid& grid, const t_grid_print_settings& settings)
+{
+    t_printer_pages pages(printer);
+    t_grid_print_job job(pages);
+    if (!job.begin())
+        return false;
+    job.print(grid, settings);
+    job.end();
+    return true;
+}

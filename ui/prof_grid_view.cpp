@@ -1,0 +1,610 @@
+#include "ui/prof_grid_view.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QComboBox>
+#include <QCompleter>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QHeaderView>
+#include <QPainter>
+#include <QPalette>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <algorithm>
+
+#include "ui/combo_box_ex.h"
+#include "ui/keys.h"
+
+namespace {
+
+// The model's cell for a view index.
+int col_of(const QModelIndex& index) { return index.column(); }
+int row_of(const QModelIndex& index) { return index.row(); }
+
+}  // namespace
+
+// Draws a cell as the style does, then its picture at the cell's alignment
+// and, on the heading of the sorted column, the sort indicator. Makes the
+// editor the grid chose for a cell and hands the keys that leave a cell to
+// the view.
+class t_prof_grid_delegate : public QStyledItemDelegate {
+public:
+    t_prof_grid_delegate(TProfGrid** grid, TProfGridView* view, QObject* parent)
+        : QStyledItemDelegate(parent), grid_(grid), view_(view)
+    {
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        const TProfGrid* grid = *grid_;
+        if (!grid || !index.isValid())
+            return;
+        const TProfGridCell& cell = grid->cell(col_of(index), row_of(index));
+        const QRect r = option.rect;
+        if (!cell.picture.isNull()) {
+            const QSize size = cell.picture.size();
+            int x = r.left() + 2;
+            if (cell.picture_alignment == taCenter)
+                x = r.left() + (r.width() - size.width()) / 2;
+            else if (cell.picture_alignment == taRightJustify)
+                x = r.right() - 2 - size.width();
+            const int y = r.top() + (r.height() - size.height()) / 2;
+            painter->drawImage(x, y, cell.picture);
+        }
+        if (shows_sort_indicator(*grid, col_of(index), row_of(index)))
+            draw_sort_indicator(*painter, r, grid->sorted_ascending());
+    }
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        TProfGrid* grid = *grid_;
+        if (!grid || !grid->begin_edit(col_of(index), row_of(index)))
+            return nullptr;
+        QComboBox* control = grid->edit_control();
+        if (!control) {
+            QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+            view_->editor_opened(editor);
+            return editor;
+        }
+        auto* editor = new QComboBox(parent);
+        view_->editor_opened(editor);
+        for (int i = 0; i < control->count(); ++i)
+            editor->addItem(control->itemIcon(i), control->itemText(i));
+        editor->setIconSize(control->iconSize());
+        // A list of names also takes a new name; a list of pictures only
+        // its items, whose index is the value.
+        const bool pictures = dynamic_cast<TComboBoxEx*>(control) != nullptr;
+        editor->setEditable(!pictures);
+        if (!pictures && editor->completer())
+            editor->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+        editor->setProperty("kw_pictures", pictures);
+        return editor;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        TProfGrid* grid = *grid_;
+        auto* combo = qobject_cast<QComboBox*>(editor);
+        if (!grid || !combo || !grid->edit_control()) {
+            if (auto* line = qobject_cast<QLineEdit*>(editor); line && grid)
+                line->setText(grid->editor_text());
+            else
+                QStyledItemDelegate::setEditorData(editor, index);
+            return;
+        }
+        combo->setCurrentIndex(grid->edit_control()->currentIndex());
+        if (combo->isEditable())
+            combo->setEditText(grid->editor_text());
+    }
+
+    // The view stores the text itself when the editor closes.
+    void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override {}
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            auto* editor = qobject_cast<QWidget*>(object);
+            if (editor && view_->editor_key(editor, *static_cast<QKeyEvent*>(event)))
+                return true;
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
+private:
+    static bool shows_sort_indicator(const TProfGrid& grid, int col, int row)
+    {
+        const int sorted = grid.sorted_column();
+        const int last_header = grid.FixedRows() - 1;
+        if (sorted < 0 || row > last_header)
+            return false;
+        const QRect range = grid.merged_range(col, row);
+        if (range.isNull())
+            return col == sorted && row == last_header;
+        return range.left() == sorted && range.right() == sorted && range.bottom() >= last_header;
+    }
+
+    static void draw_sort_indicator(QPainter& painter, const QRect& cell, bool ascending)
+    {
+        const int size = std::max(4, std::min(cell.height() / 3, 8));
+        const int x = cell.right() - 4 - size;
+        const int y = cell.top() + (cell.height() - size / 2) / 2;
+        QPolygon triangle;
+        if (ascending)
+            triangle << QPoint(x, y + size / 2) << QPoint(x + size, y + size / 2) << QPoint(x + size / 2, y);
+        else
+            triangle << QPoint(x, y) << QPoint(x + size, y) << QPoint(x + size / 2, y + size / 2);
+        painter.save();
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(128, 0, 0));  // maroon
+        painter.drawPolygon(triangle);
+        painter.restore();
+    }
+
+    TProfGrid** grid_;
+    TProfGridView* view_;
+};
+
+#include "ui/qt_colors.h"
+
+// The grid as Qt's item views see it: every row and every absolute column.
+class t_prof_grid_item_model : public QAbstractTableModel {
+public:
+    explicit t_prof_grid_item_model(TProfGrid* grid) : grid_(grid) {}
+
+    void forget_grid()
+    {
+        beginResetModel();
+        grid_ = nullptr;
+        endResetModel();
+    }
+    void reset()
+    {
+        beginResetModel();
+        endResetModel();
+    }
+    void cells_changed(int col1, int row1, int col2, int row2)
+    {
+        emit dataChanged(index(row1, col1), index(row2, col2));
+    }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override
+    {
+        return parent.isValid() || !grid_ ? 0 : grid_->RowCount();
+    }
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override
+    {
+        return parent.isValid() || !grid_ ? 0 : grid_->ColCount();
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!grid_ || !index.isValid())
+            return QVariant();
+        const int col = index.column();
+        const int row = index.row();
+        const TProfGridCell& cell = grid_->cell(col, row);
+        const bool fixed = row < grid_->FixedRows() || col < grid_->FixedCols();
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            return grid_->text(col, row);
+        case Qt::CheckStateRole:
+            if (cell.has_check_box)
+                return cell.checked ? Qt::Checked : Qt::Unchecked;
+            return QVariant();
+        case Qt::BackgroundRole:
+            if (cell.color != clDefault)
+                return to_qcolor(cell.color);
+            if (fixed)
+                return QApplication::palette().button();
+            return QVariant();
+        case Qt::ForegroundRole:
+            if (cell.font_color != clDefault)
+                return to_qcolor(cell.font_color);
+            return QVariant();
+        case Qt::FontRole: {
+            QFont font = grid_->Font();
+            font.setBold(cell.bold || (fixed && row < grid_->FixedRows()));
+            font.setItalic(cell.italic);
+            return font;
+        }
+        case Qt::ToolTipRole:
+            return cell.hint.isEmpty() ? QVariant() : QVariant(cell.hint);
+        case Qt::TextAlignmentRole:
+            if (row < grid_->FixedRows())
+                return int(cell.has_check_box ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+            if (grid_->column(col).format == TColumnFormat::number)
+                return int(Qt::AlignRight | Qt::AlignVCenter);
+            return int(Qt::AlignLeft | Qt::AlignVCenter);
+        default:
+            return QVariant();
+        }
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        if (!grid_ || !index.isValid())
+            return Qt::NoItemFlags;
+        const int col = index.column();
+        const int row = index.row();
+        // Header check boxes (all rows on or off, rotation for all) take
+        // clicks as data cells' boxes do.
+        if (row < grid_->FixedRows())
+            return Qt::ItemIsEnabled | (grid_->has_check_box(col, row) ? Qt::ItemIsUserCheckable : Qt::NoItemFlags);
+        const TProfGridColumn& column = grid_->column(col);
+        // The check boxes of a fixed column (the rows' enabled boxes beside
+        // their numbers) stay clickable.
+        const bool checkable = grid_->has_check_box(col, row) && !column.read_only;
+        if (col < grid_->FixedCols())
+            return Qt::ItemIsEnabled | (checkable ? Qt::ItemIsUserCheckable : Qt::NoItemFlags);
+        Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        if (checkable)
+            flags |= Qt::ItemIsUserCheckable;
+        if (grid_->Editable() && !column.read_only && column.format != TColumnFormat::check_box)
+            flags |= Qt::ItemIsEditable;
+        return flags;
+    }
+
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override
+    {
+        if (!grid_ || !index.isValid())
+            return false;
+        if (role == Qt::CheckStateRole) {
+            grid_->toggle_check_box_by_user(index.column(), index.row());
+            return true;
+        }
+        if (role == Qt::EditRole)
+            return grid_->set_value_by_user(index.column(), index.row(), QVariant(value.toString()));
+        return false;
+    }
+
+private:
+    TProfGrid* grid_;
+};
+
+TProfGridView::TProfGridView(TProfGrid& grid, QWidget* parent)
+    : QTableView(parent),
+      grid_(&grid),
+      model_(std::make_unique<t_prof_grid_item_model>(&grid)),
+      fixed_rows_view_(new QTableView(this))
+{
+    setModel(model_.get());
+    setItemDelegate(new t_prof_grid_delegate(&grid_, this, this));
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed);
+
+    QTableView* strip = fixed_rows_view_;
+    strip->setModel(model_.get());
+    strip->setItemDelegate(new t_prof_grid_delegate(&grid_, this, strip));
+    strip->horizontalHeader()->hide();
+    strip->verticalHeader()->hide();
+    strip->setFocusPolicy(Qt::NoFocus);
+    strip->setSelectionMode(QAbstractItemView::NoSelection);
+    strip->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    strip->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    strip->setFrameShape(QFrame::NoFrame);
+    strip->setHorizontalScrollMode(horizontalScrollMode());
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, strip->horizontalScrollBar(), &QScrollBar::setValue);
+    // On the press: a double click brings one press, so it sorts once.
+    connect(strip, &QTableView::pressed, this, [this](const QModelIndex& index) {
+        if (grid_ && index.isValid())
+            grid_->sort_by_header_click(index.column());
+    });
+
+    // The strip's header is the one the user drags to resize a column.
+    connect(strip->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int col, int, int width) {
+        if (grid_ && !following_grid_ && col < grid_->ColCount() && grid_->column(col).width != width)
+            grid_->set_column_width_by_user(col, width);
+    });
+
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { selection_to_grid(); });
+
+    grid.set_observer(this);
+    apply_layout();
+}
+
+void TProfGridView::selection_to_grid()
+{
+    if (following_grid_ || !grid_)
+        return;
+    QRect area;
+    for (const QItemSelectionRange& range : selectionModel()->selection())
+        area |= QRect(QPoint(range.left(), range.top()), QPoint(range.right(), range.bottom()));
+    following_grid_ = true;
+    grid_->setSelection(area);
+    following_grid_ = false;
+}
+
+void TProfGridView::keyPressEvent(QKeyEvent* event)
+{
+    const TKey key = virtual_key_of(*event);
+    const TShiftState shift = TShiftState::of(event->modifiers());
+    // Ctrl with a letter reaches the grid's key handler as the letter.
+    if (grid_ && (key != 0) && grid_->key_down(key, shift)) {
+        event->accept();
+        return;
+    }
+    // The keys that add rows never begin an edit.
+    if (key == VK_INSERT || key == VK_ADD) {
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+QString TProfGridView::editor_text_of(QWidget* editor) const
+{
+    if (auto* combo = qobject_cast<QComboBox*>(editor))
+        return combo->currentText();
+    if (auto* line = qobject_cast<QLineEdit*>(editor))
+        return line->text();
+    return QString();
+}
+
+bool TProfGridView::store_editor(QWidget* editor)
+{
+    if (!grid_ || !grid_->EditorMode())
+        return true;
+    if (auto* combo = qobject_cast<QComboBox*>(editor); combo && grid_->edit_control()) {
+        QComboBox* control = grid_->edit_control();
+        control->setCurrentIndex(combo->currentIndex() < control->count() ? combo->currentIndex() : -1);
+        if (!combo->property("kw_pictures").toBool())
+            grid_->set_editor_text(combo->currentText());
+    } else {
+        grid_->set_editor_text(editor_text_of(editor));
+    }
+    storing_ = true;
+    const bool closed = grid_->end_edit();
+    storing_ = false;
+    return closed;
+}
+
+void TProfGridView::editor_opened(QWidget* editor)
+{
+    editor_ = editor;
+}
+
+bool TProfGridView::editor_key(QWidget* editor, const QKeyEvent& event)
+{
+    if (!grid_)
+        return false;
+    TKey key = virtual_key_of(event);
+    const TShiftState shift = TShiftState::of(event.modifiers());
+    const bool combo = qobject_cast<QComboBox*>(editor) != nullptr;
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+        // The arrows move the caret until it stands at the text's end.
+        if (key == VK_LEFT && (line->cursorPosition() > 0 || line->hasSelectedText()))
+            return false;
+        if (key == VK_RIGHT && (line->cursorPosition() < line->text().size() || line->hasSelectedText()))
+            return false;
+    }
+    switch (key) {
+    case VK_TAB:
+    case VK_LEFT:
+    case VK_RIGHT:
+        break;
+    case VK_UP:
+    case VK_DOWN:
+        if (combo)
+            return false;  // they choose the combo's items
+        break;
+    default:
+        return false;
+    }
+    if (!store_editor(editor))
+        return true;  // refused: the editor stays with its text
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    grid_->key_down(key, shift);
+    return true;
+}
+
+void TProfGridView::commitData(QWidget* editor)
+{
+    if (storing_)
+        return;
+    refused_ = !store_editor(editor);
+}
+
+bool TProfGridView::focusNextPrevChild(bool next)
+{
+    // A reset hides the focused editor, and a hidden focus widget passes the
+    // focus on; the table view would take that for a Tab and leave the
+    // cell. The focus stays with the grid instead.
+    if (resetting_) {
+        setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return QTableView::focusNextPrevChild(next);
+}
+
+void TProfGridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    if (storing_)
+        return;
+    if (refused_) {
+        // The value was refused: the person corrects it where it stands.
+        refused_ = false;
+        editor->setFocus();
+        return;
+    }
+    editor_ = nullptr;
+    if (grid_ && grid_->EditorMode())
+        grid_->cancel_edit();  // Escape, or the editor went without a commit
+    QTableView::closeEditor(editor, hint == QAbstractItemDelegate::RevertModelCache ? hint
+                                                                                     : QAbstractItemDelegate::NoHint);
+}
+
+TProfGridView::~TProfGridView()
+{
+    if (grid_ && grid_->observer() == this)
+        grid_->set_observer(nullptr);
+}
+
+QModelIndex TProfGridView::index_of(int col, int row) const
+{
+    return model_->index(row, col);
+}
+
+int TProfGridView::fixed_rows_height() const
+{
+    if (!grid_)
+        return 0;
+    int height = 0;
+    for (int r = 0; r < grid_->FixedRows(); ++r)
+        height += fixed_rows_view_->rowHeight(r);
+    return height;
+}
+
+void TProfGridView::apply_layout()
+{
+    if (!grid_)
+        return;
+    const TProfGrid& grid = *grid_;
+    setFont(grid.Font());
+    fixed_rows_view_->setFont(grid.Font());
+    for (QTableView* view : {static_cast<QTableView*>(this), fixed_rows_view_}) {
+        view->verticalHeader()->setDefaultSectionSize(grid.DefaultRowHeight());
+        view->clearSpans();
+        for (int c = 0; c < grid.ColCount(); ++c) {
+            view->setColumnHidden(c, !grid.column(c).visible);
+            view->setColumnWidth(c, grid.column(c).width);
+        }
+        for (int r = 0; r < grid.RowCount(); ++r) {
+            const bool fixed = r < grid.FixedRows();
+            view->setRowHidden(r, view == this ? fixed : !fixed);
+            const int height = grid.RowHeight(r);
+            if (height != grid.DefaultRowHeight())
+                view->setRowHeight(r, height);
+        }
+    }
+    for (const QRect& range : grid.merged_ranges()) {
+        QTableView* view = range.top() < grid.FixedRows() ? fixed_rows_view_ : this;
+        view->setSpan(range.top(), range.left(), range.height(), range.width());
+    }
+    updateGeometries();
+}
+
+void TProfGridView::updateGeometries()
+{
+    QTableView::updateGeometries();
+    setViewportMargins(0, fixed_rows_height(), 0, 0);
+    place_fixed_rows_view();
+}
+
+void TProfGridView::place_fixed_rows_view()
+{
+    const QRect area = viewport()->geometry();
+    const int height = fixed_rows_height();
+    fixed_rows_view_->setGeometry(area.left(), area.top() - height, area.width(), height);
+    fixed_rows_view_->setVisible(height > 0);
+    fixed_rows_view_->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+}
+
+void TProfGridView::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    place_fixed_rows_view();
+}
+
+void TProfGridView::scrollContentsBy(int dx, int dy)
+{
+    QTableView::scrollContentsBy(dx, dy);
+    if (dx != 0)
+        fixed_rows_view_->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+}
+
+void TProfGridView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    // Leaving a cell with its editor open: the value is checked first, and
+    // a refused one keeps the person in the cell with the editor.
+    if (!following_grid_ && grid_ && editor_ && grid_->EditorMode() && current != previous &&
+        !store_editor(editor_)) {
+        following_grid_ = true;
+        selectionModel()->setCurrentIndex(previous, QItemSelectionModel::ClearAndSelect);
+        following_grid_ = false;
+        editor_->setFocus();
+        return;
+    }
+    QTableView::currentChanged(current, previous);
+    if (following_grid_ || !grid_ || !current.isValid())
+        return;
+    if (current.row() == grid_->Row() && current.column() == grid_->Col())
+        return;
+    if (!grid_->set_current_cell(current.column(), current.row()))
+        grid_current_changed();  // refused: back to the grid's cell
+}
+
+void TProfGridView::grid_layout_changed()
+{
+    // The reset releases an open editor (a focused one hands the focus to
+    // the grid, see focusNextPrevChild). Inside a commit the grid closes
+    // its edit itself; any other edit goes with the widget, as after Escape.
+    const bool had_editor = editor_ != nullptr;
+    editor_ = nullptr;
+    following_grid_ = true;
+    resetting_ = true;
+    model_->reset();
+    apply_layout();
+    resetting_ = false;
+    following_grid_ = false;
+    if (had_editor && !storing_ && grid_ && grid_->EditorMode())
+        grid_->cancel_edit();
+    grid_current_changed();
+}
+
+void TProfGridView::grid_cells_changed(int col1, int row1, int col2, int row2)
+{
+    model_->cells_changed(col1, row1, col2, row2);
+    // A new picture or text may make its row taller or shorter.
+    if (grid_)
+        for (int r = std::max(row1, 0); r <= row2 && r < grid_->RowCount(); ++r) {
+            QTableView* view = r < grid_->FixedRows() ? fixed_rows_view_ : this;
+            if (view->rowHeight(r) != grid_->RowHeight(r))
+                view->setRowHeight(r, grid_->RowHeight(r));
+        }
+}
+
+void TProfGridView::grid_current_changed()
+{
+    if (following_grid_ || !grid_ || grid_->Row() < 0 || grid_->Col() < 0)
+        return;
+    following_grid_ = true;
+    const QModelIndex index = index_of(grid_->Col(), grid_->Row());
+    setCurrentIndex(index);
+    scrollTo(index);
+    following_grid_ = false;
+}
+
+void TProfGridView::grid_focus_requested()
+{
+    setFocus(Qt::OtherFocusReason);
+}
+
+void TProfGridView::grid_scroll_to(int col, int row)
+{
+    scrollTo(index_of(col, row));
+}
+
+void TProfGridView::grid_editor_closed()
+{
+    // The program closed the editor (a sort, a move of the current cell):
+    // the widget goes with it.
+    if (storing_ || !editor_)
+        return;
+    QWidget* editor = editor_;
+    editor_ = nullptr;
+    QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+void TProfGridView::grid_destroyed()
+{
+    grid_ = nullptr;
+    model_->forget_grid();
+}

@@ -1,0 +1,89 @@
+#pragma once
+// The window control that shows a TProfGrid. It keeps no data of its own:
+// every change of the grid reaches it through the grid's observer, every
+// edit, check-box click, header click and move of the current cell goes back
+// to the grid, which runs its events.
+//
+// The selection the user makes is the grid's selection (its bounding
+// rectangle). Keys go to the grid's key_down; the keys that leave a cell in
+// its editor (Tab, Up and Down in a text, Left and Right at its ends) first
+// close the editor through the grid, and a refused value keeps it open.
+// The editor of a cell is the one the grid chooses: its text editor, or a
+// copy of the program's combo box whose choice is written back into that
+// combo before the grid reads it.
+//
+// The fixed rows stand in a strip above the scrolling rows, with the grid's
+// merged ranges as spans and the look of a header; a click on the heading of
+// a sortable column sorts by it, and the sorted column's heading carries a
+// maroon sort indicator. Fixed columns take the header look. Hidden
+// columns are hidden; widths follow the grid. The grid must outlive the view
+// or tell it when it goes (it does so itself).
+
+#include <QAbstractItemDelegate>
+#include <QPointer>
+#include <QTableView>
+#include <memory>
+
+#include "ui/prof_grid.h"
+
+class t_prof_grid_item_model;
+
+class TProfGridView : public QTableView, private t_prof_grid_observer {
+    Q_OBJECT
+public:
+    explicit TProfGridView(TProfGrid& grid, QWidget* parent = nullptr);
+    ~TProfGridView() override;
+
+    // Null once the grid is gone.
+    TProfGrid* grid() const { return grid_; }
+    // The strip that shows the fixed rows.
+    QTableView* fixed_rows_view() const { return fixed_rows_view_; }
+    // The view's index of a grid cell (absolute column).
+    QModelIndex index_of(int col, int row) const;
+
+    // For the view's item delegate: an editor was made for the grid's
+    // open editor; a key pressed in it (true when the view used it).
+    void editor_opened(QWidget* editor);
+    bool editor_key(QWidget* editor, const QKeyEvent& event);
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    // The table view sets the viewport margins for its own headers here;
+    // the strip of fixed rows takes the top margin instead.
+    void updateGeometries() override;
+    void commitData(QWidget* editor) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    void grid_layout_changed() override;
+    void grid_cells_changed(int col1, int row1, int col2, int row2) override;
+    void grid_current_changed() override;
+    void grid_destroyed() override;
+    void grid_focus_requested() override;
+    void grid_scroll_to(int col, int row) override;
+    void grid_editor_closed() override;
+
+    QString editor_text_of(QWidget* editor) const;
+    // Gives the grid the editor's text or choice and closes the grid's
+    // editor; false when the grid refused the value.
+    bool store_editor(QWidget* editor);
+
+    void apply_layout();
+    void place_fixed_rows_view();
+    int fixed_rows_height() const;
+    void selection_to_grid();
+
+    TProfGrid* grid_;
+    std::unique_ptr<t_prof_grid_item_model> model_;
+    QTableView* fixed_rows_view_;
+    bool following_grid_ = false;
+    QPointer<QWidget> editor_;
+    bool storing_ = false;
+    bool refused_ = false;
+    // A model reset in progress: it takes any open editor with it.
+    bool resetting_ = false;
+};

@@ -1,0 +1,174 @@
+#include "ui/qt_dialog_responder.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPushButton>
+
+#include "ui/file_dialogs.h"
+#include "ui/form.h"
+#include "ui/printer.h"
+
+namespace {
+
+QMessageBox::Icon icon_of(TMsgDlgType kind)
+{
+    switch (kind) {
+    case mtWarning: return QMessageBox::Warning;
+    case mtError: return QMessageBox::Critical;
+    case mtInformation: return QMessageBox::Information;
+    case mtConfirmation: return QMessageBox::Question;
+    case mtCustom: return QMessageBox::NoIcon;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QString title_of(TMsgDlgType kind)
+{
+    switch (kind) {
+    case mtWarning: return QStringLiteral("Warning");
+    case mtError: return QStringLiteral("Error");
+    case mtInformation: return QStringLiteral("Information");
+    case mtConfirmation: return QStringLiteral("Confirm");
+    case mtCustom: break;
+    }
+    return QApplication::applicationDisplayName();
+}
+
+QMessageBox::StandardButton standard_button_of(TMsgDlgBtn button)
+{
+    switch (button) {
+    case mbYes: return QMessageBox::Yes;
+    case mbNo: return QMessageBox::No;
+    case mbOK: return QMessageBox::Ok;
+    case mbCancel: return QMessageBox::Cancel;
+    case mbAbort: return QMessageBox::Abort;
+    case mbRetry: return QMessageBox::Retry;
+    case mbIgnore: return QMessageBox::Ignore;
+    case mbNoToAll: return QMessageBox::NoToAll;
+    case mbYesToAll: return QMessageBox::YesToAll;
+    case mbClose: return QMessageBox::Close;
+    case mbAll: break;
+    }
+    return QMessageBox::NoButton;
+}
+
+constexpr TMsgDlgBtn all_buttons[] = {mbYes,   mbNo,  mbOK,      mbCancel,   mbAbort, mbRetry,
+                                      mbIgnore, mbAll, mbNoToAll, mbYesToAll, mbClose};
+
+}  // namespace
+
+TModalResult t_qt_dialog_responder::message_dialog(const QString& text, TMsgDlgType kind, TMsgDlgButtons buttons)
+{
+    QMessageBox box(icon_of(kind), title_of(kind), text, QMessageBox::NoButton, QApplication::activeWindow());
+    std::vector<std::pair<QAbstractButton*, TModalResult>> results;
+    for (TMsgDlgBtn button : all_buttons) {
+        if (!(buttons & button))
+            continue;
+        QAbstractButton* added = nullptr;
+        if (button == mbAll)
+            added = box.addButton(QStringLiteral("All"), QMessageBox::AcceptRole);
+        else
+            added = box.addButton(standard_button_of(button));
+        results.emplace_back(added, modal_result_of_button(button));
+    }
+    if (results.empty())
+        results.emplace_back(box.addButton(QMessageBox::Ok), mrOk);
+    box.exec();
+    for (const auto& [button, result] : results)
+        if (box.clickedButton() == button)
+            return result;
+    return mrCancel;
+}
+
+void t_qt_dialog_responder::show_message(const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+}
+
+bool t_qt_dialog_responder::input_query(const QString& caption, const QString& prompt, QString& value)
+{
+    bool ok = false;
+    const QString entered =
+        QInputDialog::getText(QApplication::activeWindow(), caption, prompt, QLineEdit::Normal, value, &ok);
+    if (ok)
+        value = entered;
+    return ok;
+}
+
+bool t_qt_dialog_responder::run_file_dialog(t_file_dialog& dialog)
+{
+    QFileDialog chooser(QApplication::activeWindow(), dialog.Title);
+    const bool save = dialog.dialog_kind() == t_file_dialog::kind::save;
+    chooser.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    chooser.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (save && !dialog.OverwritePrompt)
+        chooser.setOption(QFileDialog::DontConfirmOverwrite);
+    const QFileInfo offered(dialog.FileName);
+    if (!dialog.InitialDir.isEmpty())
+        chooser.setDirectory(dialog.InitialDir);
+    else if (!dialog.FileName.isEmpty() && offered.dir().exists() && dialog.FileName.contains(u'/'))
+        chooser.setDirectory(offered.dir());
+    const QStringList filters = qt_name_filters(dialog.Filter);
+    if (!filters.isEmpty()) {
+        chooser.setNameFilters(filters);
+        const int index = dialog.FilterIndex - 1;
+        if (index >= 0 && index < filters.size())
+            chooser.selectNameFilter(filters[index]);
+    }
+    chooser.setDefaultSuffix(dialog.DefaultExt);
+    if (!dialog.FileName.isEmpty())
+        chooser.selectFile(offered.fileName());
+    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
+        return false;
+    dialog.FileName = with_default_extension(chooser.selectedFiles().first(), dialog.DefaultExt);
+    const qsizetype chosen = filters.indexOf(chooser.selectedNameFilter());
+    if (chosen >= 0)
+        dialog.FilterIndex = static_cast<int>(chosen) + 1;
+    return true;
+}
+
+bool t_qt_dialog_responder::choose_folder(const QString& caption, QString& folder, bool allow_create)
+{
+    QFileDialog chooser(QApplication::activeWindow(), caption, folder);
+    chooser.setFileMode(QFileDialog::Directory);
+    chooser.setOption(QFileDialog::ShowDirsOnly);
+    if (!allow_create)
+        chooser.setOption(QFileDialog::ReadOnly);
+    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
+        return false;
+    const QString chosen = chooser.selectedFiles().first();
+    // A typed folder that does not exist yet is created when allowed.
+    if (!QFileInfo(chosen).isDir() && !(allow_create && QDir().mkpath(chosen)))
+        return false;
+    folder = chosen;
+    return true;
+}
+
+TModalResult t_qt_dialog_responder::show_modal(TForm& form)
+{
+    return form.run_modal_loop();
+}
+
+bool t_qt_dialog_responder::open_url(const QUrl& url)
+{
+    return QDesktopServices::openUrl(url);
+}
+
+bool t_qt_dialog_responder::print_dialog(TPrinter& printer)
+{
+    QPrintDialog dialog(&printer.device(), QApplication::activeWindow());
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void t_qt_dialog_responder::popup_menu(QMenu& menu, const QPoint& screen_point)
+{
+    menu.exec(screen_point);
+}

@@ -289,3 +289,60 @@ TEST(FreeLayoutDecoding, GeneratedJobsWithMirroringLayOutValidly)
 }
 
 }  // namespace
+
+namespace {
+
+// Outlines with two vertices and arc edges are nested like any other, in
+// every frame and with either cutter, and come out with their true areas.
+TEST(FreeLayoutDecoding, OutlinesOfTwoVerticesAndArcsArePlacedWithTheirTrueAreas)
+{
+    const double lens_sweep = 4 * std::atan(0.4);
+    const double lens_radius = 2 / std::sin(lens_sweep / 2);
+    const struct {
+        t_my_polygon outline;
+        double area;
+    } shapes[] = {
+        {make_polygon({{0, 0}, {4, 0, 1}}), 2 * geometry_pi},        // half disc
+        {make_polygon({{0, 0, 1}, {3, 0, 1}}), 2.25 * geometry_pi},  // circle of two half arcs
+        {make_polygon({{0, 0, 0.4}, {4, 0, 0.4}}), (lens_sweep - std::sin(lens_sweep)) * lens_radius * lens_radius},
+    };
+    // Each frame with one of the cutter settings, in turn.
+    const struct {
+        int type;
+        double diameter;
+    } cutters[] = {{0, 0.0}, {0, 0.3}, {1, 0.3}};
+    for (int corner = 0; corner < 4; ++corner)
+        for (int direction = 0; direction < 2; ++direction) {
+            const int cutter_type = cutters[(2 * corner + direction) % 3].type;
+            const double diameter = cutters[(2 * corner + direction) % 3].diameter;
+            SCOPED_TRACE(testing::Message() << "cutter_type " << cutter_type << " diameter " << diameter
+                                            << " corner " << corner << " direction " << direction);
+            t_optimizer_global_any run;
+            run.parameters = frame_parameters(corner, direction);
+            run.parameters.resolution = 0.3;
+            run.parameters.cutter_diameter = diameter;
+            run.parameters.cutter_type = std::int8_t(cutter_type);
+            add_sheet(run, polygon_sheet(rectangle(0, 0, 24, 14)));
+            for (const auto& shape : shapes)
+                for (int copy = 0; copy < 3; ++copy)
+                    add_part(run, polygon_part(shape.outline, {0, 90, 180, 270}, {}, 1));
+            ASSERT_TRUE(prepare_run(run));
+            int placed = 0;
+            for (const decoded_sheet& s : lay_out_sheets(run, 19)) {
+                const double clearance = cutter_type == 0 ? 2 * diameter : diameter;
+                const auto faults = layout_faults(run.sheets[s.sheet], s.layout.pieces, s.layout.piece_count,
+                                                  run.parts, {clearance, 2e-3});
+                EXPECT_TRUE(faults.empty()) << faults.size() << " faults, first: " << faults.front();
+                for (int i = 0; i < s.layout.piece_count; ++i, ++placed) {
+                    const t_piece_with_offset_any& piece = s.layout.pieces[std::size_t(i)];
+                    ASSERT_TRUE(piece.outline);
+                    t_my_polygon outline = *piece.outline;
+                    outline.compute_area();
+                    EXPECT_NEAR(outline.area, shapes[piece.part_index / 3].area, 1e-9);
+                }
+            }
+            EXPECT_EQ(placed, 9);
+        }
+}
+
+}  // namespace

@@ -260,6 +260,49 @@ TEST(RunPreparation, UnusableSheetsAndOversizedVariantsGetNoGrid)
     }
 }
 
+// A part as tall as the sheet, to the last digit, gets its grid and its
+// place, by both placement rules and in every frame (where the axes are
+// swapped the height becomes the working width). The heights are whole
+// numbers of row pitches, one of them only within the precision: heights
+// are counted in whole strips, and a sheet's top strip that the sheet
+// fills only in part is taken as occupied.
+TEST(RunPreparation, APartExactlyAsTallAsTheSheetIsTriedAndPlaced)
+{
+    const struct {
+        double height;
+        double pitch;
+    } sizes[] = {{5.0, 0.5}, {4.2, 0.3}};
+    for (const auto& size : sizes)
+        for (const int a : {0, 21})
+            for (int corner = 0; corner < 4; ++corner)
+                for (int direction = 0; direction < 2; ++direction)
+                    for (int cutter_type : {0, 1}) {
+                        SCOPED_TRACE(testing::Message() << "height " << size.height << " seed index " << a
+                                                        << " corner " << corner << " direction " << direction
+                                                        << " cutter_type " << cutter_type);
+                        const double height = size.height;
+                        t_optimizer_global_any run;
+                        run.parameters = frame_parameters(corner, direction);
+                        run.parameters.resolution = size.pitch;
+                        run.parameters.cutter_type = std::int8_t(cutter_type);
+                        add_sheet(run, polygon_sheet(rectangle(2, 1, 12, height)));
+                        add_part(run, polygon_part(make_polygon({{0, 0}, {3, 0}, {3, height}, {0.5, height}, {0, 2}}),
+                                                   {0}));
+                        ASSERT_TRUE(prepare_run(run));
+                        const t_part_any& part = run.parts[0];
+                        ASSERT_EQ(part.variant_count, 1);
+                        EXPECT_GT(run.offset_outline_grids[part.variants[0].grid_index].row_count, 0);
+                        const std::vector<decoded_sheet> sheets = lay_out_sheets(run, a);
+                        ASSERT_EQ(sheets.size(), 1u);
+                        ASSERT_EQ(sheets[0].layout.piece_count, 1);
+                        const t_bounding_box& box = sheets[0].layout.pieces[0].outline->bounds;
+                        EXPECT_NEAR(box.min_corner.y, 1, 1e-6);
+                        EXPECT_NEAR(box.max_corner.y, 1 + height, 1e-6);
+                        EXPECT_GE(box.min_corner.x, 2 - 1e-6);
+                        EXPECT_LE(box.max_corner.x, 14 + 1e-6);
+                    }
+}
+
 TEST(RunPreparation, NoUsableSheetLeavesTheScaleAndBuildsNoPartGrid)
 {
     t_optimizer_global_any run;

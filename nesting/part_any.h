@@ -23,10 +23,10 @@ class t_parameters_any;
 // run's precision. A prepared record is only read afterwards, by several
 // threads at once.
 //
-// A part whose outline cannot be nested (fewer than three distinct
-// vertices, no area, a radius not above the precision, or no outline at
-// all) is prepared without orientations and with usable cleared; the run
-// leaves it unplaced.
+// A part whose outline cannot be nested (no area above the precision, arcs
+// included, a coordinate that is not finite, a radius not above the
+// precision, or no outline at all) is prepared without orientations and
+// with usable cleared; the run leaves it unplaced.
 class t_part_any {
 public:
     static constexpr std::uint8_t kind_polygon = shape_kind::polygon;

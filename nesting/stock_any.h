@@ -17,9 +17,10 @@ class t_parameters_any;
 // where placement happens. No cutter offset applies to sheets; the edge
 // margin shrinks circular sheets only.
 //
-// A sheet whose outline cannot be filled (fewer than three distinct
-// vertices, no area, or a circle left without a positive radius by its
-// edge margin) is prepared with usable cleared and gets no layout.
+// A sheet whose outline cannot be filled (no area above the precision,
+// arcs included, a coordinate that is not finite, or a circle left without
+// a positive radius by its edge margin) is prepared with usable cleared and
+// gets no layout.
 class t_stock_any {
 public:
     static constexpr std::uint8_t kind_polygon = shape_kind::polygon;

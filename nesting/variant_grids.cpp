@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <vector>
 
 #include "nesting/grid_array.h"
 #include "nesting/parts_any_array.h"
@@ -32,6 +33,33 @@ bool fits_room(const t_part_any& part, int orientation, const t_grid_room& room,
         height = part.orientation_outlines[std::size_t(orientation)].bounds.height;
     }
     return width <= room.width + tolerance && height <= room.height + tolerance;
+}
+
+// The part-mode grid of a shape whose bounds start at (0, 0), or of its
+// mirror image about the horizontal line through the middle of its bounds.
+// That image is rasterised afresh rather than derived from the plain grid
+// by reversing its strips: the strips end a part of a pitch above the
+// shape's top, so reversed strips would hold the image that much higher
+// than the mirrored outline is put when the layout is made.
+template <typename Shape>
+bool rasterise_part_shape(const Shape& shape, const std::vector<t_hole_any>& holes, bool upside_down,
+                          double resolution, double tolerance, double x_scale, t_x_grid& grid)
+{
+    if (!upside_down)
+        return grid.rasterise(shape, holes, resolution, tolerance, grid_mode_part, x_scale);
+    Shape image(shape);
+    image.compute_bounds();
+    const double shift = image.bounds.min_corner.y + image.bounds.max_corner.y;
+    image.mirror_y();
+    image.translate(0, shift);
+    image.compute_bounds();
+    std::vector<t_hole_any> hole_images(holes);
+    for (t_hole_any& hole : hole_images) {
+        hole.mirror_y();
+        hole.shape.translate(0, shift);
+        hole.shape.compute_bounds();
+    }
+    return grid.rasterise(image, hole_images, resolution, tolerance, grid_mode_part, x_scale);
 }
 
 }  // namespace
@@ -102,18 +130,21 @@ bool t_parts_any_array::build_variant_grids(const std::vector<int>& order, doubl
                 return true;
             const bool room_for_it = build && h < grids.count && fits_room(part, j, room, tolerance);
             if (room_for_it) {
-                if (!rasterise(part, j, grids[h]))
+                if (!rasterise(part, j, false, grids[h]))
                     return false;
                 grids[h].compute_rightmost();
             }
             part.variants[std::size_t(part.variant_count++)] = {h, j, 0};
             if (part.allow_mirror) {
                 if (room_for_it && h + 1 < grids.count) {
+                    // The layout mirrors a piece about a vertical axis, or
+                    // with the axes swapped about a horizontal one; its grid
+                    // must hold that image where the piece will lie.
                     t_x_grid& mirrored = grids[h + 1];
                     if (starting_direction == 0)
                         mirrored.mirror_across_x(grids[h]);
-                    else
-                        mirrored.mirror_across_y(grids[h]);
+                    else if (!rasterise(part, j, true, mirrored))
+                        return false;
                     mirrored.compute_rightmost();
                 }
                 part.variants[std::size_t(part.variant_count++)] = {h + 1, j, 1};
@@ -134,12 +165,13 @@ bool t_parts_any_array::build_plain_outline_grids(const std::vector<int>& order,
 {
     return build_variant_grids(
         order, tolerance, rotation_center, starting_direction, cutter_type == 1, room, grids, poll, stop_flag,
-        [&](const t_part_any& part, int j, t_x_grid& grid) {
+        [&](const t_part_any& part, int j, bool upside_down, t_x_grid& grid) {
             const std::vector<t_hole_any>& holes = part.orientation_holes[std::size_t(j)];
             if (part.is_circle())
-                return grid.rasterise(*part.normalised_circle, holes, resolution, tolerance, grid_mode_part, x_scale);
-            return grid.rasterise(part.orientation_outlines[std::size_t(j)], holes, resolution, tolerance,
-                                  grid_mode_part, x_scale);
+                return rasterise_part_shape(*part.normalised_circle, holes, upside_down, resolution, tolerance,
+                                            x_scale, grid);
+            return rasterise_part_shape(part.orientation_outlines[std::size_t(j)], holes, upside_down, resolution,
+                                        tolerance, x_scale, grid);
         });
 }
 
@@ -151,11 +183,12 @@ bool t_parts_any_array::build_offset_outline_grids(const std::vector<int>& order
 {
     return build_variant_grids(
         order, tolerance, rotation_center, starting_direction, true, room, grids, poll, stop_flag,
-        [&](const t_part_any& part, int j, t_x_grid& grid) {
+        [&](const t_part_any& part, int j, bool upside_down, t_x_grid& grid) {
             const std::vector<t_hole_any>& holes = part.offset_frame_holes[std::size_t(j)];
             if (part.is_circle())
-                return grid.rasterise(*part.offset_circle, holes, resolution, tolerance, grid_mode_part, x_scale);
-            return grid.rasterise(part.offset_outlines[std::size_t(j)], holes, resolution, tolerance,
-                                  grid_mode_part, x_scale);
+                return rasterise_part_shape<t_my_circle>(*part.offset_circle, holes, upside_down, resolution,
+                                                         tolerance, x_scale, grid);
+            return rasterise_part_shape<t_my_polygon>(part.offset_outlines[std::size_t(j)], holes, upside_down,
+                                                      resolution, tolerance, x_scale, grid);
         });
 }

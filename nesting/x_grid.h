@@ -92,6 +92,10 @@ public:
     // This grid becomes the source mirrored about a horizontal axis: strip k
     // is the source's strip row_count - 1 - k, so the mirrored shape's top
     // stays at the top of the last strip. rightmost is left for the caller.
+    // Unless the height is a whole number of pitches, that image stands
+    // row_count x pitch - height above the mirrored shape's own grid; a
+    // placed piece's grid must be the latter, so the part variants
+    // rasterise their mirror images instead.
     void mirror_across_y(const t_x_grid& source);
     void compute_rightmost();
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "nesting/cutter_allowance.h"
+#include "nesting/outline_checks.h"
 #include "nesting/start_transform.h"
 #include "nesting_builders.h"
 
@@ -197,6 +199,19 @@ TEST(PartPreparation, PartWithoutOrientationsGetsAngleZero)
     EXPECT_EQ(disc.orientation_count, 1);
 }
 
+// Two vertices joined by a chord and by an arc whose centre lies so far
+// away that it encloses less than the precision.
+t_my_polygon flat_arc_outline()
+{
+    t_my_polygon p = make_polygon({{0, 0}, {4, 0}});
+    p.edges[1].is_arc = 1;
+    p.edges[1].direction = 1;
+    p.edges[1].center.set(2, 1e7);
+    p.recompute_arcs(1e-6);
+    p.compute_bounds();
+    return p;
+}
+
 TEST(PartPreparation, UnusableOutlinesArePreparedWithoutOrientations)
 {
     struct {
@@ -204,6 +219,13 @@ TEST(PartPreparation, UnusableOutlinesArePreparedWithoutOrientations)
         t_part_any part;
     } cases[] = {
         {"two distinct vertices", polygon_part(make_polygon({{0, 0}, {4, 0}, {4, 0}, {0, 0}}), quarter_turns)},
+        {"two vertices, straight edges", polygon_part(make_polygon({{0, 0}, {4, 0}}), quarter_turns)},
+        // A bulge this small leaves the edge straight: an arc of no sweep.
+        {"zero-sweep arc", polygon_part(make_polygon({{0, 0}, {4, 0, 1e-9}}), quarter_turns)},
+        {"arc of almost no sweep", polygon_part(flat_arc_outline(), quarter_turns)},
+        {"ring of identical points", polygon_part(make_polygon({{3, 2}, {3, 2}, {3, 2}, {3, 2, 0.5}}), quarter_turns)},
+        {"a coordinate not a number", polygon_part(make_polygon({{0, 0}, {4, 0}, {4, NAN}, {0, 3}}), quarter_turns)},
+        {"an infinite coordinate", polygon_part(make_polygon({{0, 0}, {INFINITY, 0}, {4, 3}, {0, 3}}), quarter_turns)},
         {"collinear", polygon_part(make_polygon({{0, 0}, {2, 0}, {4, 0}}), quarter_turns)},
         {"empty", polygon_part(t_my_polygon(), quarter_turns)},
         {"zero radius", circle_part(1, 1, 0, quarter_turns)},
@@ -224,6 +246,56 @@ TEST(PartPreparation, UnusableOutlinesArePreparedWithoutOrientations)
         EXPECT_EQ(part.lowest_variant(1e-6), -1) << c.name;
         EXPECT_EQ(part.narrowest_variant(1e-6), -1) << c.name;
         EXPECT_EQ(part.smallest_area_variant(), -1) << c.name;
+    }
+}
+
+// What makes an outline usable is the area it encloses, arcs included: two
+// vertices are enough when an arc closes the outline, and a clockwise ring
+// is as good as the same ring counter-clockwise. The same holds for
+// sheets.
+TEST(PartPreparation, OutlinesWithAreaAreUsableWhateverTheirVertexCountOrTurn)
+{
+    t_my_polygon clockwise = asymmetric_outline();
+    std::reverse(clockwise.vertices.begin(), clockwise.vertices.end());
+    clockwise.edges.assign(clockwise.vertices.size(), t_my_arc());
+    clockwise.edges[3].bulge = -0.4;  // the arc from (4, 5) back to (7, 2)
+    clockwise.recompute_arcs(1e-6);
+    t_my_polygon forward = asymmetric_outline();
+    const double lens_sweep = 4 * std::atan(0.4);
+    const double lens_radius = 2 / std::sin(lens_sweep / 2);
+    struct {
+        const char* name;
+        t_my_polygon outline;
+        double area;
+        int kept;
+    } cases[] = {
+        {"half disc", make_polygon({{0, 0}, {4, 0, 1}}), 2 * geometry_pi, 4},
+        // Turned a quarter, its two vertices lie elsewhere: another ring.
+        {"circle of two half arcs", make_polygon({{0, 0, 1}, {4, 0, 1}}), 4 * geometry_pi, 2},
+        {"lens of two arcs", make_polygon({{0, 0, 0.4}, {4, 0, 0.4}}),
+         (lens_sweep - std::sin(lens_sweep)) * lens_radius * lens_radius, 2},
+        {"clockwise outline", clockwise, forward.area, 4},
+        {"the same outline counter-clockwise", forward, forward.area, 4},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(polygon_is_usable(c.outline, 1e-6));
+        t_part_any part = polygon_part(c.outline, quarter_turns);
+        EXPECT_NEAR(part.net_area, c.area, 1e-9);
+        prepare(part);
+        part.allocate_variants();
+        EXPECT_TRUE(part.usable);
+        EXPECT_EQ(part.orientation_count, c.kept);
+        ASSERT_FALSE(part.orientation_outlines.empty());
+        t_my_polygon kept = part.orientation_outlines[0];
+        kept.compute_area();
+        EXPECT_NEAR(kept.area, c.area, 1e-9);
+        EXPECT_GE(part.lowest_variant(1e-6), 0);
+
+        t_stock_any sheet = polygon_sheet(c.outline);
+        sheet.prepare_polygon(t_parameters_any());
+        EXPECT_TRUE(sheet.usable);
+        EXPECT_NEAR(sheet.net_area, c.area, 1e-9);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "nesting_builders.h"
 #include "nesting_run_support.h"
+#include "x_grid_support.h"
 
 namespace {
 
@@ -67,6 +68,99 @@ TEST(RunPreparation, VariantsGoPlainThenMirroredAndEqualPartsShareThem)
             differs = differs || searched[1].rows[std::size_t(r)].intervals != searched[0].rows[std::size_t(r)].intervals;
         EXPECT_TRUE(differs);
     }
+}
+
+// The shape as a mirrored piece shows it: reflected about a horizontal
+// axis when the placement frame's axes are swapped, else about a vertical
+// one, and moved back into its own bounds.
+template <typename Shape>
+void reflect(Shape& shape, std::vector<t_hole_any>& holes, bool swapped_axes)
+{
+    shape.compute_bounds();
+    const t_bounding_box box = shape.bounds;
+    const double dx = swapped_axes ? 0 : box.min_corner.x + box.max_corner.x;
+    const double dy = swapped_axes ? box.min_corner.y + box.max_corner.y : 0;
+    const auto flip = [&](auto& s) {
+        if (swapped_axes)
+            s.mirror_y();
+        else
+            s.mirror_x();
+    };
+    flip(shape);
+    shape.translate(dx, dy);
+    shape.compute_bounds();
+    for (t_hole_any& hole : holes) {
+        flip(hole);
+        hole.shape.translate(dx, dy);
+        hole.shape.compute_bounds();
+    }
+}
+
+// The grid of a variant's shape (the outline, or the circle, with the
+// holes of that frame) reflected as its mirrored piece is.
+template <typename Shape>
+t_x_grid grid_of_reflected(Shape shape, std::vector<t_hole_any> holes, const t_optimizer_global_any& run)
+{
+    reflect(shape, holes, run.swapped_axes);
+    t_x_grid grid;
+    EXPECT_TRUE(grid.rasterise(shape, holes, run.parameters.resolution, run.parameters.precision, grid_mode_part,
+                               run.x_scale));
+    grid.compute_rightmost();
+    return grid;
+}
+
+TEST(RunPreparation, MirroredVariantGridIsTheGridOfTheMirroredShape)
+{
+    // Heights that are no whole number of row pitches, arcs, usable holes
+    // and a circle with an off-centre hole.
+    std::mt19937 rng(17);
+    t_my_polygon star = grid_test::random_star(rng, 0, 0, 3.1, 9, 0.5);
+    for (int corner = 0; corner < 4; ++corner)
+        for (int direction = 0; direction < 2; ++direction)
+            for (int cutter_type : {0, 1}) {
+                SCOPED_TRACE(testing::Message() << "corner " << corner << " direction " << direction
+                                                << " cutter_type " << cutter_type);
+                t_optimizer_global_any run;
+                run.parameters = frame_parameters(corner, direction);
+                run.parameters.resolution = 0.7;
+                run.parameters.cutter_diameter = 0.3;
+                run.parameters.cutter_type = std::int8_t(cutter_type);
+                add_sheet(run, polygon_sheet(rectangle(0, 0, 30, 30)));
+                add_part(run, polygon_part(asymmetric_outline(), {0, 90, 180, 270},
+                                           holes_of(polygon_hole(rectangle(2, 0.6, 2.5, 1.3))), 1));
+                add_part(run, polygon_part(star, {0, 90}, holes_of(circle_hole(0.4, -0.3, 0.9)), 1));
+                t_part_any disc = circle_part(0, 0, 2.35, {0, 90}, holes_of(circle_hole(0.9, 0.4, 0.7)));
+                disc.allow_mirror = 1;
+                add_part(run, std::move(disc));
+                ASSERT_TRUE(prepare_run(run));
+                int compared = 0;
+                for (const t_part_any& part : run.parts.parts)
+                    for (int v = 0; v < part.variant_count; ++v) {
+                        const t_orientation_variant& variant = part.variants[std::size_t(v)];
+                        if (!variant.mirrored)
+                            continue;
+                        const std::size_t o = std::size_t(variant.orientation_index);
+                        const std::string name =
+                            "part " + std::to_string(part.index) + " variant " + std::to_string(v);
+                        const t_x_grid grown =
+                            part.is_circle()
+                                ? grid_of_reflected(t_my_circle(*part.offset_circle), part.offset_frame_holes[o], run)
+                                : grid_of_reflected(t_my_polygon(part.offset_outlines[o]), part.offset_frame_holes[o],
+                                                    run);
+                        grid_test::expect_same_grid(run.offset_outline_grids[variant.grid_index], grown, 2,
+                                                    name + " grown");
+                        if (cutter_type == 1) {
+                            const t_x_grid plain =
+                                part.is_circle()
+                                    ? grid_of_reflected(*part.normalised_circle, part.orientation_holes[o], run)
+                                    : grid_of_reflected(part.orientation_outlines[o], part.orientation_holes[o], run);
+                            grid_test::expect_same_grid(run.plain_outline_grids[variant.grid_index], plain, 2,
+                                                        name + " plain");
+                        }
+                        ++compared;
+                    }
+                EXPECT_EQ(compared, 4 + 2 + 2);
+            }
 }
 
 std::atomic<int> polls_until_stop{0};
@@ -164,6 +258,49 @@ TEST(RunPreparation, UnusableSheetsAndOversizedVariantsGetNoGrid)
             EXPECT_EQ(c.pieces[0].orientation, 1);
         }
     }
+}
+
+// A part as tall as the sheet, to the last digit, gets its grid and its
+// place, by both placement rules and in every frame (where the axes are
+// swapped the height becomes the working width). The heights are whole
+// numbers of row pitches, one of them only within the precision: heights
+// are counted in whole strips, and a sheet's top strip that the sheet
+// fills only in part is taken as occupied.
+TEST(RunPreparation, APartExactlyAsTallAsTheSheetIsTriedAndPlaced)
+{
+    const struct {
+        double height;
+        double pitch;
+    } sizes[] = {{5.0, 0.5}, {4.2, 0.3}};
+    for (const auto& size : sizes)
+        for (const int a : {0, 21})
+            for (int corner = 0; corner < 4; ++corner)
+                for (int direction = 0; direction < 2; ++direction)
+                    for (int cutter_type : {0, 1}) {
+                        SCOPED_TRACE(testing::Message() << "height " << size.height << " seed index " << a
+                                                        << " corner " << corner << " direction " << direction
+                                                        << " cutter_type " << cutter_type);
+                        const double height = size.height;
+                        t_optimizer_global_any run;
+                        run.parameters = frame_parameters(corner, direction);
+                        run.parameters.resolution = size.pitch;
+                        run.parameters.cutter_type = std::int8_t(cutter_type);
+                        add_sheet(run, polygon_sheet(rectangle(2, 1, 12, height)));
+                        add_part(run, polygon_part(make_polygon({{0, 0}, {3, 0}, {3, height}, {0.5, height}, {0, 2}}),
+                                                   {0}));
+                        ASSERT_TRUE(prepare_run(run));
+                        const t_part_any& part = run.parts[0];
+                        ASSERT_EQ(part.variant_count, 1);
+                        EXPECT_GT(run.offset_outline_grids[part.variants[0].grid_index].row_count, 0);
+                        const std::vector<decoded_sheet> sheets = lay_out_sheets(run, a);
+                        ASSERT_EQ(sheets.size(), 1u);
+                        ASSERT_EQ(sheets[0].layout.piece_count, 1);
+                        const t_bounding_box& box = sheets[0].layout.pieces[0].outline->bounds;
+                        EXPECT_NEAR(box.min_corner.y, 1, 1e-6);
+                        EXPECT_NEAR(box.max_corner.y, 1 + height, 1e-6);
+                        EXPECT_GE(box.min_corner.x, 2 - 1e-6);
+                        EXPECT_LE(box.max_corner.x, 14 + 1e-6);
+                    }
 }
 
 TEST(RunPreparation, NoUsableSheetLeavesTheScaleAndBuildsNoPartGrid)

@@ -9,7 +9,10 @@
 #include <optional>
 #include <ostream>
 #include <random>
+#include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "core/geometry/hole_any.h"
 #include "core/geometry/my_circle.h"
@@ -281,6 +284,37 @@ inline bool strips_are_merged(const t_x_grid& grid)
         }
     }
     return true;
+}
+
+// Same strips, spans and probes, ends within `slack` x units.
+inline void expect_same_grid(const t_x_grid& got, const t_x_grid& want, t_x_units slack, const std::string& name,
+                             bool with_probes = true)
+{
+    ASSERT_EQ(got.row_count, want.row_count) << name;
+    for (int k = 0; k < got.row_count; ++k) {
+        const std::vector<t_x_interval>& a = got.rows[size_t(k)].intervals;
+        const std::vector<t_x_interval>& b = want.rows[size_t(k)].intervals;
+        ASSERT_EQ(a.size(), b.size()) << name << " strip " << k;
+        for (size_t i = 0; i < a.size(); ++i) {
+            EXPECT_NEAR(double(a[i].lo), double(b[i].lo), double(slack)) << name << " strip " << k;
+            EXPECT_NEAR(double(a[i].hi), double(b[i].hi), double(slack)) << name << " strip " << k;
+        }
+    }
+    if (!with_probes)
+        return;
+    auto sorted = [](std::vector<t_grid_probe> p) {
+        std::sort(p.begin(), p.end(), [](const t_grid_probe& a, const t_grid_probe& b) {
+            return a.row != b.row ? a.row < b.row : a.column < b.column;
+        });
+        return p;
+    };
+    const std::vector<t_grid_probe> a = sorted(got.probes);
+    const std::vector<t_grid_probe> b = sorted(want.probes);
+    ASSERT_EQ(a.size(), b.size()) << name;
+    for (size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i].row, b[i].row) << name << " probe " << i;
+        EXPECT_NEAR(double(a[i].column), double(b[i].column), double(slack)) << name << " probe " << i;
+    }
 }
 
 } // namespace grid_test

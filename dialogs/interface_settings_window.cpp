@@ -2,7 +2,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QFormLayout>
+#include <QFrame>
 #include <QGridLayout>
 #include <QPainter>
 #include <QRegularExpressionValidator>
@@ -148,13 +148,20 @@ Tf_interface_settings_window::Tf_interface_settings_window(QWidget* parent) : TF
     add_row(lEmail, eEmail);
     add_row(lPhone, ePhone);
     lLogo = new QLabel(tsCompanyInfo);
-    iLogo = new TImage(tsCompanyInfo);
+    // The frame shows the picture's room even while there is no picture.
+    auto* logo_frame = new QFrame(tsCompanyInfo);
+    logo_frame->setFrameShape(QFrame::StyledPanel);
+    logo_frame->setFrameShadow(QFrame::Sunken);
+    auto* framed = new QVBoxLayout(logo_frame);
+    framed->setContentsMargins(1, 1, 1, 1);
+    iLogo = new TImage(logo_frame);
     iLogo->setObjectName("iLogo");
     iLogo->setProportional(true);
     iLogo->setFixedSize(logo_side, logo_side);
+    framed->addWidget(iLogo);
     bBrowse = new QPushButton(tsCompanyInfo);
     auto* logo_column = new QVBoxLayout();
-    logo_column->addWidget(iLogo);
+    logo_column->addWidget(logo_frame, 0, Qt::AlignLeft);
     logo_column->addWidget(bBrowse, 0, Qt::AlignLeft);
     company->addWidget(lLogo, row, 0, Qt::AlignTop);
     company->addLayout(logo_column, row, 1, Qt::AlignLeft);

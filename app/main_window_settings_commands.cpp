@@ -147,7 +147,10 @@ void Tf_main_window::settings_interface_set_miClick()
     if (window->ShowModal() != mrOk)
         return;
     window->read_settings(app_settings.show_results, app_settings.ui_settings);
-    replace_logo_file(folder, window->logo_file_name, window->iLogo->picture());
+    // Only a picture chosen in this showing has a name; without one the
+    // stored logo stays as it is.
+    if (!window->logo_file_name.isEmpty())
+        replace_logo_file(folder, window->logo_file_name, window->iLogo->picture());
 
     show_index_columns(app_settings.ui_settings.columns.statistics_index_column);
     apply_grid_font();

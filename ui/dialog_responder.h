@@ -13,6 +13,7 @@
 
 #include "ui/modal_result.h"
 
+class QFont;
 class QMenu;
 class TForm;
 class TPrinter;
@@ -72,6 +73,8 @@ public:
     // Pops the menu up at a point of the screen and returns once it is
     // closed, after the chosen item (if any) ran.
     virtual void popup_menu(QMenu& menu, const QPoint& screen_point) = 0;
+    // The font dialog starting at font; on true font holds the choice.
+    virtual bool font_dialog(QFont& font) = 0;
 };
 
 // The responder in use; the program's own until another one is installed.

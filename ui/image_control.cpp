@@ -8,7 +8,14 @@ void TImage::set_picture(const QImage& picture)
 {
     canvas_.end();
     picture_ = picture.convertToFormat(QImage::Format_RGB32);
-    resize(picture_.size());
+    if (!proportional_)
+        resize(picture_.size());
+    update();
+}
+
+void TImage::setProportional(bool on)
+{
+    proportional_ = on;
     update();
 }
 
@@ -34,5 +41,11 @@ void TImage::paintEvent(QPaintEvent*)
 {
     canvas_.end();
     QPainter painter(this);
-    painter.drawImage(0, 0, picture_);
+    const QSize own = picture_.size();
+    if (!proportional_ || (own.width() <= width() && own.height() <= height())) {
+        painter.drawImage(0, 0, picture_);
+        return;
+    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(QPoint(0, 0), own.scaled(size(), Qt::KeepAspectRatio)), picture_);
 }

@@ -13,8 +13,13 @@ class TImage : public QWidget {
 public:
     explicit TImage(QWidget* parent = nullptr);
 
-    // A copy of the picture, shown from now on; the control takes its size.
+    // A copy of the picture, shown from now on; the control takes its size
+    // unless it shows pictures proportionally.
     void set_picture(const QImage& picture);
+    // Proportional: a picture larger than the control is shown scaled down
+    // to fit it, keeping its proportions; the picture itself keeps its size.
+    bool Proportional() const { return proportional_; }
+    void setProportional(bool on);
     // The shown picture with the marks drawn on it.
     const QImage& picture();
     TCanvas& Canvas();
@@ -38,5 +43,6 @@ private:
     };
 
     QImage picture_;
+    bool proportional_ = false;
     overlay_canvas canvas_{*this, picture_};
 };

@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDialog>
 #include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
@@ -171,4 +172,13 @@ bool t_qt_dialog_responder::print_dialog(TPrinter& printer)
 void t_qt_dialog_responder::popup_menu(QMenu& menu, const QPoint& screen_point)
 {
     menu.exec(screen_point);
+}
+
+bool t_qt_dialog_responder::font_dialog(QFont& font)
+{
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, font, QApplication::activeWindow());
+    if (ok)
+        font = chosen;
+    return ok;
 }

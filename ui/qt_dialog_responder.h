@@ -15,4 +15,5 @@ public:
     bool open_url(const QUrl& url) override;
     bool print_dialog(TPrinter& printer) override;
     void popup_menu(QMenu& menu, const QPoint& screen_point) override;
+    bool font_dialog(QFont& font) override;
 };

@@ -1,9 +1,9 @@
 #pragma once
-// TEST FAKES of the catalogue editors, the interface settings window and
-// the product editors and choosers. Each keeps a plain copy of what it was
-// filled with, which a test's modal script edits in place of the user, and
-// hands that copy back when read. t_installed_editors puts one of each
-// behind the program's global pointers for its lifetime.
+// TEST FAKES of the catalogue editors and the product editors and
+// choosers. Each keeps a plain copy of what it was filled with, which a
+// test's modal script edits in place of the user, and hands that copy back
+// when read. t_installed_editors puts one of each behind the program's
+// global pointers for its lifetime, with the real settings windows.
 
 #include <QImage>
 #include <memory>
@@ -37,25 +37,6 @@ public:
     void read_components_from_grid(t_extra_components_array& components) override { components = rows; }
 
     t_extra_components_array rows;
-};
-
-// Keeps the display settings whole; of the layout (which does not copy)
-// only the statistics index column.
-class t_fake_interface_settings_window : public Tf_interface_settings_window {
-public:
-    void show_settings(const t_settings_show_results& d, const t_settings_UI& l) override
-    {
-        display = d;
-        statistics_index_column = l.columns.statistics_index_column;
-    }
-    void read_settings(t_settings_show_results& d, t_settings_UI& l) override
-    {
-        d = display;
-        l.columns.statistics_index_column = statistics_index_column;
-    }
-
-    t_settings_show_results display;
-    std::uint8_t statistics_index_column = 1;
 };
 
 // A product editor over one list of row copies; current is the selected
@@ -136,7 +117,7 @@ private:
     std::unique_ptr<Window> window_;
 };
 
-// One fake of every editor and the real technical-settings holders, behind
+// One fake of every editor and the real settings windows, behind
 // the program's pointers while the object lives.
 struct t_installed_editors {
     t_installed_editors()
@@ -144,7 +125,7 @@ struct t_installed_editors {
         edge_bands_editor = &edge_bands_.install<t_fake_edge_bands_editor>();
         material_types_editor = &material_types_.install<t_fake_material_types_editor>();
         extra_components_editor = &extra_components_.install<t_fake_extra_components_editor>();
-        interface_settings = &interface_settings_.install<t_fake_interface_settings_window>();
+        interface_settings = &interface_settings_.install<Tf_interface_settings_window>();
         simple_products = &simple_products_.install<t_fake_simple_products_editor>();
         parameterized_products = &parameterized_products_.install<t_fake_parameterized_products_editor>();
         simple_chooser = &simple_chooser_.install<t_fake_simple_product_chooser>();
@@ -157,7 +138,7 @@ struct t_installed_editors {
     t_fake_edge_bands_editor* edge_bands_editor;
     t_fake_material_types_editor* material_types_editor;
     t_fake_extra_components_editor* extra_components_editor;
-    t_fake_interface_settings_window* interface_settings;
+    Tf_interface_settings_window* interface_settings;
     t_fake_simple_products_editor* simple_products;
     t_fake_parameterized_products_editor* parameterized_products;
     t_fake_simple_product_chooser* simple_chooser;

@@ -147,8 +147,8 @@ TEST_F(settings_commands, default_settings_restore_every_parameter_and_general_s
     // General then shows 1/32 and prices per sheet or bar.
     dialogs_.expect_modal(mrCancel, [](TForm& form) {
         auto& general = static_cast<Tf_technical_settings_general_window&>(form);
-        EXPECT_EQ(general.rounding_index(), 4);
-        EXPECT_EQ(general.price_per_what(), 0);
+        EXPECT_EQ(general.cbRoundFractionsTo->currentText(), QString("1/32"));
+        EXPECT_EQ(general.rgInventoryPrice->ItemIndex(), 0);
     });
     window().settings_technical_general_miClick();
 }
@@ -182,12 +182,13 @@ TEST_P(logo_rule, the_folder_keeps_at_most_the_window_logo)
 {
     const logo_case& c = GetParam();
     for (const std::string& name : c.logos_before)
-        ASSERT_TRUE(small_picture(qRgb(255, 0, 0)).save(QString::fromStdString(work(name)), "PNG"));
-    const QString first = c.logos_before.empty() ? QString() : QString::fromStdString(c.logos_before.front());
+        ASSERT_TRUE(small_picture(qRgb(255, 0, 0)).save(QString::fromStdString(work(name))));
 
     dialogs_.expect_modal(mrOk, [&](TForm& form) {
         auto& settings = static_cast<Tf_interface_settings_window&>(form);
-        EXPECT_EQ(settings.logo_file_name, first);
+        // The window shows the logo it was given and forgets its name.
+        EXPECT_EQ(settings.iLogo->picture().isNull(), c.logos_before.empty());
+        EXPECT_TRUE(settings.logo_file_name.isEmpty());
         settings.logo_file_name = QString::fromUtf8(c.chosen_name);
         settings.iLogo->set_picture(c.picture ? small_picture(qRgb(0, 0, 255)) : QImage());
     });
@@ -209,7 +210,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(logo_case{"new_name_replaces_the_others", {"logo.bmp", "logo.png"}, "logo.jpg", true,
                                 {"logo.jpg"}, false},
                       logo_case{"same_name_is_rewritten", {"logo.png"}, "logo.png", true, {"logo.png"}, false},
-                      logo_case{"no_name_removes_every_logo", {"logo.jpeg", "logo.png"}, "", false, {}, false},
+                      logo_case{"no_new_name_leaves_every_logo", {"logo.jpeg", "logo.png"}, "", true,
+                                {"logo.jpeg", "logo.png"}, true},
                       logo_case{"a_picture_that_cannot_be_written_keeps_the_old_logo", {"logo.png"}, "logo.jpg",
                                 false, {"logo.png"}, true}),
     [](const auto& info) { return std::string(info.param.what); });
@@ -218,22 +220,26 @@ TEST_F(settings_commands, interface_settings_ok_reads_back_and_cancel_does_not)
 {
     ASSERT_TRUE(small_picture(qRgb(255, 0, 0)).save(QString::fromStdString(work("logo.bmp")), "BMP"));
     dialogs_.expect_modal(mrCancel, [](TForm& form) {
-        auto& settings = static_cast<t_fake_interface_settings_window&>(form);
-        settings.display.num_digits = 7;
-        settings.logo_file_name.clear();
+        auto& settings = static_cast<Tf_interface_settings_window&>(form);
+        settings.cbHorizontalLabelsAlways->setChecked(true);
+        settings.logo_file_name = "logo.png";
     });
     window().settings_interface_set_miClick();
-    EXPECT_EQ(app_settings.show_results.num_digits, 3);
+    EXPECT_EQ(app_settings.show_results.show_info_2d.horizontal_labels_always, 0);
     EXPECT_TRUE(std::filesystem::exists(work("logo.bmp")));
+    EXPECT_FALSE(std::filesystem::exists(work("logo.png")));
 
+    // OK without Browse keeps the stored logo untouched.
+    const std::string logo_bytes = read_file_bytes(work("logo.bmp"));
     dialogs_.expect_modal(mrOk, [](TForm& form) {
-        auto& settings = static_cast<t_fake_interface_settings_window&>(form);
-        settings.display.num_digits = 7;
-        settings.statistics_index_column = 0;
+        auto& settings = static_cast<Tf_interface_settings_window&>(form);
+        settings.cbHorizontalLabelsAlways->setChecked(true);
+        settings.cb_stats_index_col->setChecked(false);
     });
     window().settings_interface_set_miClick();
-    EXPECT_EQ(app_settings.show_results.num_digits, 7);
+    EXPECT_EQ(app_settings.show_results.show_info_2d.horizontal_labels_always, 1);
     EXPECT_FALSE(window().pgUtilizedParts2D->column_visible(0));
+    EXPECT_EQ(read_file_bytes(work("logo.bmp")), logo_bytes);
 }
 
 TEST_F(settings_commands, default_interface_keeps_the_language_on_screen_until_the_next_start)

@@ -23,6 +23,8 @@
 #include "../platform/scoped_env.h"
 #include "app/lang_choose_window.h"
 #include "app/main_window.h"
+#include "dialogs/interface_settings_window.h"
+#include "dialogs/technical_settings_windows.h"
 #include "engine/cutting_engine.h"
 #include "platform/registry.h"
 #include "platform/single_instance_lock.h"
@@ -219,6 +221,35 @@ TEST_F(Program, NormalStartSavesInOrderAndKeepsTheFolder)
         previous = fs::last_write_time(work(name));
     }
     EXPECT_EQ(stored("WorkingDir"), work());
+}
+
+TEST_F(Program, SettingsWindowsLiveFromTheStartAndABladeSetForBarsSurvivesARestart)
+{
+    make_earlier_run();
+    {
+        t_scripted_responder dialogs;
+        in_loop = [&] {
+            ASSERT_NE(f_interface_settings_window, nullptr);
+            ASSERT_NE(f_technical_settings_1D_window, nullptr);
+            ASSERT_NE(f_technical_settings_general_window, nullptr);
+            f_main_window->enable_editor_commands();
+            EXPECT_TRUE(f_main_window->settings_interface_set_mi->isEnabled());
+            dialogs.expect_modal(mrNone, [](TForm&) {
+                f_technical_settings_1D_window->eGrosimeaTaieturii1D->setText("4");
+                f_technical_settings_1D_window->bOK->click();
+            });
+            f_main_window->settings_technical_1d_miClick();
+            EXPECT_DOUBLE_EQ(cutting_engine->parameters.linear.cutter_thickness.to_double(), 4.0);
+        };
+        run();
+    }
+    t_scripted_responder dialogs;
+    in_loop = [&] {
+        EXPECT_DOUBLE_EQ(cutting_engine->parameters.linear.cutter_thickness.to_double(), 4.0);
+        // The main window's first showing filled the window from the job.
+        EXPECT_EQ(f_technical_settings_1D_window->eGrosimeaTaieturii1D->text(), QString("4"));
+    };
+    run();
 }
 
 TEST_F(Program, UnusableStoredFolderGivesTheDocumentsFolder)

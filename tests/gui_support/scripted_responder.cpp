@@ -21,6 +21,7 @@ const char* kind_name(t_dialog_record::kind what)
     case t_dialog_record::kind::modal: return "modal window";
     case t_dialog_record::kind::print: return "print dialog";
     case t_dialog_record::kind::popup: return "pop-up menu";
+    case t_dialog_record::kind::font: return "font dialog";
     }
     return "dialog";
 }
@@ -79,6 +80,14 @@ void t_scripted_responder::expect_print(const QString& pdf_path)
 void t_scripted_responder::expect_popup(const QString& item_text)
 {
     script_.push_back(answer(t_dialog_record::kind::popup, mrNone, !item_text.isNull(), item_text));
+}
+
+void t_scripted_responder::expect_font(std::optional<QFont> chosen)
+{
+    answer given(t_dialog_record::kind::font, mrNone, chosen.has_value());
+    if (chosen)
+        given.font = *chosen;
+    script_.push_back(std::move(given));
 }
 
 QStringList t_scripted_responder::texts() const
@@ -232,4 +241,17 @@ void t_scripted_responder::popup_menu(QMenu& menu, const QPoint& screen_point)
             return;
         }
     ADD_FAILURE() << "The menu has no item \"" << wanted.toStdString() << "\"";
+}
+
+bool t_scripted_responder::font_dialog(QFont& font)
+{
+    t_dialog_record record;
+    record.what = t_dialog_record::kind::font;
+    record.text = font.family();
+    record.font = font;
+    const answer* given = next(record.what, record);
+    if (!given || !given->ok)
+        return false;
+    font = given->font;
+    return true;
 }

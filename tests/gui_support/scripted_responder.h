@@ -11,11 +11,13 @@
 //   window.save_clicked();
 //   EXPECT_EQ(dialogs.records().at(0).text, "Save the changes?");
 
+#include <QFont>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "ui/dialog_responder.h"
@@ -23,7 +25,7 @@
 #include "qt_printers.h"
 
 struct t_dialog_record {
-    enum class kind { message, show_message, input, open, save, folder, modal, print, popup };
+    enum class kind { message, show_message, input, open, save, folder, modal, print, popup, font };
 
     kind what = kind::message;
     // The message, the input prompt, or the window's class name.
@@ -44,6 +46,8 @@ struct t_dialog_record {
     // Pop-up menu: the items' texts (separators empty) and the point.
     QStringList items;
     QPoint point;
+    // Font dialog: the font it started at (its family is also the text).
+    QFont font;
 };
 
 class t_scripted_responder : public t_dialog_responder {
@@ -68,6 +72,8 @@ public:
     // A pop-up menu: the item of that text is chosen (its action runs); a
     // null text closes the menu without a choice.
     void expect_popup(const QString& item_text = QString());
+    // The font dialog: the font chosen, or none to cancel it.
+    void expect_font(std::optional<QFont> chosen = std::nullopt);
 
     const std::vector<t_dialog_record>& records() const { return records_; }
     // The texts of all dialogs so far, in order.
@@ -84,6 +90,7 @@ public:
     bool open_url(const QUrl& url) override;
     bool print_dialog(TPrinter& printer) override;
     void popup_menu(QMenu& menu, const QPoint& screen_point) override;
+    bool font_dialog(QFont& font) override;
 
 private:
     struct answer {
@@ -101,6 +108,7 @@ private:
         QString value;
         int filter_index = 0;
         std::function<void(TForm&)> action;
+        QFont font;
     };
 
     // The next answer when it is of this kind; otherwise the test fails and

@@ -557,7 +557,7 @@ void Tf_main_window::build_file_dialogs()
     od_import_parts.Filter = tables;
     od_import_parts.DefaultExt = "xml";
     sd_export_parts.Filter = tables;
-    sd_export_parts.DefaultExt = "xml";
+    sd_export_parts.DefaultExt = "xlsx";
     sd_export_parts.OverwritePrompt = true;
     od_import_stock.Filter = "xml|*.xml|Excel (*.xlsx;*.xls)|*.xlsx;*.xls|CSV (*.csv)|*.csv";
     od_import_stock.FilterIndex = 2;

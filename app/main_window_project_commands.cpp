@@ -12,6 +12,7 @@
 #include "app/main_window.h"
 #include "app/project_about_window.h"
 #include "app/project_import_export_options_window.h"
+#include "app/project_read_message.h"
 #include "engine/cutting_engine.h"
 #include "grids/grids.h"
 #include "ui/application.h"
@@ -117,7 +118,7 @@ void Tf_main_window::import_project()
         is_project = probe_project_file_sections(path, sections, comment);
     }
     if (!is_project) {
-        show_error(ui_text(ui_texts.error));
+        show_error(unreadable_project_message(path));
         return;
     }
 
@@ -135,7 +136,7 @@ void Tf_main_window::import_project()
         opened = open_project_file(path);
     }
     if (!opened) {
-        show_error(ui_text(ui_texts.error));
+        show_error(unreadable_project_message(path));
         return;
     }
     remember_opened_project(path);

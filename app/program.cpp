@@ -14,6 +14,7 @@
 #include "app/product_identity.h"
 #include "app/project_about_window.h"
 #include "app/project_import_export_options_window.h"
+#include "app/project_read_message.h"
 #include "app/working_folder_choice.h"
 #include "arrange/manual_arrange_instance.h"
 #include "dialogs/interface_settings_window.h"
@@ -230,6 +231,11 @@ int run_program(TApplication& application, const QStringList& arguments)
         const t_working_folder_choice choice = choose_working_folder(
             stored, documents_folder(), [] { return private_temporary_folder(); }, private_temporary_folder_name());
         project_files.working_dir = choice.folder;
+        // Said before anything is written, so that no save in this run is
+        // mistaken for one that outlives a reboot.
+        const std::string notice = temporary_working_folder_notice(choice);
+        if (!notice.empty())
+            MessageDlg(QString::fromStdString(notice), mtWarning, mbOK);
         if (choice.folder.is_empty() || !project_files.set_paths_and_create_folders()) {
             MessageDlg(working_folder_failure_message(to_qstring(choice.tried)), mtError, mbOK);
             return 0;
@@ -254,7 +260,11 @@ int run_program(TApplication& application, const QStringList& arguments)
             cutting_engine->load_example_project();
             add_catalogue_names_of_the_job(*cutting_engine);
         } else if (!arguments.isEmpty()) {
-            open_command_line_project(to_w_string(arguments.first()));
+            const my_w_string project = to_w_string(arguments.first());
+            // The job stays as the working folder left it; the person is told
+            // why the file they named is not on screen.
+            if (!open_command_line_project(project))
+                MessageDlg(unreadable_project_message(project), mtError, mbOK);
         }
 
         {

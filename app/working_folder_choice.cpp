@@ -1,5 +1,6 @@
 #include "app/working_folder_choice.h"
 
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -9,40 +10,61 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The folder exists or has been made, with its missing parents.
-bool exists_or_created(const my_w_string& folder)
+// Why the folder neither exists nor could be made, with its missing
+// parents; empty when it is there now.
+std::string creation_refusal(const my_w_string& folder)
 {
     const fs::path path(folder.to_utf8().str());
     std::error_code error;
     if (fs::is_directory(path, error))
-        return true;
+        return std::string();
     fs::create_directories(path, error);
-    return fs::is_directory(path, error);
+    if (fs::is_directory(path))
+        return std::string();
+    return error ? error.message() : std::string(std::strerror(ENOTDIR));
 }
 
-bool writable(const my_w_string& folder)
+// Empty when the folder is there, or has been made, and can be written.
+std::string usable_refusal(const my_w_string& folder, const t_folder_write_check& write_check)
 {
-    return can_write_to_folder(folder.to_utf8().str());
+    const std::string refusal = creation_refusal(folder);
+    if (!refusal.empty())
+        return refusal;
+    const std::string path = folder.to_utf8().str();
+    return write_check ? write_check(path) : folder_write_refusal(path);
 }
 
 }  // namespace
 
 t_working_folder_choice choose_working_folder(const my_w_string& stored, const std::string& documents,
                                               const std::function<std::string()>& private_temporary,
-                                              const std::string& temporary_name)
+                                              const std::string& temporary_name,
+                                              const t_folder_write_check& write_check)
 {
     t_working_folder_choice choice;
     my_w_string folder = stored;
-    if (!folder.is_empty() && (!exists_or_created(folder) || !writable(folder)))
+    if (!folder.is_empty()) {
+        std::string refusal = usable_refusal(folder, write_check);
+        if (refusal.empty()) {
+            choice.folder = folder;
+            choice.tried = folder;
+            return choice;
+        }
+        choice.refused.push_back({folder, std::move(refusal)});
         folder = my_w_string();
-    if (folder.is_empty() && !documents.empty()) {
+    }
+    if (!documents.empty()) {
         folder.assign_utf8(documents.c_str());
         folder = folder.concat_utf8(default_working_sub_folder);
-    }
-    if (!folder.is_empty() && exists_or_created(folder) && writable(folder)) {
-        choice.folder = folder;
-        choice.tried = folder;
-        return choice;
+        std::string refusal = usable_refusal(folder, write_check);
+        if (refusal.empty()) {
+            choice.folder = folder;
+            choice.tried = folder;
+            return choice;
+        }
+        // The stored folder may be this very one: named once.
+        if (choice.refused.empty() || !(choice.refused.back().folder == folder))
+            choice.refused.push_back({folder, std::move(refusal)});
     }
     const std::string temporary = private_temporary ? private_temporary() : std::string();
     choice.temporary = true;
@@ -54,4 +76,21 @@ t_working_folder_choice choose_working_folder(const my_w_string& stored, const s
     choice.folder = choice.folder.concat_utf8(default_working_sub_folder);
     choice.tried = choice.folder;
     return choice;
+}
+
+std::string temporary_working_folder_notice(const t_working_folder_choice& choice)
+{
+    if (!choice.temporary || choice.folder.is_empty())
+        return std::string();
+    std::string text;
+    for (const t_refused_working_folder& refused : choice.refused)
+        text += "The working folder " + refused.folder.to_utf8().str() + " cannot be written: " + refused.reason +
+                ".\n";
+    text += "This run of the program works in the temporary folder " + choice.folder.to_utf8().str() +
+            " instead, which does not survive a reboot.";
+    if (choice.refused.size() == 1)
+        text += " The files in the folder above are not touched.";
+    else if (choice.refused.size() > 1)
+        text += " The files in the folders above are not touched.";
+    return text;
 }

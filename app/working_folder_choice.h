@@ -5,11 +5,18 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/base/my_w_string.h"
 
 // The sub-folder of the Documents or temporary folder.
 inline constexpr const char* default_working_sub_folder = "Brindlemoor/Kerfwise 5/";
+
+// A folder that was passed over, and the system's reason.
+struct t_refused_working_folder {
+    my_w_string folder;
+    std::string reason;
+};
 
 struct t_working_folder_choice {
     // Ends with "/"; empty when not even the temporary fallback could be
@@ -19,7 +26,13 @@ struct t_working_folder_choice {
     // The folder is the temporary fallback. It does not outlive a reboot,
     // so it is never stored as the folder of the next run.
     bool temporary = false;
+    // The stored and Documents folders passed over, in the order tried.
+    std::vector<t_refused_working_folder> refused;
 };
+
+// Why no file can be made in the folder (ending with "/"); empty when one
+// can.
+using t_folder_write_check = std::function<std::string(const std::string& folder)>;
 
 // stored: the stored folder, trimmed and ending with "/", or empty.
 // documents: the Documents folder ending with "/", or empty when unknown.
@@ -30,7 +43,15 @@ struct t_working_folder_choice {
 // A stored folder is kept when it exists or can be created, and a file can
 // be made in it; otherwise the Documents sub-folder is taken under the same
 // tests; otherwise the temporary one, which is not tested further: making
-// the folders of the working folder is what finally tells.
+// the folders of the working folder is what finally tells. write_check,
+// when given, stands in for the system's own test.
 t_working_folder_choice choose_working_folder(const my_w_string& stored, const std::string& documents,
                                               const std::function<std::string()>& private_temporary,
-                                              const std::string& temporary_name);
+                                              const std::string& temporary_name,
+                                              const t_folder_write_check& write_check = {});
+
+// What the person is told before anything is written when the choice fell
+// to the temporary folder: which folders could not be written and why, and
+// that this run works in the temporary folder, which does not survive a
+// reboot. Empty for any other choice.
+std::string temporary_working_folder_notice(const t_working_folder_choice& choice);

@@ -14,11 +14,20 @@
 
 namespace {
 
+// The characters that the table import trims from an unquoted field.
+bool blank_or_control(QChar c)
+{
+    return c.unicode() <= u' ' || c.unicode() == 0x7F;
+}
+
 QString quoted_field(const QString& text, QChar separator)
 {
     QString field = text;
+    // Outer blanks would be trimmed on the way back in: a material would
+    // then no longer match its catalogue entry.
     const bool quote = !field.isEmpty() && (field.contains(u'\n') || field.contains(u'\r') ||
-                                            field.contains(separator) || field.contains(u'"'));
+                                            field.contains(separator) || field.contains(u'"') ||
+                                            blank_or_control(field.front()) || blank_or_control(field.back()));
     if (quote)
         field = u'"' + field.replace(u'"', QStringLiteral("\"\"")) + u'"';
     // Every line break is stored as CR LF, inside a field too.

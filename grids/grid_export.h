@@ -22,8 +22,9 @@ enum t_grid_export_result {
 
 // UTF-8 with a byte-order mark; the separator between all fields, CR LF
 // after every row (also for a line break inside a field). A field holding
-// a line break, the separator or a double quote is quoted, its quotes
-// doubled. False when the file cannot be written.
+// a line break, the separator or a double quote, or starting or ending with
+// a blank or a control character, is quoted, its quotes doubled. False
+// when the file cannot be written.
 bool export_grid_to_text_file(const TProfGrid& grid, const QString& path, QChar separator);
 
 // A new workbook of one sheet: header rows bold from sheet row 1, then the

@@ -1,5 +1,7 @@
 #include "grids/grid_output.h"
 
+#include <QFileInfo>
+
 #include "ui/application.h"
 #include "ui/dialog_responder.h"
 #include "ui/file_dialogs.h"
@@ -9,10 +11,35 @@
 #include "storage/list_separator.h"
 #include "storage/spreadsheet_version.h"
 
+namespace {
+
+// Whether one of the filter's patterns names the file's extension.
+bool extension_is_offered(const QString& path, const QString& filter)
+{
+    const QString suffix = QFileInfo(path).suffix();
+    if (suffix.isEmpty())
+        return false;
+    for (const auto& pair : split_filter_pairs(filter))
+        for (const QString& pattern : pair.second.split(u';', Qt::SkipEmptyParts))
+            if (pattern.trimmed().compare(QStringLiteral("*.") + suffix, Qt::CaseInsensitive) == 0)
+                return true;
+    return false;
+}
+
+}  // namespace
+
 bool choose_grid_export_file(TSaveDialog& dialog, const QString& name_text)
 {
     dialog.FileName = name_text + "_KWF5_" + to_qstring(make_timestamp_text());
-    return dialog.Execute();
+    if (!dialog.Execute())
+        return false;
+    // The writer goes by the extension: a name whose extension is not one
+    // of the offered types gets the chosen type's, so that the format
+    // written is the one chosen and the name says what the file holds.
+    if (!dialog.Filter.isEmpty() && !extension_is_offered(dialog.FileName, dialog.Filter))
+        dialog.FileName +=
+            u'.' + default_extension_for_filter(dialog.Filter, dialog.FilterIndex, QStringLiteral("xlsx"));
+    return true;
 }
 
 void export_grid_to_file(t_grid_output& output, TProfGrid& grid, const QString& path)

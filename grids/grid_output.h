@@ -27,7 +27,8 @@ public:
 };
 
 // Shows the export dialog with the default name (the name text, the product
-// code and the time); false when cancelled.
+// code and the time); false when cancelled. A chosen name whose extension
+// is none of the dialog's types gets the chosen type's extension.
 bool choose_grid_export_file(TSaveDialog& dialog, const QString& name_text);
 // Writes the grid to the file: delimited by the list separator for a ".csv"
 // name, otherwise a workbook under the fitted extension. Failures are shown.

@@ -30,10 +30,14 @@ void table_to_import_grid(TProfGrid& grid, const t_text_table& table)
     }
 }
 
-bool import_text_file_to_grid(TProfGrid& grid, const my_w_string& path, char separator)
+bool import_text_file_to_grid(TProfGrid& grid, const my_w_string& path, char separator, t_table_limit* exceeded)
 {
     t_text_table table;
-    if (!read_delimited_text_file(path.to_utf8().c_str(), separator, table))
+    t_table_limit over = t_table_limit::none;
+    const bool read = read_delimited_text_file(path.to_utf8().c_str(), separator, table, import_table_limits, over);
+    if (exceeded)
+        *exceeded = over;
+    if (!read)
         return false;
     table_to_import_grid(grid, table);
     return true;

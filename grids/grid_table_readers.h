@@ -7,14 +7,18 @@
 #include <vector>
 
 #include "core/base/my_w_string.h"
+#include "storage/delimited_text_table.h"
 
 class TProfGrid;
 
 // A delimited text file (see storage/delimited_text_table.h for how lines
 // and fields are read), one row per line that holds anything, one column
-// per field. False, the grid as it was, when the file cannot be opened. The
-// grid ends with one fixed row and one fixed column.
-bool import_text_file_to_grid(TProfGrid& grid, const my_w_string& path, char separator);
+// per field. False, the grid as it was, when the file cannot be opened or
+// goes over the table import's limits (import_table_limits); exceeded,
+// when given, then names the limit. The grid ends with one fixed row and
+// one fixed column.
+bool import_text_file_to_grid(TProfGrid& grid, const my_w_string& path, char separator,
+                              t_table_limit* exceeded = nullptr);
 
 // The first sheet of a workbook: 0 when read, 3 when no reader can start.
 // Workbooks are not read yet: the result is always 3 and the grid stays as

@@ -34,8 +34,16 @@ bool read_table(TProfGrid& grid, const my_w_string& path, const QString& extensi
         MessageDlg(ui(ui_texts.office_not_installed), mtError, mbOK);
         return false;
     }
-    if (extension == ".CSV")
-        return import_text_file_to_grid(grid, path, user_list_separator());
+    if (extension == ".CSV") {
+        t_table_limit exceeded = t_table_limit::none;
+        if (import_text_file_to_grid(grid, path, user_list_separator(), &exceeded))
+            return true;
+        if (exceeded != t_table_limit::none)
+            MessageDlg(ui(ui_texts.error) + ": " + to_qstring(path) + "\n" +
+                           QString::fromStdString(table_limit_text(exceeded, import_table_limits)),
+                       mtError, mbOK);
+        return false;
+    }
     return false;
 }
 

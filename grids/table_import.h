@@ -8,6 +8,8 @@
 // app_settings (import_parts_order and import_parts_mapping, or the stock
 // ones), even when the import then fails for lack of a length column.
 //
+// A delimited file larger than the import takes (import_table_limits) is
+// refused with the box "Error" + ": " + the path and the limit.
 // A file that cannot be read, an unsupported extension, a cancelled window,
 // a table without a "Length" column and a value that does not convert all
 // return false; only the last empties the list (import_grid_converters.h).

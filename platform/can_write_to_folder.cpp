@@ -1,6 +1,7 @@
 #include "platform/can_write_to_folder.h"
 
 #include <cerrno>
+#include <cstring>
 #include <random>
 
 #include <fcntl.h>
@@ -8,9 +9,14 @@
 
 bool can_write_to_folder(const std::string& folder)
 {
+    return folder_write_refusal(folder).empty();
+}
+
+std::string folder_write_refusal(const std::string& folder)
+{
     const std::size_t first = folder.find_first_not_of(" \t\r\n\v\f");
     if (first == std::string::npos)
-        return false;
+        return "No folder is named";
     std::random_device seed;
     std::mt19937 random(seed());
     for (int attempt = 0; attempt < 20; ++attempt) {
@@ -20,10 +26,10 @@ bool can_write_to_folder(const std::string& folder)
         if (fd >= 0) {
             ::close(fd);
             ::unlink(probe.c_str());
-            return true;
+            return std::string();
         }
         if (errno != EEXIST)
-            return false;
+            return std::strerror(errno);
     }
-    return false;
+    return std::strerror(EEXIST);
 }

@@ -1,5 +1,6 @@
 #include "storage/delimited_text_table.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -25,19 +26,37 @@ std::u16string trimmed(std::u16string text)
 
 class table_parser {
 public:
-    table_parser(std::string_view bytes, char separator) : text_(bytes), separator_(separator) {}
-
-    t_text_table run()
+    table_parser(std::string_view bytes, char separator, const t_table_limits& limits)
+        : text_(bytes), separator_(separator), limits_(limits)
     {
+    }
+
+    // Stops at the first limit gone over, so that what is held never
+    // grows past the limits whatever the file's shape.
+    t_text_table run(t_table_limit& exceeded)
+    {
+        exceeded = t_table_limit::none;
         t_text_table table;
         std::vector<std::u16string> row;
         bool has_content = false;
+        std::size_t widest = 0;
         while (true) {
             const bool line_ends = read_field(row, has_content);
-            if (!line_ends && at_ < text_.size())
+            if (row.size() > limits_.columns)
+                exceeded = t_table_limit::columns;
+            else if (!line_ends && at_ < text_.size())
                 continue;
-            if (has_content)
-                table.push_back(std::move(row));
+            else if (has_content) {
+                widest = std::max(widest, row.size());
+                if (table.size() + 1 > limits_.rows)
+                    exceeded = t_table_limit::rows;
+                else if (widest > limits_.cells / (table.size() + 1))
+                    exceeded = t_table_limit::cells;
+                else
+                    table.push_back(std::move(row));
+            }
+            if (exceeded != t_table_limit::none)
+                return {};
             row.clear();
             has_content = false;
             if (at_ >= text_.size())
@@ -119,6 +138,7 @@ private:
 
     std::string_view text_;
     char separator_;
+    t_table_limits limits_;
     std::size_t at_ = 0;
 };
 
@@ -126,21 +146,56 @@ private:
 
 t_text_table parse_delimited_text(std::string_view bytes, char separator)
 {
+    t_table_limit exceeded = t_table_limit::none;
+    return parse_delimited_text(bytes, separator, t_table_limits{}, exceeded);
+}
+
+t_text_table parse_delimited_text(std::string_view bytes, char separator, const t_table_limits& limits,
+                                  t_table_limit& exceeded)
+{
+    exceeded = t_table_limit::none;
     if (bytes.starts_with("\xEF\xBB\xBF"))
         bytes.remove_prefix(3);
     if (bytes.empty())
         return {};
-    return table_parser(bytes, separator).run();
+    return table_parser(bytes, separator, limits).run(exceeded);
 }
 
 bool read_delimited_text_file(const std::string& utf8_path, char separator, t_text_table& table)
 {
+    t_table_limit exceeded = t_table_limit::none;
+    return read_delimited_text_file(utf8_path, separator, table, t_table_limits{}, exceeded);
+}
+
+bool read_delimited_text_file(const std::string& utf8_path, char separator, t_text_table& table,
+                              const t_table_limits& limits, t_table_limit& exceeded)
+{
+    exceeded = t_table_limit::none;
     std::ifstream in(utf8_path, std::ios::binary);
     if (!in)
         return false;
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad())
         return false;
-    table = parse_delimited_text(bytes, separator);
+    t_text_table read = parse_delimited_text(bytes, separator, limits, exceeded);
+    if (exceeded != t_table_limit::none)
+        return false;
+    table = std::move(read);
     return true;
+}
+
+std::string table_limit_text(t_table_limit exceeded, const t_table_limits& limits)
+{
+    switch (exceeded) {
+    case t_table_limit::rows:
+        return "The import takes at most " + std::to_string(limits.rows) + " rows.";
+    case t_table_limit::columns:
+        return "The import takes at most " + std::to_string(limits.columns) + " columns in a row.";
+    case t_table_limit::cells:
+        return "The import takes at most " + std::to_string(limits.cells) +
+               " cells, counting every row as wide as the widest.";
+    case t_table_limit::none:
+        break;
+    }
+    return std::string();
 }

@@ -17,13 +17,46 @@
 //   control characters) gives no row.
 // - Bytes that are not UTF-8 become U+FFFD.
 
+#include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
 
 using t_text_table = std::vector<std::vector<std::u16string>>;
 
-t_text_table parse_delimited_text(std::string_view bytes, char separator);
+// The most a table may hold. Cells count the table as the import grid
+// holds it, every row as wide as the widest, which is what its memory
+// grows with.
+struct t_table_limits {
+    std::size_t rows = std::numeric_limits<std::size_t>::max();
+    std::size_t columns = std::numeric_limits<std::size_t>::max();
+    std::size_t cells = std::numeric_limits<std::size_t>::max();
+};
 
-// False, table untouched, when the file cannot be opened or read.
+// What the table import accepts: far more than any parts or stock list,
+// and a grid of at most some tens of megabytes.
+inline constexpr std::size_t import_table_max_rows = 100000;
+inline constexpr std::size_t import_table_max_columns = 1000;
+inline constexpr std::size_t import_table_max_cells = 500000;
+inline constexpr t_table_limits import_table_limits{import_table_max_rows, import_table_max_columns,
+                                                    import_table_max_cells};
+
+// The limit a table went over.
+enum class t_table_limit { none, rows, columns, cells };
+
+t_text_table parse_delimited_text(std::string_view bytes, char separator);
+// The same within the limits: reading stops at the first line that goes
+// over one, exceeded names it, and the table is empty.
+t_text_table parse_delimited_text(std::string_view bytes, char separator, const t_table_limits& limits,
+                                  t_table_limit& exceeded);
+
+// False, table untouched, when the file cannot be opened or read, or when
+// it goes over a limit (exceeded names which; none otherwise).
 bool read_delimited_text_file(const std::string& utf8_path, char separator, t_text_table& table);
+bool read_delimited_text_file(const std::string& utf8_path, char separator, t_text_table& table,
+                              const t_table_limits& limits, t_table_limit& exceeded);
+
+// The sentence that names the limit a table went over ("The import takes
+// at most 1000 columns in a row."); empty for none.
+std::string table_limit_text(t_table_limit exceeded, const t_table_limits& limits);

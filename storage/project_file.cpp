@@ -188,6 +188,17 @@ bool read_project_file(const my_w_string& path, const t_project_targets& t)
     return true;
 }
 
+std::string project_file_failure_reason(const my_w_string& path)
+{
+    pugi::xml_document document;
+    std::string failure;
+    if (!load_document(document, path, &failure))
+        return failure;
+    if (!document.child("data"))
+        return "No root element \"data\"";
+    return std::string();
+}
+
 bool probe_project_file_sections(const my_w_string& path, t_project_file_sections& sections, my_w_string& comment)
 {
     sections = t_project_file_sections{};

@@ -5,6 +5,7 @@
 // whose source is missing or empty is left out.
 
 #include <cstdint>
+#include <string>
 
 #include "core/base/my_w_string.h"
 
@@ -85,6 +86,10 @@ bool write_project_file(const my_w_string& path, const t_project_sources& source
 // False, no target touched, when the file does not parse or has no root
 // "data". A free-shape sheet that fails to read empties the free-shape list.
 bool read_project_file(const my_w_string& path, const t_project_targets& targets);
+
+// Why the file does not read as a project: the parser's reason, or that it
+// holds no root "data"; empty when it reads.
+std::string project_file_failure_reason(const my_w_string& path);
 
 // The sections a project file holds.
 struct t_project_file_sections {

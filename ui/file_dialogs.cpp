@@ -54,3 +54,19 @@ QString with_default_extension(const QString& file_name, const QString& default_
         return file_name + default_ext;
     return file_name + u'.' + default_ext;
 }
+
+QString default_extension_for_filter(const QString& filter, int filter_index, const QString& default_ext)
+{
+    if (default_ext.isEmpty())
+        return default_ext;
+    const std::vector<std::pair<QString, QString>> pairs = split_filter_pairs(filter);
+    if (filter_index < 1 || filter_index > static_cast<int>(pairs.size()))
+        return default_ext;
+    const QString first = pairs[static_cast<std::size_t>(filter_index - 1)].second.section(u';', 0, 0).trimmed();
+    if (!first.startsWith(QStringLiteral("*.")))
+        return default_ext;
+    const QString extension = first.mid(2);
+    if (extension.isEmpty() || extension.contains(u'*') || extension.contains(u'?') || extension.contains(u'.'))
+        return default_ext;
+    return extension;
+}

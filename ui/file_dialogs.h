@@ -55,3 +55,8 @@ std::vector<std::pair<QString, QString>> split_filter_pairs(const QString& filte
 QStringList qt_name_filters(const QString& filter);
 // The name with the default extension appended when it has none.
 QString with_default_extension(const QString& file_name, const QString& default_ext);
+// The extension that a name chosen without one gets: that of the chosen
+// file type when its first pattern names one ("CSV|*.csv" gives "csv"),
+// else the default extension. None when the default extension is empty:
+// such a dialog adds no extension at all.
+QString default_extension_for_filter(const QString& filter, int filter_index, const QString& default_ext);

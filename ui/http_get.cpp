@@ -8,6 +8,9 @@
 #include <QTimer>
 #include <algorithm>
 #include <memory>
+#include <set>
+
+#include "platform/network_sockets.h"
 
 namespace {
 
@@ -63,6 +66,8 @@ t_http_get_result http_get_first_bytes(const QUrl& url, const t_http_get_options
     bool headers_received = false;
     bool enough_read = false;
 
+    // The connections the request will open are the ones not open now.
+    const std::set<unsigned long> sockets_before = open_socket_ids();
     // Deleted before the manager, whichever way the wait ends.
     std::unique_ptr<QNetworkReply> reply(manager.get(make_request(url, options)));
 
@@ -97,6 +102,12 @@ t_http_get_result http_get_first_bytes(const QUrl& url, const t_http_get_options
     // Stops the transfer without letting its signals reach the handlers
     // above, whose captures end with this function.
     reply->disconnect();
+    // The network thread reads for as long as bytes keep coming (a server
+    // that sends header lines without end) and would only see the abort
+    // once they stop; the manager then waits seconds for it. Ending its
+    // connection underneath it ends its reading now.
+    if (!finished)
+        shut_down_connections_not_in(sockets_before);
     reply->abort();
 
     if (enough_read && success_status)

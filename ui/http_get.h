@@ -8,7 +8,9 @@
 // have arrived or the answer ends, and the rest is never read.
 //
 // The call returns when the answer is in, or fails after timeout_ms counted
-// from the start, whatever the server does meanwhile. While it waits, events
+// from the start, whatever the server does meanwhile (also one that sends
+// header lines without end: the connection is ended underneath the network
+// thread, so that nothing waits for it). While it waits, events
 // are handled (windows repaint, a loopback server in the same thread gets
 // its turn); the caller disables whatever must not start meanwhile.
 //

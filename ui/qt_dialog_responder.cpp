@@ -124,15 +124,24 @@ bool t_qt_dialog_responder::run_file_dialog(t_file_dialog& dialog)
         if (index >= 0 && index < filters.size())
             chooser.selectNameFilter(filters[index]);
     }
-    chooser.setDefaultSuffix(dialog.DefaultExt);
+    // A name typed without an extension gets that of the file type chosen
+    // at the moment, so that the type and the written format agree.
+    const auto chosen_index = [&] { return static_cast<int>(filters.indexOf(chooser.selectedNameFilter())) + 1; };
+    const auto fit_suffix = [&] {
+        chooser.setDefaultSuffix(default_extension_for_filter(dialog.Filter, chosen_index(), dialog.DefaultExt));
+    };
+    fit_suffix();
+    QObject::connect(&chooser, &QFileDialog::filterSelected, &chooser, fit_suffix);
     if (!dialog.FileName.isEmpty())
         chooser.selectFile(offered.fileName());
     if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
         return false;
-    dialog.FileName = with_default_extension(chooser.selectedFiles().first(), dialog.DefaultExt);
-    const qsizetype chosen = filters.indexOf(chooser.selectedNameFilter());
-    if (chosen >= 0)
-        dialog.FilterIndex = static_cast<int>(chosen) + 1;
+    const int chosen = chosen_index();
+    if (chosen >= 1)
+        dialog.FilterIndex = chosen;
+    dialog.FileName =
+        with_default_extension(chooser.selectedFiles().first(),
+                               default_extension_for_filter(dialog.Filter, dialog.FilterIndex, dialog.DefaultExt));
     return true;
 }
 

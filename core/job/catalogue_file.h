@@ -1,6 +1,7 @@
 #pragma once
 
 #include <pugixml.hpp>
+#include <string>
 
 #include "core/base/my_w_string.h"
 #include "core/base/xml_file.h"
@@ -24,7 +25,9 @@ pugi::xml_node start_materials_document(pugi::xml_document& document, const char
 // when the file cannot be parsed or lacks one of the three.
 pugi::xml_node load_materials_section(pugi::xml_document& document, const my_w_string& path, const char* section);
 
-bool load_document(pugi::xml_document& document, const my_w_string& path);
+// failure, when given, receives the parser's reason when the file does not
+// parse (with the byte where it stopped, when there is one).
+bool load_document(pugi::xml_document& document, const my_w_string& path, std::string* failure = nullptr);
 // Tab-indented, through a temporary file and a rename.
 bool save_document(const pugi::xml_document& document, const my_w_string& path);
 

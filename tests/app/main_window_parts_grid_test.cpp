@@ -4,7 +4,10 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include "../storage/xlsx_reader.h"
+#include "grids/grid_table_readers.h"
 #include "main_window_fixture.h"
+#include "storage/list_separator.h"
 #include "app/main_window_controls.h"
 #include "ui/clipboard.h"
 #include "ui/combo_box_ex.h"
@@ -116,6 +119,57 @@ TEST_F(main_window_parts_grid, the_export_item_writes_the_shown_rows_to_the_chos
     EXPECT_TRUE(text.contains("700")) << text.toStdString();
     EXPECT_TRUE(text.contains("300")) << text.toStdString();
     EXPECT_FALSE(window().parts_modified);
+}
+
+TEST_F(main_window_parts_grid, the_export_items_write_the_chosen_file_type_under_its_extension)
+{
+    Tf_main_window& w = window();
+    const t_stock_columns& stock_columns = app_settings.ui_settings.columns.stock;
+    parts().set_text(c().length.position, parts().FixedRows(), "701");
+    parts().set_text(c().width.position, parts().FixedRows(), "301");
+    w.sgStock->set_text(stock_columns.length.position, w.sgStock->FixedRows(), "2801");
+    w.sgStock->set_text(stock_columns.width.position, w.sgStock->FixedRows(), "2071");
+    struct export_case {
+        QAction* item;
+        const char* length;
+        int file_type;  // 1 workbook, 2 CSV, as the dialog lists them
+        const char* typed;
+        const char* written;
+    };
+    const export_case cases[] = {
+        {w.parts_export_mi, "701", 1, "parts-book", "parts-book.xlsx"},
+        {w.parts_export_mi, "701", 2, "parts-text", "parts-text.csv"},
+        {w.stock_export_mi, "2801", 1, "stock-book", "stock-book.xlsx"},
+        {w.stock_export_mi, "2801", 2, "stock-text", "stock-text.csv"},
+        // A foreign extension is kept and the chosen type's follows it.
+        {w.parts_export_mi, "701", 2, "parts.v2", "parts.v2.csv"},
+    };
+    const std::string folder = working_folder("work");
+    for (const export_case& e : cases) {
+        SCOPED_TRACE(e.written);
+        dialogs_.expect_save(QString::fromStdString(folder + e.typed), e.file_type);
+        e.item->trigger();
+        const std::string written = folder + e.written;
+        ASSERT_TRUE(std::filesystem::is_regular_file(written));
+        EXPECT_FALSE(std::filesystem::exists(folder + e.typed + ".xml"));
+        // Read back as the table import reads such a file.
+        if (e.file_type == 2) {
+            TProfGrid read;
+            ASSERT_TRUE(import_text_file_to_grid(read, my_w_string(written.c_str()), user_list_separator()));
+            bool found = false;
+            for (int row = 0; row < read.RowCount(); ++row)
+                for (int col = 0; col < read.ColCount(); ++col)
+                    found |= read.text(col, row) == e.length;
+            EXPECT_TRUE(found);
+        } else {
+            bool found = false;
+            for (const auto& [ref, cell] : read_xlsx_cells(written))
+                found |= cell.type == 'n' && cell.value == e.length;
+            EXPECT_TRUE(found);
+        }
+    }
+    EXPECT_TRUE(dialogs_.all_answered());
+    EXPECT_EQ(dialogs_.records().size(), std::size(cases)) << dialogs_.texts().join("|").toStdString();
 }
 
 }  // namespace

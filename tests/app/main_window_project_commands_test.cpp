@@ -89,9 +89,35 @@ TEST_F(project_commands, import_of_a_file_that_is_not_a_project_says_error_and_k
     dialogs_.expect_open(QString::fromStdString(path));
     dialogs_.expect_message(mrOk);
     window().import_project();
-    EXPECT_EQ(dialogs_.records().at(1).text, "Error");
+    EXPECT_EQ(dialogs_.records().at(1).text.toStdString(), "Error: " + path + "\nNo root element \"data\"");
     EXPECT_EQ(dialogs_.records().at(1).message_kind, mtError);
     EXPECT_EQ(engine_.sheets_2d->count, 1);
+}
+
+TEST_F(project_commands, import_of_a_project_cut_in_half_names_the_file_and_the_reason_and_keeps_the_job)
+{
+    const QString whole = write_project("whole.xml", 1);
+    const std::string bytes = read_file_bytes(whole.toStdString());
+    const std::string path = folder_.file("half.xml");
+    std::ofstream(path, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+    give_results();
+    const int parts = engine_.parts.count();
+    const QString first_part = window().sgParts->text(app_settings.ui_settings.columns.parts.length.position,
+                                                      window().sgParts->FixedRows());
+    dialogs_.expect_open(QString::fromStdString(path));
+    dialogs_.expect_message(mrOk);
+    window().import_project();
+    ASSERT_EQ(dialogs_.records().size(), 2u);
+    const QStringList lines = dialogs_.records().at(1).text.split('\n');
+    ASSERT_EQ(lines.size(), 2) << dialogs_.records().at(1).text.toStdString();
+    EXPECT_EQ(lines[0].toStdString(), "Error: " + path);
+    // The parser's own words, with where it stopped.
+    EXPECT_TRUE(lines[1].contains(QRegularExpression(" at byte [0-9]+$"))) << lines[1].toStdString();
+    EXPECT_EQ(engine_.sheets_2d->count, 1);
+    EXPECT_EQ(engine_.parts.count(), parts);
+    EXPECT_EQ(window().sgParts->text(app_settings.ui_settings.columns.parts.length.position,
+                                     window().sgParts->FixedRows()),
+              first_part);
 }
 
 TEST_F(project_commands, import_asks_to_save_changed_parts_first_and_cancel_ends_it)

@@ -270,6 +270,7 @@ TEST_F(Program, TemporaryFallbackIsNeverStored)
     scoped_env no_documents("KERFWISE_DOCUMENTS", (folder.file("plain") + "/Documents").c_str());
     store_value("WorkingDir", folder.file("plain") + "/gone/");
     t_scripted_responder dialogs;
+    dialogs.expect_message(mrOk);
     script_first_run(dialogs, 10, mrYes);
     std::string used;
     in_loop = [&] {
@@ -281,6 +282,63 @@ TEST_F(Program, TemporaryFallbackIsNeverStored)
     EXPECT_EQ(used, temporary_folder + "Brindlemoor/Kerfwise 5/");
     EXPECT_TRUE(fs::is_regular_file(used + "stock2d.xml"));
     EXPECT_EQ(stored("WorkingDir"), folder.file("plain") + "/gone/");
+    // The person was told first, with both folders passed over.
+    ASSERT_FALSE(dialogs.records().empty());
+    const QString notice = dialogs.records()[0].text;
+    EXPECT_EQ(dialogs.records()[0].message_kind, mtWarning);
+    EXPECT_TRUE(notice.contains(QString::fromStdString(folder.file("plain") + "/gone/ cannot be written: ")))
+        << notice.toStdString();
+    EXPECT_TRUE(notice.contains(QString::fromStdString(temporary_folder + "Brindlemoor/Kerfwise 5/ instead")));
+    EXPECT_TRUE(notice.contains("does not survive a reboot"));
+}
+
+// Notes, at its first message, whether the run has written anything yet.
+class t_write_watching_responder : public t_scripted_responder {
+public:
+    explicit t_write_watching_responder(std::function<bool()> written) : written_(std::move(written)) {}
+
+    TModalResult message_dialog(const QString& text, TMsgDlgType kind, TMsgDlgButtons buttons) override
+    {
+        if (records().empty())
+            written_at_first_message = written_();
+        return t_scripted_responder::message_dialog(text, kind, buttons);
+    }
+
+    bool written_at_first_message = true;
+
+private:
+    std::function<bool()> written_;
+};
+
+TEST_F(Program, ReadOnlyWorkingFolderIsNamedBeforeAnythingIsWritten)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the superuser writes into read-only folders, so the folder would be used";
+    make_earlier_run();
+    const std::string before = scratch_folder::read(work("stock2d.xml"));
+    fs::permissions(work(), fs::perms::owner_read | fs::perms::owner_exec);
+    const std::string temporary_folder = folder.file("tmp") + "/kerfwise-" + std::to_string(getuid()) + "/";
+    t_write_watching_responder dialogs([&] { return fs::exists(temporary_folder + "Brindlemoor"); });
+    dialogs.expect_message(mrOk);
+    script_first_run(dialogs, 10, mrYes);
+    in_loop = [&] { dialogs.expect_message(mrNo); };
+    run();
+    fs::permissions(work(), fs::perms::owner_all);
+
+    ASSERT_FALSE(dialogs.records().empty());
+    EXPECT_FALSE(dialogs.written_at_first_message);
+    EXPECT_EQ(dialogs.records()[0].text.toStdString(),
+              "The working folder " + work() + " cannot be written: Permission denied.\n"
+              "This run of the program works in the temporary folder " + temporary_folder +
+              "Brindlemoor/Kerfwise 5/ instead, which does not survive a reboot. The files in the folder above "
+              "are not touched.");
+    // The person's files are as they were, and the folder is still theirs.
+    EXPECT_EQ(scratch_folder::read(work("stock2d.xml")), before);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(work()))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"stock2d.xml"});
+    EXPECT_EQ(stored("WorkingDir"), work());
 }
 
 TEST_F(Program, NoUsableFolderEndsTheProgram)
@@ -348,6 +406,40 @@ TEST_F(Program, ProjectOnTheCommandLine)
     };
     run({QString::fromStdString(project)});
 
+}
+
+TEST_F(Program, ProjectOnTheCommandLineThatCannotBeReadIsNamedAndTheJobStays)
+{
+    make_earlier_run();
+    const std::string project = folder.file("cut.kwf");
+    {
+        t_cutting_engine job;
+        make_quick(job);
+        add_part(job, "Birch", "600", "400", 2, "door");
+        add_stock(job, "Birch", "2800", "2070", 1);
+        t_project_sources sources;
+        sources.parts = &job.parts;
+        sources.stock = &job.stock;
+        ASSERT_TRUE(write_project_file(my_w_string(project.c_str()), sources));
+        const std::string bytes = scratch_folder::read(project);
+        scratch_folder::write(project, bytes.substr(0, bytes.size() / 2));
+    }
+    t_scripted_responder dialogs;
+    dialogs.expect_message(mrOk);
+    in_loop = [&] {
+        // The working folder's stock, not the file's.
+        ASSERT_EQ(cutting_engine->stock.count(), 1);
+        EXPECT_EQ(utf8(cutting_engine->stock.items[0].material), "Oak");
+        EXPECT_EQ(cutting_engine->parts.count(), 0);
+        EXPECT_EQ(extra_info.project_file_name, "");
+    };
+    run({QString::fromStdString(project)});
+    ASSERT_EQ(dialogs.records().size(), 1u);
+    EXPECT_EQ(dialogs.records()[0].message_kind, mtError);
+    const QStringList lines = dialogs.records()[0].text.split('\n');
+    ASSERT_EQ(lines.size(), 2) << dialogs.records()[0].text.toStdString();
+    EXPECT_EQ(lines[0].toStdString(), "Error: " + project);
+    EXPECT_TRUE(lines[1].contains(" at byte ")) << lines[1].toStdString();
 }
 
 TEST_F(Program, EveryFailedExitSaveIsReportedOnce)

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 
 #include "grids/grid_export.h"
+#include "grids/grid_table_readers.h"
+#include "ui/text_conversion.h"
 #include "ui/prof_grid.h"
 #include "scripted_responder.h"
 #include "translations/ui_language.h"
@@ -99,6 +101,40 @@ TEST_F(grid_export, text_file_puts_the_given_separator_between_all_cells)
     ASSERT_GE(lines.size(), 3);
     EXPECT_EQ(lines[2], "1,600,1,1,,plain\r");
     EXPECT_EQ(lines[3], "2,500,0,2,,\"say \"\"hi\"\"; bye\"\r") << "a semicolon needs no quotes now, a quote does";
+}
+
+TEST_F(grid_export, cells_with_outer_blanks_or_control_characters_import_back_unchanged)
+{
+    // Material names and labels as typed: the import trims unquoted fields,
+    // so these must reach it quoted.
+    const QString cells[] = {" Oak", "Oak ", "\tBirch", "Pine\t", " ", "a\x01", "\x7f" "b", "in side"};
+    const int rows = static_cast<int>(std::size(cells));
+    TProfGrid table;
+    table.setColCount(2);
+    table.setRowCount(rows + 1);
+    table.setFixedRows(1);
+    table.setFixedCols(0);
+    table.set_text(0, 0, "Label");
+    table.set_text(1, 0, "Length");
+    for (int i = 0; i < rows; ++i) {
+        table.set_text(0, i + 1, cells[i]);
+        table.set_text(1, i + 1, QString::number(100 + i));
+    }
+    for (const QChar separator : {u';', u','}) {
+        SCOPED_TRACE(separator.toLatin1());
+        const QString path = file("labels.csv");
+        ASSERT_TRUE(export_grid_to_text_file(table, path, separator));
+        TProfGrid read;
+        ASSERT_TRUE(import_text_file_to_grid(read, to_w_string(path), separator.toLatin1()));
+        // Row 0 and column 0 of the import grid are its own.
+        ASSERT_EQ(read.RowCount(), rows + 2);
+        for (int i = 0; i < rows; ++i) {
+            EXPECT_EQ(read.text(1, i + 2), cells[i]) << i;
+            EXPECT_EQ(read.text(2, i + 2), QString::number(100 + i));
+        }
+    }
+    // Plain cells keep their plain look.
+    EXPECT_TRUE(file_bytes(file("labels.csv")).contains("\r\nin side,107\r\n"));
 }
 
 TEST_F(grid_export, a_second_header_row_with_nothing_of_its_own_is_left_out)

@@ -11,6 +11,8 @@
 #include "grids/table_import.h"
 #include "ui/prof_grid_export_rows.h"
 #include "scripted_responder.h"
+#include "storage/delimited_text_table.h"
+#include "storage/list_separator.h"
 
 namespace {
 
@@ -209,6 +211,76 @@ TEST_F(TableImport, FilesThatCannotBeImportedChangeNothingAndShowNoWindow)
     EXPECT_EQ(parts.count(), 1);
     EXPECT_EQ(columns().import_parts_order, order);
     EXPECT_TRUE(dialogs.records().empty());
+}
+
+TEST_F(TableImport, TablesOverTheLimitsAreRefusedWithTheFileAndTheLimit)
+{
+    // 12 KB that a grid as wide as its widest row would turn into gigabytes.
+    std::string ragged(4000, ',');
+    ragged += "\n";
+    for (int i = 0; i < 4000; ++i)
+        ragged += "1\n";
+    // Narrow enough and short enough, but too many cells as a grid.
+    std::string wide_then_long(import_table_max_columns - 1, ';');
+    wide_then_long += "x\n";
+    for (std::size_t i = 0; i < import_table_max_cells / import_table_max_columns; ++i)
+        wide_then_long += "1\n";
+    std::string long_table;
+    for (std::size_t i = 0; i <= import_table_max_rows; ++i)
+        long_table += "1\n";
+    struct over_case {
+        const char* name;
+        std::string bytes;
+        std::string limit;
+    };
+    const over_case cases[] = {
+        {"ragged.csv", ragged, "The import takes at most 1000 columns in a row."},
+        {"wide.csv", wide_then_long,
+         "The import takes at most 500000 cells, counting every row as wide as the widest."},
+        {"long.csv", long_table, "The import takes at most 100000 rows."},
+    };
+    for (const over_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder_.file(c.name);
+        // The file is read with the user's list separator; these have only
+        // one kind of separator, so make it that one.
+        std::string bytes = c.bytes;
+        for (char& ch : bytes)
+            if (ch == ',' || ch == ';')
+                ch = user_list_separator();
+        write_file(path, bytes);
+        t_scripted_responder dialogs;  // no mapping window may open
+        dialogs.expect_message(mrOk);
+        t_parts_fractional_or_true_shape_array parts = one_part();
+        EXPECT_FALSE(import_parts_from_table_file(parts, w(path), false));
+        ASSERT_EQ(dialogs.records().size(), 1u);
+        EXPECT_EQ(dialogs.records()[0].text.toStdString(), "Error: " + path + "\n" + c.limit);
+        EXPECT_EQ(dialogs.records()[0].message_kind, mtError);
+        ASSERT_EQ(parts.count(), 1);
+        EXPECT_TRUE(parts[0].label.equals_utf8("before"));
+        // Nothing of the table reached the window's grid.
+        EXPECT_LE(import_data_window().pgData.RowCount(), 5);
+    }
+}
+
+TEST_F(TableImport, ARealSizedPartsTableStillImports)
+{
+    const char separator = user_list_separator();
+    std::string table = std::string("Length") + separator + "Width" + separator + "Quantity" + separator +
+                        "Material" + separator + "Label" + separator + "Customer\n";
+    for (int i = 0; i < 2000; ++i)
+        table += std::to_string(300 + i % 900) + separator + std::to_string(200 + i % 500) + separator +
+                 std::to_string(1 + i % 4) + separator + "Birch 18" + separator + "part " + std::to_string(i) +
+                 separator + "Smith\n";
+    write_file(folder_.file("parts.csv"), table);
+    t_scripted_responder dialogs;
+    dialogs.expect_modal(mrOk, choose({"Length", "Width", "Quantity", "Material", "Label", "Customer"}));
+    t_parts_fractional_or_true_shape_array parts = one_part();
+    ASSERT_TRUE(import_parts_from_table_file(parts, w(folder_.file("parts.csv")), false));
+    ASSERT_EQ(parts.count(), 2000);
+    EXPECT_EQ(parts[1999].length, number(300 + 1999 % 900));
+    EXPECT_TRUE(parts[1999].label.equals_utf8("part 1999"));
+    EXPECT_EQ(dialogs.records().size(), 1u);
 }
 
 TEST_F(TableImport, WorkbooksShowTheSpreadsheetBox)

@@ -165,9 +165,10 @@ bool t_scripted_responder::run_file_dialog(t_file_dialog& dialog)
     const answer* given = next(record.what, record);
     if (!given || !given->ok)
         return false;
-    dialog.FileName = with_default_extension(given->value, dialog.DefaultExt);
     if (given->filter_index > 0)
         dialog.FilterIndex = given->filter_index;
+    dialog.FileName = with_default_extension(
+        given->value, default_extension_for_filter(dialog.Filter, dialog.FilterIndex, dialog.DefaultExt));
     return true;
 }
 

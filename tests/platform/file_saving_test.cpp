@@ -38,6 +38,22 @@ TEST(CanWriteToFolder, RefusesBlankMissingAndReadOnlyFolders)
     fs::permissions(folder.file("locked"), fs::perms::owner_all);
 }
 
+TEST(CanWriteToFolder, RefusalGivesTheSystemsReason)
+{
+    scratch_folder folder;
+    EXPECT_EQ(folder_write_refusal(folder.path().string() + "/"), "");
+    EXPECT_EQ(folder_write_refusal(folder.file("missing/")), "No such file or directory");
+    scratch_folder::write(folder.file("plain"), "x");
+    EXPECT_EQ(folder_write_refusal(folder.file("plain") + "/"), "Not a directory");
+    EXPECT_FALSE(folder_write_refusal(" ").empty());
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "the superuser writes into read-only folders";
+    fs::create_directory(folder.file("locked"));
+    fs::permissions(folder.file("locked"), fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_EQ(folder_write_refusal(folder.file("locked") + "/"), "Permission denied");
+    fs::permissions(folder.file("locked"), fs::perms::owner_all);
+}
+
 TEST(AtomicFile, SavingOverAFileKeepsItsPermissions)
 {
     scratch_folder folder;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,45 @@ TEST(DelimitedText, ReadsLinesFarLongerThanAnyBuffer)
     ASSERT_EQ(table.size(), 2u);
     EXPECT_EQ(table[0].size(), 4001u);
     EXPECT_EQ(utf8_from_utf16(table[0].back()), "end");
+}
+
+TEST(DelimitedText, LimitsRefuseTheTableAtTheFirstLineOverThem)
+{
+    const t_table_limits limits{3, 4, 8};
+    struct limit_case {
+        const char* what;
+        std::string bytes;
+        t_table_limit exceeded;
+    };
+    const limit_case cases[] = {
+        {"at every limit", "a,b,c,d\nx,y\n", t_table_limit::none},
+        {"three rows and blank lines", "a\n\n,,\nb\nc\n", t_table_limit::none},
+        {"a fourth row", "a\nb\nc\nd\n", t_table_limit::rows},
+        {"five fields", "a,b,c,d,e\n", t_table_limit::columns},
+        {"five fields on a blank line", ",,,,\na\n", t_table_limit::columns},
+        // Two rows as wide as the widest: 2 x 4 fit, 3 x 4 do not.
+        {"a wide row, then narrow ones", "a,b,c,d\nx\ny\n", t_table_limit::cells},
+        {"narrow rows, then a wide one", "x\ny\na,b,c,d\n", t_table_limit::cells},
+    };
+    for (const limit_case& c : cases) {
+        t_table_limit exceeded = t_table_limit::rows;
+        const t_text_table table = parse_delimited_text(c.bytes, ',', limits, exceeded);
+        EXPECT_EQ(exceeded, c.exceeded) << c.what;
+        EXPECT_EQ(table.empty(), c.exceeded != t_table_limit::none) << c.what;
+    }
+
+    scratch_folder folder;
+    std::ofstream(folder.file("wide.csv"), std::ios::binary) << "a,b,c,d,e\n";
+    t_text_table table{{u"kept"}};
+    t_table_limit exceeded = t_table_limit::none;
+    EXPECT_FALSE(read_delimited_text_file(folder.file("wide.csv"), ',', table, limits, exceeded));
+    EXPECT_EQ(exceeded, t_table_limit::columns);
+    EXPECT_EQ(shown(table), "kept");
+    EXPECT_EQ(table_limit_text(exceeded, limits), "The import takes at most 4 columns in a row.");
+    EXPECT_EQ(table_limit_text(t_table_limit::rows, limits), "The import takes at most 3 rows.");
+    EXPECT_EQ(table_limit_text(t_table_limit::cells, limits),
+              "The import takes at most 8 cells, counting every row as wide as the widest.");
+    EXPECT_EQ(table_limit_text(t_table_limit::none, limits), "");
 }
 
 TEST(DelimitedText, FileThatCannotBeOpenedLeavesTheTable)

@@ -3,8 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <atomic>
+#include <cerrno>
 #include <functional>
 #include <ostream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "../case_names.h"
 #include "loopback_http_server.h"
@@ -134,6 +145,110 @@ TEST(HttpGet, StalledAnswerEndsAtTheTimeOut)
         http_get_first_bytes(QUrl(server.address() + "kwf5_version.txt"), options_with_timeout(300));
     EXPECT_EQ(result.failure, t_http_get_failure::cannot_connect);
     EXPECT_TRUE(result.bytes.isEmpty());
+}
+
+// A server on 127.0.0.1 in a thread of its own that starts an answer and
+// then sends header lines for as long as anyone reads them, as fast as
+// they are read: it never waits for the code under test.
+class t_endless_header_server {
+public:
+    t_endless_header_server()
+    {
+        listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+            ::listen(listener_, 4) != 0 ||
+            ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            throw std::runtime_error("the loopback server cannot listen");
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this] { serve(); });
+    }
+
+    ~t_endless_header_server()
+    {
+        stop_ = true;
+        thread_.join();
+        ::close(listener_);
+    }
+
+    t_endless_header_server(const t_endless_header_server&) = delete;
+    t_endless_header_server& operator=(const t_endless_header_server&) = delete;
+
+    QString address() const { return QStringLiteral("http://127.0.0.1:%1/").arg(port_); }
+    long lines_sent() const { return lines_sent_; }
+
+private:
+    // Waits for the descriptor in short steps, so that stop_ is seen soon.
+    bool ready(int fd, short events) const
+    {
+        pollfd wanted{fd, events, 0};
+        while (!stop_) {
+            const int n = ::poll(&wanted, 1, 20);
+            if (n > 0)
+                return (wanted.revents & events) != 0;
+            if (n < 0 && errno != EINTR)
+                return false;
+        }
+        return false;
+    }
+
+    bool send_all(int fd, const std::string& bytes)
+    {
+        std::size_t sent = 0;
+        while (sent < bytes.size()) {
+            if (!ready(fd, POLLOUT))
+                return false;
+            const ssize_t n = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (n < 0 && errno != EAGAIN && errno != EINTR)
+                return false;
+            if (n > 0)
+                sent += static_cast<std::size_t>(n);
+        }
+        return true;
+    }
+
+    void serve()
+    {
+        while (ready(listener_, POLLIN)) {
+            const int client = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+            if (client < 0)
+                continue;
+            bool open = send_all(client, "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n");
+            for (long i = 0; open; ++i) {
+                open = send_all(client, "X-Filler-" + std::to_string(i) + ": " + std::string(60, 'a') + "\r\n");
+                lines_sent_ += open ? 1 : 0;
+            }
+            ::close(client);
+        }
+    }
+
+    int listener_ = -1;
+    quint16 port_ = 0;
+    std::atomic<bool> stop_{false};
+    std::atomic<long> lines_sent_{0};
+    std::thread thread_;
+};
+
+TEST(HttpGet, EndlessHeaderLinesEndAtTheTimeOut)
+{
+    t_no_proxy_for_loopback no_proxy;
+    t_endless_header_server server;
+    constexpr int timeout_ms = 1000;
+    QElapsedTimer clock;
+    clock.start();
+    const t_http_get_result result =
+        http_get_first_bytes(QUrl(server.address() + "kwf5_version.txt"), options_with_timeout(timeout_ms));
+    const qint64 elapsed = clock.elapsed();
+    EXPECT_EQ(result.failure, t_http_get_failure::cannot_connect);
+    EXPECT_TRUE(result.bytes.isEmpty());
+    // The headers did flow all along: it was the time-out that ended it.
+    EXPECT_GT(server.lines_sent(), 100);
+    // The whole request, headers included, ends at the time-out, with room
+    // for a loaded machine but not for a second wait after it.
+    EXPECT_LT(elapsed, timeout_ms + 2500);
 }
 
 TEST(HttpGet, AddressesThatAreNotWebAddressesCannotConnect)

@@ -84,7 +84,8 @@ TEST(FileDialogs, SaveDialogShowsItsSettingsAndTakesTheChoice)
     save.DefaultExt = "bmp";
     save.OverwritePrompt = true;
     ASSERT_TRUE(save.Execute());
-    EXPECT_EQ(save.FileName, "/work/results/sheet.bmp");
+    // The name typed without an extension gets that of the type chosen.
+    EXPECT_EQ(save.FileName, "/work/results/sheet.png");
     EXPECT_EQ(save.FilterIndex, 3);
 
     const t_dialog_record& shown = dialogs.records().at(0);
@@ -129,6 +130,31 @@ TEST(FileDialogs, DefaultExtensionOnlyForNamesWithout)
     EXPECT_EQ(with_default_extension("/a/b.csv", "xml"), "/a/b.csv");
     EXPECT_EQ(with_default_extension("/a.d/b", "xml"), "/a.d/b.xml");
     EXPECT_EQ(with_default_extension("/a/b", ""), "/a/b");
+}
+
+TEST(FileDialogs, DefaultExtensionFollowsTheChosenFileType)
+{
+    const QString tables = "Excel (*.xlsx;*.xls)|*.xlsx;*.xls|CSV|*.csv";
+    struct row {
+        QString filter;
+        int index;
+        QString default_ext;
+        QString expected;
+    };
+    const row rows[] = {
+        {tables, 1, "xml", "xlsx"},
+        {tables, 2, "xlsx", "csv"},
+        // No specific extension, an index out of range, or no default
+        // extension at all.
+        {"All|*.*|Some|*.a?", 1, "txt", "txt"},
+        {"All|*.*|Some|*.a?", 2, "txt", "txt"},
+        {tables, 3, "xlsx", "xlsx"},
+        {tables, 0, "xlsx", "xlsx"},
+        {tables, 2, "", ""},
+    };
+    for (const row& r : rows)
+        EXPECT_EQ(default_extension_for_filter(r.filter, r.index, r.default_ext), r.expected)
+            << r.filter.toStdString() << " " << r.index;
 }
 
 TEST(ScriptedResponder, FolderChooserAndOpenedPages)

@@ -50,14 +50,24 @@ void Tf_per_side_dialog::lay_out(const std::array<QWidget*, t_per_side_values::s
     grid->addWidget(lLength, 0, 1, Qt::AlignHCenter | Qt::AlignBottom);
     grid->addWidget(sides[0], 1, 1, Qt::AlignHCenter);
 
+    // Sides 2 and 4 face each other across the rectangle: side 4 keeps a
+    // gap as high as the width label above side 2.
+    constexpr int label_gap = 2;
     auto* left = new QVBoxLayout();
+    left->setSpacing(label_gap);
     left->addStretch(1);
     left->addWidget(lWidth, 0, Qt::AlignHCenter);
     left->addWidget(sides[1]);
     left->addStretch(1);
     grid->addLayout(left, 2, 0);
     grid->addWidget(shp_piece, 2, 1, Qt::AlignCenter);
-    grid->addWidget(sides[3], 2, 2, Qt::AlignVCenter);
+    auto* right = new QVBoxLayout();
+    right->addStretch(1);
+    right->setSpacing(0);
+    right->addSpacing(lWidth->sizeHint().height() + label_gap);
+    right->addWidget(sides[3]);
+    right->addStretch(1);
+    grid->addLayout(right, 2, 2);
 
     grid->addWidget(sides[2], 3, 1, Qt::AlignHCenter);
     grid->addWidget(cbSameForAll, 4, 0, 1, 3);

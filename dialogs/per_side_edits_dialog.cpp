@@ -51,8 +51,10 @@ void Tf_per_side_edits_dialog::bbOkClick()
     const t_refused_side refused = first_refused_side(values_.sides());
     if (refused.side == t_per_side_values::no_side)
         return;
-    MessageDlg(qstring_from_utf8(side_value_fault_message(refused.fault)), mtError, mbOK);
+    // Refused before the message box runs its own event loop, in which the
+    // window would otherwise already close with the OK it was given.
     close_allowed = 0;
+    MessageDlg(qstring_from_utf8(side_value_fault_message(refused.fault)), mtError, mbOK);
     side_control(refused.side)->setFocus();
 }
 

@@ -319,6 +319,34 @@ TEST_F(per_side_dialogs, after_a_failed_ok_only_cancel_closes_the_dialog)
     EXPECT_TRUE(dialog.edit(values));
 }
 
+// A message box runs its own event loop, as the real one does.
+class t_responder_with_events : public t_scripted_responder {
+public:
+    TModalResult message_dialog(const QString& text, TMsgDlgType kind, TMsgDlgButtons buttons) override
+    {
+        QCoreApplication::processEvents();
+        return t_scripted_responder::message_dialog(text, kind, buttons);
+    }
+};
+
+TEST_F(per_side_dialogs, the_error_box_of_a_refused_ok_does_not_let_the_dialog_close_behind_it)
+{
+    t_responder_with_events responder;
+    TfSetTrimEdge dialog;
+    t_trim_dialog_values values{"2800", "2070", "0", "0", "0", "0", false};
+    responder.expect_modal(mrNone, [&responder](TForm& form) {
+        auto& d = static_cast<TfSetTrimEdge&>(form);
+        d.eEdge2->setText("-3");
+        responder.expect_message(mrOk);
+        d.bbOk->click();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(d.ModalResult(), mrNone);
+        d.bbCancel->click();
+    });
+    EXPECT_FALSE(dialog.edit(values));
+    EXPECT_EQ(values.left, "0");
+}
+
 TEST_F(per_side_dialogs, a_trim_with_a_decimal_comma_is_refused_and_decimals_and_fractions_return_as_typed)
 {
     TfSetTrimEdge dialog;

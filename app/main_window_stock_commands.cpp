@@ -9,6 +9,7 @@
 #include "app/main_window_controls.h"
 #include "app/main_window_grid_output.h"
 #include "dialogs/inventory_history_window.h"
+#include "dialogs/set_trim_edge_dialog.h"
 #include "dialogs/waste_history_window.h"
 #include "engine/cutting_engine.h"
 #include "grids/grids.h"
@@ -26,9 +27,9 @@
 
 namespace {
 
-// The main window as the stock commands see it. The stock labels window,
-// the optimal-size window and the trim dialog are not there yet: they
-// answer as a cancelled window would.
+// The main window as the stock commands see it. The stock labels window
+// and the optimal-size window are not there yet: they answer as a
+// cancelled window would.
 class t_main_window_stock_host : public t_window_grid_output<t_stock_commands_host> {
 public:
     explicit t_main_window_stock_host(Tf_main_window& window) : w_(window) {}
@@ -76,7 +77,7 @@ public:
     {
         return false;
     }
-    bool edit_trims(t_trim_dialog_values&) override { return false; }
+    bool edit_trims(t_trim_dialog_values& values) override { return fSetTrimEdge && fSetTrimEdge->edit(values); }
 
     TProfGrid& backup_list() override { return backups().sgInventoryHistory; }
     TModalResult show_stock_backups(const my_w_string& working_dir) override

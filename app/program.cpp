@@ -11,6 +11,7 @@
 #include "app/lang_choose_window.h"
 #include "app/main_window.h"
 #include "app/optimization_progress_window.h"
+#include "app/program_parts_windows.h"
 #include "app/product_identity.h"
 #include "app/project_about_window.h"
 #include "app/project_import_export_options_window.h"
@@ -18,6 +19,9 @@
 #include "app/working_folder_choice.h"
 #include "arrange/manual_arrange_instance.h"
 #include "dialogs/interface_settings_window.h"
+#include "dialogs/set_edge_band_dialog.h"
+#include "dialogs/set_grinding_dialog.h"
+#include "dialogs/set_trim_edge_dialog.h"
 #include "dialogs/technical_settings_windows.h"
 #include "grids/import_data_window_fake.h"
 #include "engine/catalogue_additions.h"
@@ -64,6 +68,9 @@ private:
     QWidget* window_;
 };
 
+// The edge-band and grinding dialogs as the parts grid reaches them.
+t_program_parts_windows program_parts_windows;
+
 // The objects and windows of one run, deleted in the reverse order of
 // their making however the run ends.
 class t_run_objects {
@@ -109,6 +116,10 @@ public:
         f_technical_settings_1D_window = new Tf_technical_settings_1D_window(f_main_window);
         f_technical_settings_2D_window = new Tf_technical_settings_2D_window(f_main_window);
         f_technical_settings_general_window = new Tf_technical_settings_general_window(f_main_window);
+        fSetEdgeBand = new TfSetEdgeBand(f_main_window);
+        fSetGrinding = new TfSetGrinding(f_main_window);
+        fSetTrimEdge = new TfSetTrimEdge(f_main_window);
+        set_parts_neighbour_windows(&program_parts_windows);
         f_choose_lang_window = new Tf_choose_lang_window(f_main_window);
         f_about_window = new Tf_about_window(f_main_window);
         f_project_import_export_options_window = new Tf_project_import_export_options_window(f_main_window);
@@ -130,12 +141,16 @@ private:
 
     static void delete_windows()
     {
+        set_parts_neighbour_windows(nullptr);
         drop(f_optimization_progress_window);
         drop(f_project_about_window);
         drop(f_PictureEditorDlg);
         drop(f_project_import_export_options_window);
         drop(f_about_window);
         drop(f_choose_lang_window);
+        drop(fSetTrimEdge);
+        drop(fSetGrinding);
+        drop(fSetEdgeBand);
         drop(f_technical_settings_general_window);
         drop(f_technical_settings_2D_window);
         drop(f_technical_settings_1D_window);

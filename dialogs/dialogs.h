@@ -2,8 +2,8 @@
 // Catalogue editors, stock tools and settings dialogs: so far the Accept
 // button's states, the waste histories of accepted solutions, the linear,
 // general and interface settings windows, the rectangular technical
-// settings as a holder of the parameters it is shown, and the doors of the
-// catalogue editors.
+// settings as a holder of the parameters it is shown, the doors of the
+// catalogue editors, and the per-side dialogs of the parts and stock grids.
 
 #include "dialogs/accept_button.h"
 #include "dialogs/catalogue_editors.h"
@@ -12,4 +12,7 @@
 #include "dialogs/interface_settings_window.h"
 #include "dialogs/shown_choice.h"
 #include "dialogs/size_text_check.h"
+#include "dialogs/set_edge_band_dialog.h"
+#include "dialogs/set_grinding_dialog.h"
+#include "dialogs/set_trim_edge_dialog.h"
 #include "dialogs/technical_settings_windows.h"

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QShowEvent>
+#include <QTimer>
 
 #include "ui/dialog_responder.h"
 
@@ -36,13 +37,22 @@ void TForm::setModalResult(TModalResult result)
     // handler that runs after the one that set the result can still take it
     // back.
     end_pending_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            end_pending_ = false;
-            try_end_modal();
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] { end_when_no_box_above(); }, Qt::QueuedConnection);
+}
+
+void TForm::end_when_no_box_above()
+{
+    // A handler that shows a message box runs that box's event loop, which
+    // would otherwise end this window behind the box before the handler has
+    // had its say (an OK check refuses only after its message). So the
+    // window waits until nothing modal stands above it.
+    QWidget* above = QApplication::activeModalWidget();
+    if (above && above != this && modal_running_) {
+        QTimer::singleShot(20, this, [this] { end_when_no_box_above(); });
+        return;
+    }
+    end_pending_ = false;
+    try_end_modal();
 }
 
 void TForm::try_end_modal()

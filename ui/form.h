@@ -89,6 +89,8 @@ private:
     void try_end_modal();
     // The close query and the close handler; false when the window stays.
     bool run_close_steps(TCloseAction& action);
+    // Ends the modal loop once no other modal window stands above this one.
+    void end_when_no_box_above();
     void follow_focus(QWidget* old_focus, QWidget* new_focus);
 
     TModalResult modal_result_ = mrNone;

@@ -162,6 +162,31 @@ TEST(Form, ClickHandlerCanTakeTheResultBack)
     EXPECT_EQ(window.close_queries, 1);
 }
 
+// An OK check shows its message in a box with an event loop of its own and
+// refuses only after the box is gone: the window must still be there then.
+TEST(Form, ResultTakenBackAfterAMessageBoxKeepsTheWindowOpen)
+{
+    Tf_probe_window window;
+    bool first = true;
+    bool open_after_box = false;
+    QObject::connect(window.bb_ok, &QAbstractButton::clicked, &window, [&] {
+        if (!first)
+            return;
+        first = false;
+        QDialog box(&window);
+        box.setModal(true);
+        QTimer::singleShot(60, &box, [&box] { box.accept(); });
+        box.exec();
+        open_after_box = window.isVisible();
+        window.setModalResult(mrNone);
+        QTimer::singleShot(5, window.bb_custom, [&window] { window.bb_custom->click(); });
+    });
+    click_later({window.bb_ok});
+    EXPECT_EQ(window.run_modal_loop(), TModalResult(100));
+    EXPECT_TRUE(open_after_box);
+    EXPECT_EQ(window.close_queries, 1);
+}
+
 TEST(Form, ShowHandlerRunsAtEveryShowing)
 {
     Tf_probe_window window;

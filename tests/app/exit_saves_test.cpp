@@ -148,3 +148,22 @@ TEST_F(ExitSaves, AStockFileWithAShapeCutShortIsNamedAndKeptByteForByte)
     EXPECT_TRUE(data_files_with_unreadable_shapes().empty());
     EXPECT_EQ(fresh.stock.count(), 2);
 }
+
+TEST_F(ExitSaves, AReadOnlyStockFileIsLeftAsItIsAndNamed)
+{
+    const std::string before = "<?xml version=\"1.0\"?><data><stock><row><length>9</length></row></stock></data>";
+    scratch_folder::write(work("stock2d.xml"), before);
+    fs::permissions(work("stock2d.xml"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    ASSERT_TRUE(load_data_files(engine));
+    engine.stock.items.clear();
+
+    // The mark decides, whoever runs the program, the superuser included.
+    const std::vector<my_w_string> failed = run_exit_saves(engine, true);
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(exit_save_failure_message(failed).to_utf8().str(), "Cannot save the file: " + work("stock2d.xml"));
+    EXPECT_EQ(scratch_folder::read(work("stock2d.xml")), before);
+    EXPECT_EQ(fs::status(work("stock2d.xml")).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_TRUE(fs::is_regular_file(work("interface.xml"))) << "the other files are still written";
+    fs::permissions(work("stock2d.xml"), fs::perms::owner_write, fs::perm_options::add);
+}

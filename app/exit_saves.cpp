@@ -1,5 +1,7 @@
 #include "app/exit_saves.h"
 
+#include <algorithm>
+
 #include "engine/cutting_engine.h"
 #include "storage/app_settings.h"
 #include "storage/data_files.h"
@@ -72,11 +74,18 @@ my_w_string exit_save_failure_message(const std::vector<my_w_string>& failed)
     return text_with_paths(words.concat_utf8(":"), failed);
 }
 
-my_w_string load_failure_message(const std::vector<my_w_string>& failed)
+my_w_string load_failure_message(const std::vector<my_w_string>& failed,
+                                 const std::vector<my_w_string>& unreadable_shapes)
 {
     if (failed.empty())
         return my_w_string();
     my_w_string words;
     ui_text_to_unicode(ui_texts.error_loading_file, words);
-    return text_with_paths(words, failed);
+    std::vector<my_w_string> lines;
+    for (const my_w_string& path : failed) {
+        const bool shape = std::find(unreadable_shapes.begin(), unreadable_shapes.end(), path) !=
+                           unreadable_shapes.end();
+        lines.push_back(shape ? path.concat_utf8(": ").concat_utf8(shape_not_read_text) : path);
+    }
+    return text_with_paths(words, lines);
 }

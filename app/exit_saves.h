@@ -27,5 +27,8 @@ std::vector<my_w_string> run_exit_saves(t_cutting_engine& engine, bool store_wor
 my_w_string exit_save_failure_message(const std::vector<my_w_string>& failed);
 
 // The report of the data files that existed but did not load: the text
-// "Error loading file." and one path a line. Empty when every file loaded.
-my_w_string load_failure_message(const std::vector<my_w_string>& failed);
+// "Error loading file." and one path a line, a path also in
+// unreadable_shapes followed by ": A shape could not be read.". Empty when
+// every file loaded.
+my_w_string load_failure_message(const std::vector<my_w_string>& failed,
+                                 const std::vector<my_w_string>& unreadable_shapes = {});

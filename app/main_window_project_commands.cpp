@@ -21,6 +21,7 @@
 #include "ui/prof_grid.h"
 #include "ui/ui_text.h"
 #include "storage/app_settings.h"
+#include "storage/data_files.h"
 #include "storage/date_time.h"
 #include "storage/extra_info.h"
 #include "storage/materials_types.h"
@@ -131,12 +132,18 @@ void Tf_main_window::import_project()
     const int material_types_before = materials_types.count();
     const int edge_bands_before = engine.edge_bands.count();
     bool opened = false;
+    bool shape_damaged = false;
     {
         t_busy_cursor busy;
-        opened = open_project_file(path);
+        opened = open_project_file(path, &shape_damaged);
     }
     if (!opened) {
-        show_error(unreadable_project_message(path));
+        if (shape_damaged)
+            show_error(ui_text(ui_texts.error) + ": " + to_qstring(path) + "
+" +
+                       QString::fromUtf8(shape_not_read_text));
+        else
+            show_error(unreadable_project_message(path));
         return;
     }
     remember_opened_project(path);

@@ -263,7 +263,8 @@ int run_program(TApplication& application, const QStringList& arguments)
 
         // Files that did not load are named once; their originals are
         // copied aside before the exit saves write over them.
-        const my_w_string unreadable = load_failure_message(data_files_that_failed_to_load());
+        const my_w_string unreadable =
+            load_failure_message(data_files_that_failed_to_load(), data_files_with_unreadable_shapes());
         if (!unreadable.is_empty())
             MessageDlg(to_qstring(unreadable), mtWarning, mbOK);
 

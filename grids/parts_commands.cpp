@@ -14,6 +14,7 @@
 #include "ui/dialog_responder.h"
 #include "ui/text_conversion.h"
 #include "ui/ui_text.h"
+#include "storage/data_files.h"
 #include "storage/date_time.h"
 #include "storage/parts_list_file.h"
 
@@ -116,9 +117,13 @@ bool read_parts_file(const QString& path, t_parts_fractional_or_true_shape_array
                      t_extra_components_of_parts_array& extras)
 {
     t_busy_cursor busy;
-    if (load_parts_file(to_w_string(path), parts, extras))
+    bool shape_damaged = false;
+    if (load_parts_file(to_w_string(path), parts, extras, &shape_damaged))
         return true;
-    MessageDlg(ui_text(ui_texts.error) + ": " + path, mtError, mbOK);
+    QString text = ui_text(ui_texts.error) + ": " + path;
+    if (shape_damaged)
+        text += "\n" + QString::fromUtf8(shape_not_read_text);
+    MessageDlg(text, mtError, mbOK);
     return false;
 }
 

@@ -1,11 +1,14 @@
 #include "grids/stock_backups.h"
 
 #include <QFileInfo>
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <system_error>
+#include <utility>
 
 #include "grids/stock_commands_host.h"
 #include "grids/stock_grid_operations.h"
@@ -51,7 +54,8 @@ bool read_bytes(const fs::path& path, std::string& bytes)
 
 std::vector<t_stock_backup_entry> list_stock_backups(const my_w_string& folder)
 {
-    std::vector<t_stock_backup_entry> entries;
+    // The stamp's six numbers, year first, beside each entry.
+    std::vector<std::pair<std::array<int, 6>, t_stock_backup_entry>> found;
     std::error_code error;
     for (fs::directory_iterator it(fs::path(folder.to_utf8().str()), error), end; !error && it != end;
          it.increment(error)) {
@@ -70,8 +74,17 @@ std::vector<t_stock_backup_entry> list_stock_backups(const my_w_string& folder)
         entry.original_name = to_qstring(base) + extension;
         entry.time = QStringLiteral("%1/%2/%3;%4:%5:%6").arg(y).arg(mo).arg(d).arg(h).arg(mi).arg(s);
         entry.file_name = name;
-        entries.push_back(entry);
+        found.emplace_back(std::array<int, 6>{y, mo, d, h, mi, s}, entry);
     }
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+        if (a.first != b.first)
+            return a.first < b.first;
+        return a.second.file_name < b.second.file_name;
+    });
+    std::vector<t_stock_backup_entry> entries;
+    entries.reserve(found.size());
+    for (auto& stamped : found)
+        entries.push_back(std::move(stamped.second));
     return entries;
 }
 
@@ -114,8 +127,12 @@ bool restore_stock_backup(t_stock_commands_host& host, const my_w_string& workin
 {
     const my_w_string backup = backup_folder(working_dir).concat(to_w_string(file_name));
     t_stock_fractional_or_true_shape_array restored;
-    if (!import_stock_from_file(restored, backup, host.grain_option())) {
-        MessageDlg(ui_text(ui_texts.error) + ": " + to_qstring(backup), mtError, mbOK);
+    bool shape_damaged = false;
+    if (!import_stock_from_file(restored, backup, host.grain_option(), &shape_damaged)) {
+        QString text = ui_text(ui_texts.error) + ": " + to_qstring(backup);
+        if (shape_damaged)
+            text += "\n" + QString::fromUtf8(shape_not_read_text);
+        MessageDlg(text, mtError, mbOK);
         return false;
     }
     // Only the stock file itself is put back; a copy of any other file is

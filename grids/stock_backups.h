@@ -30,8 +30,10 @@ struct t_stock_backup_entry {
 };
 
 // The copies in folder (ending with "/") whose extension is one of the
-// program's stock formats and whose name carries a stamp, in the folder's
-// listing order. A missing folder lists nothing.
+// program's stock formats and whose name carries a stamp, oldest first: by
+// the stamp's numbers, then by file name. The stamps are written without
+// leading zeros, so the names alone would put 10 o'clock before 9. A
+// missing folder lists nothing.
 std::vector<t_stock_backup_entry> list_stock_backups(const my_w_string& folder);
 
 // Below its one header row (whose texts stay), one row per entry (the

@@ -107,14 +107,16 @@ bool import_parts_from_table_file(t_parts_fractional_or_true_shape_array& parts,
 }
 
 bool import_stock_from_file(t_stock_fractional_or_true_shape_array& stock, const my_w_string& path,
-                            bool grain_option)
+                            bool grain_option, bool* shape_damaged)
 {
+    if (shape_damaged)
+        *shape_damaged = false;
     std::error_code error;
     if (!std::filesystem::is_regular_file(std::filesystem::path(path.to_utf8().c_str()), error))
         return false;
     const QString extension = upper_extension(to_qstring(path));
     if (extension == ".XML")
-        return stock.load_file(path) != 0;
+        return stock.load_file(path, shape_damaged) != 0;
     t_columns_settings& columns = app_settings.ui_settings.columns;
     return import_table(stock, path, extension, t_import_kind::stock, grain_option, columns.import_stock_order,
                         columns.import_stock_mapping, import_grid_to_stock);

@@ -27,6 +27,8 @@ bool import_parts_from_table_file(t_parts_fractional_or_true_shape_array& parts,
                                   bool grain_option);
 
 // Also reads the program's own stock files (".xml") straight into the list,
-// without the window. A path that names no file returns false at once.
+// without the window. A path that names no file returns false at once. A
+// stock file with a shape that cannot be read whole returns false with
+// shape_damaged, when given, set.
 bool import_stock_from_file(t_stock_fractional_or_true_shape_array& stock, const my_w_string& path,
-                            bool grain_option);
+                            bool grain_option, bool* shape_damaged = nullptr);

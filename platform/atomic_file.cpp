@@ -62,16 +62,26 @@ std::string file_behind_links(const std::string& path)
 
 }  // namespace
 
+bool file_mode_allows_replacing(unsigned mode)
+{
+    return S_ISREG(mode) && (mode & S_IWUSR) != 0;
+}
+
 bool write_file_atomically(const std::string& given_path, const std::string& bytes)
 {
     const std::string path = file_behind_links(given_path);
+    // The rename needs only the folder's permission; the file's own is
+    // checked here, as writing into it in place would.
+    struct stat old_file{};
+    const bool replacing = ::stat(path.c_str(), &old_file) == 0;
+    if (replacing && (!file_mode_allows_replacing(old_file.st_mode) || ::access(path.c_str(), W_OK) != 0))
+        return false;
     std::string temporary;
     int fd = create_temporary_beside(path, temporary);
     if (fd < 0)
         return false;
     // A file saved over keeps its permissions (and owner, where allowed).
-    struct stat old_file{};
-    if (::stat(path.c_str(), &old_file) == 0) {
+    if (replacing) {
         ::fchmod(fd, old_file.st_mode & 07777);
         if (::fchown(fd, old_file.st_uid, old_file.st_gid) != 0) {
             // Only the owner's group or root may give the file away; the

@@ -7,4 +7,12 @@
 // one. A failed write leaves the old file as it was and no temporary behind.
 // The new file keeps the old one's permissions; a path that is a symbolic
 // link saves over the link's target and leaves the link in place.
+// An existing file that this process may not write, or whose owner took its
+// write permission away, is not replaced: the save fails and the file stays.
 bool write_file_atomically(const std::string& path, const std::string& bytes);
+
+// Whether a save may replace an existing file of this mode (a stat
+// st_mode): only a plain file that its owner may write. The mode decides
+// for every user, the superuser included, so that a file marked read-only
+// keeps its mark and its contents whoever saves.
+bool file_mode_allows_replacing(unsigned mode);

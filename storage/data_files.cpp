@@ -16,6 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::vector<my_w_string> unreadable_files;
+std::vector<my_w_string> files_with_unreadable_shapes;
 
 fs::path as_path(const my_w_string& text)
 {
@@ -77,10 +78,14 @@ const char* backup_folder_of(const std::string& file_name)
 bool load_data_files(t_cutting_engine& engine)
 {
     unreadable_files.clear();
+    files_with_unreadable_shapes.clear();
     const t_project_files_kwf5& files = project_files;
     if (!exists(files.stock_file))
         return false;
-    note_load(files.stock_file, engine.stock.load_file(files.stock_file) != 0);
+    bool shape_damaged = false;
+    note_load(files.stock_file, engine.stock.load_file(files.stock_file, &shape_damaged) != 0);
+    if (shape_damaged)
+        files_with_unreadable_shapes.push_back(files.stock_file);
     if (exists(files.materials_file))
         note_load(files.materials_file, materials_types.load_file(files.materials_file));
     if (exists(files.edge_bands_file))
@@ -160,6 +165,11 @@ bool save_stock_file_with_backup(t_stock_fractional_or_true_shape_array& stock, 
 const std::vector<my_w_string>& data_files_that_failed_to_load()
 {
     return unreadable_files;
+}
+
+const std::vector<my_w_string>& data_files_with_unreadable_shapes()
+{
+    return files_with_unreadable_shapes;
 }
 
 bool keep_original_of_unreadable_file(const my_w_string& path)

@@ -5,8 +5,11 @@
 namespace {
 
 template <typename Parts>
-bool load_parts_sections(const my_w_string& path, Parts& parts, t_extra_components_of_parts_array& extra_components)
+bool load_parts_sections(const my_w_string& path, Parts& parts, t_extra_components_of_parts_array& extra_components,
+                         bool* shape_damaged)
 {
+    if (shape_damaged)
+        *shape_damaged = false;
     pugi::xml_document document;
     if (!load_document(document, path))
         return false;
@@ -15,12 +18,15 @@ bool load_parts_sections(const my_w_string& path, Parts& parts, t_extra_componen
         return false;
     t_neutral_locale_scope neutral;
     parts.clear();
+    bool whole = true;
     if (pugi::xml_node rows = root.child("parts"))
-        parts.read_xml(rows);
+        whole = parts.read_xml(rows) != 0;
     extra_components.clear();
     if (pugi::xml_node rows = root.child("extra_components_in_demand"))
         extra_components.read_xml(rows);
-    return true;
+    if (!whole && shape_damaged)
+        *shape_damaged = true;
+    return whole;
 }
 
 }  // namespace
@@ -40,13 +46,13 @@ bool save_parts_file(const my_w_string& path, const t_parts_fractional_or_true_s
 }
 
 bool load_parts_file(const my_w_string& path, t_parts_fractional_or_true_shape_array& parts,
-                     t_extra_components_of_parts_array& extra_components)
+                     t_extra_components_of_parts_array& extra_components, bool* shape_damaged)
 {
-    return load_parts_sections(path, parts, extra_components);
+    return load_parts_sections(path, parts, extra_components, shape_damaged);
 }
 
 bool load_parts_file_as_strings(const my_w_string& path, t_parts_as_string_array& parts,
-                                t_extra_components_of_parts_array& extra_components)
+                                t_extra_components_of_parts_array& extra_components, bool* shape_damaged)
 {
-    return load_parts_sections(path, parts, extra_components);
+    return load_parts_sections(path, parts, extra_components, shape_damaged);
 }

@@ -52,6 +52,19 @@ bool read_each(List& list, pugi::xml_node parent, const char* name)
     return true;
 }
 
+// Whether every row of the parts and the stock that t asks for reads whole;
+// read before any target is touched, so that a damaged file changes nothing.
+bool job_rows_read_whole(pugi::xml_node root, const t_project_targets& t)
+{
+    if (t.read_parts && t.parts)
+        if (pugi::xml_node rows = root.child("parts"); rows && !t_parts_fractional_or_true_shape_array().read_xml(rows))
+            return false;
+    if (t.read_stock && t.stock)
+        if (pugi::xml_node rows = root.child("stock"); rows && !t_stock_fractional_or_true_shape_array().read_xml(rows))
+            return false;
+    return true;
+}
+
 }  // namespace
 
 bool write_project_file(const my_w_string& path, const t_project_sources& s)
@@ -110,8 +123,10 @@ bool write_project_file(const my_w_string& path, const t_project_sources& s)
     return save_document(document, path);
 }
 
-bool read_project_file(const my_w_string& path, const t_project_targets& t)
+bool read_project_file(const my_w_string& path, const t_project_targets& t, bool* shape_damaged)
 {
+    if (shape_damaged)
+        *shape_damaged = false;
     pugi::xml_document document;
     if (!load_document(document, path))
         return false;
@@ -119,6 +134,11 @@ bool read_project_file(const my_w_string& path, const t_project_targets& t)
     if (!root)
         return false;
     t_neutral_locale_scope neutral;
+    if (!job_rows_read_whole(root, t)) {
+        if (shape_damaged)
+            *shape_damaged = true;
+        return false;
+    }
 
     if (t.read_parts) {
         if (t.parts) {

@@ -84,8 +84,10 @@ struct t_project_targets {
 // True when the file was saved.
 bool write_project_file(const my_w_string& path, const t_project_sources& sources);
 // False, no target touched, when the file does not parse or has no root
-// "data". A free-shape sheet that fails to read empties the free-shape list.
-bool read_project_file(const my_w_string& path, const t_project_targets& targets);
+// "data", or when a row of the parts or stock it is asked for holds a shape
+// that cannot be read whole (shape_damaged, when given, is set then). A
+// free-shape sheet that fails to read empties the free-shape list.
+bool read_project_file(const my_w_string& path, const t_project_targets& targets, bool* shape_damaged = nullptr);
 
 // Why the file does not read as a project: the parser's reason, or that it
 // holds no root "data"; empty when it reads.
@@ -107,7 +109,8 @@ bool probe_project_file_sections(const my_w_string& path, t_project_file_section
 // The project commands on the program's job (the engine), catalogues,
 // settings and metadata. Opening replaces the job and merges the file's
 // catalogues, products and material types into the program's.
-bool open_project_file(const my_w_string& path);
+// False when read_project_file is (shape_damaged as there).
+bool open_project_file(const my_w_string& path, bool* shape_damaged = nullptr);
 bool save_project_file(const my_w_string& path);
 // What save_project_file writes without the simple products and the
 // interface settings.

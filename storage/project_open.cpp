@@ -7,13 +7,16 @@
 #include "storage/products_catalogues.h"
 #include "storage/whole_project_read.h"
 
-bool open_project_file(const my_w_string& path)
+bool open_project_file(const my_w_string& path, bool* shape_damaged)
 {
     t_cutting_engine& engine = *cutting_engine;
     // The project's own material types join the catalogue, as they do when
     // a project is opened at start-up.
     t_project_catalogues read_catalogues;
-    const bool read = read_project_file(path, whole_project_targets(engine, read_catalogues));
+    // A file that fails to read has touched nothing; the job in hand keeps
+    // its shapes and end angles.
+    if (!read_project_file(path, whole_project_targets(engine, read_catalogues), shape_damaged))
+        return false;
 
     engine.parts.reset_end_angles();
     engine.parts.remove_true_shapes();
@@ -28,5 +31,5 @@ bool open_project_file(const my_w_string& path)
     add_missing_material_types_from_stock(materials_types, engine.stock);
     engine.parts.saved = engine.parts.count() == 0 ? 1 : 0;
     engine.stock.saved = 0;
-    return read;
+    return true;
 }

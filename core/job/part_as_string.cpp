@@ -9,7 +9,7 @@ void t_part_as_string::write_xml(pugi::xml_node element) const
     element.append_child("width_as_string").text().set(width_as_string.to_utf8().c_str());
 }
 
-void t_part_as_string::read_xml(pugi::xml_node element)
+bool t_part_as_string::read_xml(pugi::xml_node element)
 {
     length_as_string = my_w_string();
     width_as_string = my_w_string();
@@ -20,7 +20,7 @@ void t_part_as_string::read_xml(pugi::xml_node element)
         xml_read_text(element, "length_as_string", length_as_string);
         xml_read_text(element, "width_as_string", width_as_string);
     }
-    t_part_fractional_or_true_shape::read_xml(element);
+    return t_part_fractional_or_true_shape::read_xml(element);
 }
 
 void t_parts_as_string_array::write_xml(pugi::xml_node parent) const
@@ -33,10 +33,12 @@ int t_parts_as_string_array::read_xml(pugi::xml_node parent)
 {
     clear();
     int row = 0;
+    bool whole = true;
     for (pugi::xml_node element : parent.children("row")) {
         t_part_as_string& part = items.emplace_back();
-        part.read_xml(element);
+        if (!part.read_xml(element))
+            whole = false;
         part.id = row++;
     }
-    return 1;
+    return whole ? 1 : 0;
 }

@@ -20,7 +20,8 @@ public:
     void write_xml(pugi::xml_node element) const;
     // Older files hold the width formula in "height_as_string" and the
     // length formula in "width_as_string". A missing formula is empty.
-    void read_xml(pugi::xml_node element);
+    // False when the row's shape could not be read whole.
+    bool read_xml(pugi::xml_node element);
 };
 
 class t_parts_as_string_array {
@@ -36,6 +37,7 @@ public:
     // One "row" per part, in order.
     void write_xml(pugi::xml_node parent) const;
     // Clears, then every "row" child becomes one part whose id is its row
-    // number from 0. Returns 1.
+    // number from 0. Returns 1, or 0 when a row's shape could not be read
+    // whole (every row is kept, that one without its shape).
     int read_xml(pugi::xml_node parent);
 };

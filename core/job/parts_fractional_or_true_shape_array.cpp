@@ -120,6 +120,5 @@ void t_parts_fractional_or_true_shape_array::write_xml(pugi::xml_node parent) co
 int t_parts_fractional_or_true_shape_array::read_xml(pugi::xml_node parent)
 {
     clear();
-    read_record_rows(items, parent);
-    return 1;
+    return read_record_rows(items, parent) ? 1 : 0;
 }

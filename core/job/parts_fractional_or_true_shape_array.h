@@ -63,6 +63,7 @@ public:
     // One "row" per part.
     void write_xml(pugi::xml_node parent) const;
     // Replaces the list by the "row" children; each part's id becomes its
-    // row index. Returns 1.
+    // row index. Returns 1, or 0 when a row's shape could not be read whole
+    // (every row is kept, that one without its shape).
     int read_xml(pugi::xml_node parent);
 };

@@ -155,9 +155,10 @@ void write_record_rows(const std::vector<T>& items, pugi::xml_node parent)
 }
 
 // Reads every "row" child into a fresh record whose id becomes the row
-// index; no row is dropped.
+// index; no row is dropped. False when any row could not be read whole (a
+// shape cut short): the caller must not take the list for the file's.
 template <typename T>
-void read_record_rows(std::vector<T>& items, pugi::xml_node parent)
+bool read_record_rows(std::vector<T>& items, pugi::xml_node parent)
 {
     std::size_t rows = 0;
     for (pugi::xml_node row = parent.child("row"); row; row = row.next_sibling("row"))
@@ -165,8 +166,11 @@ void read_record_rows(std::vector<T>& items, pugi::xml_node parent)
     items.clear();
     items.resize(rows);
     std::size_t index = 0;
+    bool whole = true;
     for (pugi::xml_node row = parent.child("row"); row; row = row.next_sibling("row"), ++index) {
-        items[index].read_xml(row);
+        if (!items[index].read_xml(row))
+            whole = false;
         items[index].id = static_cast<int>(index);
     }
+    return whole;
 }

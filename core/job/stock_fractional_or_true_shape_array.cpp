@@ -142,8 +142,7 @@ void t_stock_fractional_or_true_shape_array::write_xml(pugi::xml_node parent) co
 int t_stock_fractional_or_true_shape_array::read_xml(pugi::xml_node parent)
 {
     clear();
-    read_record_rows(items, parent);
-    return 1;
+    return read_record_rows(items, parent) ? 1 : 0;
 }
 
 bool t_stock_fractional_or_true_shape_array::save_file(const my_w_string& path)
@@ -158,8 +157,10 @@ bool t_stock_fractional_or_true_shape_array::save_file(const my_w_string& path)
     return saved != 0;
 }
 
-int t_stock_fractional_or_true_shape_array::load_file(const my_w_string& path)
+int t_stock_fractional_or_true_shape_array::load_file(const my_w_string& path, bool* shape_damaged)
 {
+    if (shape_damaged)
+        *shape_damaged = false;
     pugi::xml_document document;
     if (!load_document(document, path))
         return 0;
@@ -167,6 +168,9 @@ int t_stock_fractional_or_true_shape_array::load_file(const my_w_string& path)
     if (!stock)
         return 0;
     const t_neutral_locale_scope neutral;
-    read_xml(stock);
-    return 1;
+    if (read_xml(stock))
+        return 1;
+    if (shape_damaged)
+        *shape_damaged = true;
+    return 0;
 }

@@ -59,15 +59,18 @@ public:
     // One "row" per item.
     void write_xml(pugi::xml_node parent) const;
     // Replaces the list by the "row" children; each item's id becomes its
-    // row index. Returns 1.
+    // row index. Returns 1, or 0 when a row's shape could not be read whole
+    // (every row is kept, that one without its shape).
     int read_xml(pugi::xml_node parent);
 
     // The stock file: root "data", its child "stock" holding the rows,
     // numbers with a decimal point. save_file sets saved to its outcome.
     bool save_file(const my_w_string& path);
     // 0, with the list unchanged, when the file does not parse or lacks
-    // "data"/"stock"; else 1.
-    int load_file(const my_w_string& path);
+    // "data"/"stock". 0 as well when a row's shape could not be read whole:
+    // the rows are kept as read_xml leaves them and shape_damaged, when
+    // given, is set. Else 1.
+    int load_file(const my_w_string& path, bool* shape_damaged = nullptr);
 };
 
 // length x width when both are positive, the one positive size otherwise,

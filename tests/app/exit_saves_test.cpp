@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../core/data_rows.h"
 #include "../core/scratch_folder.h"
 #include "../platform/scoped_env.h"
 #include "app_text_support.h"
@@ -112,4 +113,57 @@ TEST_F(ExitSaves, UnreadableFileIsKeptBeforeItIsWrittenOver)
     EXPECT_EQ(scratch_folder::read(work("backup/materials/") + kept[0]), "<data><materials>broken");
     EXPECT_NE(scratch_folder::read(work("materials.xml")), "<data><materials>broken");
     EXPECT_TRUE(load_failure_message({}).is_empty());
+}
+
+TEST_F(ExitSaves, AStockFileWithAShapeCutShortIsNamedAndKeptByteForByte)
+{
+    const std::string damaged = "<?xml version=\"1.0\"?>\n<data><stock><row><label>shaped</label><length>7</length>"
+                                "<width>8</width>" +
+                                shape_cut_short_xml() +
+                                "</row><row><label>plain</label><length>9</length><width>4</width></row></stock>"
+                                "</data>\n";
+    scratch_folder::write(work("stock2d.xml"), damaged);
+    ASSERT_TRUE(load_data_files(engine));
+    // The rows that read whole are the stock the person goes on with.
+    ASSERT_EQ(engine.stock.count(), 2);
+    EXPECT_EQ(engine.stock[1].label.to_utf8().str(), "plain");
+    EXPECT_EQ(load_failure_message(data_files_that_failed_to_load(), data_files_with_unreadable_shapes())
+                  .to_utf8()
+                  .str(),
+              "Error loading file.\n" + work("stock2d.xml") + ": A shape could not be read.");
+
+    EXPECT_TRUE(run_exit_saves(engine, true).empty());
+    std::vector<std::string> kept;
+    for (const auto& entry : fs::directory_iterator(work("backup/stock")))
+        if (scratch_folder::read(entry.path().string()) == damaged)
+            kept.push_back(entry.path().filename().string());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].rfind("stock2d_unreadable", 0), 0u) << kept[0];
+    EXPECT_NE(scratch_folder::read(work("stock2d.xml")), damaged);
+
+    // The same file undamaged loads as before, with nothing to report.
+    t_cutting_engine fresh;
+    ASSERT_TRUE(load_data_files(fresh));
+    EXPECT_TRUE(data_files_that_failed_to_load().empty());
+    EXPECT_TRUE(data_files_with_unreadable_shapes().empty());
+    EXPECT_EQ(fresh.stock.count(), 2);
+}
+
+TEST_F(ExitSaves, AReadOnlyStockFileIsLeftAsItIsAndNamed)
+{
+    const std::string before = "<?xml version=\"1.0\"?><data><stock><row><length>9</length></row></stock></data>";
+    scratch_folder::write(work("stock2d.xml"), before);
+    fs::permissions(work("stock2d.xml"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    ASSERT_TRUE(load_data_files(engine));
+    engine.stock.items.clear();
+
+    // The mark decides, whoever runs the program, the superuser included.
+    const std::vector<my_w_string> failed = run_exit_saves(engine, true);
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(exit_save_failure_message(failed).to_utf8().str(), "Cannot save the file: " + work("stock2d.xml"));
+    EXPECT_EQ(scratch_folder::read(work("stock2d.xml")), before);
+    EXPECT_EQ(fs::status(work("stock2d.xml")).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_TRUE(fs::is_regular_file(work("interface.xml"))) << "the other files are still written";
+    fs::permissions(work("stock2d.xml"), fs::perms::owner_write, fs::perm_options::add);
 }

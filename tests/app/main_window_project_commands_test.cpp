@@ -7,6 +7,7 @@
 #include <fstream>
 #include <ostream>
 
+#include "../core/data_rows.h"
 #include "app/main_window.h"
 #include "app/project_about_window.h"
 #include "app/project_import_export_options_window.h"
@@ -118,6 +119,26 @@ TEST_F(project_commands, import_of_a_project_cut_in_half_names_the_file_and_the_
     EXPECT_EQ(window().sgParts->text(app_settings.ui_settings.columns.parts.length.position,
                                      window().sgParts->FixedRows()),
               first_part);
+}
+
+TEST_F(project_commands, import_of_a_project_with_a_shape_cut_short_names_both_and_keeps_the_job)
+{
+    const std::string path = folder_.file("damaged.xml");
+    std::ofstream(path) << "<data><parts><row><length>300</length><width>200</width>" << shape_cut_short_xml()
+                        << "</row></parts><stock><row><length>900</length><width>100</width></row></stock></data>";
+    const int parts_before = engine_.parts.count();
+    const int stock_before = engine_.stock.count();
+    const int rows_before = window().sgParts->RowCount();
+    dialogs_.expect_open(QString::fromStdString(path));
+    dialogs_.expect_message(mrOk);
+    window().import_project();
+    ASSERT_EQ(dialogs_.records().size(), 2u);
+    EXPECT_EQ(dialogs_.records().at(1).text,
+              "Error: " + QString::fromStdString(path) + "\nA shape could not be read.");
+    EXPECT_EQ(dialogs_.records().at(1).message_kind, mtError);
+    EXPECT_EQ(engine_.parts.count(), parts_before);
+    EXPECT_EQ(engine_.stock.count(), stock_before);
+    EXPECT_EQ(window().sgParts->RowCount(), rows_before);
 }
 
 TEST_F(project_commands, import_asks_to_save_changed_parts_first_and_cancel_ends_it)

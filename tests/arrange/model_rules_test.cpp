@@ -171,6 +171,28 @@ TEST(ManualArrangeRules, FreeRectanglesOfDifferentStretchesKeepTheirCut)
     EXPECT_EQ(ok, 0);
 }
 
+TEST(ManualArrangeRules, FreeRectanglesThatShareOnlyOneEndKeepTheirCut)
+{
+    // One rectangle on each side, but over different stretches of the cut:
+    // joined, they would not be one rectangle.
+    const struct {
+        const char* what;
+        waste_spec right;
+    } cases[] = {
+        {"start together, end apart", {104, 0, 204, 60}},
+        {"start apart, end together", {104, 40, 204, 100}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        t_manual_arrange_2d model;
+        load_sheet(model, 204, 100, {}, 4, {}, {{100, 0, 100, 100, 4}}, {{0, 0, 100, 100}, c.right});
+        uint8_t ok = 1;
+        model.can_remove_cut(0, ok);
+        EXPECT_EQ(ok, 0);
+        EXPECT_FALSE(model.is_cut_removable(0));
+    }
+}
+
 TEST(ManualArrangeRules, CleanUpKeepsACutWhileAKeptCutEndsOnIt)
 {
     // Piece left of a vertical cut that ends on a horizontal cut no piece

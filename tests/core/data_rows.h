@@ -45,6 +45,15 @@ inline std::string shape_xml(const std::string& outline, std::initializer_list<s
     return xml + "</shape>";
 }
 
+// A "shape" element whose outline cannot be read whole: its second vertex
+// is an arc without its centre, as in a file cut off while it was written.
+inline std::string shape_cut_short_xml()
+{
+    return "<shape><main_shape><polygon><num_vertices>3</num_vertices><vertex><x>0</x><y>0</y></vertex>"
+           "<vertex><x>300</x><y>0</y><is_arc>1</is_arc><arc><direction>1</direction></arc></vertex>"
+           "<vertex><x>150</x><y>200</y></vertex></polygon></main_shape></shape>";
+}
+
 // The element named name of a parsed document of xml.
 inline pugi::xml_node parse_element(pugi::xml_document& doc, const std::string& xml, const char* name)
 {

@@ -329,6 +329,38 @@ TEST_F(AcceptResults, ShortRemnantIsNoStock)
     EXPECT_EQ(engine.stock[0].quantity, 4);
 }
 
+TEST_F(AcceptResults, BarRemnantSizeLimitTable)
+{
+    struct t_case {
+        const char* waste;
+        bool kept;
+    };
+    // Minimal useful size 100: a remnant exactly that long is still stock.
+    const t_case cases[] = {{"99", false}, {"100", true}, {"101", true}, {"0", false}};
+    for (const t_case& c : cases) {
+        SCOPED_TRACE(c.waste);
+        t_cutting_engine e;
+        e.parameters.linear.minimal_useful_size = frac("100");
+        add_stock(e, "pipe", "2800", "0", 5);
+        auto* bar = new t_solution_fractional_1d();
+        bar->id = 0;
+        bar->quantity = 1;
+        bar->material.assign_utf8("pipe");
+        bar->waste = frac(c.waste);
+        e.bars_1d->append_owned(bar);
+        e.stock.saved = 1;
+
+        e.accept_results();
+        ASSERT_EQ(e.stock.count(), c.kept ? 2 : 1);
+        EXPECT_EQ(e.stock[0].quantity, 4);
+        if (c.kept) {
+            EXPECT_EQ(text_of(e.stock[1].length), c.waste);
+        }
+        // Taking the bar changed the list, with or without a remnant.
+        EXPECT_EQ(e.stock.saved, 0);
+    }
+}
+
 TEST_F(AcceptResults, RepeatCountTakenFromThePartsOfTheSheetsMaterial)
 {
     struct t_case {

@@ -8,6 +8,7 @@ namespace {
 t_cutting_engine* watched = nullptr;
 int most_stock_records = 0;
 int first_stock_length = 0;
+int first_part_length = 0;
 
 // Looks at the facade while it runs: its records are gone afterwards.
 void watch_stock_records()
@@ -21,6 +22,8 @@ void watch_stock_records()
     most_stock_records = std::max(most_stock_records, n);
     if (facade.get_stock(0, length, price, priority, a1, a2, id))
         first_stock_length = length;
+    if (facade.get_part(0, length, a1, a2, id))
+        first_part_length = length;
 }
 
 class LinearPass : public ::testing::Test {
@@ -32,6 +35,7 @@ protected:
         watched = &engine;
         most_stock_records = 0;
         first_stock_length = 0;
+        first_part_length = 0;
     }
     void TearDown() override { watched = nullptr; }
 
@@ -78,6 +82,20 @@ TEST_F(LinearPass, NetLengthFedFullLengthReturned)
         EXPECT_EQ(b->size_of_parts + b->waste, b->length);
     }
     EXPECT_EQ(placed_pieces(*engine.bars_1d), 12);
+}
+
+TEST_F(LinearPass, GrindingOfBothEndsLengthensThePiece)
+{
+    t_part_fractional_or_true_shape& part = add_part(engine, "pipe", "1000", "0", 1, "leg");
+    part.grinding.left_thick = frac("3");
+    part.grinding.right_thick = frac("5");
+    add_stock(engine, "pipe", "3000", "0", 1);
+    for (const std::uint8_t add : {1, 0}) {
+        SCOPED_TRACE(int(add));
+        engine.parameters.linear.add_grinding_thickness_to_part_size = add;
+        ASSERT_EQ(run().error_code, 0);
+        EXPECT_EQ(first_part_length, add ? 1008 : 1000);
+    }
 }
 
 TEST_F(LinearPass, EqualBarsAlwaysMerge)

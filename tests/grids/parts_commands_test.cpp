@@ -2,6 +2,7 @@
 #include <array>
 #include <fstream>
 
+#include "../core/data_rows.h"
 #include "../core/scratch_folder.h"
 #include "parts_list_fixture.h"
 #include "grids/grid_cells.h"
@@ -170,6 +171,41 @@ TEST_F(parts_commands, a_file_that_does_not_load_says_so_and_changes_nothing)
     EXPECT_EQ(utf8(current_file), "old.xml");
     EXPECT_EQ(project_name, "job.kwp");
     EXPECT_EQ(results_cleared, 0);
+}
+
+TEST_F(parts_commands, a_file_with_a_shape_cut_short_names_itself_and_the_shape_and_changes_nothing)
+{
+    const std::string damaged = folder.file("damaged.xml");
+    std::ofstream(damaged) << "<data><parts><row><length>300</length><width>200</width>" << shape_cut_short_xml()
+                           << "</row><row><length>900</length><width>100</width></row></parts></data>";
+    type_rows({{"600", "400", "2", "door"}});
+    current_file = my_w_string(u"old.xml");
+
+    for (auto command : {open_parts_list, open_and_append_parts_list}) {
+        dialogs.expect_open(QString::fromStdString(damaged));
+        dialogs.expect_message(mrOk);
+        auto c = context();
+        command(c);
+    }
+
+    ASSERT_EQ(dialogs.records().size(), 4u);
+    for (int i : {1, 3}) {
+        EXPECT_EQ(dialogs.records()[i].text, "Error: " + QString::fromStdString(damaged) +
+                                                 "\nA shape could not be read.");
+        EXPECT_EQ(dialogs.records()[i].message_kind, mtError);
+    }
+    EXPECT_EQ(data_rows(), 1);
+    EXPECT_EQ(cell(columns.parts.length, 0), "600");
+    EXPECT_EQ(utf8(current_file), "old.xml");
+    EXPECT_EQ(results_cleared, 0);
+
+    // The rows that read whole are there for the caller to see, and flagged.
+    t_parts_fractional_or_true_shape_array parts;
+    t_extra_components_of_parts_array extras;
+    bool shape_damaged = false;
+    EXPECT_FALSE(load_parts_file(my_w_string(damaged.c_str()), parts, extras, &shape_damaged));
+    EXPECT_TRUE(shape_damaged);
+    EXPECT_EQ(parts.count(), 2);
 }
 
 TEST_F(parts_commands, open_and_append_adds_the_files_parts_and_keeps_the_file_and_project)

@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 
+#include "../core/data_rows.h"
 #include "fake_stock_host.h"
 #include "ui/text_conversion.h"
 #include "grid_fixtures.h"
@@ -85,6 +86,25 @@ TEST_F(stock_backups, only_stamped_copies_of_stock_formats_are_listed_with_their
     EXPECT_EQ(entries[2].time.toStdString(), "2024/1/5;9:3:7");
 }
 
+TEST_F(stock_backups, the_list_runs_from_the_oldest_copy_to_the_newest)
+{
+    // Made out of order; the stamps have no leading zeros, so 9 o'clock
+    // sorts after 10 o'clock by name alone.
+    for (const char* name : {"stock2d_2026_12_14_23_29_52.xml", "stock2d_2026_12_15_10_0_0.xml",
+                             "stock2d_2026_12_14_23_28_35.xml", "stock2d_2026_12_15_9_59_59.xml",
+                             "stock2d_2026_12_14_23_35_20.xml"})
+        save_copy(name, 1);
+    host.backups_answer = mrCancel;
+    std::vector<std::string> times;
+    host.on_backups_shown = [&](TProfGrid& list) {
+        for (int row = list.FixedRows(); row < list.RowCount(); ++row)
+            times.push_back(list.text(1, row).toStdString());
+    };
+    show_stock_history(host, working_dir, stock_file);
+    EXPECT_EQ(times, (std::vector<std::string>{"2026/12/14;23:28:35", "2026/12/14;23:29:52", "2026/12/14;23:35:20",
+                                               "2026/12/15;9:59:59", "2026/12/15;10:0:0"}));
+}
+
 TEST_F(stock_backups, restoring_a_copy_replaces_the_stock_file_and_fills_the_grid)
 {
     save_copy("stock2d_2024_1_5_9_3_7.xml", 2);
@@ -117,19 +137,35 @@ TEST_F(stock_backups, a_copy_named_with_leading_zeros_is_found_and_restored)
 
 TEST_F(stock_backups, a_copy_that_does_not_read_leaves_grid_and_stock_file_alone)
 {
-    write(backup_path("stock2d_2024_1_5_9_3_7.xml"), "<data><stock>");
+    const QString copy = backup_path("stock2d_2024_1_5_9_3_7.xml");
+    const struct {
+        const char* what;
+        std::string bytes;
+        QString message;
+    } cases[] = {
+        {"cut off", "<data><stock>", "Error: " + copy},
+        {"a shape cut short",
+         "<data><stock><row><length>9</length><width>4</width>" + shape_cut_short_xml() + "</row></stock></data>",
+         "Error: " + copy + "\nA shape could not be read."},
+    };
     show_current_stock();
     const QByteArray before = bytes_of(stock_path());
-    host.backups_answer = mr_restore_backup;
-    dialogs.expect_message(mrOk);
-    show_stock_history(host, working_dir, stock_file);
+    std::size_t messages = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        write(copy, QByteArray::fromStdString(c.bytes));
+        host.calls.clear();
+        dialogs.expect_message(mrOk);
+        host.backups_answer = mr_restore_backup;
+        show_stock_history(host, working_dir, stock_file);
 
-    ASSERT_EQ(dialogs.records().size(), 1u);
-    EXPECT_EQ(dialogs.records()[0].text, "Error: " + backup_path("stock2d_2024_1_5_9_3_7.xml"));
-    EXPECT_EQ(bytes_of(stock_path()), before) << "byte for byte";
-    EXPECT_EQ(stock_rows(), 1);
-    EXPECT_EQ(text_of(*host.stock, columns().stock.length.position, host.stock->FixedRows()), "1000");
-    EXPECT_FALSE(host.calls.contains("clear_all_results"));
+        ASSERT_EQ(dialogs.records().size(), ++messages);
+        EXPECT_EQ(dialogs.records().back().text, c.message);
+        EXPECT_EQ(bytes_of(stock_path()), before) << "byte for byte";
+        EXPECT_EQ(stock_rows(), 1);
+        EXPECT_EQ(text_of(*host.stock, columns().stock.length.position, host.stock->FixedRows()), "1000");
+        EXPECT_FALSE(host.calls.contains("clear_all_results"));
+    }
 }
 
 TEST_F(stock_backups, a_stock_file_that_cannot_be_replaced_is_reported_and_the_grid_kept)

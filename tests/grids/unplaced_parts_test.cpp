@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "grid_fixtures.h"
@@ -112,14 +113,22 @@ TEST_F(unplaced_parts, PieceOfNoListedPartIsSkipped)
 
 TEST_F(unplaced_parts, RowWithoutLengthDoesNotShiftTheMarks)
 {
-    // A blank row between parts is skipped by the reader: the part after it
-    // is the list's second and its mark goes to its own row.
-    auto grid = grid_of({1, 1});
-    grid->insert_row(grid->FixedRows() + 1);
-    t_list_of_sheets_2d sheets;
-    add_sheet(sheets, 1, {0});
-    mark_unplaced_parts(*grid, columns.parts, false, &sheets, nullptr);
-    EXPECT_EQ(marked_rows(*grid), (std::vector<bool>{false, false, true}));
+    // A row between parts with no length, or a length of 0, is skipped by
+    // the reader: the part after it is the list's second and its mark goes
+    // to its own row.
+    for (const char* length : {"", "0"}) {
+        SCOPED_TRACE(std::string("length \"") + length + "\"");
+        auto grid = grid_of({1, 1});
+        const int between = grid->FixedRows() + 1;
+        grid->insert_row(between);
+        grid->set_text(columns.parts.length.position, between, length);
+        grid->set_text(columns.parts.width.position, between, "300");
+        grid->set_text(columns.parts.quantity.position, between, "4");
+        t_list_of_sheets_2d sheets;
+        add_sheet(sheets, 1, {0});
+        mark_unplaced_parts(*grid, columns.parts, false, &sheets, nullptr);
+        EXPECT_EQ(marked_rows(*grid), (std::vector<bool>{false, false, true}));
+    }
 }
 
 }  // namespace

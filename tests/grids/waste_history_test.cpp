@@ -118,6 +118,16 @@ TEST_F(waste_history, editing_a_pending_comment_changes_that_record_and_keeps_th
     EXPECT_EQ(window.saves, 0);
 }
 
+TEST_F(waste_history, with_an_empty_history_file_an_edited_pending_comment_reaches_its_record)
+{
+    window.file.clear();
+    window.user = [](fake_history_window& w, t_waste_history_outcome& o) { w.edit_comment(o, 0, "first"); };
+    show();
+    EXPECT_EQ(window.shown_rows, 2);
+    EXPECT_EQ(comments(pending.records), (QStringList{"first", "p2"}));
+    EXPECT_EQ(window.saves, 0);
+}
+
 TEST_F(waste_history, editing_a_file_comment_rewrites_the_file_from_its_own_rows_only)
 {
     window.user = [](fake_history_window& w, t_waste_history_outcome& o) {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -64,6 +65,38 @@ TEST(AtomicFile, SavingOverAFileKeepsItsPermissions)
     struct stat info{};
     ASSERT_EQ(::stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(scratch_folder::read(path), "new");
+}
+
+TEST(AtomicFile, OnlyAPlainFileItsOwnerMayWriteIsReplaced)
+{
+    const struct {
+        unsigned mode;
+        bool replaced;
+    } cases[] = {
+        {S_IFREG | 0644, true}, {S_IFREG | 0600, true},  {S_IFREG | 0200, true},
+        {S_IFREG | 0444, false}, {S_IFREG | 0400, false}, {S_IFREG | 0464, false}, // others' write is not the owner's
+        {S_IFREG | 0000, false}, {S_IFDIR | 0755, false}, {S_IFIFO | 0666, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(file_mode_allows_replacing(c.mode), c.replaced) << std::oct << c.mode;
+}
+
+TEST(AtomicFile, AFileMarkedReadOnlyStaysWhoeverSaves)
+{
+    scratch_folder folder;
+    const std::string path = folder.file("stock2d.xml");
+    scratch_folder::write(path, "old");
+    ::chmod(path.c_str(), 0444);
+    EXPECT_FALSE(write_file_atomically(path, "new"));
+    EXPECT_EQ(scratch_folder::read(path), "old");
+    struct stat info{};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0444u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1)
+        << "no temporary is left behind";
+    ::chmod(path.c_str(), 0644);
+    EXPECT_TRUE(write_file_atomically(path, "new"));
     EXPECT_EQ(scratch_folder::read(path), "new");
 }
 

@@ -1,5 +1,6 @@
 #include "storage/project_file.h"
 
+#include "../core/data_rows.h"
 #include "project_job_fixture.h"
 
 namespace {
@@ -231,6 +232,73 @@ TEST_F(ProjectFileTest, DamagedFreeShapeSheetEmptiesTheFreeShapeList)
     t.read_sheets_free_shape = true;
     ASSERT_TRUE(read_project_file(wide(folder.file("p.xml")), t));
     EXPECT_EQ(sheets.count, 0);
+}
+
+TEST_F(ProjectFileTest, ASecondDamagedFreeShapeSheetEmptiesTheListReadSoFar)
+{
+    const std::string good = "<sheet_true_shape><main_shape>" + circle_xml(500, 500, 500) +
+                             "</main_shape><pieces/><quantity>1</quantity></sheet_true_shape>";
+    const std::string damaged = "<sheet_true_shape><main_shape><polygon><num_vertices>4</num_vertices></polygon>"
+                                "</main_shape><pieces/></sheet_true_shape>";
+    scratch_folder::write(folder.file("p.xml"), "<?xml version=\"1.0\"?><data><results><true_shape>" + good +
+                                                    damaged + "</true_shape></results></data>");
+    t_list_of_sheets_any sheets;
+    t_project_targets t;
+    t.sheets_free_shape = &sheets;
+    t.read_sheets_free_shape = true;
+    ASSERT_TRUE(read_project_file(wide(folder.file("p.xml")), t));
+    EXPECT_EQ(sheets.count, 0) << "no half-read list";
+
+    // The good sheet alone reads.
+    scratch_folder::write(folder.file("q.xml"), "<?xml version=\"1.0\"?><data><results><true_shape>" + good +
+                                                    "</true_shape></results></data>");
+    ASSERT_TRUE(read_project_file(wide(folder.file("q.xml")), t));
+    EXPECT_EQ(sheets.count, 1);
+}
+
+// A project whose parts or stock hold a row with an outline cut short.
+TEST_F(ProjectFileTest, AShapeCutShortInAPartOrStockRowFailsTheFileAndTouchesNothing)
+{
+    const std::string cut_short = "<row><length>7</length><width>8</width>" + shape_cut_short_xml() + "</row>";
+    const std::string whole = "<row><length>9</length><width>4</width></row>";
+    struct section_case {
+        const char* name;
+        std::string parts, stock;
+    };
+    const section_case cases[] = {
+        {"parts", cut_short + whole, whole},
+        {"stock", whole, whole + cut_short},
+    };
+    for (const section_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder.file(std::string(c.name) + ".xml");
+        scratch_folder::write(path, "<?xml version=\"1.0\"?><data><parts>" + c.parts + "</parts><stock>" + c.stock +
+                                        "</stock><comments>read</comments></data>");
+        t_cutting_engine back;
+        add_part(back, "Pine", "1200", "0", 2, "kept");
+        add_stock(back, "Pine", "6000", "0", 3);
+        t_extra_info back_info;
+        t_project_targets t;
+        t.parts = &back.parts;
+        t.read_parts = true;
+        t.stock = &back.stock;
+        t.read_stock = true;
+        t.metadata = &back_info;
+        bool shape_damaged = false;
+        EXPECT_FALSE(read_project_file(wide(path), t, &shape_damaged));
+        EXPECT_TRUE(shape_damaged);
+        ASSERT_EQ(back.parts.count(), 1);
+        EXPECT_EQ(back.parts[0].label.to_utf8().str(), "kept");
+        ASSERT_EQ(back.stock.count(), 1);
+        EXPECT_DOUBLE_EQ(back.stock[0].length.to_double(), 6000);
+        EXPECT_TRUE(back_info.comments.is_empty());
+
+        // A reader not asked for the damaged section reads the file.
+        (std::string(c.name) == "parts" ? t.read_parts : t.read_stock) = false;
+        EXPECT_TRUE(read_project_file(wide(path), t, &shape_damaged));
+        EXPECT_FALSE(shape_damaged);
+        EXPECT_EQ(back_info.comments.to_utf8().str(), "read");
+    }
 }
 
 TEST_F(ProjectFileTest, ExportWritesTheSelectedSections)

@@ -306,6 +306,25 @@ TEST(Inventory, FileFailuresLeaveTheListAlone)
     EXPECT_EQ(list.count(), 0);
 }
 
+TEST(Inventory, AStockFileWithAShapeCutShortFailsButKeepsItsRows)
+{
+    scratch_folder folder;
+    const std::string rows = "<row><label>a</label><length>7</length><width>8</width>" + shape_cut_short_xml() +
+                             "</row><row><label>b</label><length>9</length><width>4</width></row>";
+    scratch_folder::write(folder.file("stock2d.xml"), "<data><stock>" + rows + "</stock></data>");
+    t_stock_fractional_or_true_shape_array list;
+    bool shape_damaged = false;
+    EXPECT_EQ(list.load_file(my_w_string(folder.file("stock2d.xml").c_str()), &shape_damaged), 0);
+    EXPECT_TRUE(shape_damaged);
+    EXPECT_EQ(labels(list), "ab");
+    EXPECT_FALSE(list[0].shape);
+
+    scratch_folder::write(folder.file("plain.xml"), "<data><stock><row><label>c</label></row></stock></data>");
+    EXPECT_EQ(list.load_file(my_w_string(folder.file("plain.xml").c_str()), &shape_damaged), 1);
+    EXPECT_FALSE(shape_damaged);
+    EXPECT_EQ(labels(list), "c");
+}
+
 } // namespace
 
 TEST(Inventory, BlankOnlyTextsSurviveTheStockFile)

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/job/part_as_string.h"
 #include "core/job/parts_fractional_or_true_shape_array.h"
 #include "core/job/stock_fractional_or_true_shape_array.h"
 #include "data_rows.h"
@@ -153,6 +154,47 @@ TEST(TrueShapeRows, AnOutlineThatStopsHalfWayIsDroppedAndReported)
                               "</row>";
     EXPECT_FALSE(part.read_xml(parse_element(doc, holed, "row")));
     EXPECT_FALSE(part.shape);
+}
+
+// Three rows, the middle one's outline cut short; whole is the same list
+// with that outline intact.
+std::string three_rows(bool whole)
+{
+    const std::string good = shape_xml(polygon_xml({{0, 0}, {300, 0}, {150, 200}}));
+    const std::string middle = whole ? good : kArcWithoutCentre;
+    return "<rows><row><label>A</label>" + good + "</row><row><label>B</label><length>7</length><width>8</width>" +
+           middle + "</row><row><label>C</label><length>9</length><width>4</width></row></rows>";
+}
+
+TEST(TrueShapeRows, AListWithAnOutlineCutShortFailsAndKeepsEveryRow)
+{
+    pugi::xml_document doc;
+    t_parts_fractional_or_true_shape_array parts;
+    EXPECT_EQ(parts.read_xml(parse_element(doc, three_rows(false), "rows")), 0);
+    ASSERT_EQ(parts.count(), 3);
+    EXPECT_TRUE(parts[0].has_shape());
+    EXPECT_FALSE(parts[1].shape);
+    EXPECT_DOUBLE_EQ(parts[1].length.to_double(), 7);
+    EXPECT_EQ(parts[2].label, my_w_string(u"C"));
+    EXPECT_EQ(parts[2].id, 2);
+
+    t_stock_fractional_or_true_shape_array stock;
+    EXPECT_EQ(stock.read_xml(parse_element(doc, three_rows(false), "rows")), 0);
+    ASSERT_EQ(stock.count(), 3);
+    EXPECT_FALSE(stock[1].shape);
+    EXPECT_DOUBLE_EQ(stock[1].width.to_double(), 8);
+
+    t_parts_as_string_array formulas;
+    EXPECT_EQ(formulas.read_xml(parse_element(doc, three_rows(false), "rows")), 0);
+    EXPECT_EQ(formulas.count(), 3);
+
+    // The same rows undamaged read as before.
+    EXPECT_EQ(parts.read_xml(parse_element(doc, three_rows(true), "rows")), 1);
+    EXPECT_TRUE(parts[1].has_shape());
+    EXPECT_EQ(stock.read_xml(parse_element(doc, three_rows(true), "rows")), 1);
+    EXPECT_EQ(formulas.read_xml(parse_element(doc, three_rows(true), "rows")), 1);
+    EXPECT_EQ(parts.count(), 3);
+    EXPECT_EQ(stock.count(), 3);
 }
 
 TEST(TrueShapeRows, AnOverflowingSizeFailsLikeInfinity)

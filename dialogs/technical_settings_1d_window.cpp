@@ -6,3 +6,13 @@ Tf_technical_settings_1D_window::Tf_technical_settings_1D_window(QWidget* parent
 {
     setObjectName("f_technical_settings_1D_window");
 }
+
+void Tf_technical_settings_1D_window::show_parameters(const t_parameters_1d_fractional& parameters)
+{
+    shown_ = parameters;
+}
+
+void Tf_technical_settings_1D_window::read_parameters(t_parameters_1d_fractional& parameters) const
+{
+    parameters = shown_;
+}

@@ -1,0 +1,48 @@
+#include "dialogs/size_edit_checks.h"
+
+#include <QLineEdit>
+#include <string>
+
+#include "core/base/fractional_double.h"
+#include "ui/dialog_responder.h"
+#include "ui/text_conversion.h"
+#include "storage/number_texts.h"
+#include "translations/ui_texts.h"
+
+t_size_text_fault size_text_fault(std::u16string_view text)
+{
+    const std::u16string zero_terminated(text);
+    fractional_double value;
+    if (!parse_fractional_text(zero_terminated.c_str(), value))
+        return t_size_text_fault::not_a_number;
+    if (value < 0.0)
+        return t_size_text_fault::negative;
+    return t_size_text_fault::none;
+}
+
+const char* size_fault_message(t_size_text_fault fault, t_negative_size_wording wording)
+{
+    switch (fault) {
+    case t_size_text_fault::none:
+        return nullptr;
+    case t_size_text_fault::not_a_number:
+        return ui_texts.value_must_be_real_or_fraction;
+    case t_size_text_fault::negative:
+        return wording == t_negative_size_wording::above_zero ? ui_texts.value_above_zero
+                                                              : ui_texts.value_at_least_zero;
+    }
+    return nullptr;
+}
+
+bool check_size_edit(QLineEdit* edit, t_negative_size_wording wording)
+{
+    const QString text = edit->text();
+    const std::u16string_view view(reinterpret_cast<const char16_t*>(text.utf16()),
+                                   static_cast<std::size_t>(text.size()));
+    const char* message = size_fault_message(size_text_fault(view), wording);
+    if (!message)
+        return true;
+    MessageDlg(qstring_from_utf8(message), mtError, mbOK);
+    edit->setFocus();
+    return false;
+}

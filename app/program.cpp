@@ -16,6 +16,7 @@
 #include "app/project_import_export_options_window.h"
 #include "app/working_folder_choice.h"
 #include "arrange/manual_arrange_instance.h"
+#include "dialogs/technical_settings_multi_stages_2d_window.h"
 #include "dialogs/technical_settings_windows.h"
 #include "grids/import_data_window_fake.h"
 #include "engine/catalogue_additions.h"
@@ -104,6 +105,10 @@ public:
         dm_model_cut_vcl = new Tdm_model_cut_vcl();
         f_main_window = new Tf_main_window();
         f_technical_settings_1D_window = new Tf_technical_settings_1D_window(f_main_window);
+        // Its stored values replace the multi-stage ones of the settings
+        // file, before the rectangular window that opens it exists.
+        f_technical_settings_multi_stages_2D_window = new Tf_technical_settings_multi_stages_2D_window(f_main_window);
+        f_technical_settings_multi_stages_2D_window->read_parameters(cutting_engine->parameters.rectangular);
         f_technical_settings_2D_window = new Tf_technical_settings_2D_window(f_main_window);
         f_technical_settings_general_window = new Tf_technical_settings_general_window(f_main_window);
         f_choose_lang_window = new Tf_choose_lang_window(f_main_window);
@@ -135,6 +140,8 @@ private:
         drop(f_choose_lang_window);
         drop(f_technical_settings_general_window);
         drop(f_technical_settings_2D_window);
+        // Writes its values to the store as it goes.
+        drop(f_technical_settings_multi_stages_2D_window);
         drop(f_technical_settings_1D_window);
         free_import_data_window();
         drop(f_main_window);

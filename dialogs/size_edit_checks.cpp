@@ -1,10 +1,15 @@
 #include "dialogs/size_edit_checks.h"
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
 #include <string>
 
 #include "core/base/fractional_double.h"
 #include "ui/dialog_responder.h"
+#include "ui/form.h"
 #include "ui/text_conversion.h"
 #include "storage/number_texts.h"
 #include "translations/ui_texts.h"
@@ -45,4 +50,62 @@ bool check_size_edit(QLineEdit* edit, t_negative_size_wording wording)
     MessageDlg(qstring_from_utf8(message), mtError, mbOK);
     edit->setFocus();
     return false;
+}
+
+namespace {
+
+class t_edit_exit_watch : public QObject {
+public:
+    t_edit_exit_watch(QLineEdit* edit, std::function<void()> on_exit)
+        : QObject(edit), edit_(edit), on_exit_(std::move(on_exit))
+    {
+        edit->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == edit_ && event->type() == QEvent::FocusOut && counts(static_cast<QFocusEvent*>(event)))
+            run_when_released(0);
+        return false;
+    }
+
+private:
+    bool counts(const QFocusEvent* event) const
+    {
+        if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
+            return false;
+        QWidget* to = QApplication::focusWidget();
+        if (!to || to->window() != edit_->window())
+            return false;
+        const auto* button = dynamic_cast<const TButton*>(to);
+        return !button || button->ModalResult == mrNone;
+    }
+
+    void run_when_released(int delay_ms)
+    {
+        QPointer<t_edit_exit_watch> self(this);
+        QTimer::singleShot(delay_ms, this, [self] {
+            if (!self)
+                return;
+            if (QApplication::mouseButtons() != Qt::NoButton) {
+                self->run_when_released(20);
+                return;
+            }
+            QWidget* active = QApplication::activeWindow();
+            if (!self->edit_->isVisible() || (active && active != self->edit_->window()))
+                return;
+            self->on_exit_();
+        });
+    }
+
+    QLineEdit* edit_;
+    std::function<void()> on_exit_;
+};
+
+}  // namespace
+
+void on_edit_exit(QLineEdit* edit, std::function<void()> on_exit)
+{
+    new t_edit_exit_watch(edit, std::move(on_exit));
 }

@@ -5,6 +5,7 @@
 // An empty text is refused. The check itself needs no widget;
 // check_size_edit shows its refusal and hands the focus back to the edit.
 
+#include <functional>
 #include <string_view>
 
 class QLineEdit;
@@ -23,3 +24,11 @@ const char* size_fault_message(t_size_text_fault fault, t_negative_size_wording 
 // Whether the edit's text passes; a refused text shows its message in an
 // error box with an OK button, and the edit takes the focus.
 bool check_size_edit(QLineEdit* edit, t_negative_size_wording wording);
+
+// Runs on_exit after the focus has left the edit for another control of its
+// window, once no mouse button is held any more (so the click that moved
+// the focus ends first). A move to a button that closes the window (one
+// with a modal result: OK checks every edit itself, Cancel drops them) or
+// to another window does not count, nor does a window that is no longer
+// the active one when the turn comes.
+void on_edit_exit(QLineEdit* edit, std::function<void()> on_exit);

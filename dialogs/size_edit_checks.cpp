@@ -14,6 +14,15 @@
 #include "storage/number_texts.h"
 #include "translations/ui_texts.h"
 
+namespace {
+
+// Set while a refused edit takes the focus back: the edit it takes it from
+// is not being left by the user, so its own check waits. Without this two
+// refused edits would hand the focus to each other for ever.
+bool handing_focus_back = false;
+
+}  // namespace
+
 t_size_text_fault size_text_fault(std::u16string_view text)
 {
     const std::u16string zero_terminated(text);
@@ -48,7 +57,9 @@ bool check_size_edit(QLineEdit* edit, t_negative_size_wording wording)
     if (!message)
         return true;
     MessageDlg(qstring_from_utf8(message), mtError, mbOK);
-    edit->setFocus();
+    handing_focus_back = true;
+    edit->setFocus(Qt::OtherFocusReason);
+    handing_focus_back = false;
     return false;
 }
 
@@ -73,7 +84,8 @@ protected:
 private:
     bool counts(const QFocusEvent* event) const
     {
-        if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
+        if (handing_focus_back || event->reason() == Qt::ActiveWindowFocusReason ||
+            event->reason() == Qt::PopupFocusReason)
             return false;
         QWidget* to = QApplication::focusWidget();
         if (!to || to->window() != edit_->window())

@@ -125,7 +125,7 @@ Tf_technical_settings_2D_window::Tf_technical_settings_2D_window(QWidget* parent
     connect(b_advanced_multi_stages, &QPushButton::clicked, this,
             &Tf_technical_settings_2D_window::b_advanced_multi_stagesClick);
     for (QRadioButton* type : {rbGuillotine, rb_nested, rb2Stages})
-        connect(type, &QRadioButton::clicked, this, &Tf_technical_settings_2D_window::update_enabled_controls);
+        connect(type, &QRadioButton::toggled, this, &Tf_technical_settings_2D_window::update_enabled_controls);
 
     apply_ui_texts();
 }

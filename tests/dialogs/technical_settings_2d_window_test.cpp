@@ -434,6 +434,16 @@ TEST_F(technical_settings_2d, moving_the_focus_away_runs_the_leave_check_but_not
     ASSERT_EQ(dialogs.records().size(), 1u);
     EXPECT_EQ(dialogs.records()[0].text, at_least_zero);
     EXPECT_EQ(QApplication::focusWidget(), window.eTolerantaCant);
+
+    // Two refused edits do not hand the focus to each other for ever: the
+    // one left is refused once, the other waits until it is left itself.
+    window.eGrosimeaTaieturii2D->setText("-1");
+    dialogs.expect_message(mrOk);
+    window.eGrosimeaTaieturii2D->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 10; ++i)
+        QApplication::processEvents();
+    ASSERT_EQ(dialogs.records().size(), 2u);
+    EXPECT_EQ(QApplication::focusWidget(), window.eTolerantaCant);
     window.hide();
 }
 

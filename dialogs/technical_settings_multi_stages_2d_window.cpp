@@ -67,7 +67,6 @@ Tf_technical_settings_multi_stages_2D_window::Tf_technical_settings_multi_stages
     udNumberOfStages->setObjectName("udNumberOfStages");
     udNumberOfStages->setRange(min_number_of_stages, max_number_of_stages);
     eNumberOfStages = udNumberOfStages->findChild<QLineEdit*>();
-    eNumberOfStages->setObjectName("eNumberOfStages");
     lNumberOfStages->setBuddy(udNumberOfStages);
 
     gb2StageFirstCut = new QGroupBox(this);

@@ -82,10 +82,9 @@ void Tf_main_window::connect_settings_and_project_commands()
 
 void Tf_main_window::enable_editor_commands()
 {
-    const bool technical = technical_settings_windows_editable;
-    settings_technical_2d_mi->setEnabled(technical && f_technical_settings_2D_window);
-    settings_technical_1d_mi->setEnabled(technical && f_technical_settings_1D_window);
-    settings_technical_general_mi->setEnabled(technical && f_technical_settings_general_window);
+    settings_technical_2d_mi->setEnabled(f_technical_settings_2D_window != nullptr);
+    settings_technical_1d_mi->setEnabled(f_technical_settings_1D_window != nullptr);
+    settings_technical_general_mi->setEnabled(f_technical_settings_general_window != nullptr);
     settings_interface_set_mi->setEnabled(f_interface_settings_window != nullptr);
     settings_language_mi->setEnabled(f_choose_lang_window != nullptr);
     materials_sheets_bars_mi->setEnabled(f_sheets_bars_types_window != nullptr);

@@ -22,6 +22,7 @@
 #include "dialogs/set_edge_band_dialog.h"
 #include "dialogs/set_grinding_dialog.h"
 #include "dialogs/set_trim_edge_dialog.h"
+#include "dialogs/technical_settings_multi_stages_2d_window.h"
 #include "dialogs/technical_settings_windows.h"
 #include "grids/import_data_window_fake.h"
 #include "engine/catalogue_additions.h"
@@ -114,6 +115,10 @@ public:
         f_main_window = new Tf_main_window();
         f_interface_settings_window = new Tf_interface_settings_window(f_main_window);
         f_technical_settings_1D_window = new Tf_technical_settings_1D_window(f_main_window);
+        // Its stored values replace the multi-stage ones of the settings
+        // file, before the rectangular window that opens it exists.
+        f_technical_settings_multi_stages_2D_window = new Tf_technical_settings_multi_stages_2D_window(f_main_window);
+        f_technical_settings_multi_stages_2D_window->read_parameters(cutting_engine->parameters.rectangular);
         f_technical_settings_2D_window = new Tf_technical_settings_2D_window(f_main_window);
         f_technical_settings_general_window = new Tf_technical_settings_general_window(f_main_window);
         fSetEdgeBand = new TfSetEdgeBand(f_main_window);
@@ -153,6 +158,8 @@ private:
         drop(fSetEdgeBand);
         drop(f_technical_settings_general_window);
         drop(f_technical_settings_2D_window);
+        // Writes its values to the store as it goes.
+        drop(f_technical_settings_multi_stages_2D_window);
         drop(f_technical_settings_1D_window);
         drop(f_interface_settings_window);
         free_import_data_window();

@@ -276,3 +276,13 @@ void Tf_technical_settings_1D_window::focus_changed(QWidget* old_focus, QWidget*
         },
         Qt::QueuedConnection);
 }
+
+void Tf_technical_settings_1D_window::show_parameters(const t_parameters_1d_fractional& parameters)
+{
+    shown_ = parameters;
+}
+
+void Tf_technical_settings_1D_window::read_parameters(t_parameters_1d_fractional& parameters) const
+{
+    parameters = shown_;
+}

@@ -550,7 +550,14 @@ TEST_F(settings_commands, menu_items_reach_their_commands_and_follow_their_edito
     window().enable_editor_commands();
     EXPECT_FALSE(window().materials_edge_bands_mi->isEnabled());
     fCantTypes_window = fake;
-    EXPECT_EQ(window().settings_technical_2d_mi->isEnabled(), technical_settings_windows_editable);
+    for (TMenuItem* item : {window().settings_technical_2d_mi, window().settings_technical_1d_mi,
+                            window().settings_technical_general_mi, window().settings_interface_set_mi})
+        EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
+    Tf_technical_settings_2D_window* rectangular = f_technical_settings_2D_window;
+    f_technical_settings_2D_window = nullptr;
+    window().enable_editor_commands();
+    EXPECT_FALSE(window().settings_technical_2d_mi->isEnabled());
+    f_technical_settings_2D_window = rectangular;
     EXPECT_TRUE(window().settings_technical_default_mi->isEnabled());
 }
 

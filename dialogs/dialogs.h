@@ -11,7 +11,7 @@
 #include "dialogs/interface_settings_rules.h"
 #include "dialogs/interface_settings_window.h"
 #include "dialogs/shown_choice.h"
-#include "dialogs/size_text_check.h"
+#include "dialogs/size_edit_checks.h"
 #include "dialogs/set_edge_band_dialog.h"
 #include "dialogs/set_grinding_dialog.h"
 #include "dialogs/set_trim_edge_dialog.h"

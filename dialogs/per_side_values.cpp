@@ -30,13 +30,7 @@ void t_per_side_values::copy_to_all(int side)
 
 t_side_value_fault check_side_value(const my_w_string& text)
 {
-    fractional_double value;
-    if (!parse_fractional_text(text.c_str(), value))
-        return t_side_value_fault::not_a_number;
-    // Below 0 by more than the tolerance of every comparison of values.
-    if (value < 0.0)
-        return t_side_value_fault::negative;
-    return t_side_value_fault::none;
+    return size_text_fault(std::u16string_view(text.c_str(), static_cast<std::size_t>(text.length())));
 }
 
 t_refused_side first_refused_side(const std::array<my_w_string, t_per_side_values::side_count>& sides)
@@ -51,10 +45,6 @@ t_refused_side first_refused_side(const std::array<my_w_string, t_per_side_value
 
 const char* side_value_fault_message(t_side_value_fault fault)
 {
-    switch (fault) {
-    case t_side_value_fault::not_a_number: return ui_texts.value_must_be_real_or_fraction;
-    case t_side_value_fault::negative: return ui_texts.value_at_least_zero;
-    case t_side_value_fault::none: break;
-    }
-    return "";
+    const char* message = size_fault_message(fault, t_negative_size_wording::at_least_zero);
+    return message ? message : "";
 }

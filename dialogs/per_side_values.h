@@ -16,6 +16,7 @@
 #include <array>
 
 #include "core/base/my_w_string.h"
+#include "dialogs/size_edit_checks.h"
 
 // Which sides copy their text to the others while the box is checked: in
 // the edge-band dialog every side, in the grinding and trim dialogs only
@@ -59,9 +60,10 @@ private:
     int last_edited_ = no_side;
 };
 
-// Why a side's text is refused: it is not a number (empty, a decimal comma,
-// letters), or it lies below 0 by more than 1e-6.
-enum class t_side_value_fault { none, not_a_number, negative };
+// A side's text passes the size rule of every settings window: not a
+// number (empty, a decimal comma, letters) or below 0 by more than 1e-6 is
+// refused.
+using t_side_value_fault = t_size_text_fault;
 
 t_side_value_fault check_side_value(const my_w_string& text);
 

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "dialogs/size_text_check.h"
+#include "dialogs/size_edit_checks.h"
 #include "ui/application.h"
 #include "ui/dialog_responder.h"
 #include "ui/ok_cancel_panel.h"
@@ -49,16 +49,15 @@ public:
     }
 };
 
-QString size_message(t_size_text_verdict verdict, bool negative_must_be_above_zero)
+QString size_message(t_size_text_fault fault, bool negative_must_be_above_zero)
 {
-    if (verdict == t_size_text_verdict::not_a_number)
-        return ui_text(ui_texts.value_must_be_real_or_fraction);
-    return negative_must_be_above_zero ? ui_text(ui_texts.value_above_zero) : ui_text(ui_texts.value_at_least_zero);
+    return qstring_from_utf8(size_fault_message(fault, negative_must_be_above_zero ? t_negative_size_wording::above_zero
+                                                                         : t_negative_size_wording::at_least_zero));
 }
 
-t_size_text_verdict verdict_of(const QLineEdit* edit)
+t_size_text_fault verdict_of(const QLineEdit* edit)
 {
-    return check_size_text(edit->text().toStdU16String());
+    return size_text_fault(edit->text().toStdU16String());
 }
 
 void show_fraction(QLineEdit* edit, const fractional_double& value)
@@ -226,8 +225,8 @@ void Tf_technical_settings_1D_window::bOKClick()
     close_allowed = 1;
     checking_ = true;
     for (const auto& [edit, above_zero] : checked) {
-        const t_size_text_verdict verdict = verdict_of(edit);
-        if (verdict == t_size_text_verdict::valid)
+        const t_size_text_fault verdict = verdict_of(edit);
+        if (verdict == t_size_text_fault::none)
             continue;
         MessageDlg(size_message(verdict, above_zero), mtError, mbOK);
         close_allowed = 0;
@@ -243,8 +242,8 @@ void Tf_technical_settings_1D_window::bCancelClick()
 
 void Tf_technical_settings_1D_window::size_edit_exit(QLineEdit* edit)
 {
-    const t_size_text_verdict verdict = verdict_of(edit);
-    if (verdict == t_size_text_verdict::valid)
+    const t_size_text_fault verdict = verdict_of(edit);
+    if (verdict == t_size_text_fault::none)
         return;
     checking_ = true;
     MessageDlg(size_message(verdict, false), mtError, mbOK);
@@ -275,14 +274,4 @@ void Tf_technical_settings_1D_window::focus_changed(QWidget* old_focus, QWidget*
                 size_edit_exit(edit);
         },
         Qt::QueuedConnection);
-}
-
-void Tf_technical_settings_1D_window::show_parameters(const t_parameters_1d_fractional& parameters)
-{
-    shown_ = parameters;
-}
-
-void Tf_technical_settings_1D_window::read_parameters(t_parameters_1d_fractional& parameters) const
-{
-    parameters = shown_;
 }

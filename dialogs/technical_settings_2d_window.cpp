@@ -284,13 +284,3 @@ void Tf_technical_settings_2D_window::FormClose(TCloseAction& action)
 {
     action = close_allowed == 1 ? caHide : caNone;
 }
-
-void Tf_technical_settings_2D_window::show_parameters(const t_parameters_2d_fractional& parameters)
-{
-    shown_ = parameters;
-}
-
-void Tf_technical_settings_2D_window::read_parameters(t_parameters_2d_fractional& parameters) const
-{
-    parameters = shown_;
-}

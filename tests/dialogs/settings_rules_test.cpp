@@ -6,36 +6,36 @@
 
 #include "dialogs/interface_settings_rules.h"
 #include "dialogs/shown_choice.h"
-#include "dialogs/size_text_check.h"
+#include "dialogs/size_edit_checks.h"
 
 namespace {
 
 struct size_text_case {
     const char16_t* text;
-    t_size_text_verdict verdict;
+    t_size_text_fault verdict;
 };
 
-TEST(size_text_check, tells_numbers_from_other_texts_and_negatives)
+TEST(size_text_fault, tells_numbers_from_other_texts_and_negatives)
 {
     const size_text_case cases[] = {
-        {u"0", t_size_text_verdict::valid},
-        {u"4", t_size_text_verdict::valid},
-        {u" 2.5 ", t_size_text_verdict::valid},
-        {u"3/16", t_size_text_verdict::valid},
-        {u"1 1/2", t_size_text_verdict::valid},
-        {u"-0.0000001", t_size_text_verdict::valid},  // within the tolerance of 0
-        {u"", t_size_text_verdict::not_a_number},
-        {u"   ", t_size_text_verdict::not_a_number},
-        {u"0,5", t_size_text_verdict::not_a_number},
-        {u"abc", t_size_text_verdict::not_a_number},
-        {u"1/0", t_size_text_verdict::not_a_number},
-        {u"3 mm", t_size_text_verdict::not_a_number},
-        {u"-2", t_size_text_verdict::negative},
-        {u"-1/2", t_size_text_verdict::negative},
-        {u"-0.001", t_size_text_verdict::negative},
+        {u"0", t_size_text_fault::none},
+        {u"4", t_size_text_fault::none},
+        {u" 2.5 ", t_size_text_fault::none},
+        {u"3/16", t_size_text_fault::none},
+        {u"1 1/2", t_size_text_fault::none},
+        {u"-0.0000001", t_size_text_fault::none},  // within the tolerance of 0
+        {u"", t_size_text_fault::not_a_number},
+        {u"   ", t_size_text_fault::not_a_number},
+        {u"0,5", t_size_text_fault::not_a_number},
+        {u"abc", t_size_text_fault::not_a_number},
+        {u"1/0", t_size_text_fault::not_a_number},
+        {u"3 mm", t_size_text_fault::not_a_number},
+        {u"-2", t_size_text_fault::negative},
+        {u"-1/2", t_size_text_fault::negative},
+        {u"-0.001", t_size_text_fault::negative},
     };
     for (const size_text_case& c : cases)
-        EXPECT_EQ(check_size_text(c.text), c.verdict) << std::string(c.text, c.text + std::char_traits<char16_t>::length(c.text));
+        EXPECT_EQ(size_text_fault(c.text), c.verdict) << std::string(c.text, c.text + std::char_traits<char16_t>::length(c.text));
 }
 
 TEST(shown_choice, a_value_the_control_cannot_show_selects_nothing_and_is_kept)

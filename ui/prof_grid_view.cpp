@@ -6,6 +6,7 @@
 #include <QCompleter>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QHeaderView>
 #include <QPainter>
 #include <QPalette>
@@ -189,6 +190,13 @@ public:
         const bool fixed = row < grid_->FixedRows() || col < grid_->FixedCols();
         switch (role) {
         case Qt::DisplayRole:
+            // A number cell shows as a plain number of the user's locale.
+            if (cell.value.typeId() == QMetaType::Double) {
+                QLocale locale;
+                locale.setNumberOptions(QLocale::OmitGroupSeparator);
+                return locale.toString(cell.value.toDouble(), 'g', QLocale::FloatingPointShortest);
+            }
+            return grid_->text(col, row);
         case Qt::EditRole:
             return grid_->text(col, row);
         case Qt::CheckStateRole:

@@ -42,7 +42,8 @@ void Tf_main_window::fill_material_statistics_2d()
 
 void Tf_main_window::fill_cuts_statistics_2d()
 {
-    ::fill_cuts_statistics_2d(*g_cuts_2d, cutting_engine->sheets_2d.get(), app_settings.show_results.export_cuts_settings,
+    ::fill_cuts_statistics_2d(*g_cuts_2d, cutting_engine->sheets_2d.get(),
+                              app_settings.show_results.export_cuts_settings,
                               cutting_engine->parameters.rectangular.which_optimization_engine);
 }
 

@@ -22,10 +22,12 @@ int compare_cells(TProfGrid& grid, int col, int row1, int row2, std::initializer
     return grid.default_compare(col, row1, row2);
 }
 
-void make_sortable(TProfGrid* grid, std::function<int(TProfGrid&, int, int, int)> compare, bool own_copy)
+void make_sortable(TProfGrid* grid, std::function<int(TProfGrid&, int, int, int)> compare, bool own_copy,
+                   TColor indicator = clMaroon)
 {
     if (!grid)
         return;
+    grid->setSortIndicatorColor(indicator);
     // The utilized grids' columns sort as their set-up says.
     if (compare) {
         for (int col = 1; col < grid->ColCount(); ++col)
@@ -141,14 +143,14 @@ void setup_statistics_grid_sorting(const t_statistics_controls& c)
         c.pgUtilizedStock2D->OnKeyDown = [](TProfGrid& g, TKey key, TShiftState shift, bool& consumed) {
             consumed = pgUtilizedStock2DKeyDown(g, key, shift) || consumed;
         };
-    make_sortable(c.g_cuts_2d, g_cuts_2dCompareCells, true);
-    make_sortable(c.pgReusedWaste2D, pgReusedWaste2DCompareCells, true);
-    make_sortable(c.pgGarbageWaste2D, pgReusedWaste2DCompareCells, true);
-    make_sortable(c.pgMaterialStatistics2D, pgMaterialStatistics2DCompareCells, true);
+    make_sortable(c.g_cuts_2d, g_cuts_2dCompareCells, true, clNavy);
+    make_sortable(c.pgReusedWaste2D, pgReusedWaste2DCompareCells, true, clNavy);
+    make_sortable(c.pgGarbageWaste2D, pgReusedWaste2DCompareCells, true, clBlack);
+    make_sortable(c.pgMaterialStatistics2D, pgMaterialStatistics2DCompareCells, true, clNavy);
     make_sortable(c.pg_summary_2d, pg_summary_2dCompareCells, true);
-    make_sortable(c.pgReusedWaste1D, pgReusedWaste1DCompareCells, true);
-    make_sortable(c.pgGarbageWaste1D, pgReusedWaste1DCompareCells, true);
-    make_sortable(c.pgMaterialStatistics1D, pgMaterialStatistics1DCompareCells, true);
+    make_sortable(c.pgReusedWaste1D, pgReusedWaste1DCompareCells, true, clNavy);
+    make_sortable(c.pgGarbageWaste1D, pgReusedWaste1DCompareCells, true, clBlack);
+    make_sortable(c.pgMaterialStatistics1D, pgMaterialStatistics1DCompareCells, true, clNavy);
     make_sortable(c.pg_extra_components, pg_extra_componentsCompareCells, true);
     make_sortable(c.pg_edge_bands, pg_edge_bandsCompareCells, true);
     for (TProfGrid* grid : {c.pgMiscel2D, c.pgMiscel1D, c.pg_price})

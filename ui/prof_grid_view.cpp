@@ -16,6 +16,7 @@
 
 #include "ui/combo_box_ex.h"
 #include "ui/keys.h"
+#include "ui/qt_colors.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ public:
             painter->drawImage(x, y, cell.picture);
         }
         if (shows_sort_indicator(*grid, col_of(index), row_of(index)))
-            draw_sort_indicator(*painter, r, grid->sorted_ascending());
+            draw_sort_indicator(*painter, r, grid->sorted_ascending(), grid->SortIndicatorColor());
     }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
@@ -127,7 +128,7 @@ private:
         return range.left() == sorted && range.right() == sorted && range.bottom() >= last_header;
     }
 
-    static void draw_sort_indicator(QPainter& painter, const QRect& cell, bool ascending)
+    static void draw_sort_indicator(QPainter& painter, const QRect& cell, bool ascending, TColor color)
     {
         const int size = std::max(4, std::min(cell.height() / 3, 8));
         const int x = cell.right() - 4 - size;
@@ -139,7 +140,7 @@ private:
             triangle << QPoint(x, y) << QPoint(x + size, y) << QPoint(x + size / 2, y + size / 2);
         painter.save();
         painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(128, 0, 0));  // maroon
+        painter.setBrush(to_qcolor(color));
         painter.drawPolygon(triangle);
         painter.restore();
     }

@@ -80,6 +80,9 @@ TEST_F(statistics_sorting, size_columns_sort_by_value_and_rows_are_renumbered)
     EXPECT_FALSE(grid.sorted_ascending());
     // The row-number column does not sort.
     EXPECT_FALSE(grid.column(0).sortable);
+    EXPECT_EQ(grid.SortIndicatorColor(), clNavy);
+    EXPECT_EQ(pages.c.pgGarbageWaste2D->SortIndicatorColor(), clBlack);
+    EXPECT_EQ(pages.c.pg_summary_2d->SortIndicatorColor(), clMaroon);
 }
 
 TEST_F(statistics_sorting, other_columns_take_the_default_comparison)

@@ -184,7 +184,26 @@ public:
     void fill_results_1d_as_text();
     void fill_results_1d_graphic();
     void fill_statistics_2d();
+    void fill_utilized_stock_2d();
+    void fill_utilized_parts_2d();
+    void fill_reused_waste_2d();
+    void fill_garbage_waste_2d();
+    void fill_material_statistics_2d();
+    void fill_cuts_statistics_2d();
+    void fill_miscellaneous_2d();
+    void fill_summary_2d();
     void fill_statistics_1d();
+    void fill_utilized_stock_1d();
+    void fill_utilized_parts_1d();
+    void fill_reused_waste_1d();
+    void fill_garbage_waste_1d();
+    void fill_material_statistics_1d();
+    void fill_miscellaneous_1d();
+    // Folds the identical bars of the 1D result into one entry each; run
+    // before anything shows the bars, so their rows name bars that stay.
+    void merge_identical_bars_1d();
+    // Sorting, end of sort and copy keys of the statistics grids.
+    void connect_statistics_grids();
     void fill_extra_components_statistics();
     void fill_edge_bands_statistics();
     void fill_price_summary();

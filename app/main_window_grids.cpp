@@ -37,6 +37,7 @@ void Tf_main_window::setup_grids()
                             pgReusedWaste1D, pgGarbageWaste1D, pgMaterialStatistics1D, pg_extra_components,
                             pg_edge_bands})
         grid->set_column_sortable(0, false);
+    connect_statistics_grids();
     const int rotation = columns().parts.allow_rotation.position;
     if (rotation >= 0 && rotation < pgUtilizedParts2D->ColCount())
         pgUtilizedParts2D->set_column_format(rotation, TColumnFormat::check_box);

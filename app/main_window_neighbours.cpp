@@ -32,6 +32,11 @@ t_statistics_controls Tf_main_window::statistics_controls() const
     c.ts_extra_components = ts_extra_components;
     c.ts_edge_bands = ts_edge_bands;
     c.ts_price = ts_price;
+    c.ts_results_2d = ts_results_2d;
+    c.ts_results_1d = ts_results_1d;
+    c.ts_statistics = ts_statistics;
+    c.ts_stats_2D = ts_stats_2D;
+    c.ts_stats_1D = ts_stats_1D;
     c.pgUtilizedParts2D = pgUtilizedParts2D;
     c.pgUtilizedStock2D = pgUtilizedStock2D;
     c.g_cuts_2d = g_cuts_2d;
@@ -49,6 +54,7 @@ t_statistics_controls Tf_main_window::statistics_controls() const
     c.pg_extra_components = pg_extra_components;
     c.pg_edge_bands = pg_edge_bands;
     c.pg_price = pg_price;
+    c.g_results_1d = g_results_1d;
     return c;
 }
 

@@ -91,6 +91,9 @@ void Tf_main_window::show_results()
         ts_results_1d->setTabVisible(true);
         ts_stats_1D->setTabVisible(true);
         engine.compute_statistics_1d();
+        // Identical bars become one entry before the results grid names
+        // them by their index.
+        merge_identical_bars_1d();
         if (results_1D_pieces_as_text_cb->isChecked())
             fill_results_1d_as_text();
         else

@@ -54,6 +54,9 @@ void shape_grid(TProfGrid* grid, int col_count, int fixed_rows, int row_count)
     grid->setRowCount(std::max(row_count, fixed_rows + 1));
     grid->setFixedRows(fixed_rows);
     grid->setFixedCols(1);
+    // Read-only tables whose rows grow to their multi-line cells.
+    grid->setEditable(false);
+    grid->setMultiLineCells(true);
 }
 
 QString in_parentheses(const QString& text, const QString& inner)
@@ -65,9 +68,10 @@ QString in_parentheses(const QString& text, const QString& inner)
 
 void setup_statistics_grid_columns(const t_statistics_controls& c, const t_columns_settings& columns)
 {
-    shape_grid(c.pgUtilizedParts2D, placed_column_count(columns.utilized_parts_2d), 2, 3);
+    // The 2D utilized grids are laid out like the data page's grids.
+    shape_grid(c.pgUtilizedParts2D, placed_column_count(columns.parts), 2, 3);
     shape_grid(c.pgUtilizedParts1D, placed_column_count(columns.utilized_parts_1d), 2, 3);
-    shape_grid(c.pgUtilizedStock2D, placed_column_count(columns.utilized_stock_2d), 2, 3);
+    shape_grid(c.pgUtilizedStock2D, placed_column_count(columns.stock), 2, 3);
     shape_grid(c.pgUtilizedStock1D, placed_column_count(columns.utilized_stock_1d), 2, 3);
     shape_grid(c.pgMaterialStatistics2D, 11, 1, 2);
     shape_grid(c.pgMaterialStatistics1D, 10, 1, 2);
@@ -157,11 +161,11 @@ void apply_statistics_texts(const t_statistics_controls& c, const t_columns_sett
                                  ui_text(t.edge_bands), ui_text(t.extra_components), ui_text(t.total)});
 
     if (c.pgUtilizedParts2D)
-        set_utilized_parts_grid_headers(*c.pgUtilizedParts2D, columns.utilized_parts_2d, true);
+        set_utilized_parts_grid_headers(*c.pgUtilizedParts2D, columns.parts, true);
     if (c.pgUtilizedParts1D)
         set_utilized_parts_grid_headers(*c.pgUtilizedParts1D, columns.utilized_parts_1d, false);
     if (c.pgUtilizedStock2D)
-        set_stock_grid_headers(*c.pgUtilizedStock2D, columns.utilized_stock_2d);
+        set_stock_grid_headers(*c.pgUtilizedStock2D, columns.stock);
     if (c.pgUtilizedStock1D)
         set_stock_grid_headers(*c.pgUtilizedStock1D, columns.utilized_stock_1d);
 }

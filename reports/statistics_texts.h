@@ -28,6 +28,12 @@ struct t_statistics_controls {
     TTabSheet* ts_extra_components = nullptr;
     TTabSheet* ts_edge_bands = nullptr;
     TTabSheet* ts_price = nullptr;
+    // The result tabs that clearing hides with the statistics.
+    TTabSheet* ts_results_2d = nullptr;
+    TTabSheet* ts_results_1d = nullptr;
+    TTabSheet* ts_statistics = nullptr;
+    TTabSheet* ts_stats_2D = nullptr;
+    TTabSheet* ts_stats_1D = nullptr;
 
     TProfGrid* pgUtilizedParts2D = nullptr;
     TProfGrid* pgUtilizedStock2D = nullptr;
@@ -46,12 +52,15 @@ struct t_statistics_controls {
     TProfGrid* pg_extra_components = nullptr;
     TProfGrid* pg_edge_bands = nullptr;
     TProfGrid* pg_price = nullptr;
+    // The 1D results grid of the results page, emptied with the statistics.
+    TProfGrid* g_results_1d = nullptr;
 };
 
 // Gives every statistics grid its header rows, its fixed row-number column
 // and as many columns as its headings need (the utilized grids: every
-// column their column set places), and the row names' rows of the
-// miscellaneous and price grids.
+// column their column set places; the 2D ones take the sets of the data
+// page's parts and stock grids), and the row names' rows of the
+// miscellaneous and price grids. No statistics grid is editable.
 void setup_statistics_grid_columns(const t_statistics_controls& controls, const t_columns_settings& columns);
 
 // The captions of the statistics tabs (and of the results page), the

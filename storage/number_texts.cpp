@@ -81,7 +81,32 @@ my_w_string whole_and_fraction(my_w_string text, const fractional_double& value)
     return text;
 }
 
+// The parser reads numbers in the calling thread's locale; a text written
+// with a point where that locale takes a comma reads as the number it
+// shows too.
+fractional_double number_of_text(const char16_t* text)
+{
+    const std::string separator = decimal_separator();
+    if (separator.size() != 1 || separator == ".")
+        return text_to_fractional(text);
+    std::u16string local(text);
+    for (char16_t& c : local)
+        if (c == u'.')
+            c = static_cast<char16_t>(static_cast<unsigned char>(separator[0]));
+    return text_to_fractional(local.c_str());
+}
+
 }  // namespace
+
+my_w_string fixed_to_text(double x, int decimals)
+{
+    return fixed_decimal(x, decimals);
+}
+
+my_w_string double_to_text(double x)
+{
+    return shortest_decimal(x);
+}
 
 int text_to_int(const char16_t* text, int& value)
 {
@@ -155,7 +180,7 @@ int compare_number_texts(const char16_t* a, const char16_t* b)
         return -1;
     if (trim_blanks_and_controls(b ? b : u"").empty())
         return 1;
-    const double difference = text_to_fractional(a).to_double() - text_to_fractional(b).to_double();
+    const double difference = number_of_text(a).to_double() - number_of_text(b).to_double();
     if (difference < -0.00001)
         return -1;
     if (difference > 0.00001)

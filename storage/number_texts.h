@@ -20,6 +20,13 @@ my_w_string fractional_to_text(const fractional_double& value);
 // number of decimals.
 my_w_string fractional_to_text_fixed(const fractional_double& value, int decimals);
 
+// x in fixed-point notation with the given number of decimals (0 to 15)
+// and the user's decimal separator: 12.50 or 12,50.
+my_w_string fixed_to_text(double x, int decimals);
+// x with the fewest digits that read back to it, and the user's decimal
+// separator: 0.25, 1e+20.
+my_w_string double_to_text(double x);
+
 // The trimmed text through the fraction parser; an empty text gives false.
 bool parse_fractional_text(const char16_t* text, fractional_double& value);
 // 0 and invalid := false for a text that is empty after trimming; else the
@@ -27,5 +34,7 @@ bool parse_fractional_text(const char16_t* text, fractional_double& value);
 fractional_double parse_fractional_text_flagged(const char16_t* text, bool& invalid);
 
 // -1, 0 or 1 by the values of the two texts (equal within 0.00001); an empty
-// text sorts first (two empty texts give -1).
+// text sorts first (two empty texts give -1). The texts are read as
+// fractional_to_text writes them: with the user's decimal separator, or
+// with a point.
 int compare_number_texts(const char16_t* a, const char16_t* b);

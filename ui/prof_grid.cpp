@@ -999,7 +999,9 @@ int TProfGrid::RowHeight(int row) const
         if (multi_line_cells_ && c.value.isValid()) {
             const int lines = static_cast<int>(c.value.toString().count(QLatin1Char('\n'))) + 1;
             if (lines > 1)
-                height = std::max(height, lines * QFontMetrics(font_).lineSpacing() + 4);
+                // The lines and the view's margins above and below the text
+                // and the grid line, so that the last line is not cut.
+                height = std::max(height, lines * QFontMetrics(font_).lineSpacing() + 8);
         }
     }
     return height;

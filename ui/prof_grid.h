@@ -303,6 +303,9 @@ public:
     // direction.
     int sorted_column() const { return sort_column_; }
     bool sorted_ascending() const { return sort_ascending_; }
+    // The colour the view draws the sort indicator in.
+    TColor SortIndicatorColor() const { return sort_indicator_color_; }
+    void setSortIndicatorColor(TColor color) { sort_indicator_color_ = color; }
     // The grid's own comparison of two cells of a column: values that both
     // read as numbers (texts included, blanks around allowed) by size,
     // anything else as texts without regard to case. Negative, 0 or
@@ -420,6 +423,7 @@ private:
     QRect selection_;
     int sort_column_ = -1;
     bool sort_ascending_ = true;
+    TColor sort_indicator_color_ = clMaroon;
     int disable_count_ = 0;
     // What changed while the controls were disabled: the layout (rows,
     // columns, merges, the look), or only the cells inside pending_cells_.

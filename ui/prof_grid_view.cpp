@@ -6,6 +6,7 @@
 #include <QCompleter>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QHeaderView>
 #include <QPainter>
 #include <QPalette>
@@ -15,6 +16,7 @@
 
 #include "ui/combo_box_ex.h"
 #include "ui/keys.h"
+#include "ui/qt_colors.h"
 
 namespace {
 
@@ -54,7 +56,7 @@ public:
             painter->drawImage(x, y, cell.picture);
         }
         if (shows_sort_indicator(*grid, col_of(index), row_of(index)))
-            draw_sort_indicator(*painter, r, grid->sorted_ascending());
+            draw_sort_indicator(*painter, r, grid->sorted_ascending(), grid->SortIndicatorColor());
     }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
@@ -126,7 +128,7 @@ private:
         return range.left() == sorted && range.right() == sorted && range.bottom() >= last_header;
     }
 
-    static void draw_sort_indicator(QPainter& painter, const QRect& cell, bool ascending)
+    static void draw_sort_indicator(QPainter& painter, const QRect& cell, bool ascending, TColor color)
     {
         const int size = std::max(4, std::min(cell.height() / 3, 8));
         const int x = cell.right() - 4 - size;
@@ -138,7 +140,7 @@ private:
             triangle << QPoint(x, y) << QPoint(x + size, y) << QPoint(x + size / 2, y + size / 2);
         painter.save();
         painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(128, 0, 0));  // maroon
+        painter.setBrush(to_qcolor(color));
         painter.drawPolygon(triangle);
         painter.restore();
     }
@@ -189,6 +191,13 @@ public:
         const bool fixed = row < grid_->FixedRows() || col < grid_->FixedCols();
         switch (role) {
         case Qt::DisplayRole:
+            // A number cell shows as a plain number of the user's locale.
+            if (cell.value.typeId() == QMetaType::Double) {
+                QLocale locale;
+                locale.setNumberOptions(QLocale::OmitGroupSeparator);
+                return locale.toString(cell.value.toDouble(), 'g', QLocale::FloatingPointShortest);
+            }
+            return grid_->text(col, row);
         case Qt::EditRole:
             return grid_->text(col, row);
         case Qt::CheckStateRole:

@@ -14,8 +14,8 @@
 //
 // The fixed rows stand in a strip above the scrolling rows, with the grid's
 // merged ranges as spans and the look of a header; a click on the heading of
-// a sortable column sorts by it, and the sorted column's heading carries a
-// maroon sort indicator. Fixed columns take the header look. Hidden
+// a sortable column sorts by it, and the sorted column's heading carries the
+// sort indicator in the grid's colour. Fixed columns take the header look. Hidden
 // columns are hidden; widths follow the grid. The grid must outlive the view
 // or tell it when it goes (it does so itself).
 

@@ -87,10 +87,12 @@ TEST_F(results_page, bars_only_show_the_1d_pages)
     EXPECT_EQ(visible_pages(), (std::vector<std::string>{"ts_results_1d", "ts_statistics", "ts_stats_1D"}));
     EXPECT_EQ(w.pc_results->currentWidget(), w.ts_results_1d);
     EXPECT_EQ(w.pcMain->currentWidget(), w.tsResults);
-    // One row per bar with its picture in the pieces column, or its summary
-    // when the pieces are shown as text.
+    // One row per distinct bar (the two equal bars became one of both
+    // counts) with its picture in the pieces column, or its summary when the
+    // pieces are shown as text.
     const TProfGrid& grid = *w.g_results_1d;
-    ASSERT_EQ(grid.RowCount(), grid.FixedRows() + 2);
+    ASSERT_EQ(grid.RowCount(), grid.FixedRows() + 1);
+    EXPECT_EQ(engine_.bars_1d->at(0)->quantity, 3);
     const int pieces = app_settings.ui_settings.columns.results_1d.pieces.position;
     EXPECT_FALSE(grid.cell(pieces, grid.FixedRows()).picture.isNull());
     w.results_1D_pieces_as_text_cb->click();
@@ -254,7 +256,8 @@ TEST_F(results_page, clear_all_results_empties_the_runs_menu_and_the_status)
     EXPECT_EQ(engine_.sheets_2d->count, 0);
     EXPECT_EQ(engine_.bars_1d->count, 0);
     EXPECT_FALSE(w.pc_results->isVisible());
-    EXPECT_EQ(w.g_results_1d->RowCount(), w.g_results_1d->FixedRows() + 1);
+    // The 1D results grid keeps its header row alone.
+    EXPECT_EQ(w.g_results_1d->RowCount(), 1);
 }
 
 }  // namespace

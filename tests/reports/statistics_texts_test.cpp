@@ -1,45 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <vector>
-
 #include "../translations/ui_text_table_guard.h"
+#include "statistics_pages.h"
 #include "ui/page_control.h"
 #include "ui/prof_grid.h"
 #include "reports/statistics_texts.h"
 #include "storage/app_settings.h"
 #include "translations/ui_language.h"
+#include "ui/ui_text.h"
 
 namespace {
-
-// Every tab and grid of the statistics pages, as the main window holds
-// them.
-class statistics_pages {
-public:
-    statistics_pages()
-    {
-        TTabSheet** tabs[] = {&c.tsResults, &c.tsUtilizedParts2D, &c.tsUtilizedParts1D, &c.tsUtilizedStock2D,
-                              &c.tsUtilizedStock1D, &c.tsTaieturi2D, &c.tsReusedWaste2D, &c.tsReusedWaste1D,
-                              &c.tsGarbageWaste2D, &c.tsGarbageWaste1D, &c.tsMaterialStatistics2D,
-                              &c.tsMaterialStatistics1D, &c.ts_summary, &c.tsMiscel2D, &c.tsMiscel1D,
-                              &c.ts_extra_components, &c.ts_edge_bands, &c.ts_price};
-        for (TTabSheet** tab : tabs)
-            *tab = new TTabSheet(&pages, "design");
-        TProfGrid** grids[] = {&c.pgUtilizedParts2D, &c.pgUtilizedStock2D, &c.g_cuts_2d, &c.pgReusedWaste2D,
-                               &c.pgGarbageWaste2D, &c.pgMaterialStatistics2D, &c.pg_summary_2d, &c.pgMiscel2D,
-                               &c.pgUtilizedParts1D, &c.pgUtilizedStock1D, &c.pgReusedWaste1D,
-                               &c.pgGarbageWaste1D, &c.pgMaterialStatistics1D, &c.pgMiscel1D,
-                               &c.pg_extra_components, &c.pg_edge_bands, &c.pg_price};
-        for (TProfGrid** grid : grids) {
-            owned.push_back(std::make_unique<TProfGrid>());
-            *grid = owned.back().get();
-        }
-    }
-
-    TPageControl pages;
-    t_statistics_controls c;
-    std::vector<std::unique_ptr<TProfGrid>> owned;
-};
 
 class statistics_texts : public ::testing::Test {
 protected:
@@ -80,7 +50,7 @@ TEST_F(statistics_texts, utilized_grids_name_the_columns_their_layouts_place)
 {
     apply_statistics_texts(pages.c, columns());
     const TProfGrid& parts = *pages.c.pgUtilizedParts2D;
-    const t_parts_columns& set = columns().utilized_parts_2d;
+    const t_parts_columns& set = columns().parts;
     EXPECT_EQ(parts.text(set.length.position, 0), "Length");
     EXPECT_EQ(parts.text(set.edge_band_top.position, 0), "Edge bands");
     EXPECT_EQ(parts.text(set.edge_band_right.position, 1), "Right");
@@ -106,6 +76,53 @@ TEST_F(statistics_texts, follow_the_language)
     apply_statistics_texts(pages.c, columns());
     EXPECT_EQ(pages.c.tsUtilizedParts1D->Caption(), "Utilized parts");
     EXPECT_EQ(pages.c.pgMaterialStatistics1D->text(1, 0), "Material");
+}
+
+TEST_F(statistics_texts, headers_go_where_a_moved_and_hidden_layout_puts_them)
+{
+    t_columns_settings moved = columns();
+    std::swap(moved.parts.material.position, moved.parts.length.position);
+    moved.parts.material.visible = false;
+    std::swap(moved.stock.label.position, moved.stock.quantity.position);
+    statistics_pages other;
+    other.set_up(moved);
+    const TProfGrid& parts = *other.c.pgUtilizedParts2D;
+    EXPECT_EQ(parts.text(columns().parts.length.position, 0), "Material");
+    EXPECT_EQ(parts.text(columns().parts.material.position, 0), "Length");
+    const TProfGrid& stock = *other.c.pgUtilizedStock2D;
+    EXPECT_EQ(stock.text(columns().stock.quantity.position, 0), "Label");
+    EXPECT_EQ(stock.cell(columns().stock.quantity.position, 0).hint, "A short description of the sheet");
+    // The 1D grids keep their own layouts.
+    EXPECT_EQ(other.c.pgUtilizedParts1D->text(columns().utilized_parts_1d.length.position, 0), "Length");
+}
+
+TEST_F(statistics_texts, a_language_switch_renews_texts_and_keeps_data)
+{
+    apply_statistics_texts(pages.c, columns());
+    TProfGrid& waste = *pages.c.pgReusedWaste2D;
+    waste.setRowCount(2);
+    waste.set_text(1, 1, "250 1/2");
+    pages.c.pgMiscel2D->set_text(1, 3, "9");
+    fill_language_name_tables();
+    for (int i = 0; i < language_count; ++i) {
+        load_ui_language(language_names_english[i]);
+        apply_statistics_texts(pages.c, columns());
+        for (TProfGrid* grid : {pages.c.pgMaterialStatistics2D, pages.c.pgReusedWaste1D, pages.c.g_cuts_2d,
+                                pages.c.pg_summary_2d, pages.c.pg_extra_components, pages.c.pg_edge_bands,
+                                pages.c.pg_price, pages.c.pgUtilizedParts2D, pages.c.pgUtilizedStock1D})
+            EXPECT_EQ(grid->text(0, 0), "#") << language_names_english[i];
+        EXPECT_EQ(pages.c.tsUtilizedParts2D->Caption(), ui_text(ui_texts.utilized_parts));
+        EXPECT_EQ(waste.text(1, 0), ui_text(ui_texts.length));
+        EXPECT_EQ(pages.c.pgMiscel2D->text(0, 3), ui_text(ui_texts.number_of_utilized_parts));
+        EXPECT_EQ(pages.c.pgUtilizedStock1D->cell(columns().utilized_stock_1d.priority.position, 0).hint,
+                  ui_text(ui_texts.priority_hint));
+    }
+    load_ui_language("English");
+    apply_statistics_texts(pages.c, columns());
+    EXPECT_EQ(pages.c.tsUtilizedParts2D->Caption(), "Utilized parts");
+    EXPECT_EQ(pages.c.pgMiscel2D->text(0, 3), "Number of utilized parts");
+    EXPECT_EQ(waste.text(1, 1), "250 1/2");
+    EXPECT_EQ(pages.c.pgMiscel2D->text(1, 3), "9");
 }
 
 }  // namespace

@@ -50,7 +50,8 @@ class TProfGrid;
 class TSplitter;
 class TTabSheet;
 class t_history_list;
-class t_stored_product;
+class t_product_simple;
+class t_product_complex;
 struct t_statistics_controls;
 class t_sheet_mouse_editing;
 class t_manual_arrange_2d;
@@ -295,8 +296,8 @@ public:
     void materials_extra_components_miClick();
     // The chosen product's parts (times the chooser's quantity) join the
     // demand; null shows the chooser empty and appends nothing.
-    void add_simple_product_to_parts(const t_stored_product* product);
-    void add_parameterized_product_to_parts(const t_stored_product* product);
+    void add_simple_product_to_parts(const t_product_simple* product);
+    void add_parameterized_product_to_parts(const t_product_complex* product);
     // A command whose editor window does not exist is disabled.
     void enable_editor_commands();
     // The folder last picked in choose_working_folder that could not be

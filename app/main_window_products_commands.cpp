@@ -10,7 +10,6 @@
 #include "ui/application.h"
 #include "ui/prof_grid.h"
 #include "products/product_editors.h"
-#include "products/product_extra_components.h"
 #include "storage/app_settings.h"
 #include "storage/materials_types.h"
 #include "storage/products_catalogues.h"
@@ -28,10 +27,10 @@ const t_parts_columns& parts_columns()
 // read it back and save; Append then hands the current product (null when
 // none) to append while the editor still holds it; the row copies are
 // freed whatever the answer.
-template <typename Editor, typename Catalogue>
+template <typename Editor, typename Catalogue, typename Append>
 void run_product_editor(Editor& editor, Catalogue& catalogue, const std::function<bool(const my_w_string&)>& save,
                         const my_w_string& file, const t_catalogue_backup_name& backup, TComboBox& materials,
-                        TComboBox& edge_bands, const std::function<void(const t_stored_product*)>& append)
+                        TComboBox& edge_bands, const Append& append)
 {
     editor.fill_grid_from_products(catalogue);
     add_material_types_from_combo(materials_types, materials);
@@ -56,7 +55,7 @@ void Tf_main_window::products_show_mi_clicked()
         *f_products_simple_window, products_simple,
         [](const my_w_string& path) { return products_simple.save_file(path); }, project_files.products_file,
         catalogue_backup_products, *cb_material_types, *cb_edge_bands,
-        [this](const t_stored_product* product) { add_simple_product_to_parts(product); });
+        [this](const t_product_simple* product) { add_simple_product_to_parts(product); });
 }
 
 void Tf_main_window::products_parameterized_miClick()
@@ -67,7 +66,7 @@ void Tf_main_window::products_parameterized_miClick()
         *f_products_parameterized_window, products_complex,
         [](const my_w_string& path) { return save_products_complex_file(products_complex, path); },
         project_files.products_complex_file, catalogue_backup_products_complex, *cb_material_types, *cb_edge_bands,
-        [this](const t_stored_product* product) { add_parameterized_product_to_parts(product); });
+        [this](const t_product_complex* product) { add_parameterized_product_to_parts(product); });
 }
 
 namespace {
@@ -75,15 +74,14 @@ namespace {
 // The chooser's parts and the product's extra components, times the
 // quantity, join the demand; the parts grid shows the result.
 void append_product_parts(Tf_main_window& window, const TProfGrid& chosen_parts, int quantity,
-                          const t_stored_product& product, bool simple)
+                          const t_extra_components_of_parts_array& product_components)
 {
     t_cutting_engine& engine = *cutting_engine;
     const bool grain = window.parts_cols_texture_cb->isChecked();
     t_busy_cursor busy;
     t_parts_fractional_or_true_shape_array parts;
     parts_grid_to_array(parts, chosen_parts, parts_columns(), grain, false);
-    t_extra_components_of_parts_array components;
-    read_product_extra_components(product, simple, components);
+    t_extra_components_of_parts_array components(product_components);
     if (quantity > 1) {
         parts.multiply_quantities(quantity);
         components.multiply_quantities(quantity);
@@ -103,7 +101,7 @@ void append_product_parts(Tf_main_window& window, const TProfGrid& chosen_parts,
 
 }  // namespace
 
-void Tf_main_window::add_simple_product_to_parts(const t_stored_product* product)
+void Tf_main_window::add_simple_product_to_parts(const t_product_simple* product)
 {
     Tf_product_simple_choose_window* chooser = f_product_simple_choose_window;
     if (!chooser)
@@ -111,10 +109,10 @@ void Tf_main_window::add_simple_product_to_parts(const t_stored_product* product
     chooser->set_product(product);
     if (chooser->ShowModal() != mrOk || !product)
         return;
-    append_product_parts(*this, chooser->sgParts, chooser->udQuantity->Position(), *product, true);
+    append_product_parts(*this, chooser->sgParts, chooser->udQuantity->Position(), product->extra_components);
 }
 
-void Tf_main_window::add_parameterized_product_to_parts(const t_stored_product* product)
+void Tf_main_window::add_parameterized_product_to_parts(const t_product_complex* product)
 {
     Tf_product_parameterized_choose_window* chooser = f_product_parameterized_choose_window;
     if (!chooser)
@@ -122,5 +120,6 @@ void Tf_main_window::add_parameterized_product_to_parts(const t_stored_product* 
     chooser->set_product(product);
     if (chooser->ShowModal() != mrOk || !product)
         return;
-    append_product_parts(*this, chooser->sgParts_computed, chooser->udQuantity->Position(), *product, false);
+    append_product_parts(*this, chooser->sgParts_computed, chooser->udQuantity->Position(),
+                         product->extra_components);
 }

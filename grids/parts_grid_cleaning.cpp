@@ -101,22 +101,21 @@ bool check_formula_parts_cells(const QString& text, int column, const P& c, cons
     const my_w_string wide = to_w_string(text);
     const bool is_length = column == c.length.position;
     if (is_length || column == c.width.position) {
+        // A plain size is read as a formula reads its numbers, so a cell that
+        // passes here also evaluates; a negative one gets its range message.
         double x = 0.0;
-        if (parse_double_wide(wide.c_str(), x)) {
-            if (is_length && !(x > 1e-6))
+        const bool negative = wide.length() > 1 && wide.c_str()[0] == u'-' && parse_formula_number(wide.c_str() + 1, x);
+        if (negative || parse_formula_number(wide.c_str(), x)) {
+            if (is_length && (negative || !(x > 1e-6)))
                 return refuse_with_text(t.value_above_zero, text);
-            if (!is_length && x < -1e-6)
+            if (!is_length && negative)
                 return refuse_with_text(t.value_at_least_zero, text);
             return true;
         }
+        t_evaluator evaluator(variables);
+        evaluator.set_expression(wide.c_str());
         int stop = 0;
-        std::unique_ptr<t_evaluator> evaluator = make_evaluator(variables);
-        bool parsed = false;
-        if (evaluator) {
-            evaluator->set_expression(wide.c_str());
-            parsed = evaluator->parse(stop);
-        }
-        if (!parsed)
+        if (!evaluator.parse(stop))
             return refuse(qstring_from_utf8(t.error_parsing_expression) + QStringLiteral("[Index = ") +
                           QString::number(stop) + QStringLiteral("]: ") + text);
         return true;

@@ -33,9 +33,9 @@ int clean_formula_parts_grid_rows(int first_row, int last_row, TProfGrid& grid, 
 // and returns false; the caller then keeps the cell's old content.
 bool check_parts_cell_value(const QString& text, int column, const t_parts_columns& column_table);
 // The formula grid's check: lengths and widths may be formulas over the
-// product's variables (lent to the evaluator, never owned); grinding values
-// must be plain numbers. While no evaluator is installed (core/job/
-// evaluator.h) a formula cannot be checked and is refused at position 0.
+// product's variables (lent to the evaluator, never owned) or plain numbers
+// as formulas write them ("." as decimal point in every locale); grinding
+// values must be plain numbers.
 bool check_formula_parts_cells(const QString& text, int column, const t_parts_columns& column_table,
                                const t_variables_array* variables);
 

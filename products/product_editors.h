@@ -31,7 +31,7 @@ public:
     virtual void read_products_from_grid(t_products_simple_array& products) = 0;
     virtual void free_row_products() = 0;
     // The selected row's copy; null when there is none.
-    virtual const t_stored_product* current_product() const = 0;
+    virtual const t_product_simple* current_product() const = 0;
 };
 
 class Tf_products_parameterized_window : public TForm {
@@ -42,7 +42,7 @@ public:
     virtual void fill_grid_from_products(const t_products_complex_array& products) = 0;
     virtual void read_products_from_grid(t_products_complex_array& products) = 0;
     virtual void free_row_products() = 0;
-    virtual const t_stored_product* current_product() const = 0;
+    virtual const t_product_complex* current_product() const = 0;
 };
 
 class Tf_product_simple_choose_window : public TForm {
@@ -50,7 +50,7 @@ public:
     explicit Tf_product_simple_choose_window(QWidget* parent = nullptr);
 
     // Null: the window shows no parts.
-    virtual void set_product(const t_stored_product* product) = 0;
+    virtual void set_product(const t_product_simple* product) = 0;
 
     // The product's parts, as part rows.
     TProfGrid sgParts;
@@ -62,7 +62,7 @@ class Tf_product_parameterized_choose_window : public TForm {
 public:
     explicit Tf_product_parameterized_choose_window(QWidget* parent = nullptr);
 
-    virtual void set_product(const t_stored_product* product) = 0;
+    virtual void set_product(const t_product_complex* product) = 0;
 
     // The product's parts with their formulas evaluated for the variable
     // values the user entered.

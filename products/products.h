@@ -1,6 +1,4 @@
 #pragma once
-// Products: the doors of the product catalogue editors and choosers, and
-// what a product brings into the demand besides its parts.
+// Products: the doors of the product catalogue editors and choosers.
 
 #include "products/product_editors.h"
-#include "products/product_extra_components.h"

@@ -1,6 +1,7 @@
 #include "core/job/part_as_string.h"
 
 #include "core/base/xml_value.h"
+#include "core/job/record_list_helpers.h"
 
 void t_part_as_string::write_xml(pugi::xml_node element) const
 {
@@ -41,4 +42,22 @@ int t_parts_as_string_array::read_xml(pugi::xml_node parent)
         part.id = row++;
     }
     return whole ? 1 : 0;
+}
+
+bool t_parts_as_string_array::group_equal_parts()
+{
+    bool merged = false;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        for (std::size_t j = i + 1; j < items.size();) {
+            if (items[i].equals(items[j])) {
+                items[i].quantity =
+                    clamp_quantity(static_cast<long long>(items[i].quantity) + items[j].quantity);
+                items.erase(items.begin() + static_cast<std::ptrdiff_t>(j));
+                merged = true;
+            } else {
+                ++j;
+            }
+        }
+    }
+    return merged;
 }

@@ -15,6 +15,21 @@ public:
     my_w_string length_as_string;
     my_w_string width_as_string;
 
+    // The part by its own copy rule, then both formulas.
+    t_part_as_string& assign(const t_part_as_string& other)
+    {
+        if (this != &other)
+            *this = other;
+        return *this;
+    }
+    // Equal parts (every field but kind, quantity and id) with exactly the
+    // same formulas.
+    bool equals(const t_part_as_string& other) const
+    {
+        return t_part_fractional_or_true_shape::equals(other) && length_as_string == other.length_as_string &&
+               width_as_string == other.width_as_string;
+    }
+
     // The part's own children, then "length_as_string" and
     // "width_as_string".
     void write_xml(pugi::xml_node element) const;
@@ -33,6 +48,16 @@ public:
     const t_part_as_string& operator[](int i) const { return items[static_cast<std::size_t>(i)]; }
 
     void clear() { items.clear(); }
+    t_parts_as_string_array& assign(const t_parts_as_string_array& other)
+    {
+        if (this != &other)
+            items = other.items;
+        return *this;
+    }
+    // Each later part equal to an earlier one is folded into it, in list
+    // order: quantities summed, the first keeping its place and fields, the
+    // ids left as they were. Returns whether anything merged.
+    bool group_equal_parts();
 
     // One "row" per part, in order.
     void write_xml(pugi::xml_node parent) const;

@@ -11,6 +11,7 @@
 #include "dialogs/catalogue_editors.h"
 #include "dialogs/interface_settings_window.h"
 #include "dialogs/technical_settings_windows.h"
+#include "core/job/evaluator.h"
 #include "grids/grids.h"
 #include "products/product_editors.h"
 #include "storage/app_settings.h"
@@ -41,7 +42,7 @@ public:
 
 // A product editor over one list of row copies; current is the selected
 // row, -1 for none.
-template <typename Base, typename Catalogue>
+template <typename Base, typename Catalogue, typename Product>
 class t_fake_products_editor : public Base {
 public:
     void fill_grid_from_products(const Catalogue& products) override
@@ -56,9 +57,9 @@ public:
         current = -1;
         ++freed;
     }
-    const t_stored_product* current_product() const override
+    const Product* current_product() const override
     {
-        return current >= 0 && current < rows.count() ? &rows.items[current] : nullptr;
+        return current >= 0 && current < rows.count() ? &rows[current] : nullptr;
     }
 
     Catalogue rows;
@@ -66,23 +67,47 @@ public:
     int freed = 0;
 };
 
-using t_fake_simple_products_editor = t_fake_products_editor<Tf_products_simple_window, t_products_simple_array>;
+using t_fake_simple_products_editor =
+    t_fake_products_editor<Tf_products_simple_window, t_products_simple_array, t_product_simple>;
 using t_fake_parameterized_products_editor =
-    t_fake_products_editor<Tf_products_parameterized_window, t_products_complex_array>;
+    t_fake_products_editor<Tf_products_parameterized_window, t_products_complex_array, t_product_complex>;
 
-// Shows the product's "parts" rows in its parts grid, as the chooser lays
-// them out; no product, no rows.
-template <typename Base, TProfGrid Base::*grid>
+inline t_parts_fractional_or_true_shape_array chosen_parts(const t_product_simple& product)
+{
+    return product.parts;
+}
+
+// The parts with their formulas computed for the variables' own values, as
+// the chooser shows them before the user changes anything.
+inline t_parts_fractional_or_true_shape_array chosen_parts(const t_product_complex& product)
+{
+    t_parts_fractional_or_true_shape_array parts;
+    t_evaluator evaluator(&product.variables);
+    for (const t_part_as_string& formula : product.parts.items) {
+        t_part_fractional_or_true_shape part(formula);
+        int error = 0;
+        evaluator.set_expression(formula.length_as_string.c_str());
+        part.length = fractional_double(evaluator.evaluate(error));
+        evaluator.set_expression(formula.width_as_string.c_str());
+        part.width = fractional_double(evaluator.evaluate(error));
+        parts.items.push_back(part);
+    }
+    return parts;
+}
+
+// Shows the product's parts in its parts grid, as the chooser lays them
+// out; no product, no rows.
+template <typename Base, typename Product, TProfGrid Base::*grid>
 class t_fake_product_chooser : public Base {
 public:
     t_fake_product_chooser() { setup_parts_grid_columns(this->*grid, app_settings.ui_settings.columns.parts); }
 
-    void set_product(const t_stored_product* product) override
+    void set_product(const Product* product) override
     {
         given = product ? product->name.to_utf8().c_str() : "(none)";
         t_parts_fractional_or_true_shape_array parts;
         if (product)
-            parts.read_xml(product->element.child("product").child("parts"));
+            parts = chosen_parts(*product);
         parts_array_to_grid(this->*grid, parts, app_settings.ui_settings.columns.parts);
     }
 
@@ -90,9 +115,9 @@ public:
 };
 
 using t_fake_simple_product_chooser =
-    t_fake_product_chooser<Tf_product_simple_choose_window, &Tf_product_simple_choose_window::sgParts>;
+    t_fake_product_chooser<Tf_product_simple_choose_window, t_product_simple, &Tf_product_simple_choose_window::sgParts>;
 using t_fake_parameterized_product_chooser =
-    t_fake_product_chooser<Tf_product_parameterized_choose_window,
+    t_fake_product_chooser<Tf_product_parameterized_choose_window, t_product_complex,
                            &Tf_product_parameterized_choose_window::sgParts_computed>;
 
 template <typename Window>

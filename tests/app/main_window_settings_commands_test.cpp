@@ -429,27 +429,42 @@ TEST_F(settings_commands, edge_bands_editor_sees_the_combo_names_and_the_combo_f
 // and the extra component "Hinge" (2).
 t_products_simple_array cabinet_catalogue()
 {
-    pugi::xml_document document;
-    pugi::xml_node product = document.append_child("product");
-    product.append_child("name").text().set("Cabinet");
-    product.append_child("label").text().set("");
-    t_parts_fractional_or_true_shape_array parts;
+    t_product_simple product;
+    product.name = my_w_string("Cabinet");
     for (int q : {1, 2}) {
         t_part_fractional_or_true_shape part;
         part.length = fractional_double(700);
         part.width = fractional_double(400 + q);
         part.quantity = q;
-        parts.items.push_back(part);
+        product.parts.items.push_back(part);
     }
-    parts.write_xml(product.append_child("parts"));
-    t_extra_components_of_parts_array components;
-    components.items.emplace_back();
-    components.items.back().name = my_w_string("Hinge");
-    components.items.back().quantity = fractional_double(2);
-    components.write_xml(product.append_child("extra_components_in_demand"));
+    product.extra_components.items.emplace_back();
+    product.extra_components.items.back().name = my_w_string("Hinge");
+    product.extra_components.items.back().quantity = fractional_double(2);
 
     t_products_simple_array catalogue;
-    catalogue.items.emplace_back(product);
+    catalogue.items.push_back(product);
+    return catalogue;
+}
+
+// The same cabinet with its sizes as formulas over L = 700 and W = 400.
+t_products_complex_array parameterized_cabinet_catalogue()
+{
+    t_product_complex product;
+    product.name = my_w_string("Cabinet");
+    for (int q : {1, 2}) {
+        t_part_as_string& part = product.parts.items.emplace_back();
+        part.length_as_string = my_w_string(u"L");
+        part.width_as_string = my_w_string(q == 1 ? u"W+1" : u"W+2*abs(0-1)");
+        part.quantity = q;
+    }
+    for (const auto& [name, value] : {std::pair{u"L", 700}, std::pair{u"W", 400}}) {
+        t_variable& variable = product.variables.items.emplace_back();
+        variable.set_name(name);
+        variable.value = value;
+    }
+    t_products_complex_array catalogue;
+    catalogue.items.push_back(product);
     return catalogue;
 }
 
@@ -522,14 +537,16 @@ TEST_F(product_commands, ok_saves_with_backup_and_cancel_saves_nothing_but_both_
 
 TEST_F(product_commands, parameterized_append_takes_the_computed_parts)
 {
-    products_complex.items.assign(products_simple.items.begin(), products_simple.items.end());
+    products_complex = parameterized_cabinet_catalogue();
     const int parts_before = engine_.parts.count();
     dialogs_.expect_modal(mrYes);
     dialogs_.expect_modal(mrOk);
     window().products_parameterized_miClick();
     products_complex.clear();
     EXPECT_EQ(editors_.parameterized_chooser->given, "Cabinet");
-    EXPECT_EQ(engine_.parts.count(), parts_before + 2);
+    ASSERT_EQ(engine_.parts.count(), parts_before + 2);
+    EXPECT_DOUBLE_EQ(engine_.parts[parts_before].length.to_double(), 700);
+    EXPECT_DOUBLE_EQ(engine_.parts[parts_before + 1].width.to_double(), 402);
     EXPECT_TRUE(std::filesystem::exists(work("products_complex.xml")));
     EXPECT_EQ(files_in(work("backup/products_complex")).size(), 1u);
 }

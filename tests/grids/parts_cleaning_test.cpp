@@ -1,7 +1,7 @@
 
 #include <memory>
 
-#include "core/job/evaluator.h"
+#include "core/job/variables_array.h"
 #include "grids/grain_images.h"
 #include "grids/parts_grid_cleaning.h"
 #include "grids/parts_grid_operations.h"
@@ -226,52 +226,26 @@ INSTANTIATE_TEST_SUITE_P(
                       check_case{"label", 7, "anything", ""}),
     [](const auto& info) { return name_from_description(info.param.what); });
 
-// Stands in for the products folder's evaluator: a formula parses when it
-// holds no "?"; parsing stops at the first "?".
-class t_fake_evaluator : public t_evaluator {
-public:
-    explicit t_fake_evaluator(int& alive) : alive_(alive) { ++alive_; }
-    ~t_fake_evaluator() override { --alive_; }
-    void set_expression(const char16_t* text) override { text_ = text ? text : u""; }
-    bool parse(int& stop_position) override
-    {
-        const auto at = text_.find(u'?');
-        stop_position = at == std::u16string::npos ? static_cast<int>(text_.size()) : static_cast<int>(at);
-        return at == std::u16string::npos;
-    }
-
-private:
-    int& alive_;
-    std::u16string text_;
-};
-
 class formula_cell_check : public parts_cleaning {
 protected:
     formula_cell_check()
     {
-        saved_ = evaluator_maker();
-        evaluator_maker() = [this](const t_variables_array* lent) {
-            lent_ = lent;
-            return std::make_unique<t_fake_evaluator>(alive_);
-        };
+        for (const char16_t* name : {u"L", u"t"}) {
+            t_variable& variable = variables.items.emplace_back();
+            variable.set_name(name);
+            variable.value = 18;
+        }
     }
-    ~formula_cell_check() override { evaluator_maker() = saved_; }
 
-    bool check(const char* text, int column) { return check_formula_parts_cells(text, column, c, variables()); }
-    const t_variables_array* variables() const { return reinterpret_cast<const t_variables_array*>(&alive_); }
+    bool check(const char* text, int column) { return check_formula_parts_cells(text, column, c, &variables); }
 
-    int alive_ = 0;
-    const t_variables_array* lent_ = nullptr;
-
-private:
-    t_evaluator_maker saved_;
+    t_variables_array variables;
 };
 
 TEST_F(formula_cell_check, formulas_are_parsed_with_the_products_variables_and_plain_numbers_checked)
 {
-    EXPECT_TRUE(check("L - 2*t", 1));
-    EXPECT_EQ(lent_, variables()) << "the product's variables are lent to the evaluator";
-    EXPECT_EQ(alive_, 0) << "the evaluator is let go";
+    EXPECT_TRUE(check("L-2*t", 1));
+    EXPECT_TRUE(check("abs(L-100)/2.5", 2));
     EXPECT_TRUE(check("0", 2)) << "a plain width of 0";
     EXPECT_TRUE(check("", 1));
 
@@ -288,16 +262,24 @@ TEST_F(formula_cell_check, formulas_are_parsed_with_the_products_variables_and_p
     EXPECT_TRUE(check("0.5", 14));
     dialogs.expect_message(mrOk);
     EXPECT_FALSE(check("2.5", 3));
-    EXPECT_EQ(alive_, 0);
+    dialogs.expect_message(mrOk);
+    EXPECT_FALSE(check("L - 2", 1));
+    dialogs.expect_message(mrOk);
+    EXPECT_FALSE(check("l*2", 2));
+    dialogs.expect_message(mrOk);
+    EXPECT_FALSE(check("-0", 2)) << "no formula reads it";
 
     const QStringList texts = messages();
-    ASSERT_EQ(texts.size(), 6);
+    ASSERT_EQ(texts.size(), 9);
     EXPECT_EQ(texts[0].toStdString(), "Error parsing expression[Index = 1]: L?2");
     EXPECT_EQ(texts[1].toStdString(), "The value must be greater than zero: 0");
     EXPECT_EQ(texts[2].toStdString(), "The value must be greater or equal to zero: -1");
     EXPECT_EQ(texts[3].toStdString(), "Invalid number");
     EXPECT_EQ(texts[4].toStdString(), "The value must be greater or equal to zero: -0.5");
     EXPECT_EQ(texts[5].toStdString(), "Invalid number: 2.5");
+    EXPECT_EQ(texts[6].toStdString(), "Error parsing expression[Index = 1]: L - 2");
+    EXPECT_EQ(texts[7].toStdString(), "Error parsing expression[Index = 1]: l*2");
+    EXPECT_EQ(texts[8].toStdString(), "The value must be greater or equal to zero: -0");
 }
 
 }  // namespace

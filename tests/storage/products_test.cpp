@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "../core/comma_locale.h"
 #include "../core/scratch_folder.h"
 #include "xml_support.h"
 
@@ -13,22 +14,36 @@ namespace {
 std::string utf8(const my_w_string& text) { return text.to_utf8().str(); }
 my_w_string wide(const std::string& text) { return my_w_string(text.c_str()); }
 
-// Products carry parts, extra components and variables that this program
-// does not read yet; they must come back exactly.
+// Written by hand in the catalogue files' own form; the loader must bring
+// every element and value back when it saves.
 const char* const kProductsFile =
     "<?xml version=\"1.0\"?>\n<data><products>"
-    "<product><name>Cabinet</name><label>C1</label><parts><row><length>600</length><width>400</width>"
-    "<future_field>x</future_field></row></parts><extra_components_in_demand><row><name>Hinge</name>"
-    "<quantity>4</quantity></row></extra_components_in_demand></product>"
-    "<product><name></name><label>unnamed</label></product>"
+    "<product><name>Cabinet</name><label>C1</label><parts>"
+    "<row><length>600</length><width>400</width><quantity>2</quantity><grain>1</grain>"
+    "<allow_rotation>-1</allow_rotation><label>Side</label><material>Oak</material>"
+    "<edge_band><top_name>ABS 2</top_name><top_thick>2</top_thick><left_name /><left_thick>0</left_thick>"
+    "<bottom_name /><bottom_thick>0</bottom_thick><right_name /><right_thick>0</right_thick></edge_band>"
+    "<grinding><top_thick>0</top_thick><left_thick>0</left_thick><bottom_thick>0</bottom_thick>"
+    "<right_thick>0.5</right_thick></grinding><color>16777215</color><id>5</id><use_it>1</use_it></row>"
+    "</parts><extra_components_in_demand><row><name>Hinge</name><quantity>4</quantity></row>"
+    "</extra_components_in_demand></product>"
     "<product><name>Shelf</name><label /></product>"
     "</products></data>\n";
 
 const char* const kComplexFile =
     "<?xml version=\"1.0\"?>\n<data><products_complex>"
-    "<product><name>Box</name><parts><row><length_as_string>W-2*T</length_as_string></row></parts>"
-    "<variables><variable><name>W</name><value>500</value></variable></variables></product>"
-    "<product><label>no name</label></product>"
+    "<product><name>Box</name><label>B</label><parts>"
+    "<row><length>0</length><width>0</width><quantity>3</quantity><grain>-1</grain>"
+    "<allow_rotation>1</allow_rotation><edge_band><top_name /><top_thick>0</top_thick><left_name />"
+    "<left_thick>0</left_thick><bottom_name /><bottom_thick>0</bottom_thick><right_name />"
+    "<right_thick>0</right_thick></edge_band><grinding><top_thick>0</top_thick><left_thick>0</left_thick>"
+    "<bottom_thick>0</bottom_thick><right_thick>0</right_thick></grinding><color>16777215</color><id>0</id><use_it>1</use_it>"
+    "<length_as_string>W-2*T</length_as_string><width_as_string>abs(D/2.5)</width_as_string></row>"
+    "</parts><extra_components_in_demand><row><name>Screw</name><quantity>12</quantity></row>"
+    "</extra_components_in_demand><variables><variable><name>W</name><value>500.25</value></variable>"
+    "<variable><name>T</name><value>18</value></variable><variable><name>D</name><value>1234567.875</value>"
+    "</variable></variables></product>"
+    "<product><name /><label>no name</label></product>"
     "</products_complex></data>\n";
 
 std::string section_text(const std::string& file, const char* section)
@@ -38,31 +53,56 @@ std::string section_text(const std::string& file, const char* section)
     return xml_text(document.child("data").child(section));
 }
 
-TEST(Products, SimpleCatalogueSurvivesLoadAndSaveUnchanged)
+TEST(Products, SimpleCatalogueFileReadsAndWritesBackTheSameElements)
 {
     scratch_folder folder;
     scratch_folder::write(folder.file("in.xml"), kProductsFile);
     t_products_simple_array products;
     ASSERT_TRUE(products.load_file(wide(folder.file("in.xml"))));
-    ASSERT_EQ(products.count(), 2) << "the unnamed product is left out";
-    EXPECT_EQ(utf8(products.items[0].name), "Cabinet");
+    ASSERT_EQ(products.count(), 2);
+    const t_product_simple& cabinet = products[0];
+    EXPECT_EQ(utf8(cabinet.label), "C1");
+    ASSERT_EQ(cabinet.parts.count(), 1);
+    EXPECT_EQ(cabinet.parts[0].id, 5) << "a simple product's parts keep their ids";
+    EXPECT_EQ(utf8(cabinet.parts[0].edge_band.top_name), "ABS 2");
+    ASSERT_EQ(cabinet.extra_components.count(), 1);
     EXPECT_EQ(products.find_by_name(my_w_string(u"Shelf")), 1);
+    EXPECT_EQ(products.find_by_name(my_w_string(u"shelf")), -1);
 
     ASSERT_TRUE(products.save_file(wide(folder.file("out.xml"))));
-    pugi::xml_document expected;
-    expected.load_file(folder.file("in.xml").c_str());
-    pugi::xml_node list = expected.child("data").child("products");
-    list.remove_child(list.child("product").next_sibling("product"));
-    EXPECT_EQ(section_text(folder.file("out.xml"), "products"), xml_text(list));
+    EXPECT_EQ(section_text(folder.file("out.xml"), "products"), section_text(folder.file("in.xml"), "products"));
 }
 
-TEST(Products, ParameterizedCatalogueKeepsEveryProduct)
+TEST(Products, ParameterizedCatalogueFileReadsAndWritesBackTheSameElements)
 {
     scratch_folder folder;
     scratch_folder::write(folder.file("in.xml"), kComplexFile);
     t_products_complex_array products;
     ASSERT_TRUE(load_products_complex_file(products, wide(folder.file("in.xml"))));
-    EXPECT_EQ(products.count(), 2);
+    ASSERT_EQ(products.count(), 2) << "a nameless parameterized product stays";
+    const t_product_complex& box = products[0];
+    ASSERT_EQ(box.parts.count(), 1);
+    EXPECT_EQ(utf8(box.parts[0].width_as_string), "abs(D/2.5)");
+    ASSERT_EQ(box.variables.count(), 3);
+    EXPECT_EQ(box.variables[2].value, 1234567.875);
+    int part = -1, which = -1, position = -1;
+    EXPECT_FALSE(box.check_formulas(part, which, position));
+
+    ASSERT_TRUE(save_products_complex_file(products, wide(folder.file("out.xml"))));
+    EXPECT_EQ(section_text(folder.file("out.xml"), "products_complex"),
+              section_text(folder.file("in.xml"), "products_complex"));
+}
+
+TEST(Products, NumbersAreWrittenWithAPointUnderADecimalCommaLocale)
+{
+    scratch_folder folder;
+    scratch_folder::write(folder.file("in.xml"), kComplexFile);
+    comma_locale_scope comma;
+    if (!comma.active())
+        GTEST_SKIP() << "no locale with a decimal comma can be built here";
+    t_products_complex_array products;
+    ASSERT_TRUE(load_products_complex_file(products, wide(folder.file("in.xml"))));
+    EXPECT_EQ(products[0].variables[0].value, 500.25);
     ASSERT_TRUE(save_products_complex_file(products, wide(folder.file("out.xml"))));
     EXPECT_EQ(section_text(folder.file("out.xml"), "products_complex"),
               section_text(folder.file("in.xml"), "products_complex"));
@@ -74,33 +114,19 @@ TEST(Products, AFileThatDoesNotLoadLeavesTheCatalogue)
     t_products_simple_array products;
     scratch_folder::write(folder.file("in.xml"), kProductsFile);
     ASSERT_TRUE(products.load_file(wide(folder.file("in.xml"))));
-    for (const char* text : {"not xml <", "<?xml version=\"1.0\"?><other/>", "<data><products_complex/></data>"}) {
+    for (const char* text : {"not xml <", "<?xml version=\"1.0\"?><other><products/></other>",
+                             "<data><products_complex/></data>"}) {
         scratch_folder::write(folder.file("bad.xml"), text);
         EXPECT_FALSE(products.load_file(wide(folder.file("bad.xml")))) << text;
         EXPECT_EQ(products.count(), 2) << text;
     }
+    EXPECT_FALSE(products.load_file(wide(folder.file("missing.xml"))));
+    EXPECT_EQ(products.count(), 2);
     t_products_complex_array complex;
+    complex.items.emplace_back();
     EXPECT_FALSE(load_products_complex_file(complex, wide(folder.file("in.xml"))));
-}
-
-TEST(Products, MergeAppendsOnlyNewNamedProducts)
-{
-    pugi::xml_document document;
-    parse_fragment(document, "<products><product><name>A</name><label>mine</label></product></products>");
-    t_products_simple_array mine;
-    mine.read_xml(document.first_child());
-    pugi::xml_document other_document;
-    parse_fragment(other_document, "<products><product><name>A</name><label>theirs</label></product>"
-                                   "<product><name>B</name></product><product><name>B</name></product></products>");
-    t_products_simple_array theirs;
-    theirs.read_xml(other_document.first_child());
-
-    mine.add_missing_products(theirs);
-    ASSERT_EQ(mine.count(), 2);
-    EXPECT_EQ(xml_text(mine.items[0].element.first_child()), "<product><name>A</name><label>mine</label></product>");
-    EXPECT_EQ(utf8(mine.items[1].name), "B");
-    mine.add_missing_products(t_products_simple_array());
-    EXPECT_EQ(mine.count(), 2);
+    EXPECT_EQ(complex.count(), 1);
+    EXPECT_FALSE(products.save_file(wide(folder.file("no/such/folder/products.xml"))));
 }
 
 TEST(PartsListFile, EmptyListWritesOnlyAnEmptyPartsElement)

@@ -48,6 +48,17 @@ TEST_F(ProjectFileTest, WholeJobReadsBackSectionBySection)
     ASSERT_TRUE(read_project_file(wide(first), t));
     EXPECT_EQ(back.parts[0].label.to_utf8().str(), "first\rsecond\r\nthird");
     EXPECT_EQ(back_info.comments.to_utf8().str(), "line one\r\nline two");
+    ASSERT_EQ(back_products.count(), 1);
+    ASSERT_EQ(back_products[0].parts.count(), 1);
+    EXPECT_EQ(back_products[0].extra_components.count(), 1);
+    ASSERT_EQ(back_complex.count(), 1);
+    ASSERT_EQ(back_complex[0].parts.count(), 1);
+    EXPECT_EQ(back_complex[0].parts[0].length_as_string.to_utf8().str(), "L-2*d");
+    EXPECT_EQ(back_complex[0].parts[0].width_as_string.to_utf8().str(), "W/2.5");
+    ASSERT_EQ(back_complex[0].variables.count(), 3);
+    EXPECT_EQ(back_complex[0].variables[2].value, 1234567.5);
+    int part = -1, which = -1, position = -1;
+    EXPECT_FALSE(back_complex[0].check_formulas(part, which, position));
 
     t_project_sources again;
     again.parts = &back.parts;

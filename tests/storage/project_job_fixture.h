@@ -49,10 +49,20 @@ protected:
         engine.extra_components.items.emplace_back().name.assign_utf8("Screw");
         types.items.emplace_back(my_w_string(u"Birch"));
         pugi::xml_document product_document;
-        parse_fragment(product_document, "<products><product><name>Desk</name><unknown>kept</unknown></product>"
-                                         "</products>");
+        parse_fragment(product_document,
+                       "<products><product><name>Desk</name><label>oak</label><parts><row><length>1200</length>"
+                       "<width>600</width><quantity>2</quantity></row></parts><extra_components_in_demand><row>"
+                       "<name>Leg</name><quantity>4</quantity></row></extra_components_in_demand></product>"
+                       "</products>");
         products.read_xml(product_document.first_child());
-        products_complex.read_xml(product_document.first_child());
+        pugi::xml_document complex_document;
+        parse_fragment(complex_document,
+                       "<products_complex><product><name>Box</name><label/><parts><row>"
+                       "<length_as_string>L-2*d</length_as_string><width_as_string>W/2.5</width_as_string></row>"
+                       "</parts><variables><variable><name>L</name><value>600</value></variable><variable>"
+                       "<name>d</name><value>18.25</value></variable><variable><name>W</name><value>1234567.5"
+                       "</value></variable></variables></product></products_complex>");
+        products_complex.read_xml(complex_document.first_child());
         info.program_version = "5.18.21.4";
         info.comments.assign_utf8("line one\r\nline two");
         engine.run_all_materials(nullptr, 0, 0);

@@ -38,8 +38,8 @@ TEST_F(ProjectFileTest, OpeningReplacesTheJobAndMergesCatalogues)
     EXPECT_GE(materials_types.find_by_name(my_w_string(u"Ash")), 0);
     EXPECT_GE(materials_types.find_by_name(my_w_string(u"Elm")), 0);
     ASSERT_EQ(products_simple.count(), 2);
-    EXPECT_EQ(xml_text(products_simple.items[0].element.first_child()),
-              "<product><name>Desk</name><unknown>kept</unknown></product>");
+    EXPECT_EQ(products_simple[0].label.to_utf8().str(), "oak") << "a product held keeps its contents";
+    EXPECT_EQ(products_simple[1].name.to_utf8().str(), "Chair");
     EXPECT_EQ(engine.parts.saved, 0);
     EXPECT_EQ(engine.stock.saved, 0);
     EXPECT_EQ(extra_info.comments.to_utf8().str(), "opened");

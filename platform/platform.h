@@ -7,3 +7,4 @@
 #include "platform/registry.h"
 #include "platform/runtime_locale.h"
 #include "platform/single_instance_lock.h"
+#include "platform/workbook_reader.h"

@@ -27,7 +27,7 @@ std::u16string trimmed(std::u16string text)
 class table_parser {
 public:
     table_parser(std::string_view bytes, char separator, const t_table_limits& limits)
-        : text_(bytes), separator_(separator), limits_(limits)
+        : text_(bytes), separator_(separator), limits_(limits), last_quote_(bytes.rfind('"'))
     {
     }
 
@@ -84,17 +84,36 @@ private:
         return step_over_stop();
     }
 
+    // A quote closes on its own line as it stands. Across a line end only a
+    // closing quote as the program's own export writes it counts: one that
+    // ends the field (a separator, a line end or the end of the text
+    // follows), with nothing but doubled quotes before it. A lone quote
+    // anywhere else shows that the opening one was never closed, which
+    // keeps it from taking in the lines that follow.
     bool closing_quote_exists() const
     {
-        for (std::size_t i = at_ + 1; i < text_.size(); ++i) {
+        if (last_quote_ == std::string_view::npos || last_quote_ <= at_)
+            return false;
+        bool crossed_line = false;
+        for (std::size_t i = at_ + 1; i <= last_quote_; ++i) {
+            if (text_[i] == '\n')
+                crossed_line = true;
             if (text_[i] != '"')
                 continue;
-            if (i + 1 < text_.size() && text_[i + 1] == '"')
+            if (i + 1 < text_.size() && text_[i + 1] == '"') {
                 ++i;
-            else
-                return true;
+                continue;
+            }
+            return !crossed_line || ends_field(i + 1);
         }
         return false;
+    }
+
+    bool ends_field(std::size_t i) const
+    {
+        if (i >= text_.size() || text_[i] == separator_ || text_[i] == '\n')
+            return true;
+        return text_[i] == '\r' && (i + 1 >= text_.size() || text_[i + 1] == '\n');
     }
 
     std::string read_quoted()
@@ -139,6 +158,8 @@ private:
     std::string_view text_;
     char separator_;
     t_table_limits limits_;
+    // No closing quote is looked for past the last one.
+    std::size_t last_quote_;
     std::size_t at_ = 0;
 };
 

@@ -5,7 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 
 #include "platform/workbook_cells.h"
 
@@ -17,13 +20,24 @@ enum class t_workbook_format { unknown, xlsx, xls };
 // document (an XLS file).
 t_workbook_format format_by_content(const std::string& utf8_path, bool& opened)
 {
-    std::ifstream in(utf8_path, std::ios::binary);
-    opened = static_cast<bool>(in);
+    // A folder opens as a stream and throws when read.
+    std::error_code error;
+    opened = std::filesystem::is_regular_file(std::filesystem::path(utf8_path), error);
+    std::ifstream in;
+    if (opened)
+        in.open(utf8_path, std::ios::binary);
+    opened = opened && static_cast<bool>(in);
     if (!opened)
         return t_workbook_format::unknown;
     unsigned char head[8] = {};
-    in.read(reinterpret_cast<char*>(head), sizeof head);
-    const std::streamsize got = in.gcount();
+    std::streamsize got = 0;
+    try {
+        in.read(reinterpret_cast<char*>(head), sizeof head);
+        got = in.gcount();
+    } catch (const std::exception&) {
+        opened = false;
+        return t_workbook_format::unknown;
+    }
     static const unsigned char zip[4] = {0x50, 0x4B, 0x03, 0x04};
     static const unsigned char compound[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
     if (got >= 4 && std::memcmp(head, zip, 4) == 0)

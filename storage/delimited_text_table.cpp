@@ -1,7 +1,10 @@
 #include "storage/delimited_text_table.h"
 
 #include <algorithm>
+#include <exception>
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 #include <iterator>
 
 #include "core/base/string_functions.h"
@@ -192,12 +195,21 @@ bool read_delimited_text_file(const std::string& utf8_path, char separator, t_te
                               const t_table_limits& limits, t_table_limit& exceeded)
 {
     exceeded = t_table_limit::none;
-    std::ifstream in(utf8_path, std::ios::binary);
-    if (!in)
+    // A folder opens as a stream and throws when read.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(std::filesystem::path(utf8_path), error))
         return false;
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
+    std::string bytes;
+    try {
+        std::ifstream in(utf8_path, std::ios::binary);
+        if (!in)
+            return false;
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (in.bad())
+            return false;
+    } catch (const std::exception&) {
         return false;
+    }
     t_text_table read = parse_delimited_text(bytes, separator, limits, exceeded);
     if (exceeded != t_table_limit::none)
         return false;

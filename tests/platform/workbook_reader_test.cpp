@@ -32,6 +32,8 @@ protected:
     }
     static std::string read_bytes(const std::string& path)
     {
+        if (!std::filesystem::is_regular_file(path))
+            return std::string();
         std::ifstream in(path, std::ios::binary);
         return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     }
@@ -189,6 +191,7 @@ TEST_F(WorkbookReader, MalformedFilesAreRefusedWithTheirReason)
     no_sheets[2].second = R"(<workbook><sheets/></workbook>)";
     write_package(file("no_sheets.xlsx"), no_sheets);
     write_bytes(file("empty.xlsx"), "");
+    std::filesystem::create_directory(file("folder.xlsx"));
     write_bytes(file("truncated.xlsx"), good.substr(0, good.size() / 2));
     write_bytes(file("random.xlsx"), noise);
     write_bytes(file("text.xlsx"), "Length;Width\n600;400\n");
@@ -202,6 +205,7 @@ TEST_F(WorkbookReader, MalformedFilesAreRefusedWithTheirReason)
         const char* error;
     } cases[] = {
         {"missing.xlsx", "The file cannot be opened."},
+        {"folder.xlsx", "The file cannot be opened."},
         {"empty.xlsx", "The file is neither an XLSX nor an XLS workbook."},
         {"random.xlsx", "The file is neither an XLSX nor an XLS workbook."},
         {"text.xlsx", "The file is neither an XLSX nor an XLS workbook."},

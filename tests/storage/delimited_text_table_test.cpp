@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -128,6 +129,10 @@ TEST(DelimitedText, FileThatCannotBeOpenedLeavesTheTable)
     scratch_folder folder;
     t_text_table table{{u"kept"}};
     EXPECT_FALSE(read_delimited_text_file(folder.file("missing.csv"), ',', table));
+    EXPECT_EQ(shown(table), "kept");
+    // A folder opens as a stream but cannot be read.
+    std::filesystem::create_directory(folder.file("folder.csv"));
+    EXPECT_FALSE(read_delimited_text_file(folder.file("folder.csv"), ',', table));
     EXPECT_EQ(shown(table), "kept");
 
     std::ofstream(folder.file("t.csv"), std::ios::binary) << "\xEF\xBB\xBF" << "1;2\r\n";

@@ -19,7 +19,7 @@
 #include "arrange/manual_arrange_instance.h"
 #include "dialogs/interface_settings_window.h"
 #include "dialogs/technical_settings_windows.h"
-#include "grids/import_data_window_fake.h"
+#include "grids/import_data_window.h"
 #include "engine/catalogue_additions.h"
 #include "engine/cutting_engine.h"
 #include "platform/known_folders.h"
@@ -105,6 +105,7 @@ public:
     {
         dm_model_cut_vcl = new Tdm_model_cut_vcl();
         f_main_window = new Tf_main_window();
+        f_import_data_window = new Tf_import_data_window(f_main_window);
         f_interface_settings_window = new Tf_interface_settings_window(f_main_window);
         f_technical_settings_1D_window = new Tf_technical_settings_1D_window(f_main_window);
         f_technical_settings_2D_window = new Tf_technical_settings_2D_window(f_main_window);
@@ -140,7 +141,7 @@ private:
         drop(f_technical_settings_2D_window);
         drop(f_technical_settings_1D_window);
         drop(f_interface_settings_window);
-        free_import_data_window();
+        drop(f_import_data_window);
         drop(f_main_window);
         drop(dm_model_cut_vcl);
     }

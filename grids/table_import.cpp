@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "grids/grid_table_readers.h"
-#include "grids/import_data_window_fake.h"
+#include "grids/import_data_window.h"
 #include "grids/import_grid_converters.h"
 #include "grids/path_texts.h"
 #include "ui/dialog_responder.h"

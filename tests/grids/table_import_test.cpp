@@ -9,7 +9,7 @@
 #include "../platform/workbook_fixtures.h"
 #include "grid_fixtures.h"
 #include "grids/grid_table_readers.h"
-#include "grids/import_data_window_fake.h"
+#include "grids/import_data_window.h"
 #include "grids/table_import.h"
 #include "ui/prof_grid_export_rows.h"
 #include "scripted_responder.h"
@@ -45,7 +45,14 @@ std::function<void(TForm&)> choose(std::vector<QString> headings, bool untick_fi
             window.pgData.set_text(static_cast<int>(i) + 1, 0, headings[i]);
         if (untick_first_row)
             window.pgData.set_checked(0, 1, false);
+        window.bbOk->click();
     };
+}
+
+// The user's Cancel.
+void cancel_window(TForm& form)
+{
+    dynamic_cast<Tf_import_data_window&>(form).bbCancel->click();
 }
 
 class TableImport : public grids_test {
@@ -153,7 +160,7 @@ TEST_F(TableImport, CsvPartsWithTheCommaSeparatorAndTheStoredMapping)
 
     // The next import opens with those headings.
     write_file(folder_.file("more.csv"), "1,2,3,4,5\n");
-    dialogs.expect_modal(mrCancel);
+    dialogs.expect_modal(mrCancel, cancel_window);
     EXPECT_FALSE(import_parts_from_table_file(parts, w(folder_.file("more.csv")), true));
     EXPECT_EQ(window.pgData.text(0, 0), "#");
     EXPECT_EQ(window.pgData.text(1, 0), "Length");
@@ -298,8 +305,8 @@ TEST_F(TableImport, WorkbooksOfBothFormatsImportTheSameParts)
             for (int row = 1; row < grid.RowCount(); ++row)
                 for (int col = 0; col < grid.ColCount(); ++col)
                     seen << grid.text(col, row);
-            choose({"Length", "Width", "Quantity", "Material", "Label", ""})(form);
             dynamic_cast<Tf_import_data_window&>(form).pgData.set_checked(0, 4, false);
+            choose({"Length", "Width", "Quantity", "Material", "Label", ""})(form);
         });
         t_parts_fractional_or_true_shape_array parts = one_part();
         ASSERT_TRUE(import_parts_from_table_file(parts, w(folder_.file(name)), false));
@@ -340,7 +347,7 @@ TEST_F(TableImport, FilesThatCannotBeReadSayWhyAndChangeNothing)
     write_file(folder_.file("first.csv"), "1,2\n");
     {
         t_scripted_responder dialogs;
-        dialogs.expect_modal(mrCancel);
+        dialogs.expect_modal(mrCancel, cancel_window);
         t_parts_fractional_or_true_shape_array parts;
         EXPECT_FALSE(import_parts_from_table_file(parts, w(folder_.file("first.csv")), false));
     }
@@ -384,11 +391,12 @@ TEST_F(TableImport, EveryReadStartsWithAnEmptyHeaderRow)
     // the parts do not know for it.
     dialogs.expect_modal(mrCancel, [](TForm& form) {
         dynamic_cast<Tf_import_data_window&>(form).pgData.set_text(3, 0, "Stale");
+        cancel_window(form);
     });
     t_parts_fractional_or_true_shape_array parts;
     EXPECT_FALSE(import_parts_from_table_file(parts, w(folder_.file("a.csv")), false));
     columns().import_parts_order = {0, 1, -1, 99};
-    dialogs.expect_modal(mrCancel);
+    dialogs.expect_modal(mrCancel, cancel_window);
     EXPECT_FALSE(import_parts_from_table_file(parts, w(folder_.file("a.csv")), false));
     EXPECT_EQ(import_data_window().pgData.text(1, 0), "Length");
     EXPECT_EQ(import_data_window().pgData.text(3, 0), "");

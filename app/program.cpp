@@ -24,7 +24,7 @@
 #include "dialogs/set_trim_edge_dialog.h"
 #include "dialogs/technical_settings_multi_stages_2d_window.h"
 #include "dialogs/technical_settings_windows.h"
-#include "grids/import_data_window_fake.h"
+#include "grids/import_data_window.h"
 #include "engine/catalogue_additions.h"
 #include "engine/cutting_engine.h"
 #include "platform/known_folders.h"
@@ -113,6 +113,7 @@ public:
     {
         dm_model_cut_vcl = new Tdm_model_cut_vcl();
         f_main_window = new Tf_main_window();
+        f_import_data_window = new Tf_import_data_window(f_main_window);
         f_interface_settings_window = new Tf_interface_settings_window(f_main_window);
         f_technical_settings_1D_window = new Tf_technical_settings_1D_window(f_main_window);
         // Its stored values replace the multi-stage ones of the settings
@@ -162,7 +163,7 @@ private:
         drop(f_technical_settings_multi_stages_2D_window);
         drop(f_technical_settings_1D_window);
         drop(f_interface_settings_window);
-        free_import_data_window();
+        drop(f_import_data_window);
         drop(f_main_window);
         drop(dm_model_cut_vcl);
     }

@@ -20,10 +20,20 @@ class TProfGrid;
 bool import_text_file_to_grid(TProfGrid& grid, const my_w_string& path, char separator,
                               t_table_limit* exceeded = nullptr);
 
-// The first sheet of a workbook: 0 when read, 3 when no reader can start.
-// Workbooks are not read yet: the result is always 3 and the grid stays as
-// it was.
-int import_excel_to_grid(TProfGrid& grid, const my_w_string& path);
+// Result codes of import_excel_to_grid: read, or not readable as a
+// workbook (the third code of the interface, no spreadsheet program, never
+// occurs: workbooks are read directly).
+inline constexpr int workbook_import_done = 0;
+inline constexpr int workbook_import_unreadable = 2;
 
-// Puts the table into the grid as described above.
+// The first sheet of an XLSX or XLS workbook (see platform/workbook_reader.h
+// for what each cell shows; numbers take the user's decimal mark), its
+// used range from cell (1, 1), one row per sheet row. An empty sheet
+// leaves no data rows. workbook_import_unreadable, the grid as it was, for
+// a file that cannot be read as a workbook or goes over the reader's caps;
+// error, when given, then says why.
+int import_excel_to_grid(TProfGrid& grid, const my_w_string& path, std::string* error = nullptr);
+
+// Puts the table into the grid as described above. Both readers empty the
+// header row first, so no heading of an earlier table stays.
 void table_to_import_grid(TProfGrid& grid, const std::vector<std::vector<std::u16string>>& table);

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "grids/grid_table_readers.h"
-#include "grids/import_data_window_fake.h"
+#include "grids/import_data_window.h"
 #include "grids/import_grid_converters.h"
 #include "grids/path_texts.h"
 #include "ui/dialog_responder.h"
@@ -25,23 +25,30 @@ bool is_table_extension(const QString& extension)
     return extension == ".XLS" || extension == ".XLSX" || extension == ".CSV";
 }
 
-// Reads the table into the window's grid; false ends the import.
+// "Error: <path>" and, below it, why the file was not read.
+void show_read_error(const my_w_string& path, const std::string& reason)
+{
+    MessageDlg(ui(ui_texts.error) + ": " + to_qstring(path) + "\n" + QString::fromStdString(reason), mtError,
+               mbOK);
+}
+
+// Reads the table into the window's grid; false ends the import, with the
+// box that says why (the grid then stays as it was).
 bool read_table(TProfGrid& grid, const my_w_string& path, const QString& extension)
 {
     if (extension == ".XLS" || extension == ".XLSX") {
-        if (import_excel_to_grid(grid, path) == 0)
+        std::string reason;
+        if (import_excel_to_grid(grid, path, &reason) == workbook_import_done)
             return true;
-        MessageDlg(ui(ui_texts.office_not_installed), mtError, mbOK);
+        show_read_error(path, reason);
         return false;
     }
     if (extension == ".CSV") {
         t_table_limit exceeded = t_table_limit::none;
         if (import_text_file_to_grid(grid, path, user_list_separator(), &exceeded))
             return true;
-        if (exceeded != t_table_limit::none)
-            MessageDlg(ui(ui_texts.error) + ": " + to_qstring(path) + "\n" +
-                           QString::fromStdString(table_limit_text(exceeded, import_table_limits)),
-                       mtError, mbOK);
+        show_read_error(path, exceeded != t_table_limit::none ? table_limit_text(exceeded, import_table_limits)
+                                                              : std::string("The file cannot be opened."));
         return false;
     }
     return false;

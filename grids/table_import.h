@@ -8,14 +8,15 @@
 // app_settings (import_parts_order and import_parts_mapping, or the stock
 // ones), even when the import then fails for lack of a length column.
 //
-// A delimited file larger than the import takes (import_table_limits) is
-// refused with the box "Error" + ": " + the path and the limit.
+// A table file that cannot be read (it cannot be opened, is no workbook,
+// is damaged, or goes over the readers' caps) is refused with the box
+// "Error" + ": " + the path and, on the next line, the reason; the lists
+// and the window's grid stay as they were.
 // A file that cannot be read, an unsupported extension, a cancelled window,
 // a table without a "Length" column and a value that does not convert all
 // return false; only the last empties the list (import_grid_converters.h).
-// A table whose ticked rows hold no length gives an empty list and true. A workbook that cannot be
-// read shows the spreadsheet error box, a missing length column the box
-// "Error".
+// A table whose ticked rows hold no length gives an empty list and true. A
+// missing length column shows the box "Error".
 
 #include "core/base/my_w_string.h"
 #include "core/job/parts_fractional_or_true_shape_array.h"

@@ -1,7 +1,10 @@
 #include "storage/delimited_text_table.h"
 
 #include <algorithm>
+#include <exception>
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 #include <iterator>
 
 #include "core/base/string_functions.h"
@@ -27,7 +30,7 @@ std::u16string trimmed(std::u16string text)
 class table_parser {
 public:
     table_parser(std::string_view bytes, char separator, const t_table_limits& limits)
-        : text_(bytes), separator_(separator), limits_(limits)
+        : text_(bytes), separator_(separator), limits_(limits), last_quote_(bytes.rfind('"'))
     {
     }
 
@@ -84,17 +87,36 @@ private:
         return step_over_stop();
     }
 
+    // A quote closes on its own line as it stands. Across a line end only a
+    // closing quote as the program's own export writes it counts: one that
+    // ends the field (a separator, a line end or the end of the text
+    // follows), with nothing but doubled quotes before it. A lone quote
+    // anywhere else shows that the opening one was never closed, which
+    // keeps it from taking in the lines that follow.
     bool closing_quote_exists() const
     {
-        for (std::size_t i = at_ + 1; i < text_.size(); ++i) {
+        if (last_quote_ == std::string_view::npos || last_quote_ <= at_)
+            return false;
+        bool crossed_line = false;
+        for (std::size_t i = at_ + 1; i <= last_quote_; ++i) {
+            if (text_[i] == '\n')
+                crossed_line = true;
             if (text_[i] != '"')
                 continue;
-            if (i + 1 < text_.size() && text_[i + 1] == '"')
+            if (i + 1 < text_.size() && text_[i + 1] == '"') {
                 ++i;
-            else
-                return true;
+                continue;
+            }
+            return !crossed_line || ends_field(i + 1);
         }
         return false;
+    }
+
+    bool ends_field(std::size_t i) const
+    {
+        if (i >= text_.size() || text_[i] == separator_ || text_[i] == '\n')
+            return true;
+        return text_[i] == '\r' && (i + 1 >= text_.size() || text_[i + 1] == '\n');
     }
 
     std::string read_quoted()
@@ -139,6 +161,8 @@ private:
     std::string_view text_;
     char separator_;
     t_table_limits limits_;
+    // No closing quote is looked for past the last one.
+    std::size_t last_quote_;
     std::size_t at_ = 0;
 };
 
@@ -171,12 +195,21 @@ bool read_delimited_text_file(const std::string& utf8_path, char separator, t_te
                               const t_table_limits& limits, t_table_limit& exceeded)
 {
     exceeded = t_table_limit::none;
-    std::ifstream in(utf8_path, std::ios::binary);
-    if (!in)
+    // A folder opens as a stream and throws when read.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(std::filesystem::path(utf8_path), error))
         return false;
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
+    std::string bytes;
+    try {
+        std::ifstream in(utf8_path, std::ios::binary);
+        if (!in)
+            return false;
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (in.bad())
+            return false;
+    } catch (const std::exception&) {
         return false;
+    }
     t_text_table read = parse_delimited_text(bytes, separator, limits, exceeded);
     if (exceeded != t_table_limit::none)
         return false;

@@ -11,7 +11,11 @@
 //   quote: doubled quotes stand for one, separators and line ends inside
 //   belong to the field (CR LF read as LF), and the content is kept exactly.
 //   A quote that is never closed is an ordinary character, and its field
-//   ends on its own line like any unquoted one.
+//   ends on its own line like any unquoted one. A field runs on over a
+//   line end only to a closing quote as the export writes it (followed by
+//   a separator, a line end or the end of the text, with only doubled
+//   quotes before it), so a quote on a later line never pairs with one
+//   that was left open.
 // - Unquoted fields are trimmed of blanks and control characters.
 // - A line that holds no field content (nothing but separators, blanks and
 //   control characters) gives no row.

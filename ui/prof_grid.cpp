@@ -654,7 +654,11 @@ void TProfGrid::scroll_into_view(int col, int row)
 
 bool TProfGrid::cell_takes_editor(int col, int row) const
 {
-    if (!is_data_row(row) || col < fixed_cols_ || col >= ColCount() || !editable_)
+    if (col < fixed_cols_ || col >= ColCount() || !editable_)
+        return false;
+    if (row >= 0 && row < fixed_rows_)
+        return header_row_editing_;
+    if (!is_data_row(row))
         return false;
     const TProfGridColumn& c = column(col);
     return !c.read_only && c.format != TColumnFormat::check_box;

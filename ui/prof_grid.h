@@ -253,8 +253,9 @@ public:
 
     // --- editing ----------------------------------------------------------
     // Opens the editor of a data cell of an editable, writable column that
-    // is not a check-box column, closing an open one first; false when that
-    // one refused to close or the cell takes no editor.
+    // is not a check-box column (or of a header cell, with header row
+    // editing on), closing an open one first; false when that one refused
+    // to close or the cell takes no editor.
     bool begin_edit(int col, int row);
     bool EditorMode() const { return edit_col_ >= 0; }
     int edit_col() const { return edit_col_; }
@@ -345,6 +346,11 @@ public:
     // Whether the user may edit data cells in the view.
     bool Editable() const { return editable_; }
     void setEditable(bool editable) { editable_ = editable; }
+    // Whether the header cells of the columns that are not fixed take an
+    // editor too (chosen by OnGetEditControl like any other); the view
+    // opens it when such a heading is clicked. Off by default.
+    bool HeaderRowEditing() const { return header_row_editing_; }
+    void setHeaderRowEditing(bool on) { header_row_editing_ = on; }
 
     // --- events -----------------------------------------------------------
     // The user closed a cell's editor. new_text is what the cell will hold
@@ -433,6 +439,7 @@ private:
     QFont font_;
     int default_row_height_ = 22;
     bool editable_ = true;
+    bool header_row_editing_ = false;
     int edit_col_ = -1;
     int edit_row_ = -1;
     QComboBox* edit_control_ = nullptr;

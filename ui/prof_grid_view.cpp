@@ -12,13 +12,30 @@
 #include <QPalette>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <algorithm>
+#include <functional>
 
 #include "ui/combo_box_ex.h"
 #include "ui/keys.h"
 #include "ui/qt_colors.h"
 
 namespace {
+
+// The editor of a heading: a drop-down list over the header cell that
+// says when its list closes, chosen or not.
+class t_header_combo : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    std::function<void()> on_list_closed;
+
+    void hidePopup() override
+    {
+        QComboBox::hidePopup();
+        if (on_list_closed)
+            on_list_closed();
+    }
+};
 
 // The model's cell for a view index.
 int col_of(const QModelIndex& index) { return index.column(); }
@@ -303,8 +320,11 @@ TProfGridView::TProfGridView(TProfGrid& grid, QWidget* parent)
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, strip->horizontalScrollBar(), &QScrollBar::setValue);
     // On the press: a double click brings one press, so it sorts once.
     connect(strip, &QTableView::pressed, this, [this](const QModelIndex& index) {
-        if (grid_ && index.isValid())
-            grid_->sort_by_header_click(index.column());
+        if (!grid_ || !index.isValid())
+            return;
+        if (grid_->HeaderRowEditing() && open_header_editor(index.column(), index.row()))
+            return;
+        grid_->sort_by_header_click(index.column());
     });
 
     // The strip's header is the one the user drags to resize a column.
@@ -317,6 +337,46 @@ TProfGridView::TProfGridView(TProfGrid& grid, QWidget* parent)
 
     grid.set_observer(this);
     apply_layout();
+}
+
+bool TProfGridView::open_header_editor(int col, int row)
+{
+    if (!grid_->begin_edit(col, row))
+        return false;
+    QComboBox* control = grid_->edit_control();
+    if (!control) {
+        // Headings take a list of choices only.
+        grid_->cancel_edit();
+        return false;
+    }
+    auto* list = new t_header_combo(fixed_rows_view_->viewport());
+    for (int i = 0; i < control->count(); ++i)
+        list->addItem(control->itemIcon(i), control->itemText(i));
+    list->setCurrentIndex(control->currentIndex());
+    list->setFont(grid_->Font());
+    list->setGeometry(fixed_rows_view_->visualRect(model_->index(row, col)));
+    const auto still_editing = [this, col, row] {
+        return grid_ && grid_->EditorMode() && grid_->edit_col() == col && grid_->edit_row() == row;
+    };
+    connect(list, &QComboBox::activated, this, [this, list, still_editing](int index) {
+        if (still_editing()) {
+            grid_->set_editor_text(list->itemText(index));
+            grid_->end_edit();
+        }
+        list->deleteLater();
+    });
+    // A list closed without a choice leaves the heading as it was; the
+    // choice, when one was made, arrives after the list has closed.
+    list->on_list_closed = [this, list, still_editing] {
+        QTimer::singleShot(0, list, [this, list, still_editing] {
+            if (still_editing())
+                grid_->cancel_edit();
+            list->deleteLater();
+        });
+    };
+    list->show();
+    list->showPopup();
+    return true;
 }
 
 void TProfGridView::selection_to_grid()

@@ -15,7 +15,9 @@
 // The fixed rows stand in a strip above the scrolling rows, with the grid's
 // merged ranges as spans and the look of a header; a click on the heading of
 // a sortable column sorts by it, and the sorted column's heading carries the
-// sort indicator in the grid's colour. Fixed columns take the header look. Hidden
+// sort indicator in the grid's colour; in a grid whose header row takes
+// editors, a click on a heading opens its drop-down list instead. Fixed
+// columns take the header look. Hidden
 // columns are hidden; widths follow the grid. The grid must outlive the view
 // or tell it when it goes (it does so itself).
 
@@ -67,6 +69,9 @@ private:
     void grid_scroll_to(int col, int row) override;
     void grid_editor_closed() override;
 
+    // Opens the grid's editor of a header cell as a drop-down list over
+    // it; false when the cell takes no list.
+    bool open_header_editor(int col, int row);
     QString editor_text_of(QWidget* editor) const;
     // Gives the grid the editor's text or choice and closes the grid's
     // editor; false when the grid refused the value.

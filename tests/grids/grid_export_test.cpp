@@ -11,6 +11,8 @@
 #include "scripted_responder.h"
 #include "translations/ui_language.h"
 #include "../storage/xlsx_reader.h"
+#include "../core/comma_locale.h"
+#include "storage/list_separator.h"
 
 namespace {
 
@@ -135,6 +137,36 @@ TEST_F(grid_export, cells_with_outer_blanks_or_control_characters_import_back_un
     }
     // Plain cells keep their plain look.
     EXPECT_TRUE(file_bytes(file("labels.csv")).contains("\r\nin side,107\r\n"));
+}
+
+TEST_F(grid_export, a_table_round_trips_under_a_decimal_comma)
+{
+    comma_locale_scope comma;
+    if (!comma.active())
+        GTEST_SKIP() << "no locale with a decimal comma";
+    // Quotes left open, quotes inside, separators and line ends: each row
+    // comes back as it was and none takes in the rows after it.
+    const QString cells[][2] = {
+        {"2070,5", "\"open"},      {"600", "say \"hi\"; now"}, {"0,25", "two\nlines"},
+        {"3 1/2", "\"x\"\n\"y"}, {"12", "end\""},            {"7", "plain"},
+    };
+    const int rows = static_cast<int>(std::size(cells));
+    TProfGrid table(2, rows + 1, 0, 1);
+    table.set_text(0, 0, "Width");
+    table.set_text(1, 0, "Label");
+    for (int i = 0; i < rows; ++i)
+        for (int c = 0; c < 2; ++c)
+            table.set_text(c, i + 1, cells[i][c]);
+    const char separator = user_list_separator();
+    ASSERT_EQ(separator, ';');
+    const QString path = file("comma.csv");
+    ASSERT_TRUE(export_grid_to_text_file(table, path, QChar(separator)));
+    TProfGrid read;
+    ASSERT_TRUE(import_text_file_to_grid(read, to_w_string(path), separator));
+    ASSERT_EQ(read.RowCount(), rows + 2);
+    for (int i = 0; i < rows; ++i)
+        for (int c = 0; c < 2; ++c)
+            EXPECT_EQ(read.text(c + 1, i + 2), cells[i][c]) << i << "," << c;
 }
 
 TEST_F(grid_export, a_second_header_row_with_nothing_of_its_own_is_left_out)

@@ -286,8 +286,11 @@ TEST_F(parts_commands, a_failed_import_changes_nothing)
     engine.extra_components_of_parts.items.emplace_back();
     current_file = my_w_string(u"mine.xml");
     dialogs.expect_open(QString::fromStdString(folder.file("missing.csv")));
+    dialogs.expect_message(mrOk);
     auto c = context();
     import_parts(c);
+    EXPECT_EQ(dialogs.texts().back().toStdString(),
+              "Error: " + folder.file("missing.csv") + "\nThe file cannot be opened.");
     EXPECT_EQ(cell(columns.parts.length, 0), "600");
     EXPECT_EQ(engine.extra_components_of_parts.count(), 1);
     EXPECT_EQ(utf8(current_file), "mine.xml");

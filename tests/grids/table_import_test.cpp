@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "../core/comma_locale.h"
 #include "../core/scratch_folder.h"
 #include "core/base/string_functions.h"
+#include "../platform/workbook_fixtures.h"
 #include "grid_fixtures.h"
 #include "grids/grid_table_readers.h"
-#include "grids/import_data_window_fake.h"
+#include "grids/import_data_window.h"
 #include "grids/table_import.h"
 #include "ui/prof_grid_export_rows.h"
 #include "scripted_responder.h"
@@ -43,7 +45,14 @@ std::function<void(TForm&)> choose(std::vector<QString> headings, bool untick_fi
             window.pgData.set_text(static_cast<int>(i) + 1, 0, headings[i]);
         if (untick_first_row)
             window.pgData.set_checked(0, 1, false);
+        window.bbOk->click();
     };
+}
+
+// The user's Cancel.
+void cancel_window(TForm& form)
+{
+    dynamic_cast<Tf_import_data_window&>(form).bbCancel->click();
 }
 
 class TableImport : public grids_test {
@@ -151,7 +160,7 @@ TEST_F(TableImport, CsvPartsWithTheCommaSeparatorAndTheStoredMapping)
 
     // The next import opens with those headings.
     write_file(folder_.file("more.csv"), "1,2,3,4,5\n");
-    dialogs.expect_modal(mrCancel);
+    dialogs.expect_modal(mrCancel, cancel_window);
     EXPECT_FALSE(import_parts_from_table_file(parts, w(folder_.file("more.csv")), true));
     EXPECT_EQ(window.pgData.text(0, 0), "#");
     EXPECT_EQ(window.pgData.text(1, 0), "Length");
@@ -206,7 +215,6 @@ TEST_F(TableImport, FilesThatCannotBeImportedChangeNothingAndShowNoWindow)
     EXPECT_FALSE(import_stock_from_file(stock, w(folder_.file("stock.txt")), false));
     EXPECT_FALSE(import_stock_from_file(stock, w(folder_.file("absent.csv")), false));
     EXPECT_FALSE(import_parts_from_table_file(parts, w(folder_.file("parts.ods")), false));
-    EXPECT_FALSE(import_parts_from_table_file(parts, w(folder_.file("absent.csv")), false));
     EXPECT_EQ(stock.count(), 1);
     EXPECT_EQ(parts.count(), 1);
     EXPECT_EQ(columns().import_parts_order, order);
@@ -283,16 +291,115 @@ TEST_F(TableImport, ARealSizedPartsTableStillImports)
     EXPECT_EQ(dialogs.records().size(), 1u);
 }
 
-TEST_F(TableImport, WorkbooksShowTheSpreadsheetBox)
+TEST_F(TableImport, WorkbooksOfBothFormatsImportTheSameParts)
 {
-    write_file(folder_.file("parts.XLSX"), "not read");
+    write_parts_xlsx(folder_.file("parts.xlsx"));
+    std::filesystem::copy_file(xls_fixture("parts.xls"), folder_.file("parts.XLS"));
+    std::vector<QStringList> grids;
+    for (const char* name : {"parts.xlsx", "parts.XLS"}) {
+        SCOPED_TRACE(name);
+        t_scripted_responder dialogs;
+        QStringList seen;
+        dialogs.expect_modal(mrOk, [&](TForm& form) {
+            const TProfGrid& grid = dynamic_cast<Tf_import_data_window&>(form).pgData;
+            for (int row = 1; row < grid.RowCount(); ++row)
+                for (int col = 0; col < grid.ColCount(); ++col)
+                    seen << grid.text(col, row);
+            dynamic_cast<Tf_import_data_window&>(form).pgData.set_checked(0, 4, false);
+            choose({"Length", "Width", "Quantity", "Material", "Label", ""})(form);
+        });
+        t_parts_fractional_or_true_shape_array parts = one_part();
+        ASSERT_TRUE(import_parts_from_table_file(parts, w(folder_.file(name)), false));
+        ASSERT_EQ(parts.count(), 2);
+        EXPECT_EQ(parts[0].width, number(400.5));
+        EXPECT_TRUE(parts[1].label.equals_utf8("shelf \xC3\xBC"));
+        EXPECT_EQ(f_import_data_window->windowTitle(), QString("Import the data - ") + name);
+        grids.push_back(seen);
+    }
+    EXPECT_EQ(grids[0], grids[1]);
+    EXPECT_EQ(grids[0].mid(0, 7), (QStringList{"1", "Length", "Width", "Quantity", "Material", "Label", "Made"}));
+    EXPECT_EQ(grids[0].mid(14, 7), (QStringList{"3", "1200", "0.1", "1", "Birch 18", "shelf \xC3\xBC", ""}));
+}
+
+TEST_F(TableImport, FilesThatCannotBeReadSayWhyAndChangeNothing)
+{
+    write_parts_xlsx(folder_.file("good.xlsx"));
+    const std::string good = scratch_folder::read(folder_.file("good.xlsx"));
+    write_file(folder_.file("empty.xlsx"), "");
+    write_file(folder_.file("text.xlsx"), "Length,Width\n600,400\n");
+    write_file(folder_.file("truncated.xlsx"), good.substr(0, good.size() / 2));
+    write_file(folder_.file("truncated.xls"), scratch_folder::read(xls_fixture("parts.xls")).substr(0, 700));
+    write_file(folder_.file("text.xls"), "600\t400\n");
+    write_file(folder_.file("unclosed.csv"), "600,400\n");
+    const struct {
+        const char* name;
+        const char* reason;
+    } cases[] = {
+        {"empty.xlsx", "The file is neither an XLSX nor an XLS workbook."},
+        {"text.xlsx", "The file is neither an XLSX nor an XLS workbook."},
+        {"truncated.xlsx", "The file is not a readable XLSX package."},
+        {"truncated.xls", "The file is not a readable XLS workbook."},
+        {"text.xls", "The file is neither an XLSX nor an XLS workbook."},
+        {"absent.csv", "The file cannot be opened."},
+        {"absent.xlsx", "The file cannot be opened."},
+    };
+    // A table read before stays in the window's grid.
+    write_file(folder_.file("first.csv"), "1,2\n");
+    {
+        t_scripted_responder dialogs;
+        dialogs.expect_modal(mrCancel, cancel_window);
+        t_parts_fractional_or_true_shape_array parts;
+        EXPECT_FALSE(import_parts_from_table_file(parts, w(folder_.file("first.csv")), false));
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder_.file(c.name);
+        const std::string before = std::filesystem::exists(path) ? scratch_folder::read(path) : "";
+        t_scripted_responder dialogs;
+        dialogs.expect_message(mrOk);
+        t_parts_fractional_or_true_shape_array parts = one_part();
+        const std::vector<std::int32_t> order = columns().import_parts_order;
+        EXPECT_FALSE(import_parts_from_table_file(parts, w(path), false));
+        ASSERT_EQ(dialogs.records().size(), 1u);
+        EXPECT_EQ(dialogs.records()[0].text.toStdString(), "Error: " + path + "\n" + c.reason);
+        EXPECT_EQ(dialogs.records()[0].message_kind, mtError);
+        ASSERT_EQ(parts.count(), 1);
+        EXPECT_TRUE(parts[0].label.equals_utf8("before"));
+        EXPECT_EQ(columns().import_parts_order, order);
+        EXPECT_EQ(import_data_window().pgData.text(2, 1), "2");
+        if (std::filesystem::exists(path)) {
+            EXPECT_EQ(scratch_folder::read(path), before);
+        }
+        // The stock import says the same of a file that exists.
+        if (std::filesystem::exists(path)) {
+            t_scripted_responder stock_dialogs;
+            stock_dialogs.expect_message(mrOk);
+            t_stock_fractional_or_true_shape_array stock;
+            stock.items.emplace_back();
+            EXPECT_FALSE(import_stock_from_file(stock, w(path), false));
+            EXPECT_EQ(stock_dialogs.texts(), QStringList{dialogs.records()[0].text});
+            EXPECT_EQ(stock.count(), 1);
+        }
+    }
+}
+
+TEST_F(TableImport, EveryReadStartsWithAnEmptyHeaderRow)
+{
+    write_file(folder_.file("a.csv"), "1,2,3\n");
     t_scripted_responder dialogs;
-    dialogs.expect_message(mrOk);
-    t_parts_fractional_or_true_shape_array parts = one_part();
-    EXPECT_FALSE(import_parts_from_table_file(parts, w(folder_.file("parts.XLSX")), false));
-    EXPECT_EQ(dialogs.texts(),
-              QStringList{"Microsoft Office is not installed onto your computer or an incorrect version is installed!"});
-    EXPECT_EQ(parts.count(), 1);
+    // The user maps column 3, but the remembered order then names a code
+    // the parts do not know for it.
+    dialogs.expect_modal(mrCancel, [](TForm& form) {
+        dynamic_cast<Tf_import_data_window&>(form).pgData.set_text(3, 0, "Stale");
+        cancel_window(form);
+    });
+    t_parts_fractional_or_true_shape_array parts;
+    EXPECT_FALSE(import_parts_from_table_file(parts, w(folder_.file("a.csv")), false));
+    columns().import_parts_order = {0, 1, -1, 99};
+    dialogs.expect_modal(mrCancel, cancel_window);
+    EXPECT_FALSE(import_parts_from_table_file(parts, w(folder_.file("a.csv")), false));
+    EXPECT_EQ(import_data_window().pgData.text(1, 0), "Length");
+    EXPECT_EQ(import_data_window().pgData.text(3, 0), "");
 }
 
 TEST_F(TableImport, ProgramStockFilesReplaceTheListWithoutAWindow)

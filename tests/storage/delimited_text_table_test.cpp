@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -60,6 +61,13 @@ INSTANTIATE_TEST_SUITE_P(
                    " a;\"b\" |2"},
         table_case{"quoted_line_end_crlf_reads_as_lf", "\"two\r\nlines\",x\r\nnext\r\n", ',', "two\nlines|x/next"},
         table_case{"unclosed_quote_stays_on_its_line", "\"open,b\nc,d\n", ',', "\"open|b/c|d"},
+        table_case{"unclosed_quote_does_not_pair_with_a_later_quoted_field",
+                   "\"open,1\n2,\"b\"\n3,4\n", ',', "\"open|1/2|b/3|4"},
+        table_case{"unclosed_quote_does_not_pair_with_a_stray_quote_later",
+                   "\"open;1\n2;x\"y\"z\n3;\"\"\"q\"\n", ';', "\"open|1/2|x\"y\"z/3|\"q"},
+        table_case{"quoted_line_ends_with_doubled_quotes_inside",
+                   "\"a \"\"b\"\"\r\nc\";2\r\n", ';', "a \"b\"\nc|2"},
+        table_case{"quote_closing_within_its_line_keeps_what_follows", "\"ab\"cd,e\n", ',', "abcd|e"},
         table_case{"empty_quoted_field_alone_is_no_content", "\"\"\nx\n", ',', "x"},
         table_case{"bad_utf8_becomes_replacement", "a\xFF\n", ',', "a\xEF\xBF\xBD"},
         table_case{"empty_input", "", ',', ""}),
@@ -121,6 +129,10 @@ TEST(DelimitedText, FileThatCannotBeOpenedLeavesTheTable)
     scratch_folder folder;
     t_text_table table{{u"kept"}};
     EXPECT_FALSE(read_delimited_text_file(folder.file("missing.csv"), ',', table));
+    EXPECT_EQ(shown(table), "kept");
+    // A folder opens as a stream but cannot be read.
+    std::filesystem::create_directory(folder.file("folder.csv"));
+    EXPECT_FALSE(read_delimited_text_file(folder.file("folder.csv"), ',', table));
     EXPECT_EQ(shown(table), "kept");
 
     std::ofstream(folder.file("t.csv"), std::ios::binary) << "\xEF\xBB\xBF" << "1;2\r\n";

@@ -1,16 +1,19 @@
 #pragma once
 // Reads back the cells of the first worksheet of an XLSX file, for checking
-// what the exports wrote.
+// what the exports wrote: through the program's own workbook reader, so the
+// tests see a file as an import would. read_zip_entry gives a raw part for
+// the checks of styles.
 
 #include <map>
 #include <string>
-#include <vector>
 
 #include <minizip/unzip.h>
 #include <pugixml.hpp>
 
+#include "platform/workbook_reader.h"
+
 struct xlsx_cell {
-    char type;  // 's' text, 'n' number
+    char type;  // 's' text, 'n' number, 'b' boolean, 'e' error value
     std::string value;
 };
 
@@ -31,28 +34,30 @@ inline std::string read_zip_entry(const std::string& path, const char* entry)
     return bytes;
 }
 
-// Cells by reference ("A1"); texts resolved from the shared strings.
+// "A1" of row 0, column 0.
+inline std::string xlsx_reference(std::uint64_t row, std::uint64_t column)
+{
+    std::string letters;
+    for (std::uint64_t c = column + 1; c > 0; c = (c - 1) / 26)
+        letters.insert(letters.begin(), static_cast<char>('A' + (c - 1) % 26));
+    return letters + std::to_string(row + 1);
+}
+
+// Cells by reference ("A1"), each with the text it shows.
 inline std::map<std::string, xlsx_cell> read_xlsx_cells(const std::string& path)
 {
     std::map<std::string, xlsx_cell> cells;
-    std::vector<std::string> strings;
-    pugi::xml_document shared;
-    const std::string shared_text = read_zip_entry(path, "xl/sharedStrings.xml");
-    if (shared.load_string(shared_text.c_str()))
-        for (pugi::xml_node si : shared.child("sst").children("si"))
-            strings.push_back(si.child("t").text().get());
-    pugi::xml_document sheet;
-    const std::string sheet_text = read_zip_entry(path, "xl/worksheets/sheet1.xml");
-    if (!sheet.load_string(sheet_text.c_str()))
+    std::vector<t_workbook_cell> read;
+    std::string error;
+    if (!read_workbook_first_sheet_cells(path, read, error))
         return cells;
-    for (pugi::xml_node row : sheet.child("worksheet").child("sheetData").children("row"))
-        for (pugi::xml_node c : row.children("c")) {
-            const std::string value = c.child("v").text().get();
-            if (std::string(c.attribute("t").value()) == "s")
-                cells[c.attribute("r").value()] = {'s', strings.at(std::stoul(value))};
-            else
-                cells[c.attribute("r").value()] = {'n', value};
-        }
+    for (const t_workbook_cell& c : read) {
+        const char type = c.kind == t_workbook_cell_kind::number    ? 'n'
+                          : c.kind == t_workbook_cell_kind::boolean ? 'b'
+                          : c.kind == t_workbook_cell_kind::error   ? 'e'
+                                                                    : 's';
+        cells[xlsx_reference(c.row, c.column)] = {type, c.text};
+    }
     return cells;
 }
 

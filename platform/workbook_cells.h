@@ -1,0 +1,37 @@
+#pragma once
+// What the XLSX and XLS readers share: the cells of a sheet gathered as
+// they are met, within the limits, and made into the table of the used
+// range. Internal to the workbook reader.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/workbook_reader.h"
+
+class t_workbook_cells {
+public:
+    explicit t_workbook_cells(const t_workbook_limits& limits) : limits_(limits) {}
+
+    // A cell at (row, column), both from 0; an empty text is no cell.
+    // False, with error set, when the cells go over max_cells.
+    bool add(std::uint64_t row, std::uint64_t column, t_workbook_cell_kind kind, std::string text,
+             std::string& error);
+    // The table of the used range; false, with error set, when its span
+    // goes over the limits.
+    bool to_table(t_workbook_table& table, std::string& error) const;
+    const std::vector<t_workbook_cell>& cells() const { return cells_; }
+
+private:
+    t_workbook_limits limits_;
+    std::vector<t_workbook_cell> cells_;
+    std::uint64_t first_row_ = UINT64_MAX;
+    std::uint64_t last_row_ = 0;
+    std::uint64_t first_column_ = UINT64_MAX;
+    std::uint64_t last_column_ = 0;
+};
+
+bool read_xlsx_first_sheet(const std::string& utf8_path, t_workbook_cells& cells, std::string& error,
+                           char decimal_mark, const t_workbook_limits& limits);
+bool read_xls_first_sheet(const std::string& utf8_path, t_workbook_cells& cells, std::string& error,
+                          char decimal_mark, const t_workbook_limits& limits);

@@ -1,0 +1,81 @@
+#pragma once
+// Reading the first sheet of a workbook as the texts a spreadsheet program
+// shows in its cells, without any spreadsheet program: XLSX packages and
+// the older XLS files, told apart by their content (the zip or the
+// compound-document signature), never by the file's name.
+//
+// The sheet is the first in the workbook's own order, hidden or not. Its
+// used range is the bounding box of the cells that show a text; the
+// range's first cell becomes row 0, column 0 of the table.
+//
+// Displayed texts: numbers in the General form (integers without decimals,
+// otherwise the shortest text of at most 15 significant digits that reads
+// back) with the given decimal mark; percent formats as the value times 100
+// followed by "%"; dates as year-month-day, times as hours:minutes:seconds;
+// booleans TRUE and FALSE; error values as their code (#N/A); formulas by
+// the value the file keeps for them. What an XLS reports of its formats is
+// only whether a number is a date or a time, so an XLS percentage shows as
+// its plain value and a boolean as 1 or 0.
+//
+// Reading is bounded: no part of a package, and no XLS file, is read past
+// max_part_bytes; a sheet with more than max_cells cells that show a text,
+// or whose used range spans more than max_rows rows, max_columns columns or
+// max_range_cells cells, is refused before its table is made.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct t_workbook_limits {
+    std::size_t max_part_bytes;
+    std::size_t max_cells;
+    std::size_t max_rows;
+    std::size_t max_columns;
+    std::size_t max_range_cells;
+};
+
+// The import's caps: a sheet part far above any parts or stock list, and a
+// table the size the delimited-text import takes.
+inline constexpr std::size_t workbook_max_part_bytes = 64u * 1024u * 1024u;
+inline constexpr std::size_t workbook_max_cells = 500000;
+inline constexpr std::size_t workbook_max_rows = 100000;
+inline constexpr std::size_t workbook_max_columns = 1000;
+inline constexpr std::size_t workbook_max_range_cells = 500000;
+inline constexpr t_workbook_limits workbook_limits{workbook_max_part_bytes, workbook_max_cells, workbook_max_rows,
+                                                    workbook_max_columns, workbook_max_range_cells};
+
+// Rows of UTF-8 texts, every row as wide as the used range; an empty text
+// for a cell that shows nothing.
+using t_workbook_table = std::vector<std::vector<std::string>>;
+
+// True with the table of the first sheet (empty for a sheet without
+// content). False with error saying what is wrong, the table untouched.
+// decimal_mark: what stands between the whole and the decimal digits.
+bool read_workbook_first_sheet(const std::string& utf8_path, t_workbook_table& table, std::string& error,
+                               char decimal_mark = '.', const t_workbook_limits& limits = workbook_limits);
+
+// What a cell holds, beside the text it shows.
+enum class t_workbook_cell_kind { text, number, boolean, error };
+
+struct t_workbook_cell {
+    std::uint64_t row;  // from 0, in the sheet
+    std::uint64_t column;
+    t_workbook_cell_kind kind;
+    std::string text;
+};
+
+// The same reading, giving the cells that show a text in the order of the
+// file, at their places in the sheet.
+bool read_workbook_first_sheet_cells(const std::string& utf8_path, std::vector<t_workbook_cell>& cells,
+                                     std::string& error, char decimal_mark = '.',
+                                     const t_workbook_limits& limits = workbook_limits);
+
+// --- the displayed texts, shared by both formats ------------------------
+
+// The General form of a number, as above.
+std::string workbook_general_number_text(double value, char decimal_mark);
+// "2026-03-10", "14:05:59" or "2026-03-10 14:05:59" of a date serial
+// (days since the workbook's epoch, the fraction being the time of day).
+// The 1900 system keeps its leap day 1900-02-29 (serial 60).
+std::string workbook_date_text(double serial, bool date1904, bool with_date, bool with_time);

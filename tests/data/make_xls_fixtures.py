@@ -1,0 +1,44 @@
+"""Writes the XLS workbooks the tests read into the folder given as the only
+argument. parts.xls holds the same cells as the parts workbook the tests
+write as XLSX, so that both formats must give the same table."""
+
+import datetime
+import os
+import sys
+
+import xlwt
+
+
+def parts_book(path):
+    book = xlwt.Workbook(encoding="utf-8")
+    sheet = book.add_sheet("Parts")
+    date_style = xlwt.easyxf(num_format_str="yyyy-mm-dd")
+    # Row 0 and column 0 stay empty: the used range starts at B2.
+    headings = ["Length", "Width", "Quantity", "Material", "Label", "Made"]
+    for i, text in enumerate(headings):
+        sheet.write(1, 1 + i, text)
+    rows = [
+        [600, 400.5, 2, "Oak", "door", datetime.date(2026, 3, 10)],
+        [1200, 0.1, 1, "Birch 18", "shelf \u00fc", None],
+        [-3.25, 1e-7, 12345678901, "", "long  text", datetime.date(1999, 12, 31)],
+    ]
+    for r, row in enumerate(rows):
+        for c, value in enumerate(row):
+            if value is None or value == "":
+                continue
+            if isinstance(value, datetime.date):
+                sheet.write(2 + r, 1 + c, value, date_style)
+            else:
+                sheet.write(2 + r, 1 + c, value)
+    book.add_sheet("Second").write(0, 0, "not the first sheet")
+    book.save(path)
+
+
+def main():
+    folder = sys.argv[1]
+    os.makedirs(folder, exist_ok=True)
+    parts_book(os.path.join(folder, "parts.xls"))
+
+
+if __name__ == "__main__":
+    main()

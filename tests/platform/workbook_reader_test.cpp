@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "platform/workbook_reader.h"
+#include "workbook_fixtures.h"
+
+namespace {
+
+class WorkbookReader : public ::testing::Test {
+protected:
+    WorkbookReader()
+    {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("kw_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name());
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+    }
+    ~WorkbookReader() override
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    std::string file(const std::string& name) const { return (folder_ / name).string(); }
+
+    static void write_bytes(const std::string& path, const std::string& bytes)
+    {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    static std::string read_bytes(const std::string& path)
+    {
+        if (!std::filesystem::is_regular_file(path))
+            return std::string();
+        std::ifstream in(path, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+
+    std::filesystem::path folder_;
+};
+
+t_workbook_table read_ok(const std::string& path, char mark = '.', const t_workbook_limits& limits = workbook_limits)
+{
+    t_workbook_table table;
+    std::string error;
+    EXPECT_TRUE(read_workbook_first_sheet(path, table, error, mark, limits)) << error;
+    return table;
+}
+
+// The error of a refused file; the table given in stays as it was.
+std::string read_error(const std::string& path, const t_workbook_limits& limits = workbook_limits)
+{
+    t_workbook_table table{{"kept"}};
+    std::string error;
+    EXPECT_FALSE(read_workbook_first_sheet(path, table, error, '.', limits));
+    EXPECT_EQ(table, (t_workbook_table{{"kept"}}));
+    return error;
+}
+
+}  // namespace
+
+TEST(WorkbookCellTexts, NumbersInTheGeneralForm)
+{
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {0, "0"},         {600, "600"},           {-3.25, "-3.25"},           {0.1, "0.1"},
+        {1e-7, "1E-07"},  {1.0 / 3, "0.333333333333333"}, {12345678901.0, "12345678901"},
+        {0.1 + 0.2, "0.3"}, {2070.5, "2070.5"},   {1e20, "1E+20"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(workbook_general_number_text(c.value, '.'), c.text) << c.value;
+    EXPECT_EQ(workbook_general_number_text(2070.5, ','), "2070,5");
+}
+
+TEST(WorkbookCellTexts, DatesOfBothSystems)
+{
+    EXPECT_EQ(workbook_date_text(1, false, true, false), "1900-01-01");
+    EXPECT_EQ(workbook_date_text(59, false, true, false), "1900-02-28");
+    EXPECT_EQ(workbook_date_text(60, false, true, false), "1900-02-29");
+    EXPECT_EQ(workbook_date_text(61, false, true, false), "1900-03-01");
+    EXPECT_EQ(workbook_date_text(46091, false, true, false), "2026-03-10");
+    EXPECT_EQ(workbook_date_text(0, true, true, false), "1904-01-01");
+    EXPECT_EQ(workbook_date_text(44629.75, true, true, true), "2026-03-10 18:00:00");
+    EXPECT_EQ(workbook_date_text(0.5, false, false, true), "12:00:00");
+    // A time a hair below midnight rounds to the next day.
+    EXPECT_EQ(workbook_date_text(46090.9999999, false, true, true), "2026-03-10 00:00:00");
+}
+
+TEST_F(WorkbookReader, TheSameTableFromXlsxAndXls)
+{
+    write_parts_xlsx(file("parts.xlsx"));
+    const t_workbook_table from_xlsx = read_ok(file("parts.xlsx"));
+    const t_workbook_table from_xls = read_ok(xls_fixture("parts.xls"));
+    EXPECT_EQ(from_xlsx, parts_table());
+    EXPECT_EQ(from_xls, parts_table());
+    // The format follows the content: an XLS named .xlsx and the other way.
+    std::filesystem::copy_file(xls_fixture("parts.xls"), file("really_xls.xlsx"));
+    std::filesystem::copy_file(file("parts.xlsx"), file("really_xlsx.xls"));
+    EXPECT_EQ(read_ok(file("really_xls.xlsx")), parts_table());
+    EXPECT_EQ(read_ok(file("really_xlsx.xls")), parts_table());
+    // The user's decimal mark.
+    EXPECT_EQ(read_ok(file("parts.xlsx"), ',')[1][1], "400,5");
+    EXPECT_EQ(read_ok(xls_fixture("parts.xls"), ',')[1][1], "400,5");
+}
+
+TEST_F(WorkbookReader, XlsxCellsOfEveryKind)
+{
+    for (const bool constant_memory : {false, true}) {
+        SCOPED_TRACE(constant_memory ? "inline strings" : "shared strings");
+        const std::string path = file(constant_memory ? "inline.xlsx" : "shared.xlsx");
+        lxw_workbook_options options{};
+        options.constant_memory = constant_memory ? LXW_TRUE : LXW_FALSE;
+        lxw_workbook* book = workbook_new_opt(path.c_str(), &options);
+        lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
+        lxw_format* percent = workbook_add_format(book);
+        format_set_num_format(percent, "0%");
+        lxw_format* time = workbook_add_format(book);
+        format_set_num_format(time, "hh:mm:ss");
+        lxw_format* bold = workbook_add_format(book);
+        format_set_bold(bold);
+        worksheet_write_string(sheet, 0, 0, "text", nullptr);
+        worksheet_write_number(sheet, 0, 1, 0.125, percent);
+        worksheet_write_formula_num(sheet, 0, 2, "=1+1", nullptr, 2);
+        worksheet_write_boolean(sheet, 0, 3, 1, nullptr);
+        worksheet_write_boolean(sheet, 0, 4, 0, nullptr);
+        worksheet_write_number(sheet, 0, 5, 0.75, time);
+        worksheet_write_formula_str(sheet, 0, 6, "=\"a\"&\"b\"", nullptr, "ab");
+        if (!constant_memory) {
+            lxw_rich_string_tuple first{nullptr, const_cast<char*>("rich ")};
+            lxw_rich_string_tuple second{bold, const_cast<char*>("text")};
+            lxw_rich_string_tuple* parts[] = {&first, &second, nullptr};
+            worksheet_write_rich_string(sheet, 1, 0, parts, nullptr);
+        }
+        workbook_close(book);
+
+        const t_workbook_table table = read_ok(path);
+        ASSERT_EQ(table.size(), constant_memory ? 1u : 2u);
+        EXPECT_EQ(table[0], (std::vector<std::string>{"text", "12.5%", "2", "TRUE", "FALSE", "18:00:00", "ab"}));
+        if (!constant_memory) {
+            EXPECT_EQ(table[1][0], "rich text");
+        }
+    }
+}
+
+TEST_F(WorkbookReader, OddPackagesAreReadByTheirRelationships)
+{
+    // The first tab is the part sheet2.xml; cells without references follow
+    // the one before; the 1904 system; an error value; formats by style.
+    const std::string rows =
+        R"(<row r="3"><c r="C3" t="s"><v>1</v></c><c t="s"><v>0</v></c><c t="e"><f>NA()</f><v>#N/A</v></c></row>)"
+        R"(<row><c r="C4" s="1"><v>0</v></c><c r="D4" s="2"><v>0.25</v></c><c r="E4" s="3"><v>0.5</v></c>)"
+        R"(<c r="F4" t="str"><f>A1</f><v>x_x000D_y</v></c><c r="G4" t="s"/></row>)";
+    write_package(file("odd.xlsx"), package_parts(sheet_xml(rows), R"(date1904="1")"));
+    EXPECT_EQ(read_ok(file("odd.xlsx")),
+              (t_workbook_table{{"rich", "plain", "#N/A", ""},
+                                {"1904-01-01", "1904-01-01 06:00:00", "50%", "x\ry"}}));
+
+    // An empty first sheet gives an empty table.
+    write_package(file("empty_sheet.xlsx"), package_parts(sheet_xml("")));
+    EXPECT_TRUE(read_ok(file("empty_sheet.xlsx")).empty());
+}
+
+TEST_F(WorkbookReader, MalformedFilesAreRefusedWithTheirReason)
+{
+    write_parts_xlsx(file("good.xlsx"));
+    const std::string good = read_bytes(file("good.xlsx"));
+    const std::string xls = read_bytes(xls_fixture("parts.xls"));
+    std::mt19937 random(7);
+    std::string noise(4096, '\0');
+    for (char& c : noise)
+        c = static_cast<char>(random());
+    const std::string good_sheet = sheet_xml(R"(<row r="1"><c r="A1"><v>1</v></c></row>)");
+
+    auto without = [&](const std::string& name) {
+        auto parts = package_parts(good_sheet);
+        std::erase_if(parts, [&](const auto& part) { return part.first == name; });
+        return parts;
+    };
+    write_package(file("no_workbook.xlsx"), without("xl/workbook.xml"));
+    write_package(file("no_sheet.xlsx"), without("xl/worksheets/sheet2.xml"));
+    write_package(file("no_rels.xlsx"), without("xl/_rels/workbook.xml.rels"));
+    write_package(file("broken_xml.xlsx"), package_parts("<worksheet><sheetData><row>"));
+    write_package(file("string_index.xlsx"), package_parts(sheet_xml(R"(<row><c r="A1" t="s"><v>2</v></c></row>)")));
+    write_package(file("bad_number.xlsx"), package_parts(sheet_xml(R"(<row><c r="A1"><v>12abc</v></c></row>)")));
+    write_package(file("bad_reference.xlsx"), package_parts(sheet_xml(R"(<row><c r="1A"><v>1</v></c></row>)")));
+    auto no_sheets = package_parts(good_sheet);
+    no_sheets[2].second = R"(<workbook><sheets/></workbook>)";
+    write_package(file("no_sheets.xlsx"), no_sheets);
+    write_bytes(file("empty.xlsx"), "");
+    std::filesystem::create_directory(file("folder.xlsx"));
+    write_bytes(file("truncated.xlsx"), good.substr(0, good.size() / 2));
+    write_bytes(file("random.xlsx"), noise);
+    write_bytes(file("text.xlsx"), "Length;Width\n600;400\n");
+    write_bytes(file("zip_signature.xlsx"), "PK\x03\x04" + noise);
+    write_bytes(file("truncated.xls"), xls.substr(0, 700));
+    write_bytes(file("compound_noise.xls"), xls.substr(0, 8) + noise);
+    write_bytes(file("text.xls"), "600\t400\n");
+
+    const struct {
+        const char* name;
+        const char* error;
+    } cases[] = {
+        {"missing.xlsx", "The file cannot be opened."},
+        {"folder.xlsx", "The file cannot be opened."},
+        {"empty.xlsx", "The file is neither an XLSX nor an XLS workbook."},
+        {"random.xlsx", "The file is neither an XLSX nor an XLS workbook."},
+        {"text.xlsx", "The file is neither an XLSX nor an XLS workbook."},
+        {"text.xls", "The file is neither an XLSX nor an XLS workbook."},
+        {"truncated.xlsx", "The file is not a readable XLSX package."},
+        {"zip_signature.xlsx", "The file is not a readable XLSX package."},
+        {"no_workbook.xlsx", "The workbook has no part xl/workbook.xml."},
+        {"no_rels.xlsx", "The workbook has no part xl/_rels/workbook.xml.rels."},
+        {"no_sheet.xlsx", "The workbook has no part xl/worksheets/sheet2.xml."},
+        {"no_sheets.xlsx", "The workbook lists no sheet."},
+        {"broken_xml.xlsx", "The part xl/worksheets/sheet2.xml of the workbook is not well-formed XML (Start-end tags mismatch)."},
+        {"string_index.xlsx", "The cell A1 refers to shared string 2, which the workbook does not hold."},
+        {"bad_number.xlsx", "The cell A1 holds \"12abc\", which is not a number."},
+        {"bad_reference.xlsx", "The sheet holds a cell with the wrong reference \"1A\"."},
+        {"truncated.xls", "The file is not a readable XLS workbook."},
+        {"compound_noise.xls", "The file is not a readable XLS workbook."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = file(c.name);
+        const std::string before = read_bytes(path);
+        EXPECT_EQ(read_error(path), c.error);
+        EXPECT_EQ(read_bytes(path), before);  // the file is left alone
+    }
+}
+
+TEST_F(WorkbookReader, TheCapsRefuseBeforeTheTableIsMade)
+{
+    write_parts_xlsx(file("parts.xlsx"));  // 22 cells over 4 rows and 6 columns
+    const std::string xls = xls_fixture("parts.xls");
+    const struct {
+        const char* name;
+        t_workbook_limits limits;
+        const char* xlsx_error;
+        const char* xls_error;
+    } cases[] = {
+        {"part bytes", {200, 1000, 1000, 1000, 1000}, "larger than 200 bytes.",
+         "The workbook is larger than 200 bytes."},
+        {"cells", {1u << 20, 21, 1000, 1000, 1000}, "The sheet holds more than 21 cells.",
+         "The sheet holds more than 21 cells."},
+        {"rows", {1u << 20, 1000, 3, 1000, 1000}, "The sheet's used range spans more than 3 rows.",
+         "The sheet's used range spans more than 3 rows."},
+        {"columns", {1u << 20, 1000, 1000, 5, 1000}, "The sheet's used range spans more than 5 columns.",
+         "The sheet's used range spans more than 5 columns."},
+        {"range", {1u << 20, 1000, 1000, 1000, 23}, "The sheet's used range spans more than 23 cells.",
+         "The sheet's used range spans more than 23 cells."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(read_error(file("parts.xlsx"), c.limits).ends_with(c.xlsx_error));
+        EXPECT_EQ(read_error(xls, c.limits), c.xls_error);
+    }
+    // Exactly at the caps is fine (the XLS declares its range from A1).
+    EXPECT_EQ(read_ok(file("parts.xlsx"), '.', {1u << 20, 22, 4, 6, 24}), parts_table());
+    EXPECT_EQ(read_ok(xls, '.', {1u << 20, 22, 5, 7, 35}), parts_table());
+}
+
+TEST_F(WorkbookReader, APartPastTheCapIsNotRead)
+{
+    // 60 KB of sheet that packs into a few hundred bytes.
+    std::string rows;
+    for (int r = 1; r <= 2000; ++r)
+        rows += "<row r=\"" + std::to_string(r) + "\"><c r=\"A" + std::to_string(r) + "\"><v>1</v></c></row>";
+    write_package(file("big.xlsx"), package_parts(sheet_xml(rows)));
+    const std::string error = read_error(file("big.xlsx"), {10000, 100000, 100000, 1000, 100000});
+    EXPECT_EQ(error, "The part xl/worksheets/sheet2.xml of the workbook is larger than 10000 bytes.");
+}

@@ -34,23 +34,34 @@ void show_read_error(const my_w_string& path, const std::string& reason)
 
 // Reads the table into the window's grid; false ends the import, with the
 // box that says why (the grid then stays as it was).
+// A table without a row or without a field has nothing to map: the mapping
+// window would open on a bare "#" column and its OK could only fail.
+bool holds_data(const TProfGrid& grid)
+{
+    return grid.RowCount() > grid.FixedRows() && grid.ColCount() > grid.FixedCols();
+}
+
 bool read_table(TProfGrid& grid, const my_w_string& path, const QString& extension)
 {
+    std::string reason;
     if (extension == ".XLS" || extension == ".XLSX") {
-        std::string reason;
-        if (import_excel_to_grid(grid, path, &reason) == workbook_import_done)
-            return true;
-        show_read_error(path, reason);
-        return false;
-    }
-    if (extension == ".CSV") {
+        if (import_excel_to_grid(grid, path, &reason) != workbook_import_done) {
+            show_read_error(path, reason);
+            return false;
+        }
+    } else if (extension == ".CSV") {
         t_table_limit exceeded = t_table_limit::none;
-        if (import_text_file_to_grid(grid, path, user_list_separator(), &exceeded))
-            return true;
-        show_read_error(path, exceeded != t_table_limit::none ? table_limit_text(exceeded, import_table_limits)
-                                                              : std::string("The file cannot be opened."));
+        if (!import_text_file_to_grid(grid, path, user_list_separator(), &exceeded)) {
+            show_read_error(path, exceeded != t_table_limit::none ? table_limit_text(exceeded, import_table_limits)
+                                                                  : std::string("The file cannot be opened."));
+            return false;
+        }
+    } else {
         return false;
     }
+    if (holds_data(grid))
+        return true;
+    show_read_error(path, "The file holds no data.");
     return false;
 }
 

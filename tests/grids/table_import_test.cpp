@@ -383,6 +383,28 @@ TEST_F(TableImport, FilesThatCannotBeReadSayWhyAndChangeNothing)
     }
 }
 
+TEST_F(TableImport, ATableWithoutDataSaysSoInsteadOfOpeningTheWindow)
+{
+    write_file(folder_.file("empty.csv"), "");
+    write_file(folder_.file("blank_lines.csv"), "\r\n\r\n");
+    write_file(folder_.file("bom_only.csv"), "\xEF\xBB\xBF");
+    for (const char* name : {"empty.csv", "blank_lines.csv", "bom_only.csv"}) {
+        SCOPED_TRACE(name);
+        const std::string path = folder_.file(name);
+        t_scripted_responder dialogs;
+        dialogs.expect_message(mrOk);
+        t_parts_fractional_or_true_shape_array parts = one_part();
+        const std::vector<std::int32_t> order = columns().import_parts_order;
+        EXPECT_FALSE(import_parts_from_table_file(parts, w(path), false));
+        ASSERT_EQ(dialogs.records().size(), 1u);
+        EXPECT_EQ(dialogs.records()[0].text.toStdString(), "Error: " + path + "\nThe file holds no data.");
+        EXPECT_EQ(dialogs.records()[0].message_kind, mtError);
+        ASSERT_EQ(parts.count(), 1);
+        EXPECT_TRUE(parts[0].label.equals_utf8("before"));
+        EXPECT_EQ(columns().import_parts_order, order);
+    }
+}
+
 TEST_F(TableImport, EveryReadStartsWithAnEmptyHeaderRow)
 {
     write_file(folder_.file("a.csv"), "1,2,3\n");

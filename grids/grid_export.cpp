@@ -1,6 +1,5 @@
 #include "grids/grid_export.h"
 
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <clocale>
 #include <xlsxwriter.h>
@@ -85,9 +84,7 @@ int export_grid_to_excel(const TProfGrid& grid, const QString& path)
 {
     // The new file replaces the old one whole; one marked read-only stays,
     // whoever runs the program.
-    const QFileInfo existing(path);
-    if (existing.exists() &&
-        (!existing.isFile() || !existing.isWritable() || !(existing.permissions() & QFileDevice::WriteOwner)))
+    if (!file_may_be_replaced(path.toStdString()))
         return grid_export_cannot_delete;
 
     const bool written = write_workbook_file(path.toStdString(), [&](lxw_workbook& book, lxw_worksheet& sheet) {

@@ -67,6 +67,22 @@ bool file_mode_allows_replacing(unsigned mode)
     return S_ISREG(mode) && (mode & S_IWUSR) != 0;
 }
 
+namespace {
+
+bool may_replace(const std::string& path, const struct stat& old_file)
+{
+    return file_mode_allows_replacing(old_file.st_mode) && ::access(path.c_str(), W_OK) == 0;
+}
+
+}  // namespace
+
+bool file_may_be_replaced(const std::string& given_path)
+{
+    const std::string path = file_behind_links(given_path);
+    struct stat old_file{};
+    return ::stat(path.c_str(), &old_file) != 0 || may_replace(path, old_file);
+}
+
 bool write_file_atomically(const std::string& given_path, const std::string& bytes)
 {
     const std::string path = file_behind_links(given_path);
@@ -74,7 +90,7 @@ bool write_file_atomically(const std::string& given_path, const std::string& byt
     // checked here, as writing into it in place would.
     struct stat old_file{};
     const bool replacing = ::stat(path.c_str(), &old_file) == 0;
-    if (replacing && (!file_mode_allows_replacing(old_file.st_mode) || ::access(path.c_str(), W_OK) != 0))
+    if (replacing && !may_replace(path, old_file))
         return false;
     std::string temporary;
     int fd = create_temporary_beside(path, temporary);

@@ -16,3 +16,7 @@ bool write_file_atomically(const std::string& path, const std::string& bytes);
 // for every user, the superuser included, so that a file marked read-only
 // keeps its mark and its contents whoever saves.
 bool file_mode_allows_replacing(unsigned mode);
+
+// Whether a save may replace the file at path: true when nothing is there
+// yet; otherwise the mode rule above, and this process may write it.
+bool file_may_be_replaced(const std::string& path);

@@ -18,7 +18,6 @@
 #include "app/main_window.h"
 #include "app/main_window_controls.h"
 #include "app/optimization_progress_window.h"
-#include "app/run_outcome_texts.h"
 #include "engine/cutting_engine.h"
 #include "grids/grids.h"
 #include "ui/application.h"
@@ -31,6 +30,7 @@
 #include "ui/ui_text.h"
 #include "storage/app_settings.h"
 #include "storage/number_texts.h"
+#include "translations/run_outcome_texts.h"
 #include "translations/ui_texts.h"
 
 namespace {

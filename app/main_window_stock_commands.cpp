@@ -8,6 +8,7 @@
 #include "app/main_window.h"
 #include "app/main_window_controls.h"
 #include "app/main_window_grid_output.h"
+#include "dialogs/find_optimal_size_of_stock_window.h"
 #include "dialogs/inventory_history_window.h"
 #include "dialogs/set_trim_edge_dialog.h"
 #include "dialogs/waste_history_window.h"
@@ -27,9 +28,8 @@
 
 namespace {
 
-// The main window as the stock commands see it. The stock labels window
-// and the optimal-size window are not there yet: they answer as a
-// cancelled window would.
+// The main window as the stock commands see it. The stock labels window is
+// not there yet: it answers as a cancelled window would.
 class t_main_window_stock_host : public t_window_grid_output<t_stock_commands_host> {
 public:
     explicit t_main_window_stock_host(Tf_main_window& window) : w_(window) {}
@@ -72,10 +72,15 @@ public:
     bool edit_stock_labels(t_adhesive_labels_settings&) override { return false; }
     bool choose_labels_printer(const QString&) override { return false; }
     void print_stock_labels(const t_stock_fractional_or_true_shape_array&) override {}
+    // The window reads the parts from the engine, which holds the list.
     bool find_optimal_stock_size(const t_parts_fractional_or_true_shape_array&,
-                                 t_stock_fractional_or_true_shape&) override
+                                 t_stock_fractional_or_true_shape& item) override
     {
-        return false;
+        Tf_FindOptimalSizeOfStock_window* window = f_FindOptimalSizeOfStock_window;
+        if (!window || window->ShowModal() != mrOk || !window->has_selected_result_row())
+            return false;
+        window->selected_row_to_stock(item);
+        return true;
     }
     bool edit_trims(t_trim_dialog_values& values) override { return fSetTrimEdge && fSetTrimEdge->edit(values); }
 

@@ -18,6 +18,7 @@
 #include "app/project_read_message.h"
 #include "app/working_folder_choice.h"
 #include "arrange/manual_arrange_instance.h"
+#include "dialogs/find_optimal_size_of_stock_window.h"
 #include "dialogs/interface_settings_window.h"
 #include "dialogs/set_edge_band_dialog.h"
 #include "dialogs/set_grinding_dialog.h"
@@ -114,6 +115,7 @@ public:
         dm_model_cut_vcl = new Tdm_model_cut_vcl();
         f_main_window = new Tf_main_window();
         f_import_data_window = new Tf_import_data_window(f_main_window);
+        f_FindOptimalSizeOfStock_window = new Tf_FindOptimalSizeOfStock_window(f_main_window);
         f_interface_settings_window = new Tf_interface_settings_window(f_main_window);
         f_technical_settings_1D_window = new Tf_technical_settings_1D_window(f_main_window);
         // Its stored values replace the multi-stage ones of the settings
@@ -163,6 +165,7 @@ private:
         drop(f_technical_settings_multi_stages_2D_window);
         drop(f_technical_settings_1D_window);
         drop(f_interface_settings_window);
+        drop(f_FindOptimalSizeOfStock_window);
         drop(f_import_data_window);
         drop(f_main_window);
         drop(dm_model_cut_vcl);

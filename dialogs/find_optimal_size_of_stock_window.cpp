@@ -353,19 +353,32 @@ void Tf_FindOptimalSizeOfStock_window::add_row(const t_stock_size_row& row)
     pgOptimalLength.set_text(length_column, r, to_qstring(row.length_text));
     pgOptimalLength.set_text(width_column, r, to_qstring(row.width_text));
     pgOptimalLength.set_value(2, r, row.quantity);
-    pgOptimalLength.set_value(3, r, row.utilization);
-    pgOptimalLength.set_value(4, r, row.waste);
-    pgOptimalLength.set_value(5, r, row.waste_percent);
+    pgOptimalLength.set_text(3, r, to_qstring(stock_size_number_text(row.utilization)));
+    pgOptimalLength.set_text(4, r, to_qstring(stock_size_number_text(row.waste)));
+    pgOptimalLength.set_text(5, r, to_qstring(stock_size_number_text(row.waste_percent)));
 }
 
+// Rows compare by the values they keep, so that sizes written as fractions
+// and figures written with a decimal comma sort by size.
 int Tf_FindOptimalSizeOfStock_window::compare_rows(int col, int row1, int row2) const
 {
-    if (col != length_column && col != width_column)
-        return pgOptimalLength.default_compare(col, row1, row2);
     const auto value = [&](int row) {
         const int index = pgOptimalLength.RowData(row).toInt();
         const t_stock_size_row& r = rows_.at(static_cast<std::size_t>(index));
-        return (col == length_column ? r.length : r.width).to_double();
+        switch (col) {
+        case length_column:
+            return r.length.to_double();
+        case width_column:
+            return r.width.to_double();
+        case 2:
+            return static_cast<double>(r.quantity);
+        case 3:
+            return r.utilization;
+        case 4:
+            return r.waste;
+        default:
+            return r.waste_percent;
+        }
     };
     const double a = value(row1);
     const double b = value(row2);

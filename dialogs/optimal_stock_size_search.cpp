@@ -216,12 +216,20 @@ fractional_double stock_size_value(double scaled, const t_stock_size_plan& plan)
 
 namespace {
 
-my_w_string size_text(const fractional_double& value, const t_stock_size_plan& plan)
+// A decimal-mode size is a plain value; its text comes out the same way.
+my_w_string size_text(const fractional_double& value, const t_stock_size_plan&)
 {
-    return plan.decimal_mode ? double_to_text(value.to_double()) : fractional_to_text(value);
+    return fractional_to_text(value);
 }
 
 }  // namespace
+
+my_w_string stock_size_number_text(double x)
+{
+    fractional_double value;
+    value.set_decimal(x);
+    return fractional_to_text(value);
+}
 
 t_stock_size_search::t_stock_size_search(t_tovr1d_interface& linear, t_tovr_2d_int_interface& rectangular)
     : linear_(linear), rectangular_(rectangular)

@@ -114,6 +114,11 @@ int rectangular_progress_maximum(const t_range_values& range);
 // inch size comes back as an exact mixed fraction.
 fractional_double stock_size_value(double scaled, const t_stock_size_plan& plan);
 
+// A figure of a row as the grid shows it: a whole number without an
+// exponent, otherwise the shortest decimal that reads back, with the user's
+// decimal separator.
+my_w_string stock_size_number_text(double x);
+
 class t_stock_size_search {
 public:
     struct t_events {

@@ -387,7 +387,9 @@ int Tf_FindOptimalSizeOfStock_window::compare_rows(int col, int row1, int row2) 
 
 void Tf_FindOptimalSizeOfStock_window::pgOptimalLengthClick()
 {
-    if (has_selected_result_row())
+    // Rows clicked while the search still adds them wait for its end, so
+    // that the window cannot close with OK under a running optimiser.
+    if (!searching_ && has_selected_result_row())
         bb_add_to_stock->setEnabled(true);
 }
 

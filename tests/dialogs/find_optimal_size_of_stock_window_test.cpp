@@ -229,6 +229,41 @@ TEST_F(find_optimal_size_window, an_inch_search_appends_an_exact_fraction)
     EXPECT_EQ(item.length.denominator, 2);
 }
 
+// What a new user meets first: the example job, each material with its
+// default ranges, then a long bar range stopped early and a row taken.
+TEST_F(find_optimal_size_window, the_example_job_searches_both_materials)
+{
+    engine.load_example_project();
+    const int stock_items = engine.stock.count();
+    TComboBox& combo = *window().cbMaterialName;
+    ASSERT_EQ(combo.count(), 2);
+
+    choose("wood");
+    EXPECT_EQ(window().eMinLengthRange->text(), "890");
+    EXPECT_EQ(window().eMinWidthRange->text(), "680");
+    window().bbStartFindOptimalLengthClick();
+    EXPECT_EQ(result_rows(), 4);
+    EXPECT_EQ(window().pgOptimalLength.text(1, 1), "680");
+
+    choose("pipe");
+    EXPECT_EQ(result_rows(), 0);
+    window().bbStartFindOptimalLengthClick();
+    EXPECT_EQ(result_rows(), 2);
+
+    window().eMaxLengthRange->setText("100000");
+    QTimer::singleShot(0, &window(), [this] { window().bbStopFindOptimalLength->click(); });
+    window().bbStartFindOptimalLengthClick();
+    ASSERT_GT(result_rows(), 0);
+    EXPECT_LT(result_rows(), 1000);
+    select_row(1);
+    EXPECT_TRUE(window().bb_add_to_stock->isEnabled());
+    t_stock_fractional_or_true_shape item;
+    window().selected_row_to_stock(item);
+    EXPECT_DOUBLE_EQ(item.length.to_double(), 457.0);
+    EXPECT_EQ(item.quantity, 30);
+    EXPECT_EQ(engine.stock.count(), stock_items);
+}
+
 // Saves the window with the rows of a sheet search when KW_SCREENSHOT_DIR
 // names a folder.
 TEST_F(find_optimal_size_window, screenshot_with_results)

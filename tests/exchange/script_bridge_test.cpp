@@ -441,6 +441,9 @@ TEST(ScriptStop, AnEndlessLoopEndsAfterStop)
     // Give the script time to reach its loop; correctness does not depend
     // on it.
     EXPECT_FALSE(run.wait_for_end(50ms));
+    // The heap outlives a running worker.
+    run.destroy_heap();
+    EXPECT_NE(run.heap(), nullptr);
     run.request_stop();
     ASSERT_TRUE(run.wait_for_end(60s));
     const auto lines = console_of(run);

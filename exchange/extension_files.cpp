@@ -68,7 +68,9 @@ std::vector<t_extension_file> list_extension_files(const std::string& folder)
         if (!has_js_ending(file_name))
             continue;
         std::u16string name = utf16_from_utf8(file_name.substr(0, file_name.size() - js_ending_length));
-        if (!is_valid_extension_name(name))
+        // A file that is already there is listed even when the name dialog
+        // would refuse its name; only what the marks need is required.
+        if (name.empty() || is_blank(name.front()) || is_blank(name.back()) || name.back() == u'*')
             continue;
         files.push_back({std::move(name), file_name});
     }

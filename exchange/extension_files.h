@@ -13,8 +13,9 @@ struct t_extension_file {
 };
 
 // Regular files (links are not followed) lying directly in folder whose
-// ending, in lower case, is ".js", and whose name is a valid extension name
-// without leading or trailing blanks; sorted by name, one entry per name.
+// ending, in lower case, is ".js", and whose name is not empty, has no
+// leading or trailing blank and does not end with "*" (the unsaved mark);
+// sorted by name, one entry per name.
 // An unreadable folder gives none.
 std::vector<t_extension_file> list_extension_files(const std::string& folder);
 

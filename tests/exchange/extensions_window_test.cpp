@@ -168,6 +168,9 @@ TEST_F(ExtensionsWindow, ListsOnlyJsFilesLyingDirectlyInTheFolder)
     write("b.JS", "// b");
     write("a.js", "console.log('a');");
     write(" lead.js", "x");
+    write("trail .js", "x");
+    write("marked*.js", "x");
+    write("con.js", "// a name the dialog would refuse, but the file is there");
     write("notes.txt", "x");
     fs::create_directories(folder + "sub");
     write("sub/inner.js", "x");
@@ -176,7 +179,7 @@ TEST_F(ExtensionsWindow, ListsOnlyJsFilesLyingDirectlyInTheFolder)
     fs::create_symlink(dir.path().toStdString() + "/outside.js", folder + "link.js");
 
     Tf_export_data_extensions_window& w = shown();
-    EXPECT_EQ(list(), (QStringList{"a", "b"}));
+    EXPECT_EQ(list(), (QStringList{"a", "b", "con"}));
     EXPECT_EQ(tabs(), QStringList{"a"});
     EXPECT_EQ(w.pm_code->toPlainText(), "console.log('a');");
     EXPECT_EQ(w.lb_extensions->currentRow(), 0);

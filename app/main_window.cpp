@@ -128,7 +128,7 @@ void Tf_main_window::build_main_menu()
     products_parameterized_mi = add_sub_item(products_mi, "products_parameterized_mi", "Parameterized products ...");
     products_parameterized_mi->setVisible(false);
 
-    // The script extensions are not offered yet.
+    // Made hidden, and nothing makes it visible.
     extensions_mi = add_top_item(MainMenu1, "extensions_mi", "Extensions");
     extensions_mi->setVisible(false);
 

@@ -11,7 +11,7 @@
 #include "dialogs/history_records.h"
 #include "dialogs/technical_settings_windows.h"
 #include "engine/cutting_engine.h"
-#include "exchange/extensions_window_stand_in.h"
+#include "exchange/export_data_extensions_window.h"
 #include "grids/grids.h"
 #include "platform/can_write_to_folder.h"
 #include "ui/application.h"

@@ -28,6 +28,8 @@
 #include "grids/import_data_window.h"
 #include "engine/catalogue_additions.h"
 #include "engine/cutting_engine.h"
+#include "exchange/export_data_extensions_window.h"
+#include "exchange/headers_window.h"
 #include "platform/known_folders.h"
 #include "platform/single_instance_lock.h"
 #include "ui/application.h"
@@ -128,11 +130,13 @@ public:
         fSetGrinding = new TfSetGrinding(f_main_window);
         fSetTrimEdge = new TfSetTrimEdge(f_main_window);
         set_parts_neighbour_windows(&program_parts_windows);
+        f_export_data_extensions_window = new Tf_export_data_extensions_window(f_main_window);
         f_choose_lang_window = new Tf_choose_lang_window(f_main_window);
         f_about_window = new Tf_about_window(f_main_window);
         f_project_import_export_options_window = new Tf_project_import_export_options_window(f_main_window);
         f_PictureEditorDlg = new Tf_PictureEditorDlg(f_main_window);
         f_project_about_window = new Tf_project_about_window(f_main_window);
+        f_headers_window = new Tf_headers_window(f_main_window);
         // Not a child of the main window, which is disabled while a run
         // goes on; shown above it.
         f_optimization_progress_window = new Tf_optimization_progress_window();
@@ -151,11 +155,14 @@ private:
     {
         set_parts_neighbour_windows(nullptr);
         drop(f_optimization_progress_window);
+        drop(f_headers_window);
         drop(f_project_about_window);
         drop(f_PictureEditorDlg);
         drop(f_project_import_export_options_window);
         drop(f_about_window);
         drop(f_choose_lang_window);
+        // Stops a running script and waits for it before the job goes.
+        drop(f_export_data_extensions_window);
         drop(fSetTrimEdge);
         drop(fSetGrinding);
         drop(fSetEdgeBand);

@@ -13,7 +13,7 @@
 #include "grids/grids.h"
 #include "ui/text_conversion.h"
 #include "dialogs/history_records.h"
-#include "exchange/extensions_window_stand_in.h"
+#include "exchange/export_data_extensions_window.h"
 #include "main_window_fixture.h"
 #include "ui/application.h"
 #include "ui/combo_box.h"
@@ -296,9 +296,12 @@ TEST_F(main_window_commands, extensions_opens_its_window_and_its_item_stays_hidd
     Tf_export_data_extensions_window extensions;
     f_export_data_extensions_window = &extensions;
     dialogs_.expect_modal(mrOk);
+    // Without extensions the window offers the unsaved demonstration, so
+    // closing it asks about saving.
+    dialogs_.expect_message(mrNo);
     window().extensions_miClick();
     f_export_data_extensions_window = nullptr;
-    ASSERT_EQ(dialogs_.records().size(), 1u);
+    ASSERT_EQ(dialogs_.records().size(), 2u);
     EXPECT_EQ(dialogs_.records().at(0).text, "Tf_export_data_extensions_window");
     EXPECT_FALSE(window().extensions_mi->isVisible());
     EXPECT_FALSE(window().products_parameterized_mi->isVisible());

@@ -25,6 +25,7 @@
 #include "dialogs/technical_settings_multi_stages_2d_window.h"
 #include "dialogs/technical_settings_windows.h"
 #include "grids/import_data_window.h"
+#include "reports/print_statistics_options_windows.h"
 #include "engine/catalogue_additions.h"
 #include "engine/cutting_engine.h"
 #include "platform/known_folders.h"
@@ -114,6 +115,8 @@ public:
         dm_model_cut_vcl = new Tdm_model_cut_vcl();
         f_main_window = new Tf_main_window();
         f_import_data_window = new Tf_import_data_window(f_main_window);
+        fPrintStatisticsOptions1D = new TfPrintStatisticsOptions1D(f_main_window);
+        fPrintStatisticsOptions2D = new TfPrintStatisticsOptions2D(f_main_window);
         f_interface_settings_window = new Tf_interface_settings_window(f_main_window);
         f_technical_settings_1D_window = new Tf_technical_settings_1D_window(f_main_window);
         // Its stored values replace the multi-stage ones of the settings
@@ -163,6 +166,9 @@ private:
         drop(f_technical_settings_multi_stages_2D_window);
         drop(f_technical_settings_1D_window);
         drop(f_interface_settings_window);
+        // Both write their boxes to the store as they go.
+        drop(fPrintStatisticsOptions2D);
+        drop(fPrintStatisticsOptions1D);
         drop(f_import_data_window);
         drop(f_main_window);
         drop(dm_model_cut_vcl);

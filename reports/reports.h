@@ -1,11 +1,13 @@
 #pragma once
 // Statistics, printing and labels: the statistics pages of a result, their
-// texts, clearing, sorting and copying.
+// texts, clearing, sorting and copying; their reports printed and saved.
 
+#include "reports/print_statistics_options_windows.h"
 #include "reports/statistics_1d.h"
 #include "reports/statistics_2d.h"
 #include "reports/statistics_cells.h"
 #include "reports/statistics_clear.h"
 #include "reports/statistics_prices.h"
+#include "reports/statistics_report.h"
 #include "reports/statistics_sorting.h"
 #include "reports/statistics_texts.h"

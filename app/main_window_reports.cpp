@@ -1,10 +1,19 @@
-// The statistics reports of the results toolbar: Print and Save on the
-// statistics pages, and the options windows that choose the sections.
+// The statistics reports of the results toolbar (Print and Save on the
+// statistics pages) and the label commands of the results page and of the
+// sheet drawing.
 
+#include <QTabBar>
 #include <QToolButton>
+#include <optional>
 
 #include "app/main_window.h"
+#include "app/main_window_arrange.h"
+#include "engine/cutting_engine.h"
+#include "reports/adhesive_labels_settings_windows.h"
+#include "reports/label_commands.h"
 #include "reports/reports.h"
+#include "storage/app_settings.h"
+#include "views/results_1d_view.h"
 #include "ui/menu_item.h"
 #include "ui/page_control.h"
 #include "ui/printer.h"
@@ -120,6 +129,48 @@ void Tf_main_window::save_price_grid()
     save_statistics_grid(*pg_price, sd_statistics, ui_text(ui_texts.price));
 }
 
-void Tf_main_window::results_labels_all_solutions_print_miClick() {}
+namespace {
 
-void Tf_main_window::results_labels_current_solution_print_miClick() {}
+// The demand layout and its window, as the result labels use them; null
+// before the window exists.
+std::optional<t_result_labels> result_labels()
+{
+    if (!f_adhesive_labels_parts_settings_window)
+        return std::nullopt;
+    return t_result_labels{app_settings.show_results.demand_labels, *f_adhesive_labels_parts_settings_window,
+                           app_settings.show_results.my_company.name};
+}
+
+}  // namespace
+
+void Tf_main_window::results_labels_all_solutions_print_miClick()
+{
+    const std::optional<t_result_labels> labels = result_labels();
+    if (!labels || !cutting_engine)
+        return;
+    if (pc_results->ActivePage() == ts_results_2d)
+        print_labels_all_sheets_2d(cutting_engine->sheets_2d.get(), *labels);
+    else
+        print_labels_all_bars_1d(cutting_engine->bars_1d.get(), *labels);
+}
+
+void Tf_main_window::results_labels_current_solution_print_miClick()
+{
+    const std::optional<t_result_labels> labels = result_labels();
+    if (!labels || !cutting_engine)
+        return;
+    if (pc_results->ActivePage() == ts_results_2d)
+        print_labels_one_sheet_2d(cutting_engine->sheets_2d.get(), tc_sheets->currentIndex(), *labels);
+    else if (pc_results->ActivePage() == ts_results_1d)
+        // The bar the selected row shows, whatever the sort; none without a
+        // selected data row.
+        print_labels_one_bar_1d(cutting_engine->bars_1d.get(), results_1d_bar_of_row(*g_results_1d, g_results_1d->Row()),
+                                *labels);
+}
+
+void t_main_window_editing_neighbours::print_piece_stickers(const t_piece_fractional_2d& piece, int count,
+                                                            const my_w_string& material)
+{
+    if (const std::optional<t_result_labels> labels = result_labels())
+        ::print_piece_stickers(piece, count, material, *labels);
+}

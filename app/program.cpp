@@ -25,6 +25,7 @@
 #include "dialogs/technical_settings_multi_stages_2d_window.h"
 #include "dialogs/technical_settings_windows.h"
 #include "grids/import_data_window.h"
+#include "reports/adhesive_labels_settings_windows.h"
 #include "reports/print_statistics_options_windows.h"
 #include "engine/catalogue_additions.h"
 #include "engine/cutting_engine.h"
@@ -134,6 +135,8 @@ public:
         f_project_import_export_options_window = new Tf_project_import_export_options_window(f_main_window);
         f_PictureEditorDlg = new Tf_PictureEditorDlg(f_main_window);
         f_project_about_window = new Tf_project_about_window(f_main_window);
+        f_adhesive_labels_parts_settings_window = new Tf_adhesive_labels_parts_settings_window(f_main_window);
+        f_adhesive_labels_stock_settings_window = new Tf_adhesive_labels_stock_settings_window(f_main_window);
         // Not a child of the main window, which is disabled while a run
         // goes on; shown above it.
         f_optimization_progress_window = new Tf_optimization_progress_window();
@@ -152,6 +155,9 @@ private:
     {
         set_parts_neighbour_windows(nullptr);
         drop(f_optimization_progress_window);
+        // The inventory window writes its values to the store as it goes.
+        drop(f_adhesive_labels_stock_settings_window);
+        drop(f_adhesive_labels_parts_settings_window);
         drop(f_project_about_window);
         drop(f_PictureEditorDlg);
         drop(f_project_import_export_options_window);

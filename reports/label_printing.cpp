@@ -6,15 +6,14 @@
 t_label_print_job::t_label_print_job(t_label_pages& pages, const t_label_context& context)
     : pages_(pages), context_(context), values_(label_page_values(context.layout))
 {
+    // The job is begun before the font is measured: a printer's canvas has
+    // its own resolution only while it prints.
+    pages_.begin();
     TCanvas& canvas = pages_.canvas();
     canvas.Font = TCanvasFont{};
     canvas.Font.assign_cad_font(context.layout.font);
     geometry_ = compute_label_page_geometry(pages_.page_width(), pages_.page_height(), values_,
                                             canvas.TextHeight(my_w_string(u"A")));
-    pages_.begin();
-    // The device may have reset the canvas when the job began.
-    canvas.Font = TCanvasFont{};
-    canvas.Font.assign_cad_font(context.layout.font);
 }
 
 t_label_print_job::~t_label_print_job()

@@ -30,6 +30,8 @@ void t_print_statistics_options_window::build(std::vector<t_section> print_order
     sections_ = std::move(print_order);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 0);
+    // Exactly the boxes and the buttons.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     for (QCheckBox* box : screen_order) {
         box->setChecked(true);
         layout->addWidget(box);
@@ -96,7 +98,6 @@ void t_print_statistics_options_window::FormShow()
         section.box->setText(section.text());
     bbCancel->setText(ui_text(ui_texts.cancel));
     adjustSize();
-    setClientHeight(bottom_of(p_bottom));
     for (std::size_t i = 0; i < sections_.size(); ++i)
         snapshot_[i] = sections_[i].box->isChecked();
 }

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
 #include <QToolButton>
 
@@ -120,6 +121,8 @@ TEST_F(main_window_reports, the_parts_label_button_prints_the_demand_labels)
         if (grid.has_check_box(p.use_it.position, row))
             grid.set_checked(p.use_it.position, row, true);
     }
+    w.update_parts_toolbar();
+    ASSERT_TRUE(w.parts_labels_print_tb->isEnabled());
     app_settings.show_results.my_company.name = my_w_string(u"ACME Joinery");
     const QString pdf = path("parts.pdf");
     dialogs_.expect_modal(mrOk, [](TForm&) {

@@ -34,11 +34,14 @@ protected:
         fPrintStatisticsOptions2D = new TfPrintStatisticsOptions2D(&window());
         fPrintStatisticsOptions1D = new TfPrintStatisticsOptions1D(&window());
         f_adhesive_labels_parts_settings_window = new Tf_adhesive_labels_parts_settings_window(&window());
+        f_adhesive_labels_stock_settings_window = new Tf_adhesive_labels_stock_settings_window(&window());
         set_parts_neighbour_windows(&parts_windows);
     }
     ~main_window_reports() override
     {
         set_parts_neighbour_windows(nullptr);
+        delete f_adhesive_labels_stock_settings_window;
+        f_adhesive_labels_stock_settings_window = nullptr;
         delete f_adhesive_labels_parts_settings_window;
         f_adhesive_labels_parts_settings_window = nullptr;
         delete fPrintStatisticsOptions1D;
@@ -101,6 +104,43 @@ TEST_F(main_window_reports, print_and_save_follow_the_statistics_page_shown)
     EXPECT_TRUE(dialogs_.records().back().file_name.startsWith("Edge bands_"));
 }
 
+TEST_F(main_window_reports, every_statistics_page_has_its_print_and_save)
+{
+    Tf_main_window& w = window();
+    const struct {
+        TTabSheet* page;
+        bool options_window;
+        QString title;
+        QString name;
+    } pages[] = {{w.ts_stats_2D, true, "Kerfwise - statistics 2D", "Statistics_2D_"},
+                 {w.ts_stats_1D, true, "Kerfwise - 1D statistics", "Statistics_1D_"},
+                 {w.ts_extra_components, false, "Kerfwise - statistics", "Extra Components_"},
+                 {w.ts_edge_bands, false, "Edge bands", "Edge bands_"},
+                 {w.ts_price, false, "Kerfwise - statistics", "Price_"}};
+    for (const auto& c : pages) {
+        show_statistics_page(c.page);
+        // Cancelled at the first window or dialog: nothing printed or saved.
+        if (c.options_window)
+            dialogs_.expect_modal(mrCancel);
+        else
+            dialogs_.expect_print(QString());
+        w.results_print_tbClick();
+        EXPECT_EQ(w.PrintDialog1->Title(), c.title) << c.title.toStdString();
+        dialogs_.expect_save(QString());
+        w.results_save_tbClick();
+        EXPECT_TRUE(dialogs_.records().back().file_name.startsWith(c.name)) << c.name.toStdString();
+        EXPECT_EQ(dialogs_.records().back().filter, "Excel (*.xlsx)|*.xlsx|CSV (*.csv)|*.csv");
+    }
+    // Another results page: neither does anything.
+    w.ts_results_1d->setTabVisible(true);
+    w.pc_results->setActivePage(w.ts_results_1d);
+    ASSERT_EQ(w.pc_results->ActivePage(), w.ts_results_1d);
+    const std::size_t before = dialogs_.records().size();
+    w.results_print_tbClick();
+    w.results_save_tbClick();
+    EXPECT_EQ(dialogs_.records().size(), before);
+}
+
 TEST_F(main_window_reports, the_parts_label_button_prints_the_demand_labels)
 {
     Tf_main_window& w = window();
@@ -137,6 +177,26 @@ TEST_F(main_window_reports, the_parts_label_button_prints_the_demand_labels)
     EXPECT_EQ(text.count("DOOR"), 2);
     EXPECT_EQ(text.count("RAIL"), 1);
     EXPECT_EQ(text.count("ACME Joinery"), 3);
+}
+
+TEST_F(main_window_reports, projects_take_their_label_layouts_from_the_windows_and_show_them_there)
+{
+    Tf_main_window& w = window();
+    f_adhesive_labels_parts_settings_window->udRows->setPosition(4);
+    f_adhesive_labels_stock_settings_window->udColumns->setPosition(2);
+    const QString service = path("service.xml");
+    dialogs_.expect_save(service);
+    w.save_everything();
+    EXPECT_EQ(app_settings.show_results.demand_labels.num_rows, 4);
+    EXPECT_EQ(app_settings.show_results.inventory_labels.num_cols, 2);
+
+    // Opening shows the layouts in their windows.
+    f_adhesive_labels_parts_settings_window->udRows->setPosition(9);
+    app_settings.show_results.demand_labels.num_rows = 6;
+    dialogs_.expect_open(service);
+    w.load_everything();
+    EXPECT_EQ(f_adhesive_labels_parts_settings_window->udRows->Position(), 6);
+    EXPECT_EQ(f_adhesive_labels_stock_settings_window->udColumns->Position(), 2);
 }
 
 }  // namespace

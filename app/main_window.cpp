@@ -28,6 +28,7 @@
 #include "ui/menu_item.h"
 #include "ui/page_control.h"
 #include "ui/panel.h"
+#include "ui/printer.h"
 #include "ui/scroll_bar.h"
 
 Tf_main_window* f_main_window = nullptr;
@@ -62,6 +63,7 @@ Tf_main_window::Tf_main_window(QWidget* parent) : TForm(parent)
     connect_run_and_results();
     set_up_hand_editing();
     connect_results_views();
+    connect_report_commands();
 
     // The menu bar, the toolbar and the filling panel are aligned by hand,
     // so that the filling panel's can-resize rule is asked. The design puts

@@ -46,6 +46,7 @@ class TScrollBar;
 class TMenuItem;
 class TPageControl;
 class TPanel;
+class TPrinter;
 class TProfGrid;
 class TSplitter;
 class TTabSheet;
@@ -279,6 +280,32 @@ public:
     // that own them.
     std::function<void()> print_results_1d_grid;
     std::function<void()> save_results_1d_grid;
+
+    // Statistics reports and labels of the results toolbar (see
+    // main_window_reports.cpp): the statistics branches of Print and Save,
+    // and the Labels button with its two items.
+    void connect_report_commands();
+    void results_print_tbClick();
+    void results_save_tbClick();
+    void results_labels_all_solutions_print_miClick();
+    void results_labels_current_solution_print_miClick();
+    void print_statistics_2d();
+    void print_statistics_1d();
+    void print_extra_components_grid();
+    void print_edge_bands_grid();
+    void print_price_grid();
+    void save_statistics_2d();
+    void save_statistics_1d();
+    void save_extra_components_grid();
+    void save_edge_bands_grid();
+    void save_price_grid();
+    // The 1D results in text form into a grid laid out like the results
+    // page's.
+    void fill_results_1d_as_text(TProfGrid& grid);
+    // The printer of the statistics prints (PrintDialog1) and the one of
+    // the parts and stock labels (pdStickers); each keeps its choice.
+    std::unique_ptr<TPrinter> PrintDialog1;
+    std::unique_ptr<TPrinter> pdStickers;
 
     // Settings, materials and products commands.
     void settings_technical_2d_miClick();

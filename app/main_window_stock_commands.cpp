@@ -19,6 +19,8 @@
 #include "ui/combo_box_ex.h"
 #include "ui/dialog_responder.h"
 #include "ui/menu_item.h"
+#include "reports/adhesive_labels_settings_windows.h"
+#include "reports/label_commands.h"
 #include "ui/printer.h"
 #include "ui/prof_grid.h"
 #include "ui/prof_grid_print.h"
@@ -28,8 +30,7 @@
 
 namespace {
 
-// The main window as the stock commands see it. The stock labels window is
-// not there yet: it answers as a cancelled window would.
+// The main window as the stock commands see it.
 class t_main_window_stock_host : public t_window_grid_output<t_stock_commands_host> {
 public:
     explicit t_main_window_stock_host(Tf_main_window& window) : w_(window) {}
@@ -69,10 +70,26 @@ public:
     void copy_stock_selection_to_clipboard() override { ::copy_stock_selection_to_clipboard(*w_.sgStock); }
     QString clipboard_text() override { return ::clipboard_text(); }
 
-    bool edit_stock_labels(t_adhesive_labels_settings&) override { return false; }
-    bool choose_labels_printer(const QString&) override { return false; }
-    void print_stock_labels(const t_stock_fractional_or_true_shape_array&) override {}
-    // The window reads the parts from the engine, which holds the list.
+    bool edit_stock_labels(t_adhesive_labels_settings& settings) override
+    {
+        return f_adhesive_labels_stock_settings_window &&
+               edit_label_settings(*f_adhesive_labels_stock_settings_window, settings);
+    }
+    bool choose_labels_printer(const QString& job_title) override
+    {
+        if (!run_print_dialog(*w_.pdStickers))
+            return false;
+        w_.pdStickers->set_title(job_title);
+        return true;
+    }
+    void print_stock_labels(const t_stock_fractional_or_true_shape_array& stock) override
+    {
+        print_labels_on(*w_.pdStickers, app_settings.show_results.inventory_labels,
+                        app_settings.show_results.my_company.name,
+                        [&stock](t_label_pages& pages, const t_label_context& context) {
+                            ::print_stock_labels(pages, stock, context);
+                        });
+    }
     bool find_optimal_stock_size(const t_parts_fractional_or_true_shape_array&,
                                  t_stock_fractional_or_true_shape& item) override
     {

@@ -26,6 +26,8 @@
 #include "dialogs/technical_settings_multi_stages_2d_window.h"
 #include "dialogs/technical_settings_windows.h"
 #include "grids/import_data_window.h"
+#include "reports/adhesive_labels_settings_windows.h"
+#include "reports/print_statistics_options_windows.h"
 #include "engine/catalogue_additions.h"
 #include "engine/cutting_engine.h"
 #include "exchange/export_data_extensions_window.h"
@@ -118,6 +120,8 @@ public:
         f_main_window = new Tf_main_window();
         f_import_data_window = new Tf_import_data_window(f_main_window);
         f_FindOptimalSizeOfStock_window = new Tf_FindOptimalSizeOfStock_window(f_main_window);
+        fPrintStatisticsOptions1D = new TfPrintStatisticsOptions1D(f_main_window);
+        fPrintStatisticsOptions2D = new TfPrintStatisticsOptions2D(f_main_window);
         f_interface_settings_window = new Tf_interface_settings_window(f_main_window);
         f_technical_settings_1D_window = new Tf_technical_settings_1D_window(f_main_window);
         // Its stored values replace the multi-stage ones of the settings
@@ -137,6 +141,8 @@ public:
         f_PictureEditorDlg = new Tf_PictureEditorDlg(f_main_window);
         f_project_about_window = new Tf_project_about_window(f_main_window);
         f_headers_window = new Tf_headers_window(f_main_window);
+        f_adhesive_labels_parts_settings_window = new Tf_adhesive_labels_parts_settings_window(f_main_window);
+        f_adhesive_labels_stock_settings_window = new Tf_adhesive_labels_stock_settings_window(f_main_window);
         // Not a child of the main window, which is disabled while a run
         // goes on; shown above it.
         f_optimization_progress_window = new Tf_optimization_progress_window();
@@ -155,6 +161,9 @@ private:
     {
         set_parts_neighbour_windows(nullptr);
         drop(f_optimization_progress_window);
+        // The inventory window writes its values to the store as it goes.
+        drop(f_adhesive_labels_stock_settings_window);
+        drop(f_adhesive_labels_parts_settings_window);
         drop(f_headers_window);
         drop(f_project_about_window);
         drop(f_PictureEditorDlg);
@@ -172,6 +181,9 @@ private:
         drop(f_technical_settings_multi_stages_2D_window);
         drop(f_technical_settings_1D_window);
         drop(f_interface_settings_window);
+        // Both write their boxes to the store as they go.
+        drop(fPrintStatisticsOptions2D);
+        drop(fPrintStatisticsOptions1D);
         drop(f_FindOptimalSizeOfStock_window);
         drop(f_import_data_window);
         drop(f_main_window);

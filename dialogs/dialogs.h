@@ -7,7 +7,7 @@
 
 #include "dialogs/accept_button.h"
 #include "dialogs/catalogue_editors.h"
-#include "dialogs/history_records.h"
+#include "dialogs/solution_acceptance.h"
 #include "dialogs/interface_settings_rules.h"
 #include "dialogs/interface_settings_window.h"
 #include "dialogs/shown_choice.h"

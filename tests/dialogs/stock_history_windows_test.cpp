@@ -247,6 +247,15 @@ TEST_F(stock_history_windows, the_linear_window_keeps_its_column_widths)
         EXPECT_EQ(linear.pgHistory.text(2, 0), "Total used length");
         Tf_history_waste_2D_window rectangular;
         EXPECT_EQ(rectangular.pgHistory.column(3).width, 100) << "the 2D window keeps none";
+        t_what_to_save_to_history_1d pine;
+        pine.time = w("2026/12/15/4/21/7");
+        pine.material = w("Pine 45x90");
+        pine.total_used.parse_text("2101 1/2");
+        pine.garbage_waste.parse_text("12.5");
+        pine.file_name = w("rafters");
+        linear.append_history_row(pine);
+        dialogs.expect_modal(mrCancel, [](TForm& form) { screenshot(form, "waste_history_1d_window"); });
+        linear.ShowModal();
     }
 }
 

@@ -13,6 +13,9 @@
 #include "../core/comma_locale.h"
 #include "../engine/engine_jobs.h"
 #include "app/optimization_progress_window.h"
+#include "dialogs/inventory_history_window.h"
+#include "dialogs/waste_history_window.h"
+#include "grids/stock_commands_host.h"
 #include "engine/cutting_engine.h"
 #include "grids/grids.h"
 #include "main_window_fixture.h"
@@ -212,6 +215,73 @@ TEST_F(main_window_acceptance, records_that_cannot_join_an_unreadable_history_go
     EXPECT_EQ(utf8(exit_save_failure_message({}, w.history_fallbacks)),
               "Cannot save the file:\n" + history("history2d.xml") + "\nThe waste history records were saved in: " +
                   beside);
+}
+
+}  // namespace
+
+namespace {
+
+// A person's round: run, accept, undo, accept, run again; both history
+// windows with a comment and a Clear; the stock backup window with a
+// restore.
+TEST_F(main_window_acceptance, a_round_through_the_histories_and_the_backups)
+{
+    Tf_main_window& w = run();
+    w.results_accept_undo_tb->click();
+    w.results_accept_undo_tb->click();
+    w.results_accept_undo_tb->click();
+    ASSERT_EQ(w.accept_state, 2);
+    add_part(engine_, "Oak", "100", "100", 1);
+    parts_array_to_grid(*w.sgParts, engine_.parts, app_settings.ui_settings.columns.parts);
+    w.start_tbClick();
+    ASSERT_EQ(w.accept_state, 1);
+    w.results_accept_undo_tb->click();
+    ASSERT_EQ(w.pending_history_2d->count, 1) << "the second run placed only Oak";
+
+    // The 2D history: two saved rows and one pending; a comment on each.
+    dialogs_.expect_modal(mrOk, [](TForm& form) {
+        auto& window = dynamic_cast<Tf_history_waste_window&>(form);
+        TProfGrid& grid = window.pgHistory;
+        ASSERT_EQ(grid.RowCount() - grid.FixedRows(), 3);
+        EXPECT_TRUE(grid.set_value_by_user(waste_history_comment_column, 1, QVariant("first oak")));
+        EXPECT_TRUE(grid.set_value_by_user(waste_history_comment_column, 3, QVariant("offcut kept")));
+    });
+    w.show_waste_history_2d();
+    EXPECT_EQ(utf8(w.pending_history_2d->at(0)->comment), "offcut kept");
+    t_what_to_save_to_history_2d_array file;
+    ASSERT_TRUE(file.load_file(my_w_string(history("history2d.xml").c_str())));
+    ASSERT_EQ(file.count(), 2);
+    EXPECT_EQ(utf8(file[0].comment), "first oak");
+
+    // The 1D history: Clear and OK writes it empty.
+    dialogs_.expect_modal(mrOk, [this](TForm& form) {
+        auto& window = dynamic_cast<Tf_history_waste_window&>(form);
+        EXPECT_EQ(window.pgHistory.RowCount() - window.pgHistory.FixedRows(), 1);
+        dialogs_.expect_message(mrYes);
+        window.bbClearClick();
+    });
+    w.show_waste_history_1d();
+    t_what_to_save_to_history_1d_array linear;
+    ASSERT_TRUE(linear.load_file(my_w_string(history("history1d.xml").c_str())));
+    EXPECT_EQ(linear.count(), 0);
+
+    // The backups: the first acceptance's stock comes back.
+    int backup_rows = 0;
+    dialogs_.expect_modal(mr_restore_backup, [&](TForm& form) {
+        auto& window = dynamic_cast<TfInventoryHistory&>(form);
+        backup_rows = window.sgInventoryHistory.RowCount() - 1;
+        window.sgInventoryHistory.set_current_cell(0, 1);
+    });
+    w.show_stock_history();
+    EXPECT_GE(backup_rows, 1);
+    EXPECT_TRUE(w.stock_modified);
+
+    // At close the pending record with its comment joins the file.
+    EXPECT_TRUE(w.Close());
+    ASSERT_TRUE(file.load_file(my_w_string(history("history2d.xml").c_str())));
+    ASSERT_EQ(file.count(), 3);
+    EXPECT_EQ(utf8(file[2].comment), "offcut kept");
+    EXPECT_TRUE(w.history_fallbacks.empty());
 }
 
 }  // namespace

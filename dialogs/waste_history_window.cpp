@@ -75,7 +75,8 @@ Tf_history_waste_window::Tf_history_waste_window(t_waste_history_kind kind, QWid
     connect(bbPrint, &QPushButton::clicked, this, [this] { bbPrintClick(); });
     connect(bbClear, &QPushButton::clicked, this, [this] { bbClearClick(); });
 
-    sdExcel.DefaultExt = QStringLiteral("*.xls");
+    // A bare name gets ".xls", the extension of the first file type.
+    sdExcel.DefaultExt = QStringLiteral("xls");
     sdExcel.Filter = QStringLiteral("Excel files (*.xls)|*.xls|Comma separated (*.csv)|*.csv");
     sdExcel.OverwritePrompt = true;
 

@@ -19,7 +19,6 @@
 #include "app/main_window_arrange.h"
 #include "arrange/manual_arrange_instance.h"
 #include "arrange/sheet_mouse_editing.h"
-#include "dialogs/history_records.h"
 #include "grids/grain_images.h"
 #include "ui/align.h"
 #include "ui/combo_box.h"

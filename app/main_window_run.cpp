@@ -138,6 +138,8 @@ private:
 void Tf_main_window::connect_run_and_results()
 {
     QObject::connect(start_tb, &QToolButton::clicked, this, guarded([this] { start_tbClick(); }));
+    QObject::connect(results_accept_undo_tb, &QToolButton::clicked, this,
+                     guarded([this] { results_accept_undo_tbClick(); }));
     QObject::connect(pcMain, &QTabWidget::currentChanged, this, guarded([this](int) { update_results_toolbar(); }));
     QObject::connect(pc_results, &QTabWidget::currentChanged, this,
                      guarded([this](int) { update_results_toolbar(); }));
@@ -145,7 +147,7 @@ void Tf_main_window::connect_run_and_results()
 
 void Tf_main_window::disconnect_run_and_results()
 {
-    for (QObject* sender : std::initializer_list<QObject*>{start_tb, pcMain, pc_results, tc_sheets})
+    for (QObject* sender : std::initializer_list<QObject*>{start_tb, results_accept_undo_tb, pcMain, pc_results, tc_sheets})
         QObject::disconnect(sender, nullptr, this, nullptr);
 }
 

@@ -109,8 +109,12 @@ public:
     }
 
 private:
+    // The program's window; a window of its own where none was made (a
+    // main window without the program around it).
     TfInventoryHistory& backups()
     {
+        if (fInventoryHistory)
+            return *fInventoryHistory;
         if (!backups_)
             backups_ = std::make_unique<TfInventoryHistory>(&w_);
         return *backups_;
@@ -120,11 +124,14 @@ private:
     std::unique_ptr<TfInventoryHistory> backups_;
 };
 
-void show_waste_history(Tf_main_window& window, t_history_list& pending, const char* suffix, const char* file)
+template <typename Window>
+Window& program_window(Window* global, std::unique_ptr<Window>& own, QWidget* parent)
 {
-    Tf_history_waste_window history(QString::fromUtf8(suffix), &window);
-    t_pending_history_rows rows(pending);
-    ::show_waste_history(history, rows, project_files.working_dir.concat_utf8(file));
+    if (global)
+        return *global;
+    if (!own)
+        own = std::make_unique<Window>(parent);
+    return *own;
 }
 
 }  // namespace
@@ -260,14 +267,21 @@ void Tf_main_window::show_stock_history()
 
 void Tf_main_window::show_waste_history_2d()
 {
-    if (pending_history_2d)
-        show_waste_history(*this, *pending_history_2d, " (2D)", history_file_2d);
+    if (!pending_history_2d)
+        return;
+    std::unique_ptr<Tf_history_waste_2D_window> own;
+    Tf_history_waste_2D_window& window = program_window(f_history_waste_2D_window, own, this);
+    ::show_waste_history_2d(window, *pending_history_2d, project_files.working_dir.concat_utf8(history_file_2d));
+    window.pgHistory.setRowCount(window.pgHistory.FixedRows());
 }
 
 void Tf_main_window::show_waste_history_1d()
 {
-    if (pending_history_1d)
-        show_waste_history(*this, *pending_history_1d, " (1D)", history_file_1d);
+    if (!pending_history_1d)
+        return;
+    std::unique_ptr<Tf_history_waste_1D_window> own;
+    Tf_history_waste_1D_window& window = program_window(f_history_waste_1D_window, own, this);
+    ::show_waste_history_1d(window, *pending_history_1d, project_files.working_dir.concat_utf8(history_file_1d));
 }
 
 void Tf_main_window::stock_append_row_tb_clicked() { append_stock_row(); }

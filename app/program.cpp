@@ -20,11 +20,13 @@
 #include "arrange/manual_arrange_instance.h"
 #include "dialogs/find_optimal_size_of_stock_window.h"
 #include "dialogs/interface_settings_window.h"
+#include "dialogs/inventory_history_window.h"
 #include "dialogs/set_edge_band_dialog.h"
 #include "dialogs/set_grinding_dialog.h"
 #include "dialogs/set_trim_edge_dialog.h"
 #include "dialogs/technical_settings_multi_stages_2d_window.h"
 #include "dialogs/technical_settings_windows.h"
+#include "dialogs/waste_history_window.h"
 #include "grids/import_data_window.h"
 #include "reports/adhesive_labels_settings_windows.h"
 #include "reports/print_statistics_options_windows.h"
@@ -120,6 +122,9 @@ public:
         f_main_window = new Tf_main_window();
         f_import_data_window = new Tf_import_data_window(f_main_window);
         f_FindOptimalSizeOfStock_window = new Tf_FindOptimalSizeOfStock_window(f_main_window);
+        f_history_waste_1D_window = new Tf_history_waste_1D_window(f_main_window);
+        f_history_waste_2D_window = new Tf_history_waste_2D_window(f_main_window);
+        fInventoryHistory = new TfInventoryHistory(f_main_window);
         fPrintStatisticsOptions1D = new TfPrintStatisticsOptions1D(f_main_window);
         fPrintStatisticsOptions2D = new TfPrintStatisticsOptions2D(f_main_window);
         f_interface_settings_window = new Tf_interface_settings_window(f_main_window);
@@ -184,6 +189,9 @@ private:
         // Both write their boxes to the store as they go.
         drop(fPrintStatisticsOptions2D);
         drop(fPrintStatisticsOptions1D);
+        drop(fInventoryHistory);
+        drop(f_history_waste_2D_window);
+        drop(f_history_waste_1D_window);
         drop(f_FindOptimalSizeOfStock_window);
         drop(f_import_data_window);
         drop(f_main_window);
@@ -325,8 +333,9 @@ int run_program(TApplication& application, const QStringList& arguments)
             choice.temporary ? choice.folder : my_w_string();
         const bool store_folder = temporary_folder.is_empty() || !(project_files.working_dir == temporary_folder);
         const std::vector<my_w_string> failed = run_exit_saves(*cutting_engine, store_folder);
-        if (!failed.empty())
-            MessageDlg(to_qstring(exit_save_failure_message(failed)), mtError, mbOK);
+        const my_w_string failures = exit_save_failure_message(failed, f_main_window->history_fallbacks);
+        if (!failures.is_empty())
+            MessageDlg(to_qstring(failures), mtError, mbOK);
         return 0;
     });
 }

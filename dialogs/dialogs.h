@@ -8,7 +8,7 @@
 #include "dialogs/accept_button.h"
 #include "dialogs/catalogue_editors.h"
 #include "dialogs/find_optimal_size_of_stock_window.h"
-#include "dialogs/history_records.h"
+#include "dialogs/solution_acceptance.h"
 #include "dialogs/interface_settings_rules.h"
 #include "dialogs/interface_settings_window.h"
 #include "dialogs/optimal_stock_size_search.h"

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QShowEvent>
+#include <QThread>
 #include <QTimer>
 
 #include "ui/dialog_responder.h"
@@ -37,6 +38,7 @@ void TForm::setModalResult(TModalResult result)
     // handler that runs after the one that set the result can still take it
     // back.
     end_pending_ = true;
+    end_loop_level_ = QThread::currentThread()->loopLevel();
     QMetaObject::invokeMethod(this, [this] { end_when_no_box_above(); }, Qt::QueuedConnection);
 }
 
@@ -45,9 +47,13 @@ void TForm::end_when_no_box_above()
     // A handler that shows a message box runs that box's event loop, which
     // would otherwise end this window behind the box before the handler has
     // had its say (an OK check refuses only after its message). So the
-    // window waits until nothing modal stands above it.
+    // window waits until nothing modal stands above it. A box that has just
+    // closed may still be inside its own event loop, which can run this check
+    // in the same pass before the handler gets control back; so the window
+    // also waits until the loop that set the result is the one running.
     QWidget* above = QApplication::activeModalWidget();
-    if (above && above != this && modal_running_) {
+    bool nested = QThread::currentThread()->loopLevel() > end_loop_level_;
+    if (modal_running_ && ((above && above != this) || nested)) {
         QTimer::singleShot(20, this, [this] { end_when_no_box_above(); });
         return;
     }

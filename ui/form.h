@@ -97,6 +97,7 @@ private:
     bool modal_running_ = false;
     bool ending_ = false;
     bool end_pending_ = false;
+    int end_loop_level_ = 0;
     bool key_preview_ = false;
     QPointer<QWidget> previewed_;
 };

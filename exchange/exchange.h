@@ -1,5 +1,10 @@
 #pragma once
-// Import, export and script extensions: so far the script extensions
-// window as an empty stand-in.
+// Import, export and script extensions: the DXF drawings of results (the
+// Qt-free writer and the exports of sheets and bars, and their options
+// windows), and the script extensions window as an empty stand-in.
 
+#include "exchange/dxf_file_text.h"
+#include "exchange/dxf_fixed_sections.h"
+#include "exchange/dxf_names.h"
+#include "exchange/dxf_shape_writer.h"
 #include "exchange/extensions_window_stand_in.h"

@@ -4,7 +4,10 @@
 // windows), and the script extensions window as an empty stand-in.
 
 #include "exchange/dxf_file_text.h"
+#include "exchange/dxf_bar_layouts.h"
 #include "exchange/dxf_fixed_sections.h"
+#include "exchange/dxf_layout_texts.h"
 #include "exchange/dxf_names.h"
 #include "exchange/dxf_shape_writer.h"
+#include "exchange/dxf_sheet_layouts.h"
 #include "exchange/extensions_window_stand_in.h"

@@ -27,6 +27,8 @@
 #include "grids/import_data_window.h"
 #include "engine/catalogue_additions.h"
 #include "engine/cutting_engine.h"
+#include "exchange/export_dxf_options_1d_window.h"
+#include "exchange/export_dxf_options_2d_window.h"
 #include "platform/known_folders.h"
 #include "platform/single_instance_lock.h"
 #include "ui/application.h"
@@ -113,6 +115,7 @@ public:
     {
         dm_model_cut_vcl = new Tdm_model_cut_vcl();
         f_main_window = new Tf_main_window();
+        f_export_dxf_options_2d_window = new Tf_export_dxf_options_2d_window(f_main_window);
         f_import_data_window = new Tf_import_data_window(f_main_window);
         f_interface_settings_window = new Tf_interface_settings_window(f_main_window);
         f_technical_settings_1D_window = new Tf_technical_settings_1D_window(f_main_window);
@@ -131,6 +134,7 @@ public:
         f_project_import_export_options_window = new Tf_project_import_export_options_window(f_main_window);
         f_PictureEditorDlg = new Tf_PictureEditorDlg(f_main_window);
         f_project_about_window = new Tf_project_about_window(f_main_window);
+        f_export_dxf_options_1d_window = new Tf_export_dxf_options_1d_window(f_main_window);
         // Not a child of the main window, which is disabled while a run
         // goes on; shown above it.
         f_optimization_progress_window = new Tf_optimization_progress_window();
@@ -149,6 +153,7 @@ private:
     {
         set_parts_neighbour_windows(nullptr);
         drop(f_optimization_progress_window);
+        drop(f_export_dxf_options_1d_window);
         drop(f_project_about_window);
         drop(f_PictureEditorDlg);
         drop(f_project_import_export_options_window);
@@ -164,6 +169,7 @@ private:
         drop(f_technical_settings_1D_window);
         drop(f_interface_settings_window);
         drop(f_import_data_window);
+        drop(f_export_dxf_options_2d_window);
         drop(f_main_window);
         drop(dm_model_cut_vcl);
     }

@@ -10,4 +10,8 @@
 #include "exchange/dxf_names.h"
 #include "exchange/dxf_shape_writer.h"
 #include "exchange/dxf_sheet_layouts.h"
+#include "exchange/dxf_options_fields.h"
+#include "exchange/dxf_options_layout.h"
+#include "exchange/export_dxf_options_1d_window.h"
+#include "exchange/export_dxf_options_2d_window.h"
 #include "exchange/extensions_window_stand_in.h"

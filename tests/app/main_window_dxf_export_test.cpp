@@ -183,4 +183,78 @@ TEST_F(dxf_export_command_test, an_unwritable_path_is_reported)
     EXPECT_EQ(dialogs_.records().at(2).message_kind, mtError);
 }
 
+// A new user's example job exported with several option sets; the drawings
+// stay in the build tree (KW_TEST_OUTPUT_DIR) for a look.
+TEST_F(dxf_export_command_test, the_example_job_with_several_option_sets)
+{
+    engine_.load_example_project();
+    ASSERT_EQ(engine_.run_all_materials(nullptr, 0, 0).error_code, 0);
+    ASSERT_TRUE(engine_.sheets_2d && engine_.sheets_2d->count > 0);
+    ASSERT_TRUE(engine_.bars_1d && engine_.bars_1d->count > 0);
+    Tf_main_window& w = window();
+    w.show_results();
+    QApplication::processEvents();
+    const std::string output = std::string(KW_TEST_OUTPUT_DIR) + "/";
+
+    struct t_option_set {
+        const char* file;
+        bool all, one_file, labels, customers, wastes, cuts;
+        int unit;
+        const char* height;
+    };
+    for (const t_option_set& set : {t_option_set{"example-sheet.dxf", false, false, false, false, false, false, 4, "50"},
+                                    t_option_set{"example-all-sheets.dxf", true, true, true, true, true, true, 4, "40"},
+                                    t_option_set{"example-sheets.dxf", true, false, true, false, true, false, 1, "1.5"}}) {
+        w.pc_results->setActivePage(w.ts_results_2d);
+        dialogs_.expect_modal(mrOk, [&](TForm&) {
+            Tf_export_dxf_options_2d_window& o = options_2d_window_;
+            o.cb_export_all_diagrams->setChecked(set.all);
+            o.cb_export_to_one_file->setChecked(set.one_file);
+            o.cb_export_parts_labels->setChecked(set.labels);
+            o.cb_export_customer_name->setChecked(set.customers);
+            o.cb_export_waste_contour->setChecked(set.wastes);
+            o.cb_export_waste_sizes->setChecked(set.wastes);
+            o.cb_export_cuts->setChecked(set.cuts);
+            o.cb_measurement_unit->setCurrentIndex(set.unit);
+            o.e_font_height->setText(set.height);
+            o.e_Text->setText("Texts");
+            o.e_parts->setText("Pieces");
+            o.e_waste->setText("Waste");
+            o.e_cuts->setText("Cuts");
+        });
+        const std::string file = output + set.file;
+        dialogs_.expect_save(QString::fromStdString(file));
+        w.export_results_dxf();
+        if (set.all && !set.one_file) {
+            for (int i = 0; i < engine_.sheets_2d->count; ++i) {
+                const t_read_dxf read = checked_dxf_file(file + "_" + std::to_string(i) + ".dxf");
+                EXPECT_EQ(read.units, set.unit);
+            }
+            continue;
+        }
+        const t_read_dxf read = checked_dxf_file(file);
+        EXPECT_EQ(read.units, set.unit);
+        EXPECT_EQ(captions(read).size(), set.all ? std::size_t(engine_.sheets_2d->count) : 1u);
+        EXPECT_EQ(read.of_kind("LINE").empty(), !set.cuts);
+        for (const t_read_entity* text : read.of_kind("TEXT"))
+            EXPECT_EQ(text->layer, "Texts");
+    }
+
+    w.pc_results->setActivePage(w.ts_results_1d);
+    dialogs_.expect_modal(mrOk, [&](TForm&) {
+        Tf_export_dxf_options_1d_window& o = options_1d_window_;
+        o.cb_export_parts_label->setChecked(true);
+        o.cb_export_customer_name->setChecked(true);
+        o.cb_export_waste_contour->setChecked(true);
+        o.cb_export_waste_size->setChecked(true);
+        o.e_font_height->setText("40");
+        o.e_sheet->setText("Bars");
+    });
+    dialogs_.expect_save(QString::fromStdString(output + "example-bars.dxf"));
+    w.export_results_dxf();
+    const t_read_dxf bars = checked_dxf_file(output + "example-bars.dxf");
+    EXPECT_FALSE(bars.of_kind("TEXT").empty());
+    EXPECT_TRUE(dialogs_.all_answered());
+}
+
 }  // namespace

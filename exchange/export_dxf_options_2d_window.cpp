@@ -39,6 +39,7 @@ Tf_export_dxf_options_2d_window::Tf_export_dxf_options_2d_window(QWidget* parent
                                        {"cb_export_waste_contour", "cb_export_waste_sizes"});
     auto* sizes = new QFormLayout();
     l_measurement_unit = new QLabel(this);
+    l_measurement_unit->setObjectName("l_measurement_unit");
     cb_measurement_unit = make_measurement_unit_box(this);
     sizes->addRow(l_measurement_unit, cb_measurement_unit);
     add_labelled_box(sizes, this, l_font_height, "l_font_height", e_font_height, "e_font_height");

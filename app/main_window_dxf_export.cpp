@@ -26,6 +26,8 @@ void Tf_main_window::export_results_dxf()
     const bool sheets = page == ts_results_2d;
     if (!cutting_engine || (!sheets && page != ts_results_1d))
         return;
+    if (!(sheets ? static_cast<TForm*>(f_export_dxf_options_2d_window) : f_export_dxf_options_1d_window))
+        return;
     // A confirmed window changes the settings even when no file follows.
     t_dxf_export_options_2d& options_2d = app_settings.show_results.dxf_export_options_2d;
     t_dxf_export_options_1d& options_1d = app_settings.show_results.dxf_export_options_1d;

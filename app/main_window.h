@@ -280,6 +280,11 @@ public:
     // The 1D options: the grid refilled in the form "As Text" chooses.
     void results_1D_show_piece_sizes_cbClick();
     void results_view_as_tabular_tbClick();
+    // The DXF command: the options window of the page shown, a file name,
+    // then the export of the selected sheet, of all sheets or of all bars.
+    // See main_window_dxf_export.cpp.
+    void results_to_dxf_tbClick();
+    void export_results_dxf();
     // Until the hand editing loads the shown sheet itself it is told only
     // whether the sheet's values could be made whole.
     void load_sheet_into_arranger(bool multiplier_ok);

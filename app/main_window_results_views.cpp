@@ -140,6 +140,7 @@ void Tf_main_window::connect_results_views()
 
     connect(results_view_as_tabular_tb, &QToolButton::clicked, this,
             guarded([this] { results_view_as_tabular_tbClick(); }));
+    connect(results_to_dxf_tb, &QToolButton::clicked, this, guarded([this] { results_to_dxf_tbClick(); }));
 }
 
 void Tf_main_window::show_sheet()

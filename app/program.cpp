@@ -33,6 +33,8 @@
 #include "engine/catalogue_additions.h"
 #include "engine/cutting_engine.h"
 #include "exchange/export_data_extensions_window.h"
+#include "exchange/export_dxf_options_1d_window.h"
+#include "exchange/export_dxf_options_2d_window.h"
 #include "exchange/headers_window.h"
 #include "platform/known_folders.h"
 #include "platform/single_instance_lock.h"
@@ -120,6 +122,7 @@ public:
     {
         dm_model_cut_vcl = new Tdm_model_cut_vcl();
         f_main_window = new Tf_main_window();
+        f_export_dxf_options_2d_window = new Tf_export_dxf_options_2d_window(f_main_window);
         f_import_data_window = new Tf_import_data_window(f_main_window);
         f_FindOptimalSizeOfStock_window = new Tf_FindOptimalSizeOfStock_window(f_main_window);
         f_history_waste_1D_window = new Tf_history_waste_1D_window(f_main_window);
@@ -145,6 +148,7 @@ public:
         f_project_import_export_options_window = new Tf_project_import_export_options_window(f_main_window);
         f_PictureEditorDlg = new Tf_PictureEditorDlg(f_main_window);
         f_project_about_window = new Tf_project_about_window(f_main_window);
+        f_export_dxf_options_1d_window = new Tf_export_dxf_options_1d_window(f_main_window);
         f_headers_window = new Tf_headers_window(f_main_window);
         f_adhesive_labels_parts_settings_window = new Tf_adhesive_labels_parts_settings_window(f_main_window);
         f_adhesive_labels_stock_settings_window = new Tf_adhesive_labels_stock_settings_window(f_main_window);
@@ -170,6 +174,7 @@ private:
         drop(f_adhesive_labels_stock_settings_window);
         drop(f_adhesive_labels_parts_settings_window);
         drop(f_headers_window);
+        drop(f_export_dxf_options_1d_window);
         drop(f_project_about_window);
         drop(f_PictureEditorDlg);
         drop(f_project_import_export_options_window);
@@ -194,6 +199,7 @@ private:
         drop(f_history_waste_1D_window);
         drop(f_FindOptimalSizeOfStock_window);
         drop(f_import_data_window);
+        drop(f_export_dxf_options_2d_window);
         drop(f_main_window);
         drop(dm_model_cut_vcl);
     }

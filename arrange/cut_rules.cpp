@@ -112,7 +112,12 @@ bool t_manual_arrange_2d::band_can_be_freed(const t_cutline_2d_int& cut) const
                                                  int_ranges_overlap(thin.x1, thin.x2, cut.x1, cut.x2)
                                            : int64_t(cut.x1) + cut.thickness == thin.x1 &&
                                                  int_ranges_overlap(thin.y1, thin.y2, cut.y1, cut.y2);
-        if (leans || leans_back)
+        // Nothing can lie beyond a thin band at the sheet's edge (a trim
+        // narrower than the kerf), so it needs no backing.
+        const int64_t beyond_low = horizontal ? thin.y1 : thin.x1;
+        const int64_t beyond_high = (horizontal ? int64_t(thin.y1) : int64_t(thin.x1)) + thin.thickness;
+        const int64_t edge = horizontal ? sheet_record.width : sheet_record.length;
+        if ((leans && beyond_low > 0) || (leans_back && beyond_high < edge))
             return false;
     }
     int low = -1, high = -1, low_count = 0, high_count = 0;

@@ -288,3 +288,27 @@ TEST(CutEdits, ACutThinnerThanTheKerfIsNotCarriedPastAJunction)
     EXPECT_EQ(check_model(model), "");
     EXPECT_EQ(check_coverage(model), "");
 }
+
+TEST(PieceRemoval, APieceLaidAgainstAThinTrimCutAndTakenOffAgainLeavesTheSheetAsItWas)
+{
+    // The bottom trim of 2 is cut by a cut of its own width, narrower than
+    // the kerf of 3. A piece leaving 2 units above that band gets a
+    // placement cut of 2 there, which leans on the trim band; taking the
+    // piece off must remove it again, as nothing can lie beyond a band at
+    // the sheet's edge. (Found by the generated edits, seed 19569.)
+    t_manual_arrange_2d model;
+    load_sheet(model, 300, 100, t_trim_2d_int(0, 0, 2, 0), 3, {{200, 0, 300, 98, 1}},
+               {{0, 98, 300, 98, 2}, {197, 0, 197, 98, 3}}, {{0, 0, 197, 98}});
+    model.clean_up_cuts();
+    const layout_shape before = shape_of(model);
+    int used, first, second, first_cut, second_cut;
+    uint8_t ok = 0;
+    model.place_piece(10, 10, 60, 106, 0, 1, 1, used, first, second, first_cut, second_cut, ok);
+    ASSERT_EQ(ok, 1);
+    ASSERT_GE(find_cut(model, 0, 96, 197, 96), 0) << describe(state_of(model));
+    ASSERT_EQ(check_model(model), "");
+    model.delete_piece(1);
+    EXPECT_EQ(check_model(model), "");
+    EXPECT_EQ(check_coverage(model), "");
+    EXPECT_TRUE(shape_of(model) == before) << describe(state_of(model));
+}

@@ -312,3 +312,24 @@ TEST(PieceRemoval, APieceLaidAgainstAThinTrimCutAndTakenOffAgainLeavesTheSheetAs
     EXPECT_EQ(check_coverage(model), "");
     EXPECT_TRUE(shape_of(model) == before) << describe(state_of(model));
 }
+
+TEST(PieceRemoval, APieceLaidAgainstAThinBandBackedByAFullCutAndTakenOffAgainLeavesTheSheetAsItWas)
+{
+    // A cut of 5 (kerf 6) leans on a full cut below it: the band is thin but
+    // backed, so the placement cut laid against it from above may go again
+    // with the piece. (Found by the generated edits, seed 121450.)
+    t_manual_arrange_2d model;
+    load_sheet(model, 400, 300, {}, 6, {{0, 206, 400, 300, 1}, {206, 0, 400, 195, 2}},
+               {{0, 200, 400, 200, 6}, {0, 195, 400, 195, 5}, {200, 0, 200, 195, 6}}, {{0, 0, 200, 195}});
+    model.clean_up_cuts();
+    const layout_shape before = shape_of(model);
+    int used, first, second, first_cut, second_cut;
+    uint8_t ok = 0;
+    model.place_piece(190, 10, 240, 199, 0, 2, 3, used, first, second, first_cut, second_cut, ok);
+    ASSERT_EQ(ok, 1);
+    ASSERT_EQ(check_model(model), "");
+    model.delete_piece(2);
+    EXPECT_EQ(check_model(model), "");
+    EXPECT_EQ(check_coverage(model), "");
+    EXPECT_TRUE(shape_of(model) == before) << describe(state_of(model));
+}

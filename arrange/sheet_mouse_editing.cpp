@@ -1,5 +1,7 @@
 #include "arrange/sheet_mouse_editing.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -17,6 +19,9 @@ t_sheet_mouse_editing::t_sheet_mouse_editing(QWidget* drawing, QWidget* drag_pan
     drawing->installEventFilter(this);
     if (drag_panel)
         drag_panel->installEventFilter(this);
+    // Esc and the loss of the focus reach whichever widget has them.
+    if (qApp)
+        qApp->installEventFilter(this);
 }
 
 t_edit_gates t_sheet_mouse_editing::gates() const
@@ -71,20 +76,45 @@ int t_sheet_mouse_editing::index_of_held_piece() const
     return -1;
 }
 
+bool t_sheet_mouse_editing::inside_drawing(int x, int y) const
+{
+    return x >= 0 && x < drawing_->width() && y >= 0 && y < drawing_->height();
+}
+
+bool t_sheet_mouse_editing::frame_may_show() const
+{
+    if (!held_piece || host_.run_in_progress() || !const_cast<t_sheet_editing_host&>(host_).shown_sheet())
+        return false;
+    // A piece picked up on the sheet was picked up under the same gates; a
+    // parked one is taken only by a sheet that takes edits and stands for
+    // no more than itself.
+    return picked_from_sheet == 1 || (gates().editable() && !host_.results_grouped());
+}
+
+// The frame is an inverted one: drawn again at the same place with the same
+// turn, it is gone. So it is taken back exactly as it was drawn, before the
+// piece turns or the pointer moves on.
 void t_sheet_mouse_editing::erase_frame()
 {
     if (drag_frame_x == -1 || !held_piece)
         return;
-    host_.draw_dragged_frame(*held_piece, drag_frame_x, drag_frame_y, held_piece->manually_rotated, drag_grab_x,
-                             drag_grab_y);
+    if (frame_drawn_)
+        host_.draw_dragged_frame(*held_piece, drag_frame_x, drag_frame_y, held_piece->manually_rotated, drag_grab_x,
+                                 drag_grab_y);
+    frame_drawn_ = false;
     drag_frame_x = -1;
 }
 
 void t_sheet_mouse_editing::draw_frame_at(int x, int y)
 {
-    host_.draw_dragged_frame(*held_piece, x, y, held_piece->manually_rotated, drag_grab_x, drag_grab_y);
+    if (frame_drawn_)
+        erase_frame();
     drag_frame_x = x;
     drag_frame_y = y;
+    if (frame_may_show()) {
+        host_.draw_dragged_frame(*held_piece, x, y, held_piece->manually_rotated, drag_grab_x, drag_grab_y);
+        frame_drawn_ = true;
+    }
 }
 
 t_dragged_piece_label* t_sheet_mouse_editing::make_label(int left, int top)
@@ -128,6 +158,11 @@ void t_sheet_mouse_editing::discard_label(t_dragged_piece_label* label)
 
 void t_sheet_mouse_editing::send_label_home(t_dragged_piece_label& label)
 {
+    // A turn during the drag stays with the piece; the caption follows it.
+    if (label.piece) {
+        label.setText(to_qstring(parked_piece_caption(*label.piece)));
+        label.adjustSize();
+    }
     label.move(label_home_left, label_home_top);
     label.set_carried(false);
     label.setCursor(Qt::ArrowCursor);
@@ -229,7 +264,7 @@ void t_sheet_mouse_editing::on_sheet_mouse_move(Qt::MouseButtons buttons, int x,
             erase_frame();
         }
         drag_frame_x = -1;
-    } else if (x >= 0 && x < drawing_->width() && y >= 0 && y < drawing_->height()) {
+    } else if (inside_drawing(x, y)) {
         erase_frame();
         draw_frame_at(x, y);
         // Back from the panel: the piece is still on the sheet, so its
@@ -377,8 +412,11 @@ void t_sheet_mouse_editing::on_sheet_mouse_up(Qt::MouseButton button, int x, int
         drag_label = nullptr;
         if (write_backs == before && held_piece) {
             held_piece->manually_rotated = 0;
-            if (index >= 0)
+            if (index >= 0) {
                 host_.draw_piece_outline(index, false);
+                if (outlined_piece == index)
+                    outlined_piece = -1;
+            }
         }
     }
     held_piece = nullptr;
@@ -501,7 +539,7 @@ void t_sheet_mouse_editing::on_parked_piece_mouse_up(t_dragged_piece_label& labe
     t_drop_rectangle r;
     int mode = -1;
     model_.get_mode(mode);
-    if (over_waste && gates().editable() && mode == t_manual_arrange_2d::mode_guillotine &&
+    if (over_waste && gates().editable() && !host_.results_grouped() && mode == t_manual_arrange_2d::mode_guillotine &&
         drop_rectangle(*label.piece, sx(ax) - sx(drag_grab_x), sy(ay) - sy(drag_grab_y), trim_shift_x(),
                        trim_shift_y(), host_.layout_multiplier(), r)) {
         uint8_t fits = 0;
@@ -538,8 +576,61 @@ void t_sheet_mouse_editing::sheet_rewritten()
     ++write_backs;
 }
 
+void t_sheet_mouse_editing::picture_replaced()
+{
+    hovered_cut = -1;
+    outlined_piece = -1;
+    const bool was_drawn = frame_drawn_;
+    frame_drawn_ = false;
+    if (was_drawn && held_piece && drag_frame_x != -1)
+        draw_frame_at(drag_frame_x, drag_frame_y);
+}
+
+void t_sheet_mouse_editing::end_drag()
+{
+    if (drag_label) {
+        if (picked_from_sheet == 0)
+            send_label_home(*drag_label);
+        else
+            discard_label(drag_label);
+    }
+    if (held_piece && picked_from_sheet == 1)
+        held_piece->manually_rotated = 0;
+    held_piece = nullptr;
+    drag_label = nullptr;
+    drag_frame_x = -1;
+}
+
+void t_sheet_mouse_editing::sheet_replaced()
+{
+    // The frame went with the old picture.
+    frame_drawn_ = false;
+    hovered_cut = -1;
+    outlined_piece = -1;
+    end_drag();
+}
+
+void t_sheet_mouse_editing::cancel_drag()
+{
+    if (!drag_in_progress())
+        return;
+    erase_frame();
+    end_drag();
+}
+
 bool t_sheet_mouse_editing::eventFilter(QObject* watched, QEvent* event)
 {
+    if (drag_in_progress()) {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            cancel_drag();
+            return true;
+        }
+        if (type == QEvent::ApplicationDeactivate || (type == QEvent::WindowDeactivate && watched == drawing_->window()))
+            cancel_drag();
+    }
+    if (watched != drawing_ && watched != drag_panel_)
+        return QObject::eventFilter(watched, event);
     const auto* mouse = dynamic_cast<QMouseEvent*>(event);
     if (!mouse)
         return QObject::eventFilter(watched, event);

@@ -47,10 +47,23 @@ double t_sheet_mouse_editing::sy(int pixel) const
     return screen_to_sheet_y(pixel, v.scale, v.margin_y, v.height, v.mirror);
 }
 
+// The panel and the drawing are placed by the window's layout, which may
+// put a scroll bar between them or start them at different heights; points
+// pass between them through the screen, so that the frame and the drop
+// stay under the pointer.
+QPoint t_sheet_mouse_editing::in_drag_panel(int x, int y) const
+{
+    return drag_panel_->mapFromGlobal(drawing_->mapToGlobal(QPoint(x, y)));
+}
+
+QPoint t_sheet_mouse_editing::in_drawing(const QWidget& label, int x, int y) const
+{
+    return drawing_->mapFromGlobal(label.mapToGlobal(QPoint(x, y)));
+}
+
 bool t_sheet_mouse_editing::over_drag_panel(int x, int y) const
 {
-    const int w = drawing_->width();
-    return drag_panel_ && x >= w && x < w + drag_panel_->width() && y >= 0 && y < drawing_->height();
+    return drag_panel_ && drag_panel_->rect().contains(in_drag_panel(x, y));
 }
 
 double t_sheet_mouse_editing::trim_shift_x() const
@@ -256,11 +269,11 @@ void t_sheet_mouse_editing::on_sheet_mouse_move(Qt::MouseButtons buttons, int x,
         return;
     }
     if (over_drag_panel(x, y)) {
-        const int left = x - drawing_->width();
+        const QPoint at = in_drag_panel(x, y);
         if (drag_label) {
-            drag_label->move(left, y);
+            drag_label->move(at);
         } else {
-            drag_label = make_label(left, y);
+            drag_label = make_label(at.x(), at.y());
             erase_frame();
         }
         drag_frame_x = -1;
@@ -447,10 +460,10 @@ void t_sheet_mouse_editing::on_parked_piece_mouse_down(t_dragged_piece_label& la
         const QPoint in_panel = label.pos() + QPoint(x, y);
         if (!piece_may_turn(*held_piece, board_grain) || drag_panel_->rect().contains(in_panel))
             return;
-        const int ax = drawing_->width() + in_panel.x();
+        const QPoint a = in_drawing(label, x, y);
         erase_frame();
         held_piece->manually_rotated = held_piece->manually_rotated ? 0 : 1;
-        draw_frame_at(ax, in_panel.y());
+        draw_frame_at(a.x(), a.y());
         return;
     }
     if (!label.piece || !piece_may_turn(*label.piece, board_grain))
@@ -485,8 +498,9 @@ void t_sheet_mouse_editing::on_parked_piece_mouse_move(t_dragged_piece_label& la
     }
     held_piece = label.piece.get();
     // The pointer over the drawing, in the drawing's pixels.
-    const int ax = drawing_->width() + in_panel.x();
-    const int ay = in_panel.y();
+    const QPoint a = in_drawing(label, x, y);
+    const int ax = a.x();
+    const int ay = a.y();
     draw_frame_at(ax, ay);
     label.set_carried(true);
     show_position(ax, ay);
@@ -525,9 +539,9 @@ void t_sheet_mouse_editing::on_parked_piece_mouse_up(t_dragged_piece_label& labe
         host_.show_error(text);
         return;
     }
-    const QPoint in_panel = label.pos() + QPoint(x, y);
-    const int ax = drawing_->width() + in_panel.x();
-    const int ay = in_panel.y();
+    const QPoint a = in_drawing(label, x, y);
+    const int ax = a.x();
+    const int ay = a.y();
     const t_sheet_view v = host_.sheet_view();
     bool over_waste = false;
     for (const t_waste_fractional_2d& w : s->wastes)

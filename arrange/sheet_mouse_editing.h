@@ -12,6 +12,7 @@
 // window that shows them is the host below.
 
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <cstdint>
 
@@ -114,6 +115,8 @@ private:
     double sx(int pixel) const;
     double sy(int pixel) const;
     bool over_drag_panel(int x, int y) const;
+    QPoint in_drag_panel(int x, int y) const;
+    QPoint in_drawing(const QWidget& label, int x, int y) const;
     double trim_shift_x() const;
     double trim_shift_y() const;
     int index_of_held_piece() const;

@@ -134,7 +134,7 @@ TEST_F(main_window_hand_editing, move_park_and_drop_back_with_the_mouse)
     expect_model_follows_sheet();
 
     // Park a piece beside the drawing: a label appears, the sheet loses it.
-    const QPoint over_panel(image->width() + 10, 30);
+    const QPoint over_panel = image->mapFromGlobal(w.pTmp->mapToGlobal(QPoint(10, 30)));
     send(image, QEvent::MouseButtonPress, Qt::LeftButton, middle_of_piece(0));
     send(image, QEvent::MouseMove, Qt::NoButton, over_panel);
     send(image, QEvent::MouseButtonRelease, Qt::LeftButton, over_panel);
@@ -152,7 +152,7 @@ TEST_F(main_window_hand_editing, move_park_and_drop_back_with_the_mouse)
     const t_waste_fractional_2d free = sheet().wastes[static_cast<size_t>(largest_waste())];
     const QPoint onto = pixel(free.top_x.to_double() + 10, free.top_y.to_double() + 10);
     // The label's coordinates of that drawing pixel.
-    const QPoint in_label = onto - QPoint(image->width(), 0) - label->pos();
+    const QPoint in_label = label->mapFromGlobal(image->mapToGlobal(onto));
     send(label, QEvent::MouseButtonPress, Qt::LeftButton, QPoint(0, 0));
     send(label, QEvent::MouseMove, Qt::NoButton, in_label);
     send(label, QEvent::MouseButtonRelease, Qt::LeftButton, in_label);
@@ -223,7 +223,7 @@ TEST_F(main_window_hand_editing, the_frame_of_a_dragged_piece_shows_on_the_pictu
 
     // From a parked piece: its frame shows over the drawing, and is gone
     // when it is dropped.
-    const QPoint over_panel(image->width() + 10, 30);
+    const QPoint over_panel = image->mapFromGlobal(w.pTmp->mapToGlobal(QPoint(10, 30)));
     send(image, QEvent::MouseButtonPress, Qt::LeftButton, middle_of_piece(0));
     send(image, QEvent::MouseMove, Qt::NoButton, over_panel);
     send(image, QEvent::MouseButtonRelease, Qt::LeftButton, over_panel);
@@ -233,7 +233,7 @@ TEST_F(main_window_hand_editing, the_frame_of_a_dragged_piece_shows_on_the_pictu
     t_dragged_piece_label* label = labels()[0];
     const t_waste_fractional_2d free = sheet().wastes[static_cast<size_t>(largest_waste())];
     const QPoint onto = pixel(free.top_x.to_double() + 10, free.top_y.to_double() + 10);
-    const QPoint in_label = onto - QPoint(image->width(), 0) - label->pos();
+    const QPoint in_label = label->mapFromGlobal(image->mapToGlobal(onto));
     send(label, QEvent::MouseButtonPress, Qt::LeftButton, QPoint(0, 0));
     send(label, QEvent::MouseMove, Qt::NoButton, in_label);
     EXPECT_TRUE(w.sheet_editor()->frame_drawn());

@@ -517,3 +517,30 @@ TEST_F(mouse_editing, hover_marks_are_drawn_and_taken_back_once)
     EXPECT_EQ(editor->hovered_cut, -1);
     EXPECT_EQ(editor->outlined_piece, -1);
 }
+
+TEST_F(mouse_editing, a_panel_set_apart_from_the_drawing_still_works_under_the_pointer)
+{
+    // A scroll bar's width to the right of the drawing, and lower down.
+    panel->setGeometry(520, 40, 150, 260);
+    editor->on_sheet_mouse_down(Qt::LeftButton, 277, 50);
+    editor->on_sheet_mouse_move(Qt::LeftButton, 510, 50);  // over the gap
+    EXPECT_TRUE(labels().empty());
+    editor->on_sheet_mouse_move(Qt::LeftButton, 540, 60);
+    ASSERT_EQ(labels().size(), 1u);
+    EXPECT_EQ(labels()[0]->pos(), QPoint(20, 20));
+    editor->on_sheet_mouse_up(Qt::LeftButton, 540, 60);
+    ASSERT_EQ(sheet.num_pieces(), 1);
+
+    // Taken at (5, 5) and brought over the drawing's (300, 150): the frame
+    // hangs from the pointer by that grab, and the piece lands there.
+    t_dragged_piece_label* label = labels()[0];
+    host.canvas.clear_records();
+    editor->on_parked_piece_mouse_down(*label, Qt::LeftButton, 5, 5);
+    const QPoint at = label->mapFromGlobal(drawing->mapToGlobal(QPoint(300, 150)));
+    editor->on_parked_piece_mouse_move(*label, Qt::LeftButton, at.x(), at.y());
+    EXPECT_EQ(frames_of(host.canvas), std::vector<frame>({{295, 145, 445, 245}}));
+    editor->on_parked_piece_mouse_up(*label, Qt::LeftButton, at.x(), at.y());
+    EXPECT_EQ(frames_taken_back(host.canvas), "");
+    EXPECT_EQ(sheet.num_pieces(), 2);
+    EXPECT_EQ(check_model(model), "");
+}

@@ -28,6 +28,7 @@
 #include "ui/prof_grid.h"
 #include "ui/text_conversion.h"
 #include "ui/ui_text.h"
+#include "views/sheet_layout.h"
 #include "storage/app_settings.h"
 
 // --- the host ---------------------------------------------------------------
@@ -66,13 +67,30 @@ bool t_main_window_editing_host::results_grouped() const
     return cutting_engine->sheets_2d && cutting_engine->sheets_2d->grouped;
 }
 
-void t_main_window_editing_host::draw_dragged_frame(const t_piece_fractional_2d&, int, int, bool, int, int)
+// The marks go on the shown picture, not into the sheet's drawing: the next
+// picture of the sheet has none of them.
+void t_main_window_editing_host::draw_dragged_frame(const t_piece_fractional_2d& piece, int x, int y, bool rotated,
+                                                    int grab_x, int grab_y)
 {
-    w_.im_sheet->update();
+    ::draw_dragged_piece_frame(w_.im_sheet->Canvas(), piece, x, y, rotated, sheet_view(), grab_x, grab_y);
 }
 
-void t_main_window_editing_host::draw_piece_outline(int, bool) { w_.im_sheet->update(); }
-void t_main_window_editing_host::draw_cut_highlight(int, bool) { w_.im_sheet->update(); }
+void t_main_window_editing_host::draw_piece_outline(int piece, bool red)
+{
+    const t_solution_fractional_2d* sheet = shown_sheet();
+    if (!sheet || piece < 0 || piece >= sheet->num_pieces())
+        return;
+    ::draw_piece_outline(w_.im_sheet->Canvas(), sheet->pieces[static_cast<size_t>(piece)], red ? clRed : clBlack,
+                         sheet_view());
+}
+
+void t_main_window_editing_host::draw_cut_highlight(int cut, bool highlighted)
+{
+    const t_solution_fractional_2d* sheet = shown_sheet();
+    if (!sheet || cut < 0 || cut >= sheet->num_cuts())
+        return;
+    ::draw_cut_highlight(w_.im_sheet->Canvas(), sheet->cuts[static_cast<size_t>(cut)], highlighted, sheet_view());
+}
 
 void t_main_window_editing_host::show_status_text(const my_w_string& text)
 {

@@ -17,6 +17,7 @@
 #include "app/main_window.h"
 #include "app/main_window_controls.h"
 #include "app/product_identity.h"
+#include "arrange/sheet_mouse_editing.h"
 #include "engine/cutting_engine.h"
 #include "grids/grid_export.h"
 #include "ui/application.h"
@@ -158,6 +159,8 @@ void Tf_main_window::set_sheet_scale()
 void Tf_main_window::redraw_sheet()
 {
     results_page_2d->redraw_sheet();
+    if (sheet_editor())
+        sheet_editor()->picture_replaced();
 }
 
 void Tf_main_window::fill_results_1d_as_text()
@@ -192,6 +195,8 @@ void Tf_main_window::load_sheet_into_arranger(bool multiplier_ok)
 {
     // A multiplier of 0 makes the load refuse: the sheet is not edited.
     layout_multiplier = multiplier_ok ? sheet_view.layout_multiplier : 0.0;
+    if (sheet_editor())
+        sheet_editor()->sheet_replaced();
     load_sheet_into_arranger(shown_sheet());
 }
 

@@ -178,7 +178,8 @@ void t_manual_arrange_2d::relink_cuts(int a, int b, int c, int& through_cut, int
 // The junction at cut i nearest to the click: a perpendicular cut A that
 // meets cut i's line from one side and, in b, the cut continuing A on the
 // other side (-1 when there is none; then the point, type and thickness of
-// the cut that would continue it).
+// the cut that would continue it). None when the continuation would have to
+// be made from a cut thinner than the kerf.
 bool t_manual_arrange_2d::junction_search(int i, int px, int py, int& a, int& b, int& add_x, int& add_y,
                                           uint8_t& add_type) const
 {
@@ -230,6 +231,12 @@ bool t_manual_arrange_2d::junction_search(int i, int px, int py, int& a, int& b,
     if (a < 0)
         return false;
     b = continuation(a, from_before);
+    // A cut thinner than the kerf is only the rest of a band that another cut
+    // already took on its far side. Carried past the junction, where no such
+    // band backs it, it would part two free rectangles by less than the saw
+    // takes, and pieces laid against it would end closer than the kerf.
+    if (b < 0 && s.cuts[static_cast<size_t>(a)].thickness < k)
+        return false;
     const int across = static_cast<int>(from_before ? line + k + 1 : int64_t(line) - 1);
     const int at = level(s.cuts[static_cast<size_t>(a)]);
     add_x = p_vertical ? across : at;

@@ -90,6 +90,35 @@ bool t_manual_arrange_2d::is_cut_removable(int cut_index) const
     return true;
 }
 
+// Whether the far side of a thin band (the side away from cut, below it
+// when the band lies before the cut) needs no backing from cut: it is the
+// sheet's edge (a trim narrower than the kerf), beyond which nothing lies,
+// or the band of a full cut over the whole stretch the two share.
+bool t_manual_arrange_2d::thin_band_backed_beyond(const t_cutline_2d_int& thin, const t_cutline_2d_int& cut,
+                                                  bool band_before_cut) const
+{
+    const bool horizontal = is_cut_horizontal(thin);
+    const int64_t line = horizontal ? thin.y1 : thin.x1;
+    const int64_t far = band_before_cut ? line : line + thin.thickness;
+    const int64_t edge = horizontal ? sheet_record.width : sheet_record.length;
+    if ((band_before_cut && far <= 0) || (!band_before_cut && far >= edge))
+        return true;
+    const int from = std::max(horizontal ? thin.x1 : thin.y1, horizontal ? cut.x1 : cut.y1);
+    const int to = std::min(horizontal ? thin.x2 : thin.y2, horizontal ? cut.x2 : cut.y2);
+    for (int c = 0; c < sheet_layout->cut_count; ++c) {
+        const t_cutline_2d_int& b = sheet_layout->cuts[static_cast<size_t>(c)];
+        if (is_cut_horizontal(b) != horizontal || b.thickness < params.kerf)
+            continue;
+        const int64_t b_line = horizontal ? b.y1 : b.x1;
+        const bool adjacent = band_before_cut ? b_line + b.thickness == far : b_line == far;
+        const int b_from = horizontal ? b.x1 : b.y1;
+        const int b_to = horizontal ? b.x2 : b.y2;
+        if (adjacent && b_from <= from && to <= b_to)
+            return true;
+    }
+    return false;
+}
+
 // A cut with free rectangles on both sides goes only when they are one on
 // each side over the same stretch, so that they join into one. Otherwise
 // free rectangles would face each other with no cut between them, and
@@ -112,7 +141,7 @@ bool t_manual_arrange_2d::band_can_be_freed(const t_cutline_2d_int& cut) const
                                                  int_ranges_overlap(thin.x1, thin.x2, cut.x1, cut.x2)
                                            : int64_t(cut.x1) + cut.thickness == thin.x1 &&
                                                  int_ranges_overlap(thin.y1, thin.y2, cut.y1, cut.y2);
-        if (leans || leans_back)
+        if ((leans || leans_back) && !thin_band_backed_beyond(thin, cut, leans))
             return false;
     }
     int low = -1, high = -1, low_count = 0, high_count = 0;

@@ -158,6 +158,8 @@ private:
     bool fits_in_corner(const t_waste_2d_int& r, int x, int y, int length, int width) const;
     bool admitted_in_mode_2(const t_waste_2d_int& r, int length, int width) const;
     bool cut_fits(const t_waste_2d_int& r, int x, int y, uint8_t cut_type, int thickness) const;
+    bool thin_band_backed_beyond(const t_cutline_2d_int& thin, const t_cutline_2d_int& cut,
+                                 bool band_before_cut) const;
     bool junction_search(int i, int px, int py, int& a, int& b, int& add_x, int& add_y, uint8_t& add_type) const;
     bool relink_records(int a, int b, int c, int& through_cut, int& first_part, int& second_part);
     void notify();

@@ -1,5 +1,7 @@
 #include "arrange/sheet_mouse_editing.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -17,6 +19,9 @@ t_sheet_mouse_editing::t_sheet_mouse_editing(QWidget* drawing, QWidget* drag_pan
     drawing->installEventFilter(this);
     if (drag_panel)
         drag_panel->installEventFilter(this);
+    // Esc and the loss of the focus reach whichever widget has them.
+    if (qApp)
+        qApp->installEventFilter(this);
 }
 
 t_edit_gates t_sheet_mouse_editing::gates() const
@@ -42,10 +47,23 @@ double t_sheet_mouse_editing::sy(int pixel) const
     return screen_to_sheet_y(pixel, v.scale, v.margin_y, v.height, v.mirror);
 }
 
+// The panel and the drawing are placed by the window's layout, which may
+// put a scroll bar between them or start them at different heights; points
+// pass between them through the screen, so that the frame and the drop
+// stay under the pointer.
+QPoint t_sheet_mouse_editing::in_drag_panel(int x, int y) const
+{
+    return drag_panel_->mapFromGlobal(drawing_->mapToGlobal(QPoint(x, y)));
+}
+
+QPoint t_sheet_mouse_editing::in_drawing(const QWidget& label, int x, int y) const
+{
+    return drawing_->mapFromGlobal(label.mapToGlobal(QPoint(x, y)));
+}
+
 bool t_sheet_mouse_editing::over_drag_panel(int x, int y) const
 {
-    const int w = drawing_->width();
-    return drag_panel_ && x >= w && x < w + drag_panel_->width() && y >= 0 && y < drawing_->height();
+    return drag_panel_ && drag_panel_->rect().contains(in_drag_panel(x, y));
 }
 
 double t_sheet_mouse_editing::trim_shift_x() const
@@ -71,20 +89,45 @@ int t_sheet_mouse_editing::index_of_held_piece() const
     return -1;
 }
 
+bool t_sheet_mouse_editing::inside_drawing(int x, int y) const
+{
+    return x >= 0 && x < drawing_->width() && y >= 0 && y < drawing_->height();
+}
+
+bool t_sheet_mouse_editing::frame_may_show() const
+{
+    if (!held_piece || host_.run_in_progress() || !const_cast<t_sheet_editing_host&>(host_).shown_sheet())
+        return false;
+    // A piece picked up on the sheet was picked up under the same gates; a
+    // parked one is taken only by a sheet that takes edits and stands for
+    // no more than itself.
+    return picked_from_sheet == 1 || (gates().editable() && !host_.results_grouped());
+}
+
+// The frame is an inverted one: drawn again at the same place with the same
+// turn, it is gone. So it is taken back exactly as it was drawn, before the
+// piece turns or the pointer moves on.
 void t_sheet_mouse_editing::erase_frame()
 {
     if (drag_frame_x == -1 || !held_piece)
         return;
-    host_.draw_dragged_frame(*held_piece, drag_frame_x, drag_frame_y, held_piece->manually_rotated, drag_grab_x,
-                             drag_grab_y);
+    if (frame_drawn_)
+        host_.draw_dragged_frame(*held_piece, drag_frame_x, drag_frame_y, held_piece->manually_rotated, drag_grab_x,
+                                 drag_grab_y);
+    frame_drawn_ = false;
     drag_frame_x = -1;
 }
 
 void t_sheet_mouse_editing::draw_frame_at(int x, int y)
 {
-    host_.draw_dragged_frame(*held_piece, x, y, held_piece->manually_rotated, drag_grab_x, drag_grab_y);
+    if (frame_drawn_)
+        erase_frame();
     drag_frame_x = x;
     drag_frame_y = y;
+    if (frame_may_show()) {
+        host_.draw_dragged_frame(*held_piece, x, y, held_piece->manually_rotated, drag_grab_x, drag_grab_y);
+        frame_drawn_ = true;
+    }
 }
 
 t_dragged_piece_label* t_sheet_mouse_editing::make_label(int left, int top)
@@ -128,6 +171,11 @@ void t_sheet_mouse_editing::discard_label(t_dragged_piece_label* label)
 
 void t_sheet_mouse_editing::send_label_home(t_dragged_piece_label& label)
 {
+    // A turn during the drag stays with the piece; the caption follows it.
+    if (label.piece) {
+        label.setText(to_qstring(parked_piece_caption(*label.piece)));
+        label.adjustSize();
+    }
     label.move(label_home_left, label_home_top);
     label.set_carried(false);
     label.setCursor(Qt::ArrowCursor);
@@ -221,15 +269,15 @@ void t_sheet_mouse_editing::on_sheet_mouse_move(Qt::MouseButtons buttons, int x,
         return;
     }
     if (over_drag_panel(x, y)) {
-        const int left = x - drawing_->width();
+        const QPoint at = in_drag_panel(x, y);
         if (drag_label) {
-            drag_label->move(left, y);
+            drag_label->move(at);
         } else {
-            drag_label = make_label(left, y);
+            drag_label = make_label(at.x(), at.y());
             erase_frame();
         }
         drag_frame_x = -1;
-    } else if (x >= 0 && x < drawing_->width() && y >= 0 && y < drawing_->height()) {
+    } else if (inside_drawing(x, y)) {
         erase_frame();
         draw_frame_at(x, y);
         // Back from the panel: the piece is still on the sheet, so its
@@ -377,8 +425,11 @@ void t_sheet_mouse_editing::on_sheet_mouse_up(Qt::MouseButton button, int x, int
         drag_label = nullptr;
         if (write_backs == before && held_piece) {
             held_piece->manually_rotated = 0;
-            if (index >= 0)
+            if (index >= 0) {
                 host_.draw_piece_outline(index, false);
+                if (outlined_piece == index)
+                    outlined_piece = -1;
+            }
         }
     }
     held_piece = nullptr;
@@ -409,10 +460,10 @@ void t_sheet_mouse_editing::on_parked_piece_mouse_down(t_dragged_piece_label& la
         const QPoint in_panel = label.pos() + QPoint(x, y);
         if (!piece_may_turn(*held_piece, board_grain) || drag_panel_->rect().contains(in_panel))
             return;
-        const int ax = drawing_->width() + in_panel.x();
+        const QPoint a = in_drawing(label, x, y);
         erase_frame();
         held_piece->manually_rotated = held_piece->manually_rotated ? 0 : 1;
-        draw_frame_at(ax, in_panel.y());
+        draw_frame_at(a.x(), a.y());
         return;
     }
     if (!label.piece || !piece_may_turn(*label.piece, board_grain))
@@ -447,8 +498,9 @@ void t_sheet_mouse_editing::on_parked_piece_mouse_move(t_dragged_piece_label& la
     }
     held_piece = label.piece.get();
     // The pointer over the drawing, in the drawing's pixels.
-    const int ax = drawing_->width() + in_panel.x();
-    const int ay = in_panel.y();
+    const QPoint a = in_drawing(label, x, y);
+    const int ax = a.x();
+    const int ay = a.y();
     draw_frame_at(ax, ay);
     label.set_carried(true);
     show_position(ax, ay);
@@ -487,9 +539,9 @@ void t_sheet_mouse_editing::on_parked_piece_mouse_up(t_dragged_piece_label& labe
         host_.show_error(text);
         return;
     }
-    const QPoint in_panel = label.pos() + QPoint(x, y);
-    const int ax = drawing_->width() + in_panel.x();
-    const int ay = in_panel.y();
+    const QPoint a = in_drawing(label, x, y);
+    const int ax = a.x();
+    const int ay = a.y();
     const t_sheet_view v = host_.sheet_view();
     bool over_waste = false;
     for (const t_waste_fractional_2d& w : s->wastes)
@@ -501,7 +553,7 @@ void t_sheet_mouse_editing::on_parked_piece_mouse_up(t_dragged_piece_label& labe
     t_drop_rectangle r;
     int mode = -1;
     model_.get_mode(mode);
-    if (over_waste && gates().editable() && mode == t_manual_arrange_2d::mode_guillotine &&
+    if (over_waste && gates().editable() && !host_.results_grouped() && mode == t_manual_arrange_2d::mode_guillotine &&
         drop_rectangle(*label.piece, sx(ax) - sx(drag_grab_x), sy(ay) - sy(drag_grab_y), trim_shift_x(),
                        trim_shift_y(), host_.layout_multiplier(), r)) {
         uint8_t fits = 0;
@@ -538,8 +590,61 @@ void t_sheet_mouse_editing::sheet_rewritten()
     ++write_backs;
 }
 
+void t_sheet_mouse_editing::picture_replaced()
+{
+    hovered_cut = -1;
+    outlined_piece = -1;
+    const bool was_drawn = frame_drawn_;
+    frame_drawn_ = false;
+    if (was_drawn && held_piece && drag_frame_x != -1)
+        draw_frame_at(drag_frame_x, drag_frame_y);
+}
+
+void t_sheet_mouse_editing::end_drag()
+{
+    if (drag_label) {
+        if (picked_from_sheet == 0)
+            send_label_home(*drag_label);
+        else
+            discard_label(drag_label);
+    }
+    if (held_piece && picked_from_sheet == 1)
+        held_piece->manually_rotated = 0;
+    held_piece = nullptr;
+    drag_label = nullptr;
+    drag_frame_x = -1;
+}
+
+void t_sheet_mouse_editing::sheet_replaced()
+{
+    // The frame went with the old picture.
+    frame_drawn_ = false;
+    hovered_cut = -1;
+    outlined_piece = -1;
+    end_drag();
+}
+
+void t_sheet_mouse_editing::cancel_drag()
+{
+    if (!drag_in_progress())
+        return;
+    erase_frame();
+    end_drag();
+}
+
 bool t_sheet_mouse_editing::eventFilter(QObject* watched, QEvent* event)
 {
+    if (drag_in_progress()) {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            cancel_drag();
+            return true;
+        }
+        if (type == QEvent::ApplicationDeactivate || (type == QEvent::WindowDeactivate && watched == drawing_->window()))
+            cancel_drag();
+    }
+    if (watched != drawing_ && watched != drag_panel_)
+        return QObject::eventFilter(watched, event);
     const auto* mouse = dynamic_cast<QMouseEvent*>(event);
     if (!mouse)
         return QObject::eventFilter(watched, event);

@@ -12,6 +12,7 @@
 // window that shows them is the host below.
 
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <cstdint>
 
@@ -73,6 +74,19 @@ public:
     // The write-back replaced the sheet's records: pointers and indices
     // into them are gone.
     void sheet_rewritten();
+    // The drawing got a new picture of the same sheet: the marks drawn on
+    // the old one are gone with it, and the frame of a drag still going on
+    // is drawn again at the pointer.
+    void picture_replaced();
+    // Another sheet is shown, or the same one anew (a new run, another tab):
+    // a drag going on ends without moving anything.
+    void sheet_replaced();
+    // Esc, or the window losing the focus: the drag ends where it began,
+    // its frame taken back, a parked piece back at its place.
+    void cancel_drag();
+    bool drag_in_progress() const { return held_piece != nullptr || drag_label != nullptr; }
+    // Whether the dragged piece's frame is on the picture now.
+    bool frame_drawn() const { return frame_drawn_; }
 
     // Editing state, -1 or null when idle.
     t_piece_fractional_2d* held_piece = nullptr;
@@ -101,11 +115,17 @@ private:
     double sx(int pixel) const;
     double sy(int pixel) const;
     bool over_drag_panel(int x, int y) const;
+    QPoint in_drag_panel(int x, int y) const;
+    QPoint in_drawing(const QWidget& label, int x, int y) const;
     double trim_shift_x() const;
     double trim_shift_y() const;
     int index_of_held_piece() const;
     void erase_frame();
     void draw_frame_at(int x, int y);
+    // A frame is drawn only where the piece could be dropped.
+    bool frame_may_show() const;
+    bool inside_drawing(int x, int y) const;
+    void end_drag();
     t_dragged_piece_label* make_label(int left, int top);
     void discard_label(t_dragged_piece_label* label);
     void send_label_home(t_dragged_piece_label& label);
@@ -116,6 +136,7 @@ private:
     int piece_under(int x, int y) const;
     int waste_under(int x, int y, bool skip_trim_strips) const;
 
+    bool frame_drawn_ = false;
     QWidget* drawing_;
     QWidget* drag_panel_;
     t_manual_arrange_2d& model_;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "arrange/layout_units.h"
+#include "arrange/relative_cuts.h"
 #include "core/base/text_to_fractional.h"
 #include "core/job/edge_bands_fractional_array.h"
 #include "core/job/stock_fractional_or_true_shape_array.h"
@@ -266,6 +267,61 @@ void complete_piece_from_row(t_piece_fractional_2d& piece, const t_parts_grid_so
 
 }  // namespace
 
+namespace {
+
+bool same_cuts(const std::vector<t_cut_fractional>& a, const std::vector<t_cut_fractional>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (!fractional_double::equals_within(a[i].top_x, b[i].top_x, 1e-6) ||
+            !fractional_double::equals_within(a[i].top_y, b[i].top_y, 1e-6) ||
+            !fractional_double::equals_within(a[i].bottom_x, b[i].bottom_x, 1e-6) ||
+            !fractional_double::equals_within(a[i].bottom_y, b[i].bottom_y, 1e-6) ||
+            !fractional_double::equals_within(a[i].thickness, b[i].thickness, 1e-6))
+            return false;
+    return true;
+}
+
+// The relative cuts of the model's cuts, in the model's frame (the trims are
+// put back with the cuts): measured again by the optimiser's rule on a
+// multi-stage layout whose cuts can all be put in cutting order; none on
+// any other sheet, so that a relative cut program is empty rather than
+// wrong.
+bool edited_relative_cuts(const t_manual_arrange_2d& model, const t_parameters_2d_fractional& p, double multiplier,
+                          std::vector<t_cut_fractional>& out)
+{
+    out.clear();
+    if (editing_mode_of_engine(p.which_optimization_engine) != t_manual_arrange_2d::mode_multi_stage)
+        return false;
+    int n = 0;
+    model.get_cut_count(n);
+    std::vector<t_cutline_2d_int> cuts(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        t_cutline_2d_int& c = cuts[static_cast<size_t>(i)];
+        model.get_cut(i, c.x1, c.y1, c.x2, c.y2, c.thickness);
+    }
+    int length, width, tt, tl, tb, tr;
+    model.get_sheet(length, width, tt, tl, tb, tr);
+    std::vector<t_cutline_2d_int> relative;
+    if (!relative_cuts_of_layout(cuts, length, width, p.first_direction_multi_stages, relative))
+        return false;
+    out.resize(relative.size());
+    for (size_t i = 0; i < relative.size(); ++i) {
+        const t_cutline_2d_int& from = relative[i];
+        t_cut_fractional& cut = out[i];
+        cut.top_x = from_layout_units(from.x1, multiplier);
+        cut.top_y = from_layout_units(from.y1, multiplier);
+        cut.bottom_x = from_layout_units(from.x2, multiplier);
+        cut.bottom_y = from_layout_units(from.y2, multiplier);
+        cut.thickness = from_layout_units(from.thickness, multiplier);
+        cut.level = from.level;
+    }
+    return true;
+}
+
+}  // namespace
+
 void write_back_sheet_from_model(const t_manual_arrange_2d& model, t_solution_fractional_2d& sheet,
                                  const t_parts_grid_source& parts, const t_write_back_job& job)
 {
@@ -278,6 +334,8 @@ void write_back_sheet_from_model(const t_manual_arrange_2d& model, t_solution_fr
                                                                                   : sheet.sheet.trim;
     const std::vector<t_waste_fractional_2d> old_wastes = sheet.wastes;
     const std::vector<t_piece_fractional_2d> old_pieces = sheet.pieces;
+    const std::vector<t_cut_fractional> old_cuts = sheet.cuts;
+    const std::vector<t_cut_fractional> old_relative_cuts = sheet.cuts_relative;
     const auto back = [m](int v) { return from_layout_units(v, m); };
 
     int length, width, tt, tl, tb, tr;
@@ -300,6 +358,7 @@ void write_back_sheet_from_model(const t_manual_arrange_2d& model, t_solution_fr
         cut.thickness = back(thickness);
         sheet.cut_length += (cut.bottom_y - cut.top_y) + (cut.bottom_x - cut.top_x);
     }
+    const bool measured = edited_relative_cuts(model, p, m, sheet.cuts_relative);
 
     model.get_piece_count(n);
     sheet.pieces.assign(static_cast<size_t>(n), t_piece_fractional_2d());
@@ -362,14 +421,17 @@ void write_back_sheet_from_model(const t_manual_arrange_2d& model, t_solution_fr
 
     if (job.fraction_index != -100)
         sheet.round_values(m);
-    if (trims_first) {
-        // The relative cuts are not the model's business; putting the trims
-        // back must not give them a second set of trim cuts.
-        const std::vector<t_cut_fractional> relative = sheet.cuts_relative;
+    if (trims_first)
         sheet.add_trims(stock_trims, p.cutter_thickness);
-        sheet.cuts_relative = relative;
-    }
+    // Putting the trims back gives every sheet the trim cuts in relative
+    // form too; alone they would be a wrong program.
+    if (!measured)
+        sheet.cuts_relative.clear();
     sheet.compute_garbage_waste(p.minimal_useful_size);
+    // Cuts as they were (a refused edit, or one that moved no cut) keep the
+    // relative cuts the optimiser measured, to the last digit.
+    if (same_cuts(sheet.cuts, old_cuts))
+        sheet.cuts_relative = old_relative_cuts;
 
     for (t_waste_fractional_2d& w : sheet.wastes) {
         for (const t_waste_fractional_2d& old : old_wastes) {

@@ -64,6 +64,9 @@ struct t_write_back_job {
 // Rebuilds the sheet from the model: board size, cuts and cut length,
 // pieces completed from the parts grid, wastes with the labels of the
 // wastes whose corners did not change, the used area, the trims put back
-// when they are cut first, the garbage waste.
+// when they are cut first, the garbage waste. The relative cuts stay as
+// they were while the cuts do; otherwise a multi-stage sheet gets them
+// measured again from its cuts in cutting order, and a sheet whose cuts
+// cannot be put in that order, or that is not multi-stage, gets none.
 void write_back_sheet_from_model(const t_manual_arrange_2d& model, t_solution_fractional_2d& sheet,
                                  const t_parts_grid_source& parts, const t_write_back_job& job);

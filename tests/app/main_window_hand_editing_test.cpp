@@ -134,7 +134,7 @@ TEST_F(main_window_hand_editing, move_park_and_drop_back_with_the_mouse)
     expect_model_follows_sheet();
 
     // Park a piece beside the drawing: a label appears, the sheet loses it.
-    const QPoint over_panel(image->width() + 10, 30);
+    const QPoint over_panel = image->mapFromGlobal(w.pTmp->mapToGlobal(QPoint(10, 30)));
     send(image, QEvent::MouseButtonPress, Qt::LeftButton, middle_of_piece(0));
     send(image, QEvent::MouseMove, Qt::NoButton, over_panel);
     send(image, QEvent::MouseButtonRelease, Qt::LeftButton, over_panel);
@@ -152,7 +152,7 @@ TEST_F(main_window_hand_editing, move_park_and_drop_back_with_the_mouse)
     const t_waste_fractional_2d free = sheet().wastes[static_cast<size_t>(largest_waste())];
     const QPoint onto = pixel(free.top_x.to_double() + 10, free.top_y.to_double() + 10);
     // The label's coordinates of that drawing pixel.
-    const QPoint in_label = onto - QPoint(image->width(), 0) - label->pos();
+    const QPoint in_label = label->mapFromGlobal(image->mapToGlobal(onto));
     send(label, QEvent::MouseButtonPress, Qt::LeftButton, QPoint(0, 0));
     send(label, QEvent::MouseMove, Qt::NoButton, in_label);
     send(label, QEvent::MouseButtonRelease, Qt::LeftButton, in_label);
@@ -160,6 +160,92 @@ TEST_F(main_window_hand_editing, move_park_and_drop_back_with_the_mouse)
     EXPECT_TRUE(labels().empty()) << free.top_x.to_double() << "," << free.top_y.to_double() << " "
                                   << free.length.to_double() << "x" << free.width.to_double() << " scale " << w.sheet_view.sheet_scale
                                   << " " << dialogs_.texts().join("|").toStdString();
+    EXPECT_EQ(sheet().num_pieces(), 2);
+    expect_model_follows_sheet();
+    EXPECT_TRUE(dialogs_.records().empty()) << dialogs_.texts().join("|").toStdString();
+}
+
+namespace {
+
+// The box around the pixels where two pictures differ; empty when none do.
+QRect changed_area(const QImage& a, const QImage& b)
+{
+    QRect box;
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+        for (int x = 0; x < std::min(a.width(), b.width()); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+}  // namespace
+
+TEST_F(main_window_hand_editing, the_frame_of_a_dragged_piece_shows_on_the_picture_until_the_drop)
+{
+    Tf_main_window& w = window();
+    TImage* image = w.im_sheet;
+    const int small = sheet().pieces[0].length.to_double() < 400 ? 0 : 1;
+    const t_piece_fractional_2d piece = sheet().pieces[static_cast<size_t>(small)];
+    const QRect shown(pixel(piece.top_x.to_double(), piece.top_y.to_double()),
+                      pixel(piece.bottom_x.to_double(), piece.bottom_y.to_double()) - QPoint(1, 1));
+    const QPoint grab = middle_of_piece(small);
+    const int k = largest_waste();
+    ASSERT_GE(k, 0);
+    const t_waste_fractional_2d target = sheet().wastes[static_cast<size_t>(k)];
+    const QPoint way = pixel(target.top_x.to_double(), target.top_y.to_double()) -
+                       pixel(piece.top_x.to_double(), piece.top_y.to_double()) + QPoint(2, 2);
+
+    // Over the piece it is outlined; picked up, its frame comes on top.
+    send(image, QEvent::MouseMove, Qt::NoButton, grab);
+    const QImage outlined = image->picture().copy();
+    send(image, QEvent::MouseButtonPress, Qt::LeftButton, grab);
+    EXPECT_TRUE(w.sheet_editor()->frame_drawn());
+    // Half way: the frame alone has moved over the picture, as large as the
+    // piece shows, the grab point where it was on the piece.
+    const QPoint half = grab + way / 2;
+    send(image, QEvent::MouseMove, Qt::NoButton, half);
+    QApplication::processEvents();
+    const QRect frame = changed_area(outlined, image->picture());
+    EXPECT_EQ(frame, shown.translated(way / 2)) << "frame " << frame.x() << "," << frame.y() << " "
+                                                 << frame.width() << "x" << frame.height();
+    // A picture of the drag, for a person to look at.
+    EXPECT_TRUE(w.grab().toImage().save(QStringLiteral(KW_TEST_OUTPUT_DIR "/dragging-a-piece.png")));
+
+    // Dropped on the way's end: the piece is moved and no frame is left.
+    send(image, QEvent::MouseMove, Qt::NoButton, grab + way);
+    send(image, QEvent::MouseButtonRelease, Qt::LeftButton, grab + way);
+    EXPECT_FALSE(w.sheet_editor()->frame_drawn());
+    EXPECT_EQ(w.sheet_editor()->held_piece, nullptr);
+    const QImage dropped = image->picture().copy();
+    w.redraw_sheet();
+    EXPECT_EQ(changed_area(dropped, image->picture()), QRect());
+    expect_model_follows_sheet();
+
+    // From a parked piece: its frame shows over the drawing, and is gone
+    // when it is dropped.
+    const QPoint over_panel = image->mapFromGlobal(w.pTmp->mapToGlobal(QPoint(10, 30)));
+    send(image, QEvent::MouseButtonPress, Qt::LeftButton, middle_of_piece(0));
+    send(image, QEvent::MouseMove, Qt::NoButton, over_panel);
+    send(image, QEvent::MouseButtonRelease, Qt::LeftButton, over_panel);
+    ASSERT_EQ(labels().size(), 1u);
+    w.redraw_sheet();
+    const QImage before = image->picture().copy();
+    t_dragged_piece_label* label = labels()[0];
+    const t_waste_fractional_2d free = sheet().wastes[static_cast<size_t>(largest_waste())];
+    const QPoint onto = pixel(free.top_x.to_double() + 10, free.top_y.to_double() + 10);
+    const QPoint in_label = label->mapFromGlobal(image->mapToGlobal(onto));
+    send(label, QEvent::MouseButtonPress, Qt::LeftButton, QPoint(0, 0));
+    send(label, QEvent::MouseMove, Qt::NoButton, in_label);
+    EXPECT_TRUE(w.sheet_editor()->frame_drawn());
+    const QRect parked_frame = changed_area(before, image->picture());
+    // The label was taken at its corner, which stands for the piece's: the
+    // frame lies where the piece would land, its corner as far from the
+    // pointer as the sheet's corner is from the drawing's.
+    EXPECT_EQ(parked_frame.topLeft(), onto + QPoint(w.sheet_view.sheet_margin_x, w.sheet_view.sheet_margin_y));
+    send(label, QEvent::MouseButtonRelease, Qt::LeftButton, in_label);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(labels().empty());
+    EXPECT_FALSE(w.sheet_editor()->frame_drawn());
     EXPECT_EQ(sheet().num_pieces(), 2);
     expect_model_follows_sheet();
     EXPECT_TRUE(dialogs_.records().empty()) << dialogs_.texts().join("|").toStdString();

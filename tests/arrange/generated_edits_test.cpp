@@ -1,6 +1,8 @@
 // Random edits of the kinds the program offers, on guillotine sheets laid
 // out by the rectangular optimiser, each followed by the model's invariants.
-// KW_ARRANGE_EDIT_ROUNDS multiplies the number of sheets (default 1).
+// KW_ARRANGE_EDIT_ROUNDS multiplies the number of sheets (default 1);
+// KW_ARRANGE_SEED runs only the sheet of that seed (with KW_ARRANGE_TRACE
+// printing every state, that is how a failure found in a long run is read).
 
 #include <gtest/gtest.h>
 
@@ -276,7 +278,10 @@ TEST(GeneratedEdits, EveryEditKeepsTheSheetConsistent)
     const int sheets = 40 * rounds();
     const int edits_per_sheet = 100;
     int edits = 0;
-    for (int32_t seed = 1; seed <= sheets; ++seed) {
+    const char* only = std::getenv("KW_ARRANGE_SEED");
+    const int32_t first = only ? std::atoi(only) : 1;
+    const int32_t last = only ? first : sheets;
+    for (int32_t seed = first; seed <= last; ++seed) {
         edit_session session(seed);
         if (!session.load())
             continue;
@@ -289,6 +294,8 @@ TEST(GeneratedEdits, EveryEditKeepsTheSheetConsistent)
             ASSERT_EQ(broken, "") << "seed " << seed << ": " << session.description();
         }
     }
-    EXPECT_GE(edits, 20 * edits_per_sheet);
+    if (!only) {
+        EXPECT_GE(edits, 20 * edits_per_sheet);
+    }
     RecordProperty("edits", edits);
 }

@@ -238,3 +238,98 @@ TEST(CutEdits, AClickFartherThanTheCutIsLongChangesNothing)
     EXPECT_EQ(ok, 0);
     EXPECT_EQ(state_of(model), before);
 }
+
+TEST(CutEdits, ACutThinnerThanTheKerfIsNotCarriedPastAJunction)
+{
+    // Found by the generated edits (seed 15671, after 67 edits): the piece at
+    // (365, 793) was laid with only 3 units left above it, so its placement
+    // cut at y = 790 is 3 thick, backed by the full cut at y = 784. Turning
+    // the cut at x = 558 there used to carry the thin cut on into the free
+    // area right of it, where nothing backs it: a piece laid above it then
+    // ended 3 units from the piece below, with a kerf of 6.
+    t_manual_arrange_2d model;
+    load_sheet(model, 906, 1458, t_trim_2d_int(2, 10, 2, 10), 6,
+               {{10, 398, 281, 784, 1}, {365, 793, 430, 1452, 2}, {436, 793, 501, 1452, 3}},
+               {{558, 0, 558, 1458, 6},
+                {0, 784, 558, 784, 6},
+                {0, 392, 558, 392, 6},
+                {359, 790, 359, 1458, 6},
+                {365, 790, 558, 790, 3},
+                {430, 793, 430, 1458, 6},
+                {365, 1452, 430, 1452, 6},
+                {281, 398, 281, 784, 6},
+                {501, 793, 501, 1458, 6},
+                {436, 1452, 501, 1452, 6},
+                {4, 398, 4, 784, 6}},
+               {{564, 0, 906, 1458},
+                {365, 790, 558, 790},
+                {0, 790, 359, 1458},
+                {0, 0, 558, 392},
+                {287, 398, 558, 784},
+                {0, 398, 4, 784, 0, 0, 0, 0, 1},
+                {507, 793, 558, 1458}});
+    ASSERT_EQ(check_model(model), "");
+
+    uint8_t allowed = 1;
+    model.can_change_cut_orientation(0, 558, 939, allowed);
+    EXPECT_EQ(allowed, 0);
+    uint8_t ok = 1;
+    model.change_cut_orientation(0, 558, 939, ok);
+    EXPECT_EQ(ok, 0);
+    EXPECT_EQ(check_model(model), "");
+    EXPECT_EQ(check_coverage(model), "");
+
+    int used, first, second, first_cut, second_cut;
+    // The edits that followed: a piece laid at the bottom right, then one
+    // right above it.
+    model.place_piece(900, 1400, 965, 2059, 0, 0, 4, used, first, second, first_cut, second_cut, ok);
+    EXPECT_EQ(ok, 1);
+    model.place_piece(897, 614, 962, 1273, 0, 1, 5, used, first, second, first_cut, second_cut, ok);
+    EXPECT_EQ(check_model(model), "");
+    EXPECT_EQ(check_coverage(model), "");
+}
+
+TEST(PieceRemoval, APieceLaidAgainstAThinTrimCutAndTakenOffAgainLeavesTheSheetAsItWas)
+{
+    // The bottom trim of 2 is cut by a cut of its own width, narrower than
+    // the kerf of 3. A piece leaving 2 units above that band gets a
+    // placement cut of 2 there, which leans on the trim band; taking the
+    // piece off must remove it again, as nothing can lie beyond a band at
+    // the sheet's edge. (Found by the generated edits, seed 19569.)
+    t_manual_arrange_2d model;
+    load_sheet(model, 300, 100, t_trim_2d_int(0, 0, 2, 0), 3, {{200, 0, 300, 98, 1}},
+               {{0, 98, 300, 98, 2}, {197, 0, 197, 98, 3}}, {{0, 0, 197, 98}});
+    model.clean_up_cuts();
+    const layout_shape before = shape_of(model);
+    int used, first, second, first_cut, second_cut;
+    uint8_t ok = 0;
+    model.place_piece(10, 10, 60, 106, 0, 1, 1, used, first, second, first_cut, second_cut, ok);
+    ASSERT_EQ(ok, 1);
+    ASSERT_GE(find_cut(model, 0, 96, 197, 96), 0) << describe(state_of(model));
+    ASSERT_EQ(check_model(model), "");
+    model.delete_piece(1);
+    EXPECT_EQ(check_model(model), "");
+    EXPECT_EQ(check_coverage(model), "");
+    EXPECT_TRUE(shape_of(model) == before) << describe(state_of(model));
+}
+
+TEST(PieceRemoval, APieceLaidAgainstAThinBandBackedByAFullCutAndTakenOffAgainLeavesTheSheetAsItWas)
+{
+    // A cut of 5 (kerf 6) leans on a full cut below it: the band is thin but
+    // backed, so the placement cut laid against it from above may go again
+    // with the piece. (Found by the generated edits, seed 121450.)
+    t_manual_arrange_2d model;
+    load_sheet(model, 400, 300, {}, 6, {{0, 206, 400, 300, 1}, {206, 0, 400, 195, 2}},
+               {{0, 200, 400, 200, 6}, {0, 195, 400, 195, 5}, {200, 0, 200, 195, 6}}, {{0, 0, 200, 195}});
+    model.clean_up_cuts();
+    const layout_shape before = shape_of(model);
+    int used, first, second, first_cut, second_cut;
+    uint8_t ok = 0;
+    model.place_piece(190, 10, 240, 199, 0, 2, 3, used, first, second, first_cut, second_cut, ok);
+    ASSERT_EQ(ok, 1);
+    ASSERT_EQ(check_model(model), "");
+    model.delete_piece(2);
+    EXPECT_EQ(check_model(model), "");
+    EXPECT_EQ(check_coverage(model), "");
+    EXPECT_TRUE(shape_of(model) == before) << describe(state_of(model));
+}

@@ -20,6 +20,8 @@
 #include "arrange/manual_arrange_instance.h"
 #include "dialogs/choose_color_pattern_window.h"
 #include "dialogs/edge_band_types_window.h"
+#include "dialogs/extra_components_from_demand_window.h"
+#include "dialogs/extra_components_window.h"
 #include "dialogs/interface_settings_window.h"
 #include "dialogs/material_types_window.h"
 #include "dialogs/set_edge_band_dialog.h"
@@ -119,6 +121,8 @@ public:
         f_import_data_window = new Tf_import_data_window(f_main_window);
         f_interface_settings_window = new Tf_interface_settings_window(f_main_window);
         f_technical_settings_1D_window = new Tf_technical_settings_1D_window(f_main_window);
+        f_ExtraComponents_window = new Tf_ExtraComponents_form(f_main_window);
+        fExtraComponentsFromDemand_window = new TfExtraComponentsFromDemand_window(f_main_window);
         fCantTypes_window = new TfCantTypes_form(f_main_window);
         // Its stored values replace the multi-stage ones of the settings
         // file, before the rectangular window that opens it exists.
@@ -170,6 +174,8 @@ private:
         // Writes its values to the store as it goes.
         drop(f_technical_settings_multi_stages_2D_window);
         drop(fCantTypes_window);
+        drop(fExtraComponentsFromDemand_window);
+        drop(f_ExtraComponents_window);
         drop(f_technical_settings_1D_window);
         drop(f_interface_settings_window);
         drop(f_import_data_window);

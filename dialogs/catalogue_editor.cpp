@@ -145,13 +145,16 @@ bool t_catalogue_editor::grid_has_no_names() const
     return true;
 }
 
-void t_catalogue_editor::catalogue_key_down(TKey key, bool not_editing_now, bool& consumed)
+void t_catalogue_editor::catalogue_key_down(TKey key, TShiftState shift, bool not_editing_now, bool& consumed)
 {
     const QRect selection = pg_data.Selection();
     const int last_col = pg_data.ColCount() - 1;
     const int last_row = pg_data.RowCount() - 1;
     const int first_data_row = pg_data.FixedRows();
     const bool has_selection = !selection.isEmpty() && pg_data.is_data_row(selection.top());
+    // Shift+Tab and the other combinations keep their own meaning.
+    if (shift.shift || shift.ctrl || shift.alt)
+        return;
     switch (key) {
     case VK_TAB:
     case VK_RIGHT:

@@ -64,7 +64,7 @@ public:
 
     // The key table; consumed keeps the key from the grid. not_editing is
     // the window's idea of whether a cell editor is open.
-    void catalogue_key_down(TKey key, bool not_editing, bool& consumed);
+    void catalogue_key_down(TKey key, TShiftState shift, bool not_editing, bool& consumed);
 
     // The print dialog, then the grid under the window caption.
     void print_with_caption();

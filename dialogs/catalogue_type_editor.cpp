@@ -73,6 +73,17 @@ t_catalogue_type_editor::t_catalogue_type_editor(TForm& form, const t_catalogue_
             choose_look(row);
     };
     pg_data.OnColumnResized = [this](TProfGrid&, int col, int old_width) { column_resized(col, old_width); };
+    // Rows a paste adds are new rows of the window.
+    pg_data.OnRowsAdded = [this](TProfGrid&, int first_row, int count) {
+        for (int row = first_row; row < first_row + count; ++row) {
+            set_source(row, -1);
+            pg_data.set_text(looks_design_.button_col, row, button_caption);
+            give_look(row, looks_design_.new_row_colour);
+            show_look(row);
+        }
+        renumber_grid_index_column(pg_data, first_row);
+        update_toolbar();
+    };
 
     opdPicture.Filter =
         "*.jpg;*.jpeg;*.bmp|*.jpg;*.jpeg;*.bmp|JPEG Image File (*.jpg)|*.jpg|JPEG Image File (*.jpeg)|*.jpeg|"

@@ -44,8 +44,8 @@ TfCantTypes_form::TfCantTypes_form(QWidget* parent)
     setObjectName("fCantTypes_window");
     resize(469, 368);
     pg_data.setSortIndicatorColor(clRed);
-    pg_data.OnKeyDown = [this](TProfGrid&, TKey key, TShiftState, bool& consumed) {
-        catalogue_key_down(key, not_editing, consumed);
+    pg_data.OnKeyDown = [this](TProfGrid&, TKey key, TShiftState shift, bool& consumed) {
+        catalogue_key_down(key, shift, not_editing, consumed);
     };
     pg_data.OnSelectCell = [this](TProfGrid&, int, int, bool&) { update_toolbar(); };
     pg_data.OnCellChanged = [this](TProfGrid&, int col, int row, const QString&, QString& new_text, bool& can_exit) {

@@ -41,7 +41,9 @@ TfExtraComponentsFromDemand_window::TfExtraComponentsFromDemand_window(QWidget* 
     cbExtraComponents->setObjectName("cbExtraComponents");
     cbExtraComponents->hide();
 
-    pg_data.OnKeyDown = [this](TProfGrid&, TKey key, TShiftState, bool& consumed) { pg_dataKeyDown(key, consumed); };
+    pg_data.OnKeyDown = [this](TProfGrid&, TKey key, TShiftState shift, bool& consumed) {
+        pg_dataKeyDown(key, shift, consumed);
+    };
     pg_data.OnCellChanged = [this](TProfGrid&, int col, int row, const QString&, QString& new_text, bool& can_exit) {
         pg_dataCellChanged(col, row, new_text, can_exit);
     };
@@ -160,16 +162,17 @@ void TfExtraComponentsFromDemand_window::btnDeleteClick()
     update_toolbar();
 }
 
-void TfExtraComponentsFromDemand_window::pg_dataKeyDown(TKey key, bool& consumed)
+void TfExtraComponentsFromDemand_window::pg_dataKeyDown(TKey key, TShiftState shift, bool& consumed)
 {
-    if ((key == VK_DELETE || key == VK_SUBTRACT) && not_editing) {
+    const bool plain = !shift.shift && !shift.ctrl && !shift.alt;
+    if ((key == VK_DELETE || key == VK_SUBTRACT) && plain && not_editing) {
         btnDeleteClick();
         // Handed on, the key would clear a cell of the row that took the
         // deleted one's place (or of the row the user chose to keep).
         consumed = true;
         return;
     }
-    catalogue_key_down(key, not_editing, consumed);
+    catalogue_key_down(key, shift, not_editing, consumed);
 }
 
 void TfExtraComponentsFromDemand_window::pg_dataCellChanged(int col, int, QString& new_text, bool& can_exit)

@@ -45,7 +45,7 @@ protected:
     void FormShow() override;
 
 private:
-    void pg_dataKeyDown(TKey key, bool& consumed);
+    void pg_dataKeyDown(TKey key, TShiftState shift, bool& consumed);
 };
 
 extern TfExtraComponentsFromDemand_window* fExtraComponentsFromDemand_window;

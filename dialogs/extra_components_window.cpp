@@ -41,8 +41,8 @@ Tf_ExtraComponents_form::Tf_ExtraComponents_form(QWidget* parent)
     pg_data.setSortIndicatorColor(clRed);
     for (int col = 0; col < col_count; ++col)
         pg_data.set_cell_color(col, 0, clYellow);
-    pg_data.OnKeyDown = [this](TProfGrid&, TKey key, TShiftState, bool& consumed) {
-        catalogue_key_down(key, not_editing, consumed);
+    pg_data.OnKeyDown = [this](TProfGrid&, TKey key, TShiftState shift, bool& consumed) {
+        catalogue_key_down(key, shift, not_editing, consumed);
     };
     pg_data.OnCellChanged = [this](TProfGrid&, int col, int row, const QString&, QString& new_text, bool& can_exit) {
         pg_dataCellChanged(col, row, new_text, can_exit);

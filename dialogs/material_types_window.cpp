@@ -42,8 +42,8 @@ Tf_sheets_bars_types_form::Tf_sheets_bars_types_form(QWidget* parent)
     resize(300, 368);
     pg_data.setSortIndicatorColor(clMaroon);
     // Whether a cell editor is open is the grid's own state here.
-    pg_data.OnKeyDown = [this](TProfGrid& grid, TKey key, TShiftState, bool& consumed) {
-        catalogue_key_down(key, !grid.EditorMode(), consumed);
+    pg_data.OnKeyDown = [this](TProfGrid& grid, TKey key, TShiftState shift, bool& consumed) {
+        catalogue_key_down(key, shift, !grid.EditorMode(), consumed);
     };
     pg_data.OnSelectCell = [this](TProfGrid&, int, int, bool&) { update_toolbar(); };
     // The commit handler runs before the value is stored.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QWidget>
@@ -24,8 +25,14 @@
 inline void save_editor_screenshot(QWidget& window, const char* name)
 {
     const QByteArray folder = qgetenv("KW_SCREENSHOT_DIR");
-    if (!folder.isEmpty())
-        window.grab().save(QString::fromUtf8(folder) + "/" + name + ".png");
+    if (folder.isEmpty())
+        return;
+    const bool shown = window.isVisible();
+    window.show();
+    QApplication::processEvents();
+    window.grab().save(QString::fromUtf8(folder) + "/" + name + ".png");
+    if (!shown)
+        window.hide();
 }
 
 // The texts of a grid column from the first data row.

@@ -561,9 +561,33 @@ TEST_F(catalogue_type_editors, print_goes_to_the_chosen_printer_under_the_captio
         types_window.btnPrintClick();
         EXPECT_GT(QFileInfo(pdf).size(), 0);
         EXPECT_EQ(types_window.printer.Title(), "Materials types");
-        save_editor_screenshot(types_window, "material_types_editor");
     });
     types_window.ShowModal();
     dialogs.expect_print(QString());
     types_window.btnPrintClick();
+}
+
+TEST_F(catalogue_type_editors, screenshots_of_the_look_editors_and_the_chooser)
+{
+    QDir().mkpath(to_qstring(project_files.edge_bands_dir));
+    QImage texture(64, 32, QImage::Format_RGB32);
+    for (int x = 0; x < 64; ++x)
+        for (int y = 0; y < 32; ++y)
+            texture.setPixelColor(x, y, QColor(150 + (x * 3 + y) % 60, 100 + (x + y * 2) % 40, 50));
+    ASSERT_TRUE(texture.save(to_qstring(project_files.edge_bands_dir) + "oak_0.png"));
+    t_edge_bands_fractional_array bands;
+    bands.items = {band("White PVC 2mm", "2", 0.45), band("Oak veneer", "1/2", 1.2), band("Red ABS", "1", 0.6)};
+    bands.items[1].filename = my_w_string("oak_0.png");
+    bands.items[2].color = 0x0000CC;
+    bands_window.fill_grid_from_edge_bands(bands);
+    t_sheets_bars_fractional_array types;
+    types.items = {type("Birch ply"), type("MDF")};
+    types.items[1].color = 0x80B0D0;
+    types_window.fill_grid_from_types(types);
+    for (auto [window, name] : {std::pair<TForm*, const char*>{&bands_window, "edge_band_editor"},
+                                {&types_window, "material_types_editor"},
+                                {fChooseColorPattern_window, "look_chooser"}}) {
+        dialogs.expect_modal(mrCancel, [name = name](TForm& form) { save_editor_screenshot(form, name); });
+        window->ShowModal();
+    }
 }

@@ -63,15 +63,22 @@ std::vector<my_w_string> run_exit_saves(t_cutting_engine& engine, bool store_wor
     return failed;
 }
 
-my_w_string exit_save_failure_message(const std::vector<my_w_string>& failed)
+my_w_string exit_save_failure_message(const std::vector<my_w_string>& failed,
+                                      const std::vector<t_history_fallback>& histories)
 {
-    if (failed.empty())
+    std::vector<my_w_string> lines = failed;
+    for (const t_history_fallback& history : histories) {
+        lines.push_back(history.history_file);
+        if (!history.new_file.is_empty())
+            lines.push_back(my_w_string(history_kept_beside_text).concat_utf8(": ").concat(history.new_file));
+    }
+    if (lines.empty())
         return my_w_string();
     my_w_string words;
     ui_text_to_unicode(ui_texts.cannot_save_the_file, words);
-    if (failed.size() == 1)
-        return words.concat_utf8(": ").concat(failed.front());
-    return text_with_paths(words.concat_utf8(":"), failed);
+    if (lines.size() == 1)
+        return words.concat_utf8(": ").concat(lines.front());
+    return text_with_paths(words.concat_utf8(":"), lines);
 }
 
 my_w_string load_failure_message(const std::vector<my_w_string>& failed,

@@ -19,12 +19,27 @@
 
 class t_cutting_engine;
 
+// Waste-history records that could not join their history file at close,
+// and the new file beside it that holds them (empty when even that could
+// not be written).
+struct t_history_fallback {
+    my_w_string history_file;
+    my_w_string new_file;
+};
+
+// The fixed words before the path of such a new file in the exit message.
+inline constexpr const char* history_kept_beside_text = "The waste history records were saved in";
+
 // Every save is tried; the result lists the files that failed, in order.
 std::vector<my_w_string> run_exit_saves(t_cutting_engine& engine, bool store_working_dir);
 
 // "Cannot save the file: <path>" for one file; for several, the same
-// words followed by one path a line. Empty when nothing failed.
-my_w_string exit_save_failure_message(const std::vector<my_w_string>& failed);
+// words followed by one path a line. Each history file of histories counts
+// as a file that failed, and is followed by a line naming the new file
+// that took its records: "The waste history records were saved in: <new
+// file>". Empty when nothing failed.
+my_w_string exit_save_failure_message(const std::vector<my_w_string>& failed,
+                                      const std::vector<t_history_fallback>& histories = {});
 
 // The report of the data files that existed but did not load: the text
 // "Error loading file." and one path a line, a path also in

@@ -19,7 +19,6 @@
 #include "app/main_window_arrange.h"
 #include "arrange/manual_arrange_instance.h"
 #include "arrange/sheet_mouse_editing.h"
-#include "dialogs/history_records.h"
 #include "grids/grain_images.h"
 #include "ui/align.h"
 #include "ui/combo_box.h"
@@ -28,6 +27,7 @@
 #include "ui/menu_item.h"
 #include "ui/page_control.h"
 #include "ui/panel.h"
+#include "ui/printer.h"
 #include "ui/scroll_bar.h"
 
 Tf_main_window* f_main_window = nullptr;
@@ -62,6 +62,7 @@ Tf_main_window::Tf_main_window(QWidget* parent) : TForm(parent)
     connect_run_and_results();
     set_up_hand_editing();
     connect_results_views();
+    connect_report_commands();
 
     // The menu bar, the toolbar and the filling panel are aligned by hand,
     // so that the filling panel's can-resize rule is asked. The design puts
@@ -128,7 +129,7 @@ void Tf_main_window::build_main_menu()
     products_parameterized_mi = add_sub_item(products_mi, "products_parameterized_mi", "Parameterized products ...");
     products_parameterized_mi->setVisible(false);
 
-    // The script extensions are not offered yet.
+    // Made hidden, and nothing makes it visible.
     extensions_mi = add_top_item(MainMenu1, "extensions_mi", "Extensions");
     extensions_mi->setVisible(false);
 

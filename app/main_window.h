@@ -20,9 +20,11 @@
 #include <memory>
 #include <vector>
 
+#include "app/exit_saves.h"
 #include "arrange/sheet_transfer.h"
 #include "core/job/edge_bands_4_edges_type.h"
 #include "core/base/my_w_string.h"
+#include "storage/history_records.h"
 #include "ui/file_dialogs.h"
 #include "ui/form.h"
 #include "views/results_page_2d.h"
@@ -46,10 +48,10 @@ class TScrollBar;
 class TMenuItem;
 class TPageControl;
 class TPanel;
+class TPrinter;
 class TProfGrid;
 class TSplitter;
 class TTabSheet;
-class t_history_list;
 class t_product_simple;
 class t_product_complex;
 struct t_statistics_controls;
@@ -132,8 +134,17 @@ public:
     void destroy_dragged_piece_labels();
     void apply_statistics_texts();
     void update_accept_button();
+    // Accepts the results into the stock, or undoes the acceptance.
+    void accept_or_undo_solution();
+    void results_accept_undo_tbClick();
+    // Appends the pending records to the working folder's history files;
+    // records that cannot join stay pending.
     void save_history_1d();
     void save_history_2d();
+    // At close: records that still cannot join their history file go to a
+    // new stamped file beside it, noted in history_fallbacks for the exit
+    // message.
+    void keep_unsaved_history_records();
     // The statistics tabs and grids as the statistics operations take them.
     t_statistics_controls statistics_controls() const;
 
@@ -280,6 +291,32 @@ public:
     std::function<void()> print_results_1d_grid;
     std::function<void()> save_results_1d_grid;
 
+    // Statistics reports and labels of the results toolbar (see
+    // main_window_reports.cpp): the statistics branches of Print and Save,
+    // and the Labels button with its two items.
+    void connect_report_commands();
+    void results_print_tbClick();
+    void results_save_tbClick();
+    void results_labels_all_solutions_print_miClick();
+    void results_labels_current_solution_print_miClick();
+    void print_statistics_2d();
+    void print_statistics_1d();
+    void print_extra_components_grid();
+    void print_edge_bands_grid();
+    void print_price_grid();
+    void save_statistics_2d();
+    void save_statistics_1d();
+    void save_extra_components_grid();
+    void save_edge_bands_grid();
+    void save_price_grid();
+    // The 1D results in text form into a grid laid out like the results
+    // page's.
+    void fill_results_1d_as_text(TProfGrid& grid);
+    // The printer of the statistics prints (PrintDialog1) and the one of
+    // the parts and stock labels (pdStickers); each keeps its choice.
+    std::unique_ptr<TPrinter> PrintDialog1;
+    std::unique_ptr<TPrinter> pdStickers;
+
     // Settings, materials and products commands.
     void settings_technical_2d_miClick();
     void settings_technical_1d_miClick();
@@ -327,8 +364,12 @@ public:
     bool rerun = false;
     bool run_in_progress = false;
     bool results_from_file = false;
-    std::unique_ptr<t_history_list> pending_history_2d;
-    std::unique_ptr<t_history_list> pending_history_1d;
+    // The waste-history records of the acceptance in force, not yet in
+    // the history files.
+    std::unique_ptr<t_history_2d_records> pending_history_2d;
+    std::unique_ptr<t_history_1d_records> pending_history_1d;
+    // The history files that records could not join at close.
+    std::vector<t_history_fallback> history_fallbacks;
     // Shows the repetition count of a sheet tab under the mouse.
     QPointer<QLabel> hint_window;
 

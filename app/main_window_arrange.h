@@ -30,9 +30,8 @@ private:
     Tf_main_window& w_;
 };
 
-// The results page, the statistics and the unplaced marks of the main
-// window. The sticker printing has not landed: until it does, the command
-// prints nothing.
+// The results page, the statistics, the unplaced marks and the sticker
+// printing of the main window.
 class t_main_window_editing_neighbours : public t_sheet_editing_neighbours {
 public:
     explicit t_main_window_editing_neighbours(Tf_main_window& window) : w_(window) {}
@@ -41,7 +40,7 @@ public:
     void fill_statistics_2d() override;
     void fill_edge_bands_statistics() override;
     void fill_extra_components_statistics() override;
-    void print_piece_stickers(const t_piece_fractional_2d&, int, const my_w_string&) override {}
+    void print_piece_stickers(const t_piece_fractional_2d& piece, int count, const my_w_string& material) override;
 
 private:
     Tf_main_window& w_;

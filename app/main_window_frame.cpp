@@ -8,10 +8,9 @@
 #include "app/main_window.h"
 #include "app/online_help.h"
 #include "arrange/dragged_piece_labels.h"
-#include "dialogs/history_records.h"
 #include "dialogs/technical_settings_windows.h"
 #include "engine/cutting_engine.h"
-#include "exchange/extensions_window_stand_in.h"
+#include "exchange/export_data_extensions_window.h"
 #include "grids/grids.h"
 #include "platform/can_write_to_folder.h"
 #include "ui/application.h"
@@ -61,8 +60,8 @@ void Tf_main_window::FormShow()
     load_ui_state();
     apply_display_options();
 
-    pending_history_2d = std::make_unique<t_history_list>();
-    pending_history_1d = std::make_unique<t_history_list>();
+    pending_history_2d = std::make_unique<t_history_2d_records>();
+    pending_history_1d = std::make_unique<t_history_1d_records>();
 
     // The splitter keeps the stock panel right under the parts panel.
     cb_grain->setMaxVisibleItems(3);
@@ -144,6 +143,7 @@ void Tf_main_window::FormClose(TCloseAction& action)
     (void)action;
     save_history_1d();
     save_history_2d();
+    keep_unsaved_history_records();
 
     clear_runs_menu();
     if (cutting_engine->bars_1d)

@@ -83,8 +83,8 @@ void Tf_main_window::apply_language()
     // the image save menu; Project; Service; Products.
     caption(start_tb, u("Start"));
     hint(start_tb, ui_text(t.start_the_search_process));
-    caption(results_accept_undo_tb, ui_text(t.accept));
-    hint(results_accept_undo_tb, ui_text(t.accept));
+    // Its caption follows the acceptance: Accept or Undo Accept.
+    update_accept_button();
     caption(results_to_dxf_tb, ui_text(t.save));
     hint(results_to_dxf_tb, ui_text(t.export_to_dxf_format));
     caption(results_print_tb, ui_text(t.print));

@@ -1,11 +1,9 @@
 // The main window's doors to the neighbouring subsystems: the hand
-// editing's drag panel, the statistics texts, the Accept button and the
-// waste histories.
+// editing's drag panel, the statistics texts and the Accept button.
 
 #include "app/main_window.h"
 #include "arrange/sheet_mouse_editing.h"
 #include "dialogs/accept_button.h"
-#include "dialogs/history_records.h"
 #include "ui/panel.h"
 #include "reports/statistics_texts.h"
 #include "storage/app_settings.h"
@@ -71,18 +69,4 @@ void Tf_main_window::apply_statistics_texts()
 void Tf_main_window::update_accept_button()
 {
     ::update_accept_button(results_accept_undo_tb, accept_state);
-}
-
-void Tf_main_window::save_history_1d()
-{
-    if (pending_history_1d)
-        append_history_records(*pending_history_1d, project_files.working_dir.to_utf8().c_str() +
-                                                        std::string(history_file_1d));
-}
-
-void Tf_main_window::save_history_2d()
-{
-    if (pending_history_2d)
-        append_history_records(*pending_history_2d, project_files.working_dir.to_utf8().c_str() +
-                                                        std::string(history_file_2d));
 }

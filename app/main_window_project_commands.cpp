@@ -15,6 +15,7 @@
 #include "app/project_read_message.h"
 #include "engine/cutting_engine.h"
 #include "grids/grids.h"
+#include "reports/adhesive_labels_settings_windows.h"
 #include "ui/application.h"
 #include "ui/dialog_responder.h"
 #include "ui/menu_item.h"
@@ -103,6 +104,29 @@ void Tf_main_window::arrange_loaded_sheets()
         sheets->expand_repeated_sheets();
 }
 
+namespace {
+
+// The label layouts of a project live in the label windows between
+// commands: an opened project shows its layouts there, a saved one takes
+// them from there.
+void show_label_layouts_in_windows()
+{
+    if (f_adhesive_labels_parts_settings_window)
+        f_adhesive_labels_parts_settings_window->show_settings(app_settings.show_results.demand_labels);
+    if (f_adhesive_labels_stock_settings_window)
+        f_adhesive_labels_stock_settings_window->show_settings(app_settings.show_results.inventory_labels);
+}
+
+void read_label_layouts_from_windows()
+{
+    if (f_adhesive_labels_parts_settings_window)
+        f_adhesive_labels_parts_settings_window->read_settings(app_settings.show_results.demand_labels);
+    if (f_adhesive_labels_stock_settings_window)
+        f_adhesive_labels_stock_settings_window->read_settings(app_settings.show_results.inventory_labels);
+}
+
+}  // namespace
+
 void Tf_main_window::import_project()
 {
     if (!ask_to_save_changed_parts())
@@ -146,6 +170,7 @@ void Tf_main_window::import_project()
         return;
     }
     remember_opened_project(path);
+    show_label_layouts_in_windows();
 
     t_busy_cursor busy;
     parts_array_to_grid(*sgParts, engine.parts, columns().parts);
@@ -193,6 +218,7 @@ void Tf_main_window::load_everything()
     if (!opened)
         return;
     remember_opened_project(path);
+    show_label_layouts_in_windows();
 
     t_cutting_engine& engine = *cutting_engine;
     t_busy_cursor busy;
@@ -249,6 +275,7 @@ void Tf_main_window::write_project_through_dialog(const QString& default_name,
     {
         t_busy_cursor busy;
         take_grids_into_engine();
+        read_label_layouts_from_windows();
         if (store_display_switches)
             store_display_options();
         saved = write(to_w_string(path));

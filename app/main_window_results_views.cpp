@@ -166,6 +166,12 @@ void Tf_main_window::fill_results_1d_as_text()
                                   results_1d_fill_of(*this));
 }
 
+void Tf_main_window::fill_results_1d_as_text(TProfGrid& grid)
+{
+    if (cutting_engine && cutting_engine->bars_1d)
+        ::fill_results_1d_as_text(grid, *cutting_engine->bars_1d, results_1d_columns(), results_1d_fill_of(*this));
+}
+
 void Tf_main_window::fill_results_1d_graphic()
 {
     if (cutting_engine && cutting_engine->bars_1d)

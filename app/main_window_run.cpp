@@ -18,7 +18,6 @@
 #include "app/main_window.h"
 #include "app/main_window_controls.h"
 #include "app/optimization_progress_window.h"
-#include "app/run_outcome_texts.h"
 #include "engine/cutting_engine.h"
 #include "grids/grids.h"
 #include "ui/application.h"
@@ -31,6 +30,7 @@
 #include "ui/ui_text.h"
 #include "storage/app_settings.h"
 #include "storage/number_texts.h"
+#include "translations/run_outcome_texts.h"
 #include "translations/ui_texts.h"
 
 namespace {
@@ -138,6 +138,8 @@ private:
 void Tf_main_window::connect_run_and_results()
 {
     QObject::connect(start_tb, &QToolButton::clicked, this, guarded([this] { start_tbClick(); }));
+    QObject::connect(results_accept_undo_tb, &QToolButton::clicked, this,
+                     guarded([this] { results_accept_undo_tbClick(); }));
     QObject::connect(pcMain, &QTabWidget::currentChanged, this, guarded([this](int) { update_results_toolbar(); }));
     QObject::connect(pc_results, &QTabWidget::currentChanged, this,
                      guarded([this](int) { update_results_toolbar(); }));
@@ -145,7 +147,7 @@ void Tf_main_window::connect_run_and_results()
 
 void Tf_main_window::disconnect_run_and_results()
 {
-    for (QObject* sender : std::initializer_list<QObject*>{start_tb, pcMain, pc_results, tc_sheets})
+    for (QObject* sender : std::initializer_list<QObject*>{start_tb, results_accept_undo_tb, pcMain, pc_results, tc_sheets})
         QObject::disconnect(sender, nullptr, this, nullptr);
 }
 

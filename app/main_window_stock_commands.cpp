@@ -8,6 +8,7 @@
 #include "app/main_window.h"
 #include "app/main_window_controls.h"
 #include "app/main_window_grid_output.h"
+#include "dialogs/find_optimal_size_of_stock_window.h"
 #include "dialogs/inventory_history_window.h"
 #include "dialogs/set_trim_edge_dialog.h"
 #include "dialogs/waste_history_window.h"
@@ -18,6 +19,8 @@
 #include "ui/combo_box_ex.h"
 #include "ui/dialog_responder.h"
 #include "ui/menu_item.h"
+#include "reports/adhesive_labels_settings_windows.h"
+#include "reports/label_commands.h"
 #include "ui/printer.h"
 #include "ui/prof_grid.h"
 #include "ui/prof_grid_print.h"
@@ -27,9 +30,7 @@
 
 namespace {
 
-// The main window as the stock commands see it. The stock labels window
-// and the optimal-size window are not there yet: they answer as a
-// cancelled window would.
+// The main window as the stock commands see it.
 class t_main_window_stock_host : public t_window_grid_output<t_stock_commands_host> {
 public:
     explicit t_main_window_stock_host(Tf_main_window& window) : w_(window) {}
@@ -69,13 +70,34 @@ public:
     void copy_stock_selection_to_clipboard() override { ::copy_stock_selection_to_clipboard(*w_.sgStock); }
     QString clipboard_text() override { return ::clipboard_text(); }
 
-    bool edit_stock_labels(t_adhesive_labels_settings&) override { return false; }
-    bool choose_labels_printer(const QString&) override { return false; }
-    void print_stock_labels(const t_stock_fractional_or_true_shape_array&) override {}
-    bool find_optimal_stock_size(const t_parts_fractional_or_true_shape_array&,
-                                 t_stock_fractional_or_true_shape&) override
+    bool edit_stock_labels(t_adhesive_labels_settings& settings) override
     {
-        return false;
+        return f_adhesive_labels_stock_settings_window &&
+               edit_label_settings(*f_adhesive_labels_stock_settings_window, settings);
+    }
+    bool choose_labels_printer(const QString& job_title) override
+    {
+        if (!run_print_dialog(*w_.pdStickers))
+            return false;
+        w_.pdStickers->set_title(job_title);
+        return true;
+    }
+    void print_stock_labels(const t_stock_fractional_or_true_shape_array& stock) override
+    {
+        print_labels_on(*w_.pdStickers, app_settings.show_results.inventory_labels,
+                        app_settings.show_results.my_company.name,
+                        [&stock](t_label_pages& pages, const t_label_context& context) {
+                            ::print_stock_labels(pages, stock, context);
+                        });
+    }
+    bool find_optimal_stock_size(const t_parts_fractional_or_true_shape_array&,
+                                 t_stock_fractional_or_true_shape& item) override
+    {
+        Tf_FindOptimalSizeOfStock_window* window = f_FindOptimalSizeOfStock_window;
+        if (!window || window->ShowModal() != mrOk || !window->has_selected_result_row())
+            return false;
+        window->selected_row_to_stock(item);
+        return true;
     }
     bool edit_trims(t_trim_dialog_values& values) override { return fSetTrimEdge && fSetTrimEdge->edit(values); }
 
@@ -87,8 +109,12 @@ public:
     }
 
 private:
+    // The program's window; a window of its own where none was made (a
+    // main window without the program around it).
     TfInventoryHistory& backups()
     {
+        if (fInventoryHistory)
+            return *fInventoryHistory;
         if (!backups_)
             backups_ = std::make_unique<TfInventoryHistory>(&w_);
         return *backups_;
@@ -98,11 +124,14 @@ private:
     std::unique_ptr<TfInventoryHistory> backups_;
 };
 
-void show_waste_history(Tf_main_window& window, t_history_list& pending, const char* suffix, const char* file)
+template <typename Window>
+Window& program_window(Window* global, std::unique_ptr<Window>& own, QWidget* parent)
 {
-    Tf_history_waste_window history(QString::fromUtf8(suffix), &window);
-    t_pending_history_rows rows(pending);
-    ::show_waste_history(history, rows, project_files.working_dir.concat_utf8(file));
+    if (global)
+        return *global;
+    if (!own)
+        own = std::make_unique<Window>(parent);
+    return *own;
 }
 
 }  // namespace
@@ -238,14 +267,21 @@ void Tf_main_window::show_stock_history()
 
 void Tf_main_window::show_waste_history_2d()
 {
-    if (pending_history_2d)
-        show_waste_history(*this, *pending_history_2d, " (2D)", history_file_2d);
+    if (!pending_history_2d)
+        return;
+    std::unique_ptr<Tf_history_waste_2D_window> own;
+    Tf_history_waste_2D_window& window = program_window(f_history_waste_2D_window, own, this);
+    ::show_waste_history_2d(window, *pending_history_2d, project_files.working_dir.concat_utf8(history_file_2d));
+    window.pgHistory.setRowCount(window.pgHistory.FixedRows());
 }
 
 void Tf_main_window::show_waste_history_1d()
 {
-    if (pending_history_1d)
-        show_waste_history(*this, *pending_history_1d, " (1D)", history_file_1d);
+    if (!pending_history_1d)
+        return;
+    std::unique_ptr<Tf_history_waste_1D_window> own;
+    Tf_history_waste_1D_window& window = program_window(f_history_waste_1D_window, own, this);
+    ::show_waste_history_1d(window, *pending_history_1d, project_files.working_dir.concat_utf8(history_file_1d));
 }
 
 void Tf_main_window::stock_append_row_tb_clicked() { append_stock_row(); }

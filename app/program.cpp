@@ -22,16 +22,23 @@
 #include "dialogs/edge_band_types_window.h"
 #include "dialogs/extra_components_from_demand_window.h"
 #include "dialogs/extra_components_window.h"
+#include "dialogs/find_optimal_size_of_stock_window.h"
 #include "dialogs/interface_settings_window.h"
+#include "dialogs/inventory_history_window.h"
 #include "dialogs/material_types_window.h"
 #include "dialogs/set_edge_band_dialog.h"
 #include "dialogs/set_grinding_dialog.h"
 #include "dialogs/set_trim_edge_dialog.h"
 #include "dialogs/technical_settings_multi_stages_2d_window.h"
 #include "dialogs/technical_settings_windows.h"
+#include "dialogs/waste_history_window.h"
 #include "grids/import_data_window.h"
+#include "reports/adhesive_labels_settings_windows.h"
+#include "reports/print_statistics_options_windows.h"
 #include "engine/catalogue_additions.h"
 #include "engine/cutting_engine.h"
+#include "exchange/export_data_extensions_window.h"
+#include "exchange/headers_window.h"
 #include "platform/known_folders.h"
 #include "platform/single_instance_lock.h"
 #include "ui/application.h"
@@ -119,6 +126,12 @@ public:
         dm_model_cut_vcl = new Tdm_model_cut_vcl();
         f_main_window = new Tf_main_window();
         f_import_data_window = new Tf_import_data_window(f_main_window);
+        f_FindOptimalSizeOfStock_window = new Tf_FindOptimalSizeOfStock_window(f_main_window);
+        f_history_waste_1D_window = new Tf_history_waste_1D_window(f_main_window);
+        f_history_waste_2D_window = new Tf_history_waste_2D_window(f_main_window);
+        fInventoryHistory = new TfInventoryHistory(f_main_window);
+        fPrintStatisticsOptions1D = new TfPrintStatisticsOptions1D(f_main_window);
+        fPrintStatisticsOptions2D = new TfPrintStatisticsOptions2D(f_main_window);
         f_interface_settings_window = new Tf_interface_settings_window(f_main_window);
         f_technical_settings_1D_window = new Tf_technical_settings_1D_window(f_main_window);
         f_ExtraComponents_window = new Tf_ExtraComponents_form(f_main_window);
@@ -136,11 +149,15 @@ public:
         fSetGrinding = new TfSetGrinding(f_main_window);
         fSetTrimEdge = new TfSetTrimEdge(f_main_window);
         set_parts_neighbour_windows(&program_parts_windows);
+        f_export_data_extensions_window = new Tf_export_data_extensions_window(f_main_window);
         f_choose_lang_window = new Tf_choose_lang_window(f_main_window);
         f_about_window = new Tf_about_window(f_main_window);
         f_project_import_export_options_window = new Tf_project_import_export_options_window(f_main_window);
         f_PictureEditorDlg = new Tf_PictureEditorDlg(f_main_window);
         f_project_about_window = new Tf_project_about_window(f_main_window);
+        f_headers_window = new Tf_headers_window(f_main_window);
+        f_adhesive_labels_parts_settings_window = new Tf_adhesive_labels_parts_settings_window(f_main_window);
+        f_adhesive_labels_stock_settings_window = new Tf_adhesive_labels_stock_settings_window(f_main_window);
         // Not a child of the main window, which is disabled while a run
         // goes on; shown above it.
         f_optimization_progress_window = new Tf_optimization_progress_window();
@@ -159,11 +176,17 @@ private:
     {
         set_parts_neighbour_windows(nullptr);
         drop(f_optimization_progress_window);
+        // The inventory window writes its values to the store as it goes.
+        drop(f_adhesive_labels_stock_settings_window);
+        drop(f_adhesive_labels_parts_settings_window);
+        drop(f_headers_window);
         drop(f_project_about_window);
         drop(f_PictureEditorDlg);
         drop(f_project_import_export_options_window);
         drop(f_about_window);
         drop(f_choose_lang_window);
+        // Stops a running script and waits for it before the job goes.
+        drop(f_export_data_extensions_window);
         drop(fSetTrimEdge);
         drop(fSetGrinding);
         drop(fSetEdgeBand);
@@ -178,6 +201,13 @@ private:
         drop(f_ExtraComponents_window);
         drop(f_technical_settings_1D_window);
         drop(f_interface_settings_window);
+        // Both write their boxes to the store as they go.
+        drop(fPrintStatisticsOptions2D);
+        drop(fPrintStatisticsOptions1D);
+        drop(fInventoryHistory);
+        drop(f_history_waste_2D_window);
+        drop(f_history_waste_1D_window);
+        drop(f_FindOptimalSizeOfStock_window);
         drop(f_import_data_window);
         drop(f_main_window);
         drop(dm_model_cut_vcl);
@@ -318,8 +348,9 @@ int run_program(TApplication& application, const QStringList& arguments)
             choice.temporary ? choice.folder : my_w_string();
         const bool store_folder = temporary_folder.is_empty() || !(project_files.working_dir == temporary_folder);
         const std::vector<my_w_string> failed = run_exit_saves(*cutting_engine, store_folder);
-        if (!failed.empty())
-            MessageDlg(to_qstring(exit_save_failure_message(failed)), mtError, mbOK);
+        const my_w_string failures = exit_save_failure_message(failed, f_main_window->history_fallbacks);
+        if (!failures.is_empty())
+            MessageDlg(to_qstring(failures), mtError, mbOK);
         return 0;
     });
 }

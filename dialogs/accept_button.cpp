@@ -8,14 +8,14 @@
 
 void update_accept_button(QToolButton* button, int accept_state)
 {
-    QStyle* style = button->style() ? button->style() : QApplication::style();
-    if (accept_state == accept_state_accepted) {
-        button->setEnabled(true);
-        button->setText(ui_text(ui_texts.undo_accept));
-        button->setIcon(style->standardIcon(QStyle::SP_ArrowBack));
+    if (accept_state != accept_state_no_results && accept_state != accept_state_can_accept &&
+        accept_state != accept_state_accepted)
         return;
-    }
-    button->setEnabled(accept_state == accept_state_can_accept);
-    button->setText(ui_text(ui_texts.accept));
-    button->setIcon(style->standardIcon(QStyle::SP_DialogApplyButton));
+    QStyle* style = button->style() ? button->style() : QApplication::style();
+    const bool accepted = accept_state == accept_state_accepted;
+    const QString caption = ui_text(accepted ? ui_texts.undo_accept : ui_texts.accept);
+    button->setEnabled(accept_state != accept_state_no_results);
+    button->setText(caption);
+    button->setToolTip(caption);
+    button->setIcon(style->standardIcon(accepted ? QStyle::SP_ArrowBack : QStyle::SP_DialogApplyButton));
 }

@@ -10,6 +10,7 @@ inline constexpr int accept_state_no_results = 0;
 inline constexpr int accept_state_can_accept = 1;
 inline constexpr int accept_state_accepted = 2;
 
-// 0: disabled, Accept caption and picture; 1: enabled, Accept; 2: enabled,
-// Undo caption and picture. Any other state counts as 0.
+// 0: disabled, Accept caption, hint and picture; 1: enabled, Accept; 2:
+// enabled, Undo caption, hint and picture. Any other state leaves the
+// button as it was.
 void update_accept_button(QToolButton* button, int accept_state);

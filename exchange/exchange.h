@@ -1,5 +1,10 @@
 #pragma once
-// Import, export and script extensions: so far the script extensions
-// window as an empty stand-in.
+// Import, export and script extensions: the script extensions window, the
+// bridge that runs a script over the job, and the headers window.
 
-#include "exchange/extensions_window_stand_in.h"
+#include "exchange/export_data_extensions_window.h"
+#include "exchange/extension_files.h"
+#include "exchange/headers_window.h"
+#include "exchange/script_bridge.h"
+#include "exchange/script_globals.h"
+#include "exchange/script_run.h"

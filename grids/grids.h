@@ -32,6 +32,7 @@
 #include "grids/stock_commands.h"
 #include "grids/stock_commands_host.h"
 #include "grids/waste_history.h"
+#include "grids/xml_spreadsheet_export.h"
 #include "grids/stock_grid_handlers.h"
 #include "grids/stock_grid_operations.h"
 #include "grids/table_import.h"

@@ -1,55 +1,77 @@
 #include "grids/waste_history.h"
 
+#include "storage/number_texts.h"
 #include "ui/application.h"
 #include "ui/dialog_responder.h"
 #include "ui/prof_grid.h"
+#include "ui/text_conversion.h"
 #include "ui/ui_text.h"
 
-void write_waste_history_row(TProfGrid& grid, int row, const t_waste_history_row& record)
-{
-    grid.set_text(0, row, record.date_time);
-    grid.set_text(1, row, record.material);
-    grid.set_text(2, row, record.first_number);
-    grid.set_text(3, row, record.second_number);
-    grid.set_text(4, row, record.parts_file);
-    grid.set_text(waste_history_comment_column, row, record.comment);
-}
+namespace {
 
-void show_waste_history(t_waste_history_window& window, t_pending_waste_history& pending, const my_w_string& path)
+template <typename Record, typename List>
+void show_waste_history(t_waste_history_window& window, t_owning_list<Record>& pending, const my_w_string& path)
 {
     TProfGrid& grid = window.history_grid();
-    const int pending_count = pending.count();
+    const int pending_count = pending.count;
     {
         t_busy_cursor busy;
         t_grid_change_handlers_off quiet(grid);
         t_grid_update update(grid);
         grid.setRowCount(grid.FixedRows());
         window.load_history_file(path);
-        for (int i = 0; i < pending_count; ++i)
-            write_waste_history_row(grid, grid.append_row(), pending.row(i));
+        for (const t_list_single_link_node* node = pending.head; node; node = node->next)
+            window.append_history_row(*t_owning_list<Record>::item(node));
         window.set_pending_row_count(pending_count);
     }
-    const t_waste_history_outcome outcome = window.show_modal();
-    if (outcome.result != mrOk)
+    if (window.show_modal() != mrOk)
         return;
 
+    // After a Clear the pending rows are gone; otherwise they are the last
+    // rows, in the order of the list.
     const int data_rows = grid.RowCount() - grid.FixedRows();
-    // A cleared list no longer holds the pending rows; otherwise they are
-    // the last rows, in the order of the list.
-    const bool holds_pending = pending_count > 0 && !outcome.cleared && data_rows >= pending_count;
-    const int first_pending = grid.RowCount() - pending_count;
-    if (outcome.pending_comment_edited && holds_pending)
-        for (int i = 0; i < pending_count; ++i)
-            pending.set_comment(i, grid.text(waste_history_comment_column, first_pending + i));
-
-    if (!outcome.file_comment_edited && !outcome.cleared)
+    const bool holds_pending = pending_count > 0 && data_rows >= pending_count;
+    if (window.pending_comments_changed() && holds_pending) {
+        const int first_pending = grid.RowCount() - pending_count;
+        int i = 0;
+        for (t_list_single_link_node* node = pending.head; node; node = node->next, ++i)
+            t_owning_list<Record>::item(node)->comment =
+                to_w_string(grid.text(waste_history_comment_column, first_pending + i).trimmed());
+    }
+    if (!window.saved_rows_changed())
         return;
-    const int file_rows = holds_pending ? data_rows - pending_count : data_rows;
+    if (holds_pending)
+        grid.setRowCount(grid.RowCount() - pending_count);
     bool saved = false;
     {
         t_busy_cursor busy;
-        saved = window.save_history_from_grid(file_rows, path);
+        List list;
+        window.read_history_from_grid(list);
+        // A file that did not read is left as it was.
+        saved = !window.history_file_unreadable() && list.save_file(path);
     }
     if (!saved)
         MessageDlg(ui_text(ui_texts.cannot_save_the_file) + ": " + to_qstring(path), mtError, mbOK);
+}
+
+}  // namespace
+
+void write_waste_history_row(TProfGrid& grid, int row, const t_what_to_save_to_history_fields& record)
+{
+    grid.set_text(waste_history_time_column, row, to_qstring(record.time));
+    grid.set_text(waste_history_material_column, row, to_qstring(record.material));
+    grid.set_text(waste_history_total_used_column, row, to_qstring(fractional_to_text(record.total_used)));
+    grid.set_text(waste_history_garbage_column, row, to_qstring(fractional_to_text(record.garbage_waste)));
+    grid.set_text(waste_history_file_name_column, row, to_qstring(record.file_name));
+    grid.set_text(waste_history_comment_column, row, to_qstring(record.comment));
+}
+
+void show_waste_history_2d(t_waste_history_window& window, t_history_2d_records& pending, const my_w_string& path)
+{
+    show_waste_history<t_what_to_save_to_history_2d, t_what_to_save_to_history_2d_array>(window, pending, path);
+}
+
+void show_waste_history_1d(t_waste_history_window& window, t_history_1d_records& pending, const my_w_string& path)
+{
+    show_waste_history<t_what_to_save_to_history_1d, t_what_to_save_to_history_1d_array>(window, pending, path);
 }

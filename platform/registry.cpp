@@ -42,6 +42,32 @@ bool parse_int32(const char* text, std::int32_t& out)
     return true;
 }
 
+// Two hexadecimal digits per byte, as the store keeps binary values.
+bool parse_hex_bytes(const char* text, unsigned char* out, std::size_t size)
+{
+    std::size_t length = std::strlen(text);
+    if (length != size * 2)
+        return false;
+    for (std::size_t i = 0; i < size; ++i) {
+        unsigned value = 0;
+        for (std::size_t k = 0; k < 2; ++k) {
+            const char c = text[i * 2 + k];
+            unsigned digit = 0;
+            if (c >= '0' && c <= '9')
+                digit = static_cast<unsigned>(c - '0');
+            else if (c >= 'A' && c <= 'F')
+                digit = static_cast<unsigned>(c - 'A' + 10);
+            else if (c >= 'a' && c <= 'f')
+                digit = static_cast<unsigned>(c - 'a' + 10);
+            else
+                return false;
+            value = value * 16 + digit;
+        }
+        out[i] = static_cast<unsigned char>(value);
+    }
+    return true;
+}
+
 }  // namespace
 
 t_registry::t_registry() : t_registry(store_file_path()) {}
@@ -242,4 +268,37 @@ std::int32_t t_registry::read_integer(const std::string& name) const
 bool t_registry::read_bool(const std::string& name) const
 {
     return read_integer(name) != 0;
+}
+
+bool t_registry::value_is_integer(const std::string& name) const
+{
+    pugi::xml_node value = find_value(name);
+    return value && std::strcmp(value.attribute("type").value(), "integer") == 0;
+}
+
+double t_registry::read_binary_double(const std::string& name) const
+{
+    pugi::xml_node value = find_value(name);
+    if (!value)
+        throw t_registry_error("Failed to get data for '" + name + "'");
+    unsigned char bytes[sizeof(double)] = {};
+    if (std::strcmp(value.attribute("type").value(), "binary") != 0 ||
+        !parse_hex_bytes(value.text().get(), bytes, sizeof bytes))
+        throw t_registry_error("Invalid data type for '" + name + "'");
+    double result = 0.0;
+    std::memcpy(&result, bytes, sizeof result);
+    return result;
+}
+
+void t_registry::write_binary_double(const std::string& name, double value)
+{
+    unsigned char bytes[sizeof(double)] = {};
+    std::memcpy(bytes, &value, sizeof bytes);
+    static const char digits[] = "0123456789ABCDEF";
+    std::string text;
+    for (unsigned char b : bytes) {
+        text += digits[b >> 4];
+        text += digits[b & 15];
+    }
+    value_to_write(name, "binary").text().set(text.c_str());
 }

@@ -14,7 +14,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The typed per-user store (string and 32-bit integer values under keys named
+// The typed per-user store (string, 32-bit integer and 8-byte binary values
+// holding a double, under keys named
 // like "Software\Maker\Program"). It lives in one file, "registry.xml", in
 // $KERFWISE_CONFIG_HOME when that is set, else in
 // $XDG_CONFIG_HOME/Brindlemoor/Kerfwise/ (XDG_CONFIG_HOME defaulting to
@@ -23,6 +24,7 @@ public:
 //     <key path="Software\Maker\Program">
 //       <value name="Count" type="integer">3</value>
 //       <value name="Folder" type="string">/home/me/</value>
+//       <value name="Margin" type="binary">000000000000F03F</value>
 //     </key>
 //   </registry>
 // A missing or unreadable file is an empty store to read from. Key paths and
@@ -66,6 +68,13 @@ public:
     std::int32_t read_integer(const std::string& name) const;
     // An integer read as true when not 0.
     bool read_bool(const std::string& name) const;
+    // Whether an existing value is stored as an integer (false for a
+    // missing one).
+    bool value_is_integer(const std::string& name) const;
+    // A binary value of exactly 8 bytes holding a double, bytes in the
+    // order of the machine that wrote it (little-endian). A missing value, a
+    // value of another type or size throws.
+    double read_binary_double(const std::string& name) const;
 
     // Set a value of the key opened with open_key, replacing a value of that
     // name whatever its type. Throw when no key is open for writing.
@@ -73,6 +82,7 @@ public:
     void write_integer(const std::string& name, std::int32_t value);
     // Stored as the integer 1 or 0.
     void write_bool(const std::string& name, bool value);
+    void write_binary_double(const std::string& name, double value);
 
 private:
     std::string file_path;

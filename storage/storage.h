@@ -18,6 +18,7 @@
 #include "storage/export_cuts_settings.h"
 #include "storage/extra_info.h"
 #include "storage/grid_column_layouts.h"
+#include "storage/history_records.h"
 #include "storage/list_separator.h"
 #include "storage/materials_types.h"
 #include "storage/my_path.h"

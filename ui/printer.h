@@ -12,6 +12,22 @@
 
 #include "ui/painter_canvas.h"
 
+// What the next print dialog offers and chooses: a command sets it before
+// it runs the dialog.
+struct TPrintDialogSetup {
+    int min_page = 0;
+    int max_page = 0;
+    int from_page = 0;
+    int to_page = 0;
+    // The range chosen when the dialog opens: the selection, else all.
+    bool selection_chosen = false;
+    // The choices offered: print to a file, the selection, page numbers
+    // (the system dialog's own offer unless a command says otherwise).
+    bool print_to_file = true;
+    bool selection = false;
+    bool page_numbers = true;
+};
+
 class TPrinter {
 public:
     TPrinter();
@@ -20,6 +36,7 @@ public:
     TPrinter& operator=(const TPrinter&) = delete;
 
     QPrinter& device() { return printer_; }
+    TPrintDialogSetup dialog_setup;
     // The job's name in the print queue.
     QString Title() const { return printer_.docName(); }
     void set_title(const QString& title) { printer_.setDocName(title); }

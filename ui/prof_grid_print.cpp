@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include <QStringList>
+
 #include "ui/printer.h"
 #include "ui/prof_grid.h"
 #include "ui/text_conversion.h"
@@ -82,7 +84,29 @@ public:
             cells_of_row(row, y + row * layout_.row_height, true);
     }
 
-    void data_row(int row, int y) { cells_of_row(row, y, false); }
+    void data_row(int row, int y) { cells_of_row(row, y, false, data_row_height(row)); }
+
+    // With word wrap a data row is as tall as the most lines one of its
+    // cells needs in its column; never below the default row height.
+    int data_row_height(int row)
+    {
+        if (!grid_.MultiLineCells())
+            return layout_.row_height;
+        const int pad = padding();
+        int height = layout_.row_height;
+        for (int col : layout_.cols) {
+            const QString text = grid_.text(col, row);
+            if (text.isEmpty())
+                continue;
+            const TProfGridCell& c = grid_.cell(col, row);
+            canvas_.Font = cell_font(grid_, layout_, c.bold, c.italic, clBlack);
+            const int room = layout_.right_of(col) - layout_.left_of(col) - 2 * pad;
+            const int lines = static_cast<int>(cell_lines(text, room).size());
+            if (lines > 1)
+                height = std::max(height, lines * canvas_.TextHeight(my_w_string(u"Ag")) + 2 * pad);
+        }
+        return height;
+    }
 
     void border(int top, int bottom)
     {
@@ -94,13 +118,52 @@ public:
     }
 
 private:
-    void cells_of_row(int row, int y, bool header)
+    int padding() const { return std::max(1, static_cast<int>(std::lround(2 * layout_.scale))); }
+
+    // The lines of a cell's text: its own line breaks and, with word wrap,
+    // the words that no longer fit into the room moved to a new line (a
+    // single word wider than the room stays whole).
+    std::vector<my_w_string> cell_lines(const QString& text, int room)
     {
+        std::vector<my_w_string> lines;
+        const QStringList paragraphs = text.split(QLatin1Char('\n'));
+        for (const QString& paragraph : paragraphs) {
+            const QString plain = QString(paragraph).remove(QLatin1Char('\r'));
+            if (!grid_.MultiLineCells()) {
+                lines.push_back(to_w_string(plain));
+                continue;
+            }
+            const QStringList words = plain.split(QLatin1Char(' '));
+            QString line;
+            for (const QString& word : words) {
+                const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+                if (!line.isEmpty() && canvas_.TextWidth(to_w_string(longer)) > room) {
+                    lines.push_back(to_w_string(line));
+                    line = word;
+                } else {
+                    line = longer;
+                }
+            }
+            lines.push_back(to_w_string(line));
+        }
+        if (!grid_.MultiLineCells() && lines.size() > 1) {
+            // Without word wrap a cell shows one line.
+            QString joined = text;
+            joined.replace(QLatin1Char('\r'), QString()).replace(QLatin1Char('\n'), QLatin1Char(' '));
+            return {to_w_string(joined)};
+        }
+        return lines;
+    }
+
+    void cells_of_row(int row, int y, bool header, int height = 0)
+    {
+        if (height <= 0)
+            height = layout_.row_height;
         for (int col : layout_.cols) {
             const QRect range = grid_.merged_range(col, row);
             int left = layout_.left_of(col);
             int right = layout_.right_of(col);
-            int bottom = y + layout_.row_height;
+            int bottom = y + height;
             if (!range.isNull()) {
                 // The range is drawn once, from its first shown cell.
                 const int first_shown = first_shown_in(range);
@@ -139,7 +202,7 @@ private:
         canvas_.Brush.set_color(background);
         canvas_.FillRect(left, top, right, bottom);
 
-        const int pad = std::max(1, static_cast<int>(std::lround(2 * layout_.scale)));
+        const int pad = padding();
         int text_left = left + pad;
         if (c.has_check_box)
             text_left = check_box(c, col, left, top, right, bottom, pad);
@@ -151,17 +214,23 @@ private:
         if (!text.isEmpty()) {
             const TColor color = settings_.font_colors && c.font_color != clDefault ? c.font_color : clBlack;
             canvas_.Font = cell_font(grid_, layout_, c.bold || header, c.italic, color);
-            const my_w_string w = to_w_string(text);
-            const int width = canvas_.TextWidth(w);
-            int x = text_left;
-            if (header && !c.has_check_box)
-                x = left + std::max(pad, (right - left - width) / 2);
-            else if (!header && grid_.column(col).format == TColumnFormat::number)
-                x = std::max(text_left, right - pad - width);
-            const int y = top + std::max(0, (bottom - top - canvas_.TextHeight(w)) / 2);
+            const std::vector<my_w_string> lines =
+                header ? std::vector<my_w_string>{to_w_string(text)} : cell_lines(text, right - text_left - pad);
+            const int line_height = canvas_.TextHeight(my_w_string(u"Ag"));
+            const int block = static_cast<int>(lines.size()) * line_height;
+            int y = top + std::max(0, (bottom - top - block) / 2);
             canvas_.set_clip_rect(left, top, right, bottom);
             canvas_.set_background_mode(bmTransparent);
-            canvas_.TextOut(x, y, w);
+            for (const my_w_string& line : lines) {
+                const int width = canvas_.TextWidth(line);
+                int x = text_left;
+                if (header && !c.has_check_box)
+                    x = left + std::max(pad, (right - left - width) / 2);
+                else if (!header && grid_.column(col).format == TColumnFormat::number)
+                    x = std::max(text_left, right - pad - width);
+                canvas_.TextOut(x, y, line);
+                y += line_height;
+            }
             canvas_.clear_clip_rect();
         }
         if (settings_.grid_lines) {
@@ -330,8 +399,9 @@ void t_grid_print_job::print(const TProfGrid& grid, const t_grid_print_settings&
     y += headers_height;
     const int page_room_top = top + (settings.repeat_header_rows ? headers_height : 0);
     for (int row = grid.FixedRows(); row < grid.RowCount(); ++row) {
+        const int row_height = painter.data_row_height(row);
         // At least one row goes on every page, however small the page.
-        if (y + layout.row_height > bottom && y > page_room_top) {
+        if (y + row_height > bottom && y > page_room_top) {
             painter.border(block_top, y);
             y = next_page();
             block_top = y;
@@ -341,7 +411,7 @@ void t_grid_print_job::print(const TProfGrid& grid, const t_grid_print_settings&
             }
         }
         painter.data_row(row, y);
-        y += layout.row_height;
+        y += row_height;
     }
     painter.border(block_top, y);
     y_ = y;

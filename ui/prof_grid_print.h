@@ -11,7 +11,8 @@
 // fractions of the page: of its width for the left and right margins, of
 // its height for everything up and down. Pixel sizes (column widths, row
 // heights, the header height) are the screen's and grow with the printer's
-// resolution.
+// resolution. A grid with multi-line cells prints them word-wrapped to
+// their columns, each data row as tall as its most lines.
 
 #include <QString>
 
@@ -102,6 +103,9 @@ public:
     void end();
     // Pages started so far.
     int pages() const { return pages_started_; }
+    // Below the last grid printed, in device pixels of its page (the top of
+    // the page before anything was printed).
+    int position() const { return y_; }
 
 private:
     t_print_pages& pages_;

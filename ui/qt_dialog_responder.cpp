@@ -177,6 +177,15 @@ bool t_qt_dialog_responder::open_url(const QUrl& url)
 bool t_qt_dialog_responder::print_dialog(TPrinter& printer)
 {
     QPrintDialog dialog(&printer.device(), QApplication::activeWindow());
+    const TPrintDialogSetup& setup = printer.dialog_setup;
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, setup.print_to_file);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, setup.selection);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, setup.page_numbers);
+    if (setup.max_page > 0)
+        dialog.setMinMax(setup.min_page, setup.max_page);
+    if (setup.from_page > 0)
+        dialog.setFromTo(setup.from_page, setup.to_page);
+    dialog.setPrintRange(setup.selection_chosen ? QAbstractPrintDialog::Selection : QAbstractPrintDialog::AllPages);
     return dialog.exec() == QDialog::Accepted;
 }
 

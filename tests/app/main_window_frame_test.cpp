@@ -12,8 +12,8 @@
 #include "arrange/dragged_piece_labels.h"
 #include "grids/grids.h"
 #include "ui/text_conversion.h"
-#include "dialogs/history_records.h"
-#include "exchange/extensions_window_stand_in.h"
+#include "storage/history_records.h"
+#include "exchange/export_data_extensions_window.h"
 #include "main_window_fixture.h"
 #include "ui/application.h"
 #include "ui/combo_box.h"
@@ -198,7 +198,9 @@ TEST_F(main_window_close_query, an_empty_parts_grid_is_not_offered_for_saving)
 TEST_F(main_window_close, writes_the_histories_clears_the_results_and_completes_the_catalogues)
 {
     Tf_main_window& w = window();
-    w.pending_history_2d->records.push_back(t_history_record{{{"material", "Oak"}}});
+    auto* record = new t_what_to_save_to_history_2d;
+    record->material = my_w_string("Oak");
+    w.pending_history_2d->append_owned(record);
     engine_.sheets_2d = std::make_unique<t_list_of_sheets_2d>();
     engine_.sheets_2d->append_owned(new t_solution_fractional_2d());
     w.cb_material_types->add_item("Walnut");
@@ -296,9 +298,12 @@ TEST_F(main_window_commands, extensions_opens_its_window_and_its_item_stays_hidd
     Tf_export_data_extensions_window extensions;
     f_export_data_extensions_window = &extensions;
     dialogs_.expect_modal(mrOk);
+    // Without extensions the window offers the unsaved demonstration, so
+    // closing it asks about saving.
+    dialogs_.expect_message(mrNo);
     window().extensions_miClick();
     f_export_data_extensions_window = nullptr;
-    ASSERT_EQ(dialogs_.records().size(), 1u);
+    ASSERT_EQ(dialogs_.records().size(), 2u);
     EXPECT_EQ(dialogs_.records().at(0).text, "Tf_export_data_extensions_window");
     EXPECT_FALSE(window().extensions_mi->isVisible());
     EXPECT_FALSE(window().products_parameterized_mi->isVisible());

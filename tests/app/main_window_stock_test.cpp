@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QToolButton>
 
+#include "dialogs/find_optimal_size_of_stock_window.h"
 #include "main_window_fixture.h"
 #include "ui/clipboard.h"
 #include "ui/prof_grid.h"
@@ -53,6 +54,40 @@ TEST_F(main_window_stock, the_toolbar_follows_the_grid)
     grid.set_current_cell(c().length.position, grid.FixedRows());
     ASSERT_TRUE(grid.set_value_by_user(c().length.position, grid.FixedRows(), QVariant(text)));
     EXPECT_TRUE(window().stock_print_tb->isEnabled());
+}
+
+// The stock tools' command as a user meets it: the window over the parts
+// grid, Start, a row chosen and appended as a new stock row.
+TEST_F(main_window_stock, the_optimal_size_of_a_bar_is_appended_to_the_stock)
+{
+    const t_parts_columns& pc = app_settings.ui_settings.columns.parts;
+    TProfGrid& parts = *window().sgParts;
+    parts.set_text(pc.length.position, parts.FixedRows(), "400");
+    parts.set_text(pc.quantity.position, parts.FixedRows(), "3");
+    parts.set_text(pc.material.position, parts.FixedRows(), "Oak");
+    f_FindOptimalSizeOfStock_window = new Tf_FindOptimalSizeOfStock_window(&window());
+    dialogs_.expect_modal(mrNone, [](TForm& form) {
+        auto& w = dynamic_cast<Tf_FindOptimalSizeOfStock_window&>(form);
+        EXPECT_EQ(w.cbMaterialName->currentText(), "Oak");
+        w.eMinLengthRange->setText("1000");
+        w.eMaxLengthRange->setText("1004");
+        w.bbStartFindOptimalLength->click();
+        ASSERT_EQ(w.pgOptimalLength.RowCount(), 6);
+        w.pgOptimalLength.set_current_cell(0, 3);
+        w.pgOptimalLengthClick();
+        w.bb_add_to_stock->click();
+    });
+    window().stock_find_size_miClick();
+    delete f_FindOptimalSizeOfStock_window;
+    f_FindOptimalSizeOfStock_window = nullptr;
+
+    TProfGrid& grid = stock();
+    const int row = grid.RowCount() - 1;
+    EXPECT_EQ(grid.text(c().length.position, row), "1002");
+    EXPECT_TRUE(grid.text(c().width.position, row).isEmpty());
+    EXPECT_EQ(grid.text(c().quantity.position, row), "2");
+    EXPECT_EQ(grid.text(c().material.position, row), "Oak");
+    EXPECT_EQ(grid.Row(), row);
 }
 
 }  // namespace

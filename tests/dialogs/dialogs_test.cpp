@@ -1,15 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QToolButton>
-#include <filesystem>
-#include <fstream>
-
-#include <pugixml.hpp>
-
-#include "../core/scratch_folder.h"
 #include "../case_names.h"
 #include "dialogs/accept_button.h"
-#include "dialogs/history_records.h"
 #include "dialogs/technical_settings_windows.h"
 #include "translations/ui_texts.h"
 
@@ -37,63 +30,30 @@ TEST_P(accept_button_test, shows_the_state)
     update_accept_button(&button, GetParam().state);
     EXPECT_EQ(button.isEnabled(), GetParam().enabled);
     EXPECT_EQ(button.text(), QString::fromUtf8(GetParam().caption));
+    EXPECT_EQ(button.toolTip(), QString::fromUtf8(GetParam().caption));
     EXPECT_FALSE(button.icon().isNull());
+}
+
+TEST(accept_button, the_undo_picture_differs_and_an_unknown_state_changes_nothing)
+{
+    load_ui_texts_english();
+    QToolButton button;
+    update_accept_button(&button, accept_state_can_accept);
+    const qint64 accept_picture = button.icon().cacheKey();
+    update_accept_button(&button, accept_state_accepted);
+    EXPECT_NE(button.icon().cacheKey(), accept_picture);
+    for (int state : {-1, 3, 7}) {
+        update_accept_button(&button, state);
+        EXPECT_TRUE(button.isEnabled());
+        EXPECT_EQ(button.text(), "Undo Accept");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(states, accept_button_test,
                          ::testing::Values(accept_case{"no_results", 0, false, "Accept"},
                                            accept_case{"can_accept", 1, true, "Accept"},
-                                           accept_case{"accepted", 2, true, "Undo Accept"},
-                                           accept_case{"unknown", 7, false, "Accept"}),
+                                           accept_case{"accepted", 2, true, "Undo Accept"}),
                          described_case_name<accept_case>);
-
-t_history_record record(const char* material, const char* waste)
-{
-    return t_history_record{{{"material", material}, {"waste", waste}}};
-}
-
-TEST(history_records, nothing_pending_leaves_no_file)
-{
-    scratch_folder folder;
-    t_history_list pending;
-    EXPECT_TRUE(append_history_records(pending, folder.file("history2d.xml")));
-    EXPECT_FALSE(std::filesystem::exists(folder.file("history2d.xml")));
-}
-
-TEST(history_records, appends_behind_the_records_already_there_and_empties_the_list)
-{
-    scratch_folder folder;
-    const std::string path = folder.file("history1d.xml");
-    t_history_list pending;
-    pending.records.push_back(record("Oak", "12.5"));
-    ASSERT_TRUE(append_history_records(pending, path));
-    EXPECT_TRUE(pending.empty());
-    pending.records.push_back(record("Pine", "3"));
-    pending.records.push_back(record("Birch", "0"));
-    ASSERT_TRUE(append_history_records(pending, path));
-
-    pugi::xml_document document;
-    ASSERT_TRUE(document.load_file(path.c_str()));
-    std::vector<std::string> materials;
-    for (pugi::xml_node node : document.child("history").children("record"))
-        materials.push_back(node.attribute("material").value());
-    EXPECT_EQ(materials, (std::vector<std::string>{"Oak", "Pine", "Birch"}));
-}
-
-TEST(history_records, an_unreadable_file_is_kept_and_the_records_stay_pending)
-{
-    scratch_folder folder;
-    const std::string path = folder.file("history2d.xml");
-    {
-        std::ofstream out(path);
-        out << "<history><record";
-    }
-    t_history_list pending;
-    pending.records.push_back(record("Oak", "1"));
-    EXPECT_FALSE(append_history_records(pending, path));
-    EXPECT_EQ(pending.records.size(), 1u);
-    EXPECT_EQ(scratch_folder::read(path), "<history><record");
-}
 
 TEST(technical_settings_windows, give_back_what_they_were_shown)
 {

@@ -246,3 +246,44 @@ TEST_F(RegistryTest, TheSaveLeavesNoTemporaryFiles)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RegistryTest, EightByteBinaryValuesHoldADouble)
+{
+    t_registry registry(write_store("<key path=\"K\">\n"
+                                    "  <value name=\"One\" type=\"binary\">000000000000F03F</value>\n"
+                                    "  <value name=\"Short\" type=\"binary\">0000F03F</value>\n"
+                                    "  <value name=\"Bad\" type=\"binary\">00000000000GF03F</value>\n"
+                                    "  <value name=\"Count\" type=\"integer\">3</value>\n"
+                                    "</key>\n"));
+    ASSERT_TRUE(registry.open_key_read_only("K"));
+    EXPECT_EQ(registry.read_binary_double("One"), 1.0);
+    EXPECT_FALSE(registry.value_is_integer("One"));
+    EXPECT_TRUE(registry.value_is_integer("Count"));
+    EXPECT_FALSE(registry.value_is_integer("Missing"));
+    // The wrong-type rule: neither an integer nor a string read takes it.
+    EXPECT_THROW(registry.read_integer("One"), t_registry_error);
+    EXPECT_THROW(registry.read_string("One"), t_registry_error);
+    EXPECT_THROW(registry.read_binary_double("Count"), t_registry_error);
+    EXPECT_THROW(registry.read_binary_double("Short"), t_registry_error);
+    EXPECT_THROW(registry.read_binary_double("Bad"), t_registry_error);
+    EXPECT_THROW(registry.read_binary_double("Missing"), t_registry_error);
+}
+
+TEST_F(RegistryTest, WrittenDoublesReadBackExactly)
+{
+    const std::string path = (folder / "registry.xml").string();
+    {
+        t_registry registry(path);
+        ASSERT_TRUE(registry.open_key("K", true));
+        registry.write_binary_double("Margin", 2.7);
+        registry.write_binary_double("Negative", -1e-300);
+    }
+    t_registry registry(path);
+    ASSERT_TRUE(registry.open_key_read_only("K"));
+    EXPECT_EQ(registry.read_binary_double("Margin"), 2.7);
+    EXPECT_EQ(registry.read_binary_double("Negative"), -1e-300);
+}
+
+}  // namespace

@@ -258,3 +258,50 @@ TEST(GridPrinting, CellPicturesPrintInsideTheirCellsByTheirAlignment)
     EXPECT_EQ(centred.left - left.left, (60 - 16) / 2 - 2);
     EXPECT_GT(left.top, centred.top) << "the second row is lower";
 }
+
+TEST(GridPrinting, WordWrapMakesARowAsTallAsItsLines)
+{
+    TProfGrid grid;
+    fill_print_grid(grid, 2);
+    grid.set_column_width(3, 60);
+    grid.set_text(3, 2, "one two three four five six seven eight");
+    grid.set_text(3, 3, "short");
+
+    const auto lines_of = [](const TProfGrid& g, bool wrap, std::vector<int>& ys, int& next_row_y,
+                             int& position) {
+        TProfGrid& grid_to_print = const_cast<TProfGrid&>(g);
+        grid_to_print.setMultiLineCells(wrap);
+        recording_pages pages;
+        t_grid_print_job job(pages);
+        job.begin();
+        job.print(g, t_grid_print_settings{});
+        position = job.position();
+        job.end();
+        ys.clear();
+        for (const auto& t : pages.texts) {
+            if (t.text == "L2")
+                next_row_y = t.y;
+            if (t.text != "short" && QString("one two three four five six seven eight").contains(t.text) &&
+                !t.text.isEmpty())
+                ys.push_back(t.y);
+        }
+    };
+
+    std::vector<int> wrapped;
+    int wrapped_next = 0, wrapped_end = 0;
+    lines_of(grid, true, wrapped, wrapped_next, wrapped_end);
+    std::vector<int> single;
+    int single_next = 0, single_end = 0;
+    lines_of(grid, false, single, single_next, single_end);
+
+    // Without word wrap one line at the default height; with it several
+    // lines, one below the other, and the next row and the grid's end move
+    // down by the extra lines.
+    EXPECT_EQ(single.size(), 1u);
+    ASSERT_GE(wrapped.size(), 3u);
+    for (std::size_t i = 1; i < wrapped.size(); ++i)
+        EXPECT_GT(wrapped[i], wrapped[i - 1]);
+    EXPECT_GT(wrapped_next - single_next, 0);
+    EXPECT_EQ(wrapped_end - single_end, wrapped_next - single_next);
+    EXPECT_GT(wrapped_next, wrapped.back());
+}

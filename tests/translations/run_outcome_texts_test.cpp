@@ -1,7 +1,7 @@
 // The messages of outcomes 10 and 11 name each offending value by where
 // the user finds it: a grid row, the extra components, or a setting.
 
-#include "app/run_outcome_texts.h"
+#include "translations/run_outcome_texts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/run_outcome_texts.h"
+#include "translations/run_outcome_texts.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,0 +1,23 @@
+#pragma once
+// Making and ending script engine heaps. A heap is made with the engine's
+// default memory functions (or, for a test that asks for them in the user
+// data, with counting ones that can run out) and with our own fatal-error
+// handler.
+//
+// Every script call of the program runs inside a protected call, so the
+// engine reaches that handler only through an inner failure of its own,
+// after which nothing can go on safely. The handler writes the message to
+// the standard error stream before the program ends, so such an end is
+// never silent.
+
+#include <duktape.h>
+
+#include "platform/duktape/duktape_stop_check.h"
+
+// A new heap whose user data is data (which must outlive the heap); null
+// when the engine could not make one.
+duk_context* create_script_heap(t_script_heap_data* data);
+void destroy_script_heap(duk_context* heap);
+
+// The handler itself, for tests: records msg and ends the program.
+[[noreturn]] void script_fatal_handler(void* heap_udata, const char* msg);

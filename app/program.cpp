@@ -18,9 +18,14 @@
 #include "app/project_read_message.h"
 #include "app/working_folder_choice.h"
 #include "arrange/manual_arrange_instance.h"
+#include "dialogs/choose_color_pattern_window.h"
+#include "dialogs/edge_band_types_window.h"
+#include "dialogs/extra_components_from_demand_window.h"
+#include "dialogs/extra_components_window.h"
 #include "dialogs/find_optimal_size_of_stock_window.h"
 #include "dialogs/interface_settings_window.h"
 #include "dialogs/inventory_history_window.h"
+#include "dialogs/material_types_window.h"
 #include "dialogs/set_edge_band_dialog.h"
 #include "dialogs/set_grinding_dialog.h"
 #include "dialogs/set_trim_edge_dialog.h"
@@ -132,12 +137,17 @@ public:
         fPrintStatisticsOptions2D = new TfPrintStatisticsOptions2D(f_main_window);
         f_interface_settings_window = new Tf_interface_settings_window(f_main_window);
         f_technical_settings_1D_window = new Tf_technical_settings_1D_window(f_main_window);
+        f_ExtraComponents_window = new Tf_ExtraComponents_form(f_main_window);
+        fExtraComponentsFromDemand_window = new TfExtraComponentsFromDemand_window(f_main_window);
+        fCantTypes_window = new TfCantTypes_form(f_main_window);
         // Its stored values replace the multi-stage ones of the settings
         // file, before the rectangular window that opens it exists.
         f_technical_settings_multi_stages_2D_window = new Tf_technical_settings_multi_stages_2D_window(f_main_window);
         f_technical_settings_multi_stages_2D_window->read_parameters(cutting_engine->parameters.rectangular);
+        f_sheets_bars_types_window = new Tf_sheets_bars_types_form(f_main_window);
         f_technical_settings_2D_window = new Tf_technical_settings_2D_window(f_main_window);
         f_technical_settings_general_window = new Tf_technical_settings_general_window(f_main_window);
+        fChooseColorPattern_window = new TfChooseColorPattern_window(f_main_window);
         fSetEdgeBand = new TfSetEdgeBand(f_main_window);
         fSetGrinding = new TfSetGrinding(f_main_window);
         fSetTrimEdge = new TfSetTrimEdge(f_main_window);
@@ -185,10 +195,15 @@ private:
         drop(fSetTrimEdge);
         drop(fSetGrinding);
         drop(fSetEdgeBand);
+        drop(fChooseColorPattern_window);
         drop(f_technical_settings_general_window);
         drop(f_technical_settings_2D_window);
+        drop(f_sheets_bars_types_window);
         // Writes its values to the store as it goes.
         drop(f_technical_settings_multi_stages_2D_window);
+        drop(fCantTypes_window);
+        drop(fExtraComponentsFromDemand_window);
+        drop(f_ExtraComponents_window);
         drop(f_technical_settings_1D_window);
         drop(f_interface_settings_window);
         // Both write their boxes to the store as they go.

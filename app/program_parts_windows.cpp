@@ -1,5 +1,6 @@
 #include "app/program_parts_windows.h"
 
+#include "dialogs/extra_components_from_demand_window.h"
 #include "dialogs/set_edge_band_dialog.h"
 #include "dialogs/set_grinding_dialog.h"
 #include "engine/cutting_engine.h"
@@ -39,5 +40,19 @@ bool t_program_parts_windows::print_demand_labels(const t_parts_fractional_or_tr
                     [&parts](t_label_pages& pages, const t_label_context& context) {
                         ::print_demand_labels(pages, parts, context);
                     });
+    return true;
+}
+
+bool t_program_parts_windows::edit_extra_components_of_parts(t_extra_components_of_parts_array& list,
+                                                             const t_extra_components_array& catalogue)
+{
+    TfExtraComponentsFromDemand_window* window = fExtraComponentsFromDemand_window;
+    if (!window)
+        return false;
+    window->fill_grid_from_list(list);
+    window->fill_component_names(catalogue);
+    if (window->ShowModal() != mrOk)
+        return false;
+    window->read_list_from_grid(list);
     return true;
 }

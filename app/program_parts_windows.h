@@ -1,8 +1,7 @@
 #pragma once
 // The windows the parts grid opens, as the program has them: the edge-band
-// and grinding dialogs and the demand-label window with the label printing;
-// the extra-components window still answers as a user who closes it with
-// Cancel. Start-up installs one with
+// and grinding dialogs, the demand-label window with the label printing and
+// the window of the extra components of the parts. Start-up installs one with
 // set_parts_neighbour_windows once the dialogs exist; a dialog that is not
 // there answers Cancel too.
 
@@ -17,4 +16,6 @@ public:
     // Through the main window's labels printer, which keeps its choice.
     bool print_demand_labels(const t_parts_fractional_or_true_shape_array& parts,
                              const t_adhesive_labels_settings& settings, const QString& title) override;
+    bool edit_extra_components_of_parts(t_extra_components_of_parts_array& list,
+                                        const t_extra_components_array& catalogue) override;
 };

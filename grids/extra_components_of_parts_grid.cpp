@@ -1,5 +1,6 @@
 #include "grids/extra_components_of_parts_grid.h"
 
+#include "grids/grid_cells.h"
 #include "grids/grid_row_look.h"
 #include "ui/text_conversion.h"
 #include "ui/ui_text.h"
@@ -41,4 +42,19 @@ void fill_extra_components_of_parts_grid(TProfGrid& grid, const t_extra_componen
         grid.set_text(quantity_col, row, to_qstring(fractional_to_text(item.quantity)));
     }
     renumber_grid_index_column(grid, grid.FixedRows());
+}
+
+void read_extra_components_of_parts_grid(const TProfGrid& grid, t_extra_components_of_parts_array& list)
+{
+    list.clear();
+    for (int row = grid.FixedRows(); row < grid.RowCount(); ++row) {
+        const QString name = cell_text(grid, name_col, row);
+        if (name.isEmpty())
+            continue;
+        t_extra_component_of_parts entry;
+        entry.name = to_w_string(name);
+        if (!value_is_empty_or_null(grid, quantity_col, row))
+            entry.quantity = text_to_fractional(to_w_string(cell_text(grid, quantity_col, row)).c_str());
+        list.items.push_back(entry);
+    }
 }

@@ -75,6 +75,9 @@ public:
     virtual void popup_menu(QMenu& menu, const QPoint& screen_point) = 0;
     // The font dialog starting at font; on true font holds the choice.
     virtual bool font_dialog(QFont& font) = 0;
+    // The colour dialog starting at color (0x00BBGGRR); on true color holds
+    // the choice.
+    virtual bool color_dialog(int& color) = 0;
 };
 
 // The responder in use; the program's own until another one is installed.

@@ -33,6 +33,8 @@ TKey virtual_key_of(const QKeyEvent& event)
 {
     if (event.key() == Qt::Key_Plus && event.modifiers().testFlag(Qt::KeypadModifier))
         return VK_ADD;
+    if (event.key() == Qt::Key_Minus && event.modifiers().testFlag(Qt::KeypadModifier))
+        return VK_SUBTRACT;
     if (event.key() == Qt::Key_Backtab)
         return VK_TAB;
     return virtual_key_of(event.key());

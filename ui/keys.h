@@ -22,13 +22,15 @@ constexpr TKey VK_DOWN = 40;
 constexpr TKey VK_INSERT = 45;
 constexpr TKey VK_DELETE = 46;
 constexpr TKey VK_ADD = 107;  // the plus of the numeric pad
+constexpr TKey VK_SUBTRACT = 109;  // the minus of the numeric pad
 constexpr TKey VK_F1 = 112;
 constexpr TKey VK_F9 = 120;
 constexpr TKey VK_F12 = 123;
 
 // The virtual-key number of a Qt key, or 0 for a key that has none here.
 TKey virtual_key_of(int qt_key);
-// The same for a key event: the numeric pad's plus is VK_ADD, Shift+Tab
+// The same for a key event: the numeric pad's plus is VK_ADD (its minus
+// VK_SUBTRACT), Shift+Tab
 // (Qt's back tab) is VK_TAB.
 TKey virtual_key_of(const QKeyEvent& event);
 

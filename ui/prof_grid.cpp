@@ -625,10 +625,14 @@ bool TProfGrid::set_current_cell(int col, int row)
         if (!can_select)
             return false;
     }
+    const int left_col = current_col_;
+    const int left_row = current_row_;
     current_col_ = col;
     current_row_ = row;
     selection_ = QRect(col, row, 1, 1);
     notify_current();
+    if (OnCellExit && left_col >= 0 && left_row >= 0 && (left_col != col || left_row != row))
+        OnCellExit(*this, left_col, left_row);
     return true;
 }
 
@@ -677,6 +681,8 @@ bool TProfGrid::begin_edit(int col, int row)
     edit_row_ = row;
     edit_control_ = control;
     editor_text_ = text(col, row);
+    if (OnGetEditText)
+        OnGetEditText(*this, col, row, editor_text_);
     if (auto* images = dynamic_cast<TComboBoxEx*>(control)) {
         // The item index is the value: the custom data where the program
         // keeps it (grain), else the text.
@@ -740,12 +746,16 @@ void TProfGrid::close_editor()
 {
     if (!EditorMode())
         return;
+    const int col = edit_col_;
+    const int row = edit_row_;
     edit_col_ = -1;
     edit_row_ = -1;
     edit_control_ = nullptr;
     editor_text_.clear();
     if (observer_)
         observer_->grid_editor_closed();
+    if (OnCellExit)
+        OnCellExit(*this, col, row);
 }
 
 bool TProfGrid::set_value_by_user(int col, int row, const QVariant& value)
@@ -1049,6 +1059,16 @@ void TProfGrid::toggle_check_box_by_user(int col, int row)
     set_checked(col, row, !checked(col, row));
     if (OnCheckBoxClick)
         OnCheckBoxClick(*this, col, row);
+}
+
+void TProfGrid::click_button_by_user(int col, int row)
+{
+    if (!is_data_row(row) || col < 0 || col >= ColCount() || !column(col).has_button)
+        return;
+    if (!end_edit())
+        return;
+    if (OnButtonClicked)
+        OnButtonClicked(*this, col, row);
 }
 
 void TProfGrid::cell_changed(int col, int row)

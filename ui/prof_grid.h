@@ -89,7 +89,8 @@ struct TProfGridColumn {
     int min_width = 0;    // pixels
     bool sortable = false;
     bool read_only = false;
-    // Cells show an edit button; exports leave such columns empty.
+    // Data cells show an edit button (captioned with the cell's text); a
+    // click on it raises OnButtonClicked. Exports leave such columns empty.
     bool has_button = false;
     TColumnFormat format = TColumnFormat::text;
     // The check state a new data row's check box starts with.
@@ -386,6 +387,14 @@ public:
     std::function<void(TProfGrid&, int col, int old_width)> OnColumnResized;
     // Rows were added by a paste (first new row, count).
     std::function<void(TProfGrid&, int first_row, int count)> OnRowsAdded;
+    // The edit button of a data cell was clicked.
+    std::function<void(TProfGrid&, int col, int row)> OnButtonClicked;
+    // A cell's editor is opening with text (the cell's text), which the
+    // handler may change.
+    std::function<void(TProfGrid&, int col, int row, QString& text)> OnGetEditText;
+    // The cell was left: its editor closed (stored or cancelled), or the
+    // current cell moved away from it.
+    std::function<void(TProfGrid&, int col, int row)> OnCellExit;
 
     // --- the view ---------------------------------------------------------
     void set_observer(t_prof_grid_observer* observer);
@@ -398,6 +407,10 @@ public:
     // The user dragged a column to a new width: stored as set_column_width
     // does, then OnColumnResized with the width it had.
     void set_column_width_by_user(int col, int width);
+    // The user clicked the edit button of a data cell of a button column:
+    // any open editor is closed first (a refused value ends it there), then
+    // OnButtonClicked. Ignored for a cell that shows no button.
+    void click_button_by_user(int col, int row);
 
 private:
     struct row_record {

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QScrollBar>
+#include <QStyleOptionButton>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <algorithm>
@@ -74,6 +75,8 @@ public:
         }
         if (shows_sort_indicator(*grid, col_of(index), row_of(index)))
             draw_sort_indicator(*painter, r, grid->sorted_ascending(), grid->SortIndicatorColor());
+        if (grid->is_data_row(row_of(index)) && grid->column(col_of(index)).has_button)
+            draw_button(*painter, option, grid->text(col_of(index), row_of(index)));
     }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
@@ -143,6 +146,20 @@ private:
         if (range.isNull())
             return col == sorted && row == last_header;
         return range.left() == sorted && range.right() == sorted && range.bottom() >= last_header;
+    }
+
+    // The edit button over the whole cell, captioned with the cell's text.
+    static void draw_button(QPainter& painter, const QStyleOptionViewItem& cell_option, const QString& caption)
+    {
+        QStyleOptionButton button;
+        button.rect = cell_option.rect.adjusted(0, 0, -1, -1);
+        button.text = caption;
+        button.state = QStyle::State_Enabled | QStyle::State_Raised;
+        button.palette = cell_option.palette;
+        button.fontMetrics = cell_option.fontMetrics;
+        const QWidget* widget = cell_option.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_PushButton, &button, &painter, widget);
     }
 
     static void draw_sort_indicator(QPainter& painter, const QRect& cell, bool ascending, TColor color)
@@ -301,6 +318,8 @@ TProfGridView::TProfGridView(TProfGrid& grid, QWidget* parent)
     setItemDelegate(new t_prof_grid_delegate(&grid_, this, this));
     horizontalHeader()->hide();
     verticalHeader()->hide();
+    // The grid's widths hold, however narrow (a 25 pixel button column).
+    horizontalHeader()->setMinimumSectionSize(0);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed);
@@ -309,6 +328,7 @@ TProfGridView::TProfGridView(TProfGrid& grid, QWidget* parent)
     strip->setModel(model_.get());
     strip->setItemDelegate(new t_prof_grid_delegate(&grid_, this, strip));
     strip->horizontalHeader()->hide();
+    strip->horizontalHeader()->setMinimumSectionSize(0);
     strip->verticalHeader()->hide();
     strip->setFocusPolicy(Qt::NoFocus);
     strip->setSelectionMode(QAbstractItemView::NoSelection);
@@ -334,6 +354,10 @@ TProfGridView::TProfGridView(TProfGrid& grid, QWidget* parent)
     });
 
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { selection_to_grid(); });
+    connect(this, &QTableView::clicked, this, [this](const QModelIndex& index) {
+        if (grid_ && index.isValid())
+            grid_->click_button_by_user(index.column(), index.row());
+    });
 
     grid.set_observer(this);
     apply_layout();

@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QColorDialog>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMenu>
@@ -14,6 +15,7 @@
 #include "ui/file_dialogs.h"
 #include "ui/form.h"
 #include "ui/printer.h"
+#include "ui/qt_colors.h"
 
 namespace {
 
@@ -199,4 +201,14 @@ bool t_qt_dialog_responder::font_dialog(QFont& font)
     if (ok)
         font = chosen;
     return ok;
+}
+
+bool t_qt_dialog_responder::color_dialog(int& color)
+{
+    const QColor chosen =
+        QColorDialog::getColor(to_qcolor(color), QApplication::activeWindow());
+    if (!chosen.isValid())
+        return false;
+    color = to_tcolor(chosen);
+    return true;
 }

@@ -16,4 +16,5 @@ public:
     bool print_dialog(TPrinter& printer) override;
     void popup_menu(QMenu& menu, const QPoint& screen_point) override;
     bool font_dialog(QFont& font) override;
+    bool color_dialog(int& color) override;
 };

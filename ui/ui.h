@@ -11,6 +11,7 @@
 #include "ui/combo_box_ex.h"
 #include "ui/dialog_responder.h"
 #include "ui/file_dialogs.h"
+#include "ui/color_dialog.h"
 #include "ui/font_dialog.h"
 #include "ui/font_metrics.h"
 #include "ui/form.h"

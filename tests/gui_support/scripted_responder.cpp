@@ -22,6 +22,7 @@ const char* kind_name(t_dialog_record::kind what)
     case t_dialog_record::kind::print: return "print dialog";
     case t_dialog_record::kind::popup: return "pop-up menu";
     case t_dialog_record::kind::font: return "font dialog";
+    case t_dialog_record::kind::color: return "colour dialog";
     }
     return "dialog";
 }
@@ -87,6 +88,14 @@ void t_scripted_responder::expect_font(std::optional<QFont> chosen)
     answer given(t_dialog_record::kind::font, mrNone, chosen.has_value());
     if (chosen)
         given.font = *chosen;
+    script_.push_back(std::move(given));
+}
+
+void t_scripted_responder::expect_color(std::optional<int> chosen)
+{
+    answer given(t_dialog_record::kind::color, mrNone, chosen.has_value());
+    if (chosen)
+        given.color = *chosen;
     script_.push_back(std::move(given));
 }
 
@@ -254,5 +263,17 @@ bool t_scripted_responder::font_dialog(QFont& font)
     if (!given || !given->ok)
         return false;
     font = given->font;
+    return true;
+}
+
+bool t_scripted_responder::color_dialog(int& color)
+{
+    t_dialog_record record;
+    record.what = t_dialog_record::kind::color;
+    record.color = color;
+    const answer* given = next(record.what, record);
+    if (!given || !given->ok)
+        return false;
+    color = given->color;
     return true;
 }

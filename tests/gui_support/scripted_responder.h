@@ -25,7 +25,7 @@
 #include "qt_printers.h"
 
 struct t_dialog_record {
-    enum class kind { message, show_message, input, open, save, folder, modal, print, popup, font };
+    enum class kind { message, show_message, input, open, save, folder, modal, print, popup, font, color };
 
     kind what = kind::message;
     // The message, the input prompt, or the window's class name.
@@ -48,6 +48,8 @@ struct t_dialog_record {
     QPoint point;
     // Font dialog: the font it started at (its family is also the text).
     QFont font;
+    // Colour dialog: the colour it started at (0x00BBGGRR).
+    int color = 0;
 };
 
 class t_scripted_responder : public t_dialog_responder {
@@ -74,6 +76,8 @@ public:
     void expect_popup(const QString& item_text = QString());
     // The font dialog: the font chosen, or none to cancel it.
     void expect_font(std::optional<QFont> chosen = std::nullopt);
+    // The colour dialog: the colour chosen (0x00BBGGRR), or none to cancel.
+    void expect_color(std::optional<int> chosen = std::nullopt);
 
     const std::vector<t_dialog_record>& records() const { return records_; }
     // The texts of all dialogs so far, in order.
@@ -91,6 +95,7 @@ public:
     bool print_dialog(TPrinter& printer) override;
     void popup_menu(QMenu& menu, const QPoint& screen_point) override;
     bool font_dialog(QFont& font) override;
+    bool color_dialog(int& color) override;
 
 private:
     struct answer {
@@ -109,6 +114,7 @@ private:
         int filter_index = 0;
         std::function<void(TForm&)> action;
         QFont font;
+        int color = 0;
     };
 
     // The next answer when it is of this kind; otherwise the test fails and

@@ -1,0 +1,27 @@
+#pragma once
+// The small dialog that asks whether a catalogue type's look is a plain
+// colour or a picture. The choice stays as the user left it from one use
+// to the next.
+
+#include <QRadioButton>
+
+#include "ui/form.h"
+
+class TfChooseColorPattern_window : public TForm {
+    Q_OBJECT
+public:
+    explicit TfChooseColorPattern_window(QWidget* parent = nullptr);
+
+    void set_captions();
+
+    QWidget* p_data;
+    QRadioButton* rbColor;
+    QRadioButton* rbPattern;
+    TButton* bbOk;
+    TButton* bbCancel;
+
+protected:
+    void FormShow() override;
+};
+
+extern TfChooseColorPattern_window* fChooseColorPattern_window;

@@ -149,6 +149,11 @@ TEST_F(text_sets, every_set_with_texts_has_a_rule_row_and_every_row_a_set)
     EXPECT_EQ(joined(check_rule_rows(registered_text_set_rules())), "");
 }
 
+TEST_F(text_sets, english_fits_every_capacity)
+{
+    EXPECT_EQ(joined(check_fit(english_snapshot(), text_set_rules{"English"})), "");
+}
+
 TEST_F(text_sets, every_composite_fits_any_mix_of_the_sets)
 {
     EXPECT_EQ(joined(check_composite_fit(all_sets_with_english())), "");

@@ -2,6 +2,18 @@
 // The rule row of one language's text set: what the checker holds that set
 // to beyond the rules every set keeps. One file per language under
 // text_sets/ defines its row and registers it with KW_REGISTER_TEXT_SET_RULES.
+//
+// Adding a language touches no shared file:
+// - translations/ui_texts_<language>.cpp gets the table of (entry, text)
+//   pairs in the English order, with the two static_asserts and a loader
+//   that hands the table to load_ui_text_set (as the Italian file does);
+// - tests/translations/text_sets/<language>.cpp gets the rule row: index,
+//   entries not supplied, the given texts with their stated sizes, the
+//   entries kept in English, the characters beyond ASCII, any fill limit;
+// - the set's own edge cases, if any, go in
+//   tests/translations/<language>_texts_test.cpp.
+// The checker (text_set_checker_test.cpp) then runs every rule on the set,
+// including loads over every other language built so far.
 
 #include <cstddef>
 #include <string>

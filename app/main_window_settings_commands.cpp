@@ -8,6 +8,7 @@
 #include "app/logo_files.h"
 #include "app/main_window.h"
 #include "app/main_window_controls.h"
+#include "app/program.h"
 #include "app/lang_choose_window.h"
 #include "dialogs/catalogue_editors.h"
 #include "dialogs/interface_settings_window.h"
@@ -202,6 +203,9 @@ void Tf_main_window::settings_language_miClick()
     // name too long for the settings field is cut at a character boundary.
     const int chosen = window->chosen_language_index();
     app_settings.show_results.set_language(language_names_native[chosen]);
+    // Whatever later asks for the language (the help page, the settings
+    // written at close) must get the one on screen.
+    current_language = language_display_names[chosen];
     load_ui_language(app_settings.show_results.language);
     apply_language();
 }

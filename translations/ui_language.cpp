@@ -91,6 +91,8 @@ void build_composite_ui_texts()
     join(t.left_trim, t.left, ":", t.trim);
     join(t.bottom_trim, t.bottom, ":", t.trim);
     join(t.right_trim, t.right, ":", t.trim);
+    join(t.offset_x, t.offset, " X");
+    join(t.offset_y, t.offset, " Y");
     join(t.waste_percent, t.waste, " %");
     join(t.cuts_relative, t.cuts, " (", t.relative, ")");
 }

@@ -19,6 +19,6 @@ extern ui_language_loader ui_language_loaders[language_count];
 void load_ui_language(const char* name);
 
 // Joins the composite entries from the current plain entries: "Angle" + " 1",
-// each side + ":" + "Edge bands", "Grinding" or "Trim", "Waste" + " %" and
-// "Cuts" + " (" + "Relative" + ")".
+// each side + ":" + "Edge bands", "Grinding" or "Trim", "Offset" + " X" and
+// " Y", "Waste" + " %" and "Cuts" + " (" + "Relative" + ")".
 void build_composite_ui_texts();

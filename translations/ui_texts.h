@@ -20,7 +20,7 @@
 #include "translations/ui_text_entries.h"
 
 struct t_ui_texts {
-#define KW_UI_TEXT_MEMBER(entry, capacity) char entry[capacity];
+#define KW_UI_TEXT_MEMBER(entry, storage, capacity) char entry[storage];
     KW_PLAIN_UI_TEXTS(KW_UI_TEXT_MEMBER)
     KW_COMPOSITE_UI_TEXTS(KW_UI_TEXT_MEMBER)
 #undef KW_UI_TEXT_MEMBER
@@ -29,7 +29,7 @@ struct t_ui_texts {
 // Static storage: every entry is empty until the first load.
 extern t_ui_texts ui_texts;
 
-#define KW_COUNT_UI_TEXT(entry, capacity) +1
+#define KW_COUNT_UI_TEXT(entry, storage, capacity) +1
 inline constexpr int plain_ui_text_count = 0 KW_PLAIN_UI_TEXTS(KW_COUNT_UI_TEXT);
 inline constexpr int composite_ui_text_count = 0 KW_COMPOSITE_UI_TEXTS(KW_COUNT_UI_TEXT);
 #undef KW_COUNT_UI_TEXT
@@ -75,7 +75,19 @@ constexpr bool ui_text_set_fits(std::span<const ui_text_source> set)
     return true;
 }
 
-// Writes a language's set into the table, one copy per text.
+// True when no entry occurs twice in the set; each set asserts it, so a pair
+// that would silently overwrite another stops the build.
+constexpr bool ui_text_set_names_each_entry_once(std::span<const ui_text_source> set)
+{
+    for (std::size_t i = 0; i < set.size(); ++i)
+        for (std::size_t j = i + 1; j < set.size(); ++j)
+            if (set[i].offset == set[j].offset)
+                return false;
+    return true;
+}
+
+// Writes a language's set into the table, one copy per text: each text whole
+// with its terminator, nothing else touched, nothing allocated.
 void load_ui_text_set(std::span<const ui_text_source> set);
 
 // Writes the English text of every plain entry; no composite entry.

@@ -439,9 +439,12 @@ constexpr ui_text_source english_texts[] = {
     KW_UI_TEXT(error_parsing_expression, "Error parsing expression"),
     KW_UI_TEXT(error_evaluating_expression, "Error evaluating expression"),
     KW_UI_TEXT(parameterized_products, "Parameterized products"),
+    KW_UI_TEXT(offset, "Offset"),
+    KW_UI_TEXT(precision, "Precision"),
 };
 
 static_assert(ui_text_set_fits(english_texts));
+static_assert(ui_text_set_names_each_entry_once(english_texts));
 static_assert(std::size(english_texts) == plain_ui_text_count);
 
 } // namespace

@@ -11,6 +11,7 @@
 
 #include "app/lang_choose_window.h"
 #include "app/main_window.h"
+#include "app/program.h"
 #include "app_text_support.h"
 #include "editor_fakes.h"
 #include "file_contents.h"
@@ -314,6 +315,25 @@ TEST_F(settings_commands, language_unknown_name_preselects_english_and_the_choic
     window().save_ui_state();
     EXPECT_EQ(read_language_from_registry(program_registry_key).to_utf8().c_str(),
               std::string(language_names_native[german]));
+}
+
+TEST_F(settings_commands, language_italian_becomes_the_current_language_and_fills_every_text)
+{
+    app_settings.show_results.set_language("English");
+    current_language = my_w_string(u"English");
+    const int italian = find_language_index("Italian");
+    ASSERT_GE(italian, 0);
+    Tf_choose_lang_window chooser;
+    Tf_choose_lang_window* previous = f_choose_lang_window;
+    f_choose_lang_window = &chooser;
+    dialogs_.expect_modal(mrOk, [&](TForm& form) { static_cast<Tf_choose_lang_window&>(form).preselect_language(italian); });
+    window().settings_language_miClick();
+    f_choose_lang_window = previous;
+    EXPECT_STREQ(app_settings.show_results.language, "Italiano");
+    EXPECT_EQ(current_language.to_utf8().str(), "Italiano");
+    EXPECT_STREQ(ui_texts.yes, "S\xC3\xAC");
+    EXPECT_STREQ(ui_texts.cuts_relative, "Tagli (Relativo)");
+    load_ui_language("English");
 }
 
 TEST_F(settings_commands, language_cancel_keeps_language_and_texts)

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <QLabel>
 #include <QSet>
 #include <QTabBar>
@@ -171,6 +172,18 @@ TEST_F(Program, FirstRunRefusedWritesNothingAndStaysAFirstRun)
     script_first_run(dialogs, 10, mrNo);
     run_program(*Application(), {});
     EXPECT_EQ(dialogs.records().size(), 2u);
+}
+
+TEST_F(Program, FirstRunInItalianAsksForTheItalianTerms)
+{
+    t_scripted_responder dialogs;
+    script_first_run(dialogs, find_language_index("Italian"), mrNo);
+    EXPECT_EQ(run_program(*Application(), {}), 0);
+    ASSERT_EQ(dialogs.records().size(), 2u);
+    const std::string terms = dialogs.records()[1].text.toStdString();
+    EXPECT_EQ(terms.rfind("Termini della licenza:\n1. Il software ", 0), 0u) << terms;
+    EXPECT_EQ(std::count(terms.begin(), terms.end(), '\n'), 9);
+    EXPECT_EQ(terms, ui_texts.usage_terms);
 }
 
 TEST_F(Program, FirstRunAcceptedShowsTheExampleJobAndKeepsTheLanguage)

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGlyphRun>
+#include <QImage>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QKeyEvent>
 #include <QLayout>
 
@@ -104,6 +108,24 @@ TEST_F(SmallDialogs, LanguageWindowListsTheNativeNamesAndPreselects)
         EXPECT_EQ(window.rgLanguage->ItemIndex(), r.selected) << r.asked;
         EXPECT_EQ(window.chosen_language_index(), r.selected) << r.asked;
     }
+}
+
+// Every native name, Chinese, Korean, Thai, Farsi and Arabic among them,
+// finds a font with its glyphs through the font fallback: none shows as a box.
+TEST_F(SmallDialogs, LanguageWindowDrawsEveryNativeNameWithRealGlyphs)
+{
+    Tf_choose_lang_window window;
+    for (const QString& name : window.rgLanguage->Items()) {
+        QTextLayout layout(name, window.font());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        for (const QGlyphRun& run : layout.glyphRuns())
+            for (const quint32 glyph : run.glyphIndexes())
+                EXPECT_NE(glyph, 0u) << name.toStdString() << " in " << run.rawFont().familyName().toStdString();
+    }
+    window.show();
+    window.grab().save(QString(KW_TEST_OUTPUT_DIR) + "/language-window.png");
 }
 
 TEST_F(SmallDialogs, ProjectAboutTrimsTheComment)

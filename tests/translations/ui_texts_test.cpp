@@ -18,7 +18,7 @@ struct entry_view {
     std::size_t capacity;
 };
 
-#define KW_ENTRY_VIEW(entry, capacity) entry_view{#entry, offsetof(t_ui_texts, entry), capacity},
+#define KW_ENTRY_VIEW(entry, storage, capacity) entry_view{#entry, offsetof(t_ui_texts, entry), storage},
 const std::vector<entry_view> plain_entries = {KW_PLAIN_UI_TEXTS(KW_ENTRY_VIEW)};
 const std::vector<entry_view> composite_entries = {KW_COMPOSITE_UI_TEXTS(KW_ENTRY_VIEW)};
 #undef KW_ENTRY_VIEW
@@ -95,7 +95,7 @@ TEST_F(english_texts, load_writes_every_plain_entry_and_no_composite)
 {
     std::memset(&ui_texts, 0x7F, sizeof ui_texts);
     load_ui_texts_english();
-    EXPECT_EQ(plain_entries.size(), 393u);
+    EXPECT_EQ(plain_entries.size(), 395u);
     for (const entry_view& e : plain_entries) {
         const char* text = entry_bytes(ui_texts, e);
         const std::size_t length = strnlen(text, e.capacity);
@@ -103,7 +103,7 @@ TEST_F(english_texts, load_writes_every_plain_entry_and_no_composite)
         EXPECT_GT(length, 0u) << e.name << " is empty";
         EXPECT_EQ(std::memchr(text, 0x7F, length), nullptr) << e.name << " was not written";
     }
-    EXPECT_EQ(composite_entries.size(), 16u);
+    EXPECT_EQ(composite_entries.size(), 18u);
     for (const entry_view& e : composite_entries)
         for (std::size_t i = 0; i < e.capacity; ++i)
             ASSERT_EQ(entry_bytes(ui_texts, e)[i], 0x7F) << e.name;

@@ -1,0 +1,116 @@
+// The rule row of the Italian set: it supplies every entry, keeps five
+// English words, and writes only the accented letters of Italian.
+
+#include "text_set_rules.h"
+
+namespace {
+
+const text_set_rules italian_rules{
+    .language = "Italian",
+    .language_index = 19,
+    .not_supplied = {},
+    .kept_in_english = {KW_ENTRY(area), KW_ENTRY(data), KW_ENTRY(extra), KW_ENTRY(file), KW_ENTRY(no)},
+    .given =
+        {
+            {KW_ENTRY(angle), "Angolo"},
+            {KW_ENTRY(top), "Sopra"},
+            {KW_ENTRY(left), "Sinistra"},
+            {KW_ENTRY(bottom), "Sotto"},
+            {KW_ENTRY(right), "Destra"},
+            {KW_ENTRY(edge_bands), "Bande laterali"},
+            {KW_ENTRY(grinding), "Rettifica"},
+            {KW_ENTRY(trim), "Rifila"},
+            {KW_ENTRY(offset), "Scostamento"},
+            {KW_ENTRY(cuts), "Tagli"},
+            {KW_ENTRY(waste), "Scarto"},
+            {KW_ENTRY(relative), "Relativo"},
+            {KW_ENTRY(pieces_upper), "PEZZI"},
+            {KW_ENTRY(stock_upper), "ASSORTIMENTO"},
+            {KW_ENTRY(piece), "Pezzo"},
+            {KW_ENTRY(sheet), "Foglio"},
+            {KW_ENTRY(bar), "Barra"},
+            {KW_ENTRY(material), "Materiale"},
+            {KW_ENTRY(length), "Lunghezza"},
+            {KW_ENTRY(width), "Larghezza"},
+            {KW_ENTRY(quantity), "Quantità", 10},
+            {KW_ENTRY(label), "Etichetta"},
+            {KW_ENTRY(cut_thickness), "Spessore di taglio"},
+            {KW_ENTRY(texture_direction), "Direzione della trama"},
+            {KW_ENTRY(results), "Risultati"},
+            {KW_ENTRY(statistics), "Statistiche"},
+            {KW_ENTRY(start), "Avvia"},
+            {KW_ENTRY(stop), "Ferma"},
+            {KW_ENTRY(product), "Prodotto"},
+            {KW_ENTRY(products), "Prodotti"},
+            {KW_ENTRY(area), "Area"},
+            {KW_ENTRY(data), "Data"},
+            {KW_ENTRY(extra), "Extra"},
+            {KW_ENTRY(file), "File"},
+            {KW_ENTRY(no), "No"},
+            {KW_ENTRY(append_more_rows), "Aggiungi più righe", 20},
+            {KW_ENTRY(this_operation_cannot_be_reversed), "Questa operazione non può essere annullata.", 45},
+            {KW_ENTRY(latest_version_installed), "Hai già installato l'ultima versione!", 39},
+            {KW_ENTRY(waste_added_to_stock_hint),
+             "Tutto lo scarto superiore a questo valore verrà aggiunto all'assortimento", 75},
+            {KW_ENTRY(new_window_edge_band_hint),
+             "Verrà visualizzata una finestra per impostare le bande laterali per ciascun lato.", 83},
+            {KW_ENTRY(new_window_grinding_hint),
+             "Verrà visualizzata una finestra per impostare la dimensione della rettifica per ogni lato del pezzo.",
+             102},
+            {KW_ENTRY(new_window_trim_hint),
+             "Verrà visualizzata una finestra per impostare il valore di rifilatura per ogni lato del pezzo.", 96},
+            {KW_ENTRY(parameter_is_real), "Un parametro di ottimizzazione è un numero reale.", 51},
+            {KW_ENTRY(parameter_is_fractional), "Un parametro di ottimizzazione è un numero frazionario.", 57},
+            {KW_ENTRY(cannot_be_empty), "non può essere vuoto!", 23},
+            {KW_ENTRY(city), "Città", 7},
+            {KW_ENTRY(data_cannot_be_empty), "La data non può essere vuota!", 31},
+            {KW_ENTRY(measurement_unit), "Unità di misura", 17},
+            {KW_ENTRY(office_not_installed),
+             "Microsoft Office non è installato nel computer, oppure è una versione incompatibile.", 87},
+            {KW_ENTRY(price_per_square_unit), "Prezzo per unità quadrata del materiale", 41},
+            {KW_ENTRY(price_per_unit), "Prezzo per unità", 18},
+            {KW_ENTRY(priority), "Priorità", 10},
+            {KW_ENTRY(priority_hint), "Priorità per tagliare un pezzo. Zero (0) è quella massima.", 61},
+            {KW_ENTRY(product_already_exists), "Il prodotto esiste già. Scegliere un'altro nome.", 50},
+            {KW_ENTRY(properties), "Proprietà", 11},
+            {KW_ENTRY(restore_defaults_question),
+             "Questo ripristinerà tutti i parametri ai valori predefiniti. Tutte le tue impostazioni andranno "
+             "perse. Sicuro di volerlo fare?",
+             128},
+            {KW_ENTRY(allow_rotation_hint),
+             "Specifica se il pezzo può essere ruotato o no. Se no, verrà messo nello stesso verso "
+             "dell'inserimento (la lunghezza del pezzo parallela alla lunghezza del foglio), ",
+             167},
+            {KW_ENTRY(follow_contour_hint), "La macchina da taglio può seguire la forma del pezzo.", 55},
+            {KW_ENTRY(largest_size), "La dimensione più grande", 26},
+            {KW_ENTRY(saw_thickness_hint),
+             "Lo spessore della sega. Per il taglio del vetro che può essere 0. Per il legno dovrebbe essere "
+             "maggiore di 0.",
+             111},
+            {KW_ENTRY(edge_band_addition_hint),
+             "Questo valore verrà aggiunto al materiale di bordatura su ciascun lato", 72},
+            {KW_ENTRY(materials_do_not_match),
+             "L'ottimizzazione non è stata eseguita! I materiali delle tabelle Parti e Assortimento non "
+             "corrispondono! È possibile tagliare una parte solo dal materiale con lo stesso nome presente "
+             "nell'assortimento. Modificare il nome dei materiali dalle colonne corrispondenti!",
+             267},
+            {KW_ENTRY(number_too_big_or_too_precise),
+             "Il numero è troppo grande o ha troppe cifre dopo il separatore decimale!", 74},
+            {KW_ENTRY(number_too_big), "Il numero è troppo grande!", 28},
+            {KW_ENTRY(yes), "Sì", 4},
+            {KW_ENTRY(cannot_mix_fractions_and_reals), "Non è possibile combinare i valori frazionari con valori reali!",
+             65},
+            // Quoted where another language's description shows what an
+            // Italian table leaves behind.
+            {KW_ENTRY(rename), "Rinomina"},
+            {KW_ENTRY(new_caption), "Nuovo"},
+        },
+    .same_text = {},
+    .allowed_beyond_ascii = "àèìòùÈ",
+    .fill_limit_percent = 100,
+    .terms_lines = 10,
+};
+
+KW_REGISTER_TEXT_SET_RULES(italian_rules);
+
+} // namespace

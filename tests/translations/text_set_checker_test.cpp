@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "text_set_checker.h"
+#include "translations/language_names.h"
 #include "translations/ui_language.h"
 #include "ui_text_table_guard.h"
 
@@ -89,6 +90,9 @@ TEST_P(text_set, writes_only_its_own_script)
 // English, and the composites join what is shown.
 TEST_P(text_set, loads_over_english)
 {
+    // The name tables are filled at start-up; a test run alone has no other
+    // step that fills them.
+    fill_language_name_tables();
     load_ui_language("English");
     load_ui_language(language_names_english[rules.language_index]);
     const text_set_snapshot now = table_now();
@@ -123,6 +127,9 @@ TEST_P(text_set, loads_over_every_other_built_language)
 
 TEST_P(text_set, loads_the_same_bytes_twice)
 {
+    // The name tables are filled at start-up; a test run alone has no other
+    // step that fills them.
+    fill_language_name_tables();
     load_ui_language("English");
     load_ui_language(language_names_english[rules.language_index]);
     const auto first = std::make_unique<t_ui_texts>(ui_texts);

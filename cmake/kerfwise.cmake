@@ -38,6 +38,46 @@ function(kw_test_compile_options target)
   target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-O0>)
 endfunction()
 
+# GoogleTest's header is most of what every test file parses, so the test
+# code compiles it once, as a precompiled header. GCC accepts one only where
+# it was made with the same code-generation flags and definitions, and the
+# tests come in two kinds that differ there: the engine-side ones, and the
+# window-side ones with Qt's definitions and position-independent code. Each
+# kind's header is built by the support library of its kind and reused by
+# every test target of that kind. Measured: a larger header with the
+# standard and Qt headers took longer to load than it saved in parsing.
+# kw_test_precompile_headers(target GUI|ENGINE)
+function(kw_test_precompile_headers target kind)
+  if(kind STREQUAL "GUI")
+    set(_host kw_gui_test_support)
+  else()
+    set(_host kw_test_support)
+  endif()
+  if(target STREQUAL _host)
+    target_precompile_headers(${target} PRIVATE <gtest/gtest.h>)
+  else()
+    target_precompile_headers(${target} REUSE_FROM ${_host})
+  endif()
+endfunction()
+
+# ccache leaves every compilation that uses a precompiled header uncached
+# unless told that the header's definitions and time macros need no check of
+# their own: it holds GoogleTest alone, built with the same flags ccache
+# hashes, and no code uses __DATE__ or __TIME__.
+if(CMAKE_CXX_COMPILER_LAUNCHER)
+  list(GET CMAKE_CXX_COMPILER_LAUNCHER 0 _kw_launcher)
+  get_filename_component(_kw_launcher "${_kw_launcher}" NAME)
+  if(_kw_launcher STREQUAL "ccache")
+    set(_kw_sloppiness "$ENV{CCACHE_SLOPPINESS}")
+    string(REPLACE "," ";" _kw_sloppiness "${_kw_sloppiness}")
+    list(APPEND _kw_sloppiness pch_defines time_macros)
+    list(REMOVE_DUPLICATES _kw_sloppiness)
+    string(REPLACE ";" "," _kw_sloppiness "${_kw_sloppiness}")
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=${_kw_sloppiness}
+        ${CMAKE_CXX_COMPILER_LAUNCHER})
+  endif()
+endif()
+
 # One test executable per folder, from every .cpp in tests/<folder>/ and its
 # rooms; the folder's shared test helpers stay at its top. A window-side
 # folder passes GUI: its main then comes from the GUI test support (it
@@ -62,8 +102,10 @@ function(kw_add_test folder)
     kw_test_compile_options(${_target}_helpers)
     if(_kw_GUI)
       target_link_libraries(${_target}_helpers PRIVATE kw_gui_test_support)
+      kw_test_precompile_headers(${_target}_helpers GUI)
     else()
       target_link_libraries(${_target}_helpers PRIVATE GTest::gtest GTest::gmock)
+      kw_test_precompile_headers(${_target}_helpers ENGINE)
     endif()
   endif()
   add_executable(${_target} ${_sources})
@@ -76,10 +118,12 @@ function(kw_add_test folder)
   kw_test_compile_options(${_target})
   if(_kw_GUI)
     target_link_libraries(${_target} PRIVATE kw_gui_test_support)
+    kw_test_precompile_headers(${_target} GUI)
     gtest_discover_tests(${_target} DISCOVERY_TIMEOUT 60
                          PROPERTIES TIMEOUT 120 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   else()
     target_link_libraries(${_target} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock)
+    kw_test_precompile_headers(${_target} ENGINE)
     gtest_discover_tests(${_target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
   endif()
 endfunction()

@@ -29,29 +29,101 @@ function(kw_add_library folder)
   endif()
 endfunction()
 
+# Test code compiles without optimisation: most of a test file's compile
+# time went to optimising the inline code of GoogleTest, Qt and the fixtures,
+# which the tests run once. The code under test keeps the build type's flags
+# in its own libraries, so it is tested as it ships; -g, the warnings and a
+# sanitized build's flags stay as they are.
+function(kw_test_compile_options target)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-O0>)
+endfunction()
+
+# GoogleTest's header is most of what every test file parses, so the test
+# code compiles it once, as a precompiled header. GCC accepts one only where
+# it was made with the same code-generation flags and definitions, and the
+# tests come in two kinds that differ there: the engine-side ones, and the
+# window-side ones with Qt's definitions and position-independent code. Each
+# kind's header is built by the support library of its kind and reused by
+# every test target of that kind. Measured: a larger header with the
+# standard and Qt headers took longer to load than it saved in parsing.
+# kw_test_precompile_headers(target GUI|ENGINE)
+function(kw_test_precompile_headers target kind)
+  if(kind STREQUAL "GUI")
+    set(_host kw_gui_test_support)
+  else()
+    set(_host kw_test_support)
+  endif()
+  if(target STREQUAL _host)
+    target_precompile_headers(${target} PRIVATE <gtest/gtest.h>)
+  else()
+    target_precompile_headers(${target} REUSE_FROM ${_host})
+  endif()
+endfunction()
+
+# ccache leaves every compilation that uses a precompiled header uncached
+# unless told that the header's definitions and time macros need no check of
+# their own: it holds GoogleTest alone, built with the same flags ccache
+# hashes, and no code uses __DATE__ or __TIME__.
+if(CMAKE_CXX_COMPILER_LAUNCHER)
+  list(GET CMAKE_CXX_COMPILER_LAUNCHER 0 _kw_launcher)
+  get_filename_component(_kw_launcher "${_kw_launcher}" NAME)
+  if(_kw_launcher STREQUAL "ccache")
+    set(_kw_sloppiness "$ENV{CCACHE_SLOPPINESS}")
+    string(REPLACE "," ";" _kw_sloppiness "${_kw_sloppiness}")
+    list(APPEND _kw_sloppiness pch_defines time_macros)
+    list(REMOVE_DUPLICATES _kw_sloppiness)
+    string(REPLACE ";" "," _kw_sloppiness "${_kw_sloppiness}")
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=${_kw_sloppiness}
+        ${CMAKE_CXX_COMPILER_LAUNCHER})
+  endif()
+endif()
+
 # One test executable per folder, from every .cpp in tests/<folder>/ and its
 # rooms; the folder's shared test helpers stay at its top. A window-side
 # folder passes GUI: its main then comes from the GUI test support (it
 # creates the application object) and CTest runs it on the offscreen
-# platform, so no display is needed.
-# kw_add_test(folder [GUI] [ROOMS room...] [LINKS] dependency...)
+# platform, so no display is needed. Helpers that another folder's tests
+# use too are named after HELPERS: they compile once, into the object library
+# test_<folder>_helpers, which the folder's tests and the others link.
+# kw_add_test(folder [GUI] [ROOMS room...] [HELPERS file...] [LINKS] dependency...)
 function(kw_add_test folder)
-  cmake_parse_arguments(_kw "GUI" "" "ROOMS;LINKS" ${ARGN})
+  cmake_parse_arguments(_kw "GUI" "" "ROOMS;HELPERS;LINKS" ${ARGN})
   kw_glob_sources(_sources ROOMS ${_kw_ROOMS})
   if(NOT _sources)
     return()
   endif()
   set(_target test_${folder})
+  if(_kw_HELPERS)
+    list(TRANSFORM _kw_HELPERS PREPEND "${CMAKE_CURRENT_SOURCE_DIR}/")
+    list(REMOVE_ITEM _sources ${_kw_HELPERS})
+    add_library(${_target}_helpers OBJECT ${_kw_HELPERS})
+    target_include_directories(${_target}_helpers PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${_target}_helpers PUBLIC ${_kw_LINKS} ${_kw_UNPARSED_ARGUMENTS})
+    kw_test_compile_options(${_target}_helpers)
+    if(_kw_GUI)
+      target_link_libraries(${_target}_helpers PRIVATE kw_gui_test_support)
+      kw_test_precompile_headers(${_target}_helpers GUI)
+    else()
+      target_link_libraries(${_target}_helpers PRIVATE GTest::gtest GTest::gmock)
+      kw_test_precompile_headers(${_target}_helpers ENGINE)
+    endif()
+  endif()
   add_executable(${_target} ${_sources})
+  if(_kw_HELPERS)
+    target_link_libraries(${_target} PRIVATE ${_target}_helpers)
+  endif()
   target_include_directories(${_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${_target} PRIVATE ${_kw_LINKS} ${_kw_UNPARSED_ARGUMENTS})
   target_compile_definitions(${_target} PRIVATE KW_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
+  kw_test_compile_options(${_target})
   if(_kw_GUI)
     target_link_libraries(${_target} PRIVATE kw_gui_test_support)
+    kw_test_precompile_headers(${_target} GUI)
     gtest_discover_tests(${_target} DISCOVERY_TIMEOUT 60
                          PROPERTIES TIMEOUT 120 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   else()
     target_link_libraries(${_target} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock)
+    kw_test_precompile_headers(${_target} ENGINE)
     gtest_discover_tests(${_target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
   endif()
 endfunction()

@@ -76,7 +76,7 @@ TEST_F(german_texts, a_switch_from_italian_keeps_the_italian_texts_german_leaves
     EXPECT_STREQ(ui_texts.rename, "Rinomina");
     EXPECT_STREQ(ui_texts.new_caption, "Nuovo");
     EXPECT_STREQ(ui_texts.products, "Produkte");
-    EXPECT_STREQ(ui_texts.top_trim, "Oben:Besäumen");
+    EXPECT_STREQ(ui_texts.top_trim, "Oben:Besäumung");
     EXPECT_STREQ(ui_texts.waste_percent, "Verschnitt %");
 }
 

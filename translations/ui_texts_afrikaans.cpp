@@ -1,6 +1,7 @@
 // The Afrikaans texts. The parameterized-products texts, the usage terms,
-// "Relative" and a few stock and outline captions are not part of this set:
-// those entries keep the text loaded before it, English after start-up.
+// "Append to stock", "Contour", "New", "Rename" and "Relative" are not part
+// of this set: those entries keep the text loaded before it, which after
+// start-up is the English one.
 
 #include "translations/ui_language_loaders.h"
 #include "translations/ui_texts.h"

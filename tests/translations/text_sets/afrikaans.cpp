@@ -1,7 +1,6 @@
 // The rule row of the Afrikaans set: it leaves the parameterized-products
-// texts, the usage terms, the stock and outline captions it has no words of
-// its own for, and "Relative" as they were; it writes three words as English
-// does, and only the diacritics of Afrikaans.
+// texts, the usage terms, four captions and "Relative" as they were, writes
+// three words as English does, and uses only the diacritics of Afrikaans.
 
 #include "text_set_rules.h"
 

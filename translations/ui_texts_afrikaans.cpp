@@ -277,7 +277,7 @@ constexpr ui_text_source afrikaans_texts[] = {
     KW_UI_TEXT(products, "Produkte"),
     KW_UI_TEXT(project, "Projek"),
     KW_UI_TEXT(properties, "Eienskappe"),
-    KW_UI_TEXT(quantity, "Hoeveelheid"),
+    KW_UI_TEXT(quantity, "Aantal"),
     KW_UI_TEXT(number_of_sheets_of_type, "Aantal plate van hierdie tipe"),
     KW_UI_TEXT(rectangular, "Reghoekig"),
     KW_UI_TEXT(redefine_types_of_edge_band, "Herdefinieer die tipes randband"),

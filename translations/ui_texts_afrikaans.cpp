@@ -25,7 +25,7 @@ constexpr ui_text_source afrikaans_texts[] = {
     KW_UI_TEXT(restore_default_settings, "Herstel die verstekinstellings"),
     KW_UI_TEXT(delete_all_data, "Vee alle data uit?"),
     KW_UI_TEXT(error, "Fout"),
-    KW_UI_TEXT(error_loading_file, "Fout met die laai van die lêer."),
+    KW_UI_TEXT(error_loading_file, "Fout tydens die laai van die lêer."),
     KW_UI_TEXT(export_everything, "Voer alles uit"),
     KW_UI_TEXT(import_caption, "Voer in"),
     KW_UI_TEXT(incorrect_value, "Verkeerde waarde"),
@@ -364,7 +364,7 @@ constexpr ui_text_source afrikaans_texts[] = {
     KW_UI_TEXT(largest_size, "Die grootste afmeting"),
     KW_UI_TEXT(customer_name_hint, "Die naam van die kliënt vir wie u die stuk sny."),
     KW_UI_TEXT(name_of_your_customer, "Die naam van u kliënt"),
-    KW_UI_TEXT(avoid_small_scrap_hint, "Die program probeer reste kleiner as hierdie waarde vermy"),
+    KW_UI_TEXT(avoid_small_scrap_hint, "Die program probeer om reste kleiner as hierdie waarde te vermy"),
     KW_UI_TEXT(saw_thickness_hint,
                "Die dikte van die saag. Wanneer glas gesny word, kan dit 0 wees. Wanneer hout gesny word, "
                "moet dit groter as 0 wees."),

@@ -3,7 +3,9 @@
 // as they were: after start-up they read in English.
 //
 // Sheets are "panneaux", edge bands "chants", off-cuts "chutes" and
-// the saw's trim "rognage", as a panel-saw workshop says them.
+// the saw's trim "rognage", as a panel-saw workshop says them. A no-break
+// space (\u00A0) stands before "!", "?", ":" and ";", as French sets them,
+// so that a wrapped message never starts a line with the mark.
 
 #include "translations/ui_language_loaders.h"
 #include "translations/ui_texts.h"
@@ -20,12 +22,12 @@ constexpr ui_text_source french_texts[] = {
     KW_UI_TEXT(append, "Ajouter"),
     KW_UI_TEXT(as_text, "En texte"),
     KW_UI_TEXT(cannot_connect_to_internet,
-               "Connexion à Internet impossible ! Veuillez consulter notre site web depuis un navigateur."),
+               "Connexion à Internet impossible\u00A0! Veuillez consulter notre site web depuis un navigateur."),
     KW_UI_TEXT(click_header_to_change_columns, "Cliquez sur l'en-tête du tableau pour modifier les colonnes."),
     KW_UI_TEXT(cut_higher_level_strips_first, "Couper d'abord les bandes de niveau supérieur"),
     KW_UI_TEXT(cut_index, "Numéro de coupe"),
     KW_UI_TEXT(restore_default_settings, "Rétablir les réglages par défaut"),
-    KW_UI_TEXT(delete_all_data, "Supprimer toutes les données ?"),
+    KW_UI_TEXT(delete_all_data, "Supprimer toutes les données\u00A0?"),
     KW_UI_TEXT(error, "Erreur"),
     KW_UI_TEXT(error_loading_file, "Erreur au chargement du fichier."),
     KW_UI_TEXT(export_everything, "Tout exporter"),
@@ -56,7 +58,7 @@ constexpr ui_text_source french_texts[] = {
     KW_UI_TEXT(this_operation_cannot_be_reversed, "Cette opération est irréversible."),
     KW_UI_TEXT(utilization, "Utilisation"),
     KW_UI_TEXT(utilized_stock, "Stock utilisé"),
-    KW_UI_TEXT(latest_version_installed, "Vous avez déjà la dernière version installée !"),
+    KW_UI_TEXT(latest_version_installed, "Vous avez déjà la dernière version installée\u00A0!"),
     KW_UI_TEXT(zero_means_any_number, "Zéro signifie un nombre quelconque de pièces"),
     KW_UI_TEXT(about, "À propos"),
     KW_UI_TEXT(accept, "Accepter"),
@@ -68,7 +70,7 @@ constexpr ui_text_source french_texts[] = {
     KW_UI_TEXT(append_size_to_stock, "Ajouter les dimensions choisies au stock"),
     KW_UI_TEXT(adhesive_labels, "Étiquettes adhésives"),
     KW_UI_TEXT(adhesive_labels_of_pieces_hint,
-               "Étiquette adhésive avec les informations des pièces : nom du client, étiquette, dimensions, "
+               "Étiquette adhésive avec les informations des pièces\u00A0: nom du client, étiquette, dimensions, "
                "date du jour, etc."),
     KW_UI_TEXT(adhesive_labels_of_sheets_hint, "Étiquettes adhésives avec les informations des panneaux en stock."),
     KW_UI_TEXT(all, "Tous"),
@@ -95,7 +97,7 @@ constexpr ui_text_source french_texts[] = {
     KW_UI_TEXT(bottom, "Bas"),
     KW_UI_TEXT(browse, "Parcourir"),
     KW_UI_TEXT(cancel, "Annuler"),
-    KW_UI_TEXT(cannot_be_empty, "ne peut pas être vide !"),
+    KW_UI_TEXT(cannot_be_empty, "ne peut pas être vide\u00A0!"),
     KW_UI_TEXT(cannot_save_the_file, "Impossible d'enregistrer le fichier"),
     KW_UI_TEXT(change_cut_direction, "Changer le sens de coupe"),
     KW_UI_TEXT(choose, "Choisir"),
@@ -118,7 +120,7 @@ constexpr ui_text_source french_texts[] = {
     KW_UI_TEXT(cuts, "Coupes"),
     KW_UI_TEXT(cut_thickness, "Épaisseur de coupe"),
     KW_UI_TEXT(data, "Données"),
-    KW_UI_TEXT(data_cannot_be_empty, "Les données ne peuvent pas être vides !"),
+    KW_UI_TEXT(data_cannot_be_empty, "Les données ne peuvent pas être vides\u00A0!"),
     KW_UI_TEXT(date_ymdhms, "Date (a/m/j/h/m/s)"),
     KW_UI_TEXT(default_interface, "Interface par défaut"),
     KW_UI_TEXT(delete_caption, "Supprimer"),
@@ -127,8 +129,8 @@ constexpr ui_text_source french_texts[] = {
     KW_UI_TEXT(distance_between_rows, "Distance entre les lignes"),
     KW_UI_TEXT(download, "Télécharger"),
     KW_UI_TEXT(parts_changed_save_question,
-               "Les pièces ont été modifiées ! Voulez-vous enregistrer les modifications ?"),
-    KW_UI_TEXT(types_duplicated, "Certains types sont en double ! Veuillez supprimer les doublons."),
+               "Les pièces ont été modifiées\u00A0! Voulez-vous enregistrer les modifications\u00A0?"),
+    KW_UI_TEXT(types_duplicated, "Certains types sont en double\u00A0! Veuillez supprimer les doublons."),
     KW_UI_TEXT(edge_bands, "Chants"),
     KW_UI_TEXT(edge_bands_placed_on_margins,
                "Les chants sont posés sur les bords de la pièce. Veuillez définir les chants dans le menu "
@@ -137,7 +139,7 @@ constexpr ui_text_source french_texts[] = {
     KW_UI_TEXT(tolerance_for_edge_bands, "Tolérance des chants"),
     KW_UI_TEXT(edges_cut_for_defects, "Bords à couper à cause des défauts."),
     KW_UI_TEXT(from_edge_to_edge, "D'un bord à l'autre"),
-    KW_UI_TEXT(data_are_empty, "Les données sont vides !"),
+    KW_UI_TEXT(data_are_empty, "Les données sont vides\u00A0!"),
     KW_UI_TEXT(enabled, "Activé"),
     KW_UI_TEXT(input_the_label, "Saisissez l'étiquette"),
     KW_UI_TEXT(enter_product_name, "Saisissez le nom du produit"),
@@ -176,7 +178,7 @@ constexpr ui_text_source french_texts[] = {
     KW_UI_TEXT(help, "Aide"),
     KW_UI_TEXT(history, "Historique"),
     KW_UI_TEXT(horizontal, "Horizontal"),
-    KW_UI_TEXT(how_edge_bands_shown, "Comment les chants sont-ils affichés ?"),
+    KW_UI_TEXT(how_edge_bands_shown, "Comment les chants sont-ils affichés\u00A0?"),
     KW_UI_TEXT(same_band_all_edges_hint,
                "Si vous choisissez le chant d'un bord, tous les bords reçoivent la même valeur."),
     KW_UI_TEXT(same_grinding_all_edges_hint,
@@ -229,19 +231,19 @@ constexpr ui_text_source french_texts[] = {
     KW_UI_TEXT(mirror, "Miroir"),
     KW_UI_TEXT(multiple_stages, "Plusieurs étapes"),
     KW_UI_TEXT(name, "Nom"),
-    KW_UI_TEXT(new_parts_question, "Nouvelles pièces ? Les données non enregistrées seront perdues !"),
+    KW_UI_TEXT(new_parts_question, "Nouvelles pièces\u00A0? Les données non enregistrées seront perdues\u00A0!"),
     KW_UI_TEXT(new_product, "Nouveau produit"),
     KW_UI_TEXT(new_version, "Nouvelle version"),
     KW_UI_TEXT(no, "Non"),
     KW_UI_TEXT(number_of_pieces, "Nombre de pièces"),
     KW_UI_TEXT(number_of_stages, "Nombre d'étapes"),
     KW_UI_TEXT(not_all_pieces_optimized,
-               "Toutes les pièces n'ont pas été optimisées. Causes possibles : il n'y a pas assez de pièces "
-               "dans le stock ; des pièces ne sont pas activées ; le matériau des pièces diffère de celui du "
-               "stock ; d'autres réglages techniques (comme la longueur de coupe maximale) sont mal définis."),
+               "Toutes les pièces n'ont pas été optimisées. Causes possibles\u00A0: il n'y a pas assez de pièces "
+               "dans le stock\u00A0; des pièces ne sont pas activées\u00A0; le matériau des pièces diffère de celui du "
+               "stock\u00A0; d'autres réglages techniques (comme la longueur de coupe maximale) sont mal définis."),
     KW_UI_TEXT(office_not_installed,
                "Microsoft Office n'est pas installé sur votre ordinateur, ou la version installée ne convient "
-               "pas !"),
+               "pas\u00A0!"),
     KW_UI_TEXT(online_help, "Aide en ligne"),
     KW_UI_TEXT(same_height_in_last_stage, "Pièces de même hauteur à la dernière étape"),
     KW_UI_TEXT(open, "Ouvrir"),
@@ -262,7 +264,7 @@ constexpr ui_text_source french_texts[] = {
     KW_UI_TEXT(piece_size, "Dimensions de la pièce"),
     KW_UI_TEXT(pixels, "pixels"),
     KW_UI_TEXT(contact_line, "Contactez-nous à support@example.com"),
-    KW_UI_TEXT(price_must_be_real, "Le prix doit être un nombre réel !"),
+    KW_UI_TEXT(price_must_be_real, "Le prix doit être un nombre réel\u00A0!"),
     KW_UI_TEXT(preview_second, "Aperçu avant impression"),
     KW_UI_TEXT(price, "Prix"),
     KW_UI_TEXT(price_per_sheet, "Prix par panneau"),
@@ -312,7 +314,7 @@ constexpr ui_text_source french_texts[] = {
     KW_UI_TEXT(service, "Service"),
     KW_UI_TEXT(restore_defaults_question,
                "Tous les paramètres vont reprendre leur valeur par défaut. Tous vos réglages seront perdus. "
-               "Voulez-vous vraiment continuer ?"),
+               "Voulez-vous vraiment continuer\u00A0?"),
     KW_UI_TEXT(set_edge_band, "Choisir le chant"),
     KW_UI_TEXT(set_defect_cut_size, "Régler la coupe des défauts de bord"),
     KW_UI_TEXT(same_edge_band_all_sides, "Le même chant sur tous les côtés"),
@@ -353,8 +355,8 @@ constexpr ui_text_source french_texts[] = {
     KW_UI_TEXT(statistics, "Statistiques"),
     KW_UI_TEXT(statistics_per_material, "Statistiques par type de matériau"),
     KW_UI_TEXT(step, "Pas"),
-    KW_UI_TEXT(delete_inventory_question, "Voulez-vous supprimer l'inventaire ?"),
-    KW_UI_TEXT(delete_piece_question, "Voulez-vous supprimer la pièce ?"),
+    KW_UI_TEXT(delete_inventory_question, "Voulez-vous supprimer l'inventaire\u00A0?"),
+    KW_UI_TEXT(delete_piece_question, "Voulez-vous supprimer la pièce\u00A0?"),
     KW_UI_TEXT(strong_optimization, "Optimisation poussée"),
     KW_UI_TEXT(subtract_edge_band_thickness, "Réduire les dimensions des pièces de l'épaisseur du chant"),
     KW_UI_TEXT(summary, "Résumé"),
@@ -387,9 +389,9 @@ constexpr ui_text_source french_texts[] = {
     KW_UI_TEXT(two_panels, "Deux volets"),
     KW_UI_TEXT(material_to_cut_from, "Type de matériau dans lequel couper"),
     KW_UI_TEXT(materials_do_not_match,
-               "L'optimisation n'a pas été effectuée ! Les matériaux des tableaux Pièces et Stock ne "
-               "correspondent pas ! Une pièce ne peut être coupée que dans le matériau de même nom en stock. "
-               "Modifiez le nom des matériaux dans les colonnes correspondantes !"),
+               "L'optimisation n'a pas été effectuée\u00A0! Les matériaux des tableaux Pièces et Stock ne "
+               "correspondent pas\u00A0! Une pièce ne peut être coupée que dans le matériau de même nom en stock. "
+               "Modifiez le nom des matériaux dans les colonnes correspondantes\u00A0!"),
     KW_UI_TEXT(undo_accept, "Annuler l'acceptation"),
     KW_UI_TEXT(updates, "Mises à jour"),
     KW_UI_TEXT(useful_for_wood_furniture, "Utile pour les meubles en bois"),
@@ -404,14 +406,14 @@ constexpr ui_text_source french_texts[] = {
     KW_UI_TEXT(value_above_zero, "La valeur doit être supérieure à zéro"),
     KW_UI_TEXT(value_must_be_real_number,
                "La valeur doit être un nombre réel. Vous avez peut-être mis une virgule au lieu d'un point, "
-               "ou l'inverse. Veuillez corriger !"),
+               "ou l'inverse. Veuillez corriger\u00A0!"),
     KW_UI_TEXT(number_too_big_or_too_precise,
-               "Le nombre est trop grand ou a trop de chiffres après le séparateur décimal !"),
+               "Le nombre est trop grand ou a trop de chiffres après le séparateur décimal\u00A0!"),
     KW_UI_TEXT(cannot_move_parts_between_materials,
-               "Impossible de déplacer des pièces entre des panneaux de matériaux différents !"),
+               "Impossible de déplacer des pièces entre des panneaux de matériaux différents\u00A0!"),
     KW_UI_TEXT(cannot_move_parts_between_grouped_sheets,
-               "Impossible de déplacer des pièces entre des panneaux groupés ! Veuillez d'abord les dégrouper !"),
-    KW_UI_TEXT(number_too_big, "Le nombre est trop grand !"),
+               "Impossible de déplacer des pièces entre des panneaux groupés\u00A0! Veuillez d'abord les dégrouper\u00A0!"),
+    KW_UI_TEXT(number_too_big, "Le nombre est trop grand\u00A0!"),
     KW_UI_TEXT(vertical, "Vertical"),
     KW_UI_TEXT(waste, "Chute"),
     KW_UI_TEXT(waste_second, "Chute"),
@@ -422,7 +424,7 @@ constexpr ui_text_source french_texts[] = {
     KW_UI_TEXT(width, "Largeur"),
     KW_UI_TEXT(working_folder, "Dossier de travail"),
     KW_UI_TEXT(yes, "Oui"),
-    KW_UI_TEXT(cannot_mix_fractions_and_reals, "Impossible de mélanger des valeurs fractionnaires et réelles !"),
+    KW_UI_TEXT(cannot_mix_fractions_and_reals, "Impossible de mélanger des valeurs fractionnaires et réelles\u00A0!"),
     KW_UI_TEXT(your_company, "Votre entreprise"),
     KW_UI_TEXT(postal_code, "Code postal"),
     KW_UI_TEXT(set_axes_origin_and_direction, "Régler l'origine et le sens des axes de coordonnées."),

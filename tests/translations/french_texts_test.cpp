@@ -90,6 +90,18 @@ TEST_F(french_texts, side_composites_join_french_words_with_the_bare_colon)
         EXPECT_STREQ(c.entry, c.expected);
 }
 
+// The no-break space before a two-part mark is one character of two bytes,
+// so a wrapped message keeps the mark on the line of its last word.
+TEST_F(french_texts, no_break_space_before_two_part_marks_shows_as_one_character)
+{
+    EXPECT_EQ(std::string(ui_texts.delete_all_data).size(), 32u);
+    my_w_string shown;
+    ui_text_to_unicode(ui_texts.delete_all_data, 100, shown);
+    EXPECT_EQ(shown.str(), u"Supprimer toutes les donn\u00E9es\u00A0?");
+    ui_text_to_unicode(ui_texts.cannot_be_empty, shown);
+    EXPECT_EQ(shown.str(), u"ne peut pas \u00EAtre vide\u00A0!");
+}
+
 // The entries French leaves alone keep the language shown before it.
 TEST_F(french_texts, a_switch_from_italian_keeps_the_italian_texts_french_lacks)
 {

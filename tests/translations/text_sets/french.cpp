@@ -51,7 +51,9 @@ const text_set_rules french_rules{
             {KW_ENTRY(products), "Produits", 9},
         },
     .same_text = {},
-    .allowed_beyond_ascii = "àâæçéèêëîïôœùûüÿÀÂÆÇÉÈÊËÎÏÔŒÙÛÜŸ«»",
+    // The letters and quotation marks of French, and the no-break space it
+    // sets before two-part punctuation.
+    .allowed_beyond_ascii = "àâæçéèêëîïôœùûüÿÀÂÆÇÉÈÊËÎÏÔŒÙÛÜŸ«»\u00A0",
     .fill_limit_percent = 100,
     .terms_lines = 0,
 };

@@ -123,6 +123,22 @@ TEST_F(spanish_texts, every_question_and_exclamation_opens_with_its_inverted_mar
     }
 }
 
+TEST_F(spanish_texts, bar_is_the_fullest_entry_of_the_set)
+{
+    const text_set_snapshot set = capture_text_set(ui_language_loaders[31]);
+    const std::size_t bar = entry_position(KW_ENTRY(bar));
+    ASSERT_TRUE(set[bar]);
+    EXPECT_EQ(set[bar]->size() + 1, 19u);
+    const std::size_t bar_capacity = plain_ui_text_entries()[bar].capacity;
+    for (std::size_t i = 0; i < set.size(); ++i) {
+        const ui_text_entry_info& e = plain_ui_text_entries()[i];
+        if (!set[i] || i == bar || e.offset == KW_ENTRY(bars))
+            continue;
+        // text/capacity below 19/30, compared without division
+        EXPECT_LT((set[i]->size() + 1) * bar_capacity, 19 * e.capacity) << e.name << ": " << *set[i];
+    }
+}
+
 TEST_F(spanish_texts, new_version_is_written_in_spanish_within_its_entry)
 {
     load_ui_language("Español");

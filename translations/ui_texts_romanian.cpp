@@ -311,7 +311,7 @@ constexpr ui_text_source romanian_texts[] = {
     KW_UI_TEXT(save_everything, "Salvează totul"),
     KW_UI_TEXT(save_image_or_statistics, "Salvează imaginea curentă sau statisticile"),
     KW_UI_TEXT(save_to_file, "Salvează în fișier"),
-    KW_UI_TEXT(service, "Asistență"),
+    KW_UI_TEXT(service, "Întreținere"),
     KW_UI_TEXT(restore_defaults_question,
                "Toți parametrii vor reveni la valorile implicite, iar toate setările dumneavoastră se vor "
                "pierde. Sigur doriți să continuați?"),

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "text_set_checker.h"
 #include "translations/language_names.h"
@@ -46,6 +47,9 @@ std::string composite_now(std::size_t offset)
 
 class text_set : public ::testing::TestWithParam<const text_set_rules*> {
 protected:
+    // The name tables are filled at start-up; a test run alone has no other
+    // step that fills them.
+    text_set() { fill_language_name_tables(); }
     ui_text_table_guard guard;
     const text_set_rules& rules = *GetParam();
     const text_set_snapshot set = capture_text_set(ui_language_loaders[rules.language_index]);
@@ -90,9 +94,6 @@ TEST_P(text_set, writes_only_its_own_script)
 // English, and the composites join what is shown.
 TEST_P(text_set, loads_over_english)
 {
-    // The name tables are filled at start-up; a test run alone has no other
-    // step that fills them.
-    fill_language_name_tables();
     load_ui_language("English");
     load_ui_language(language_names_english[rules.language_index]);
     const text_set_snapshot now = table_now();
@@ -127,9 +128,6 @@ TEST_P(text_set, loads_over_every_other_built_language)
 
 TEST_P(text_set, loads_the_same_bytes_twice)
 {
-    // The name tables are filled at start-up; a test run alone has no other
-    // step that fills them.
-    fill_language_name_tables();
     load_ui_language("English");
     load_ui_language(language_names_english[rules.language_index]);
     const auto first = std::make_unique<t_ui_texts>(ui_texts);
@@ -317,18 +315,24 @@ TEST_F(text_set_checker, finds_a_composite_that_a_mix_of_sets_overfills)
 
 TEST_F(text_set_checker, finds_a_loader_without_a_rule_row)
 {
-    ui_text_table_guard guard;
-    ui_language_loaders[3] = [] { copy_ui_text(ui_texts.rename, "Preimenuvai"); };
-    EXPECT_EQ(joined(check_rule_rows(registered_text_set_rules())), "language 3 writes texts and has no rule row\n");
+    // A set whose row is taken away from the list; which one does not matter.
+    std::vector<const text_set_rules*> rows = registered_text_set_rules();
+    ASSERT_FALSE(rows.empty());
+    const int language = rows.front()->language_index;
+    rows.erase(rows.begin());
+    EXPECT_EQ(joined(check_rule_rows(rows)),
+              "language " + std::to_string(language) + " writes texts and has no rule row\n");
 }
 
 TEST_F(text_set_checker, finds_a_rule_row_without_texts)
 {
-    text_set_rules orphan{"Orphan"};
-    orphan.language_index = 0;
-    std::vector<const text_set_rules*> rows = registered_text_set_rules();
-    rows.push_back(&orphan);
-    EXPECT_EQ(joined(check_rule_rows(rows)), "language 0 has a rule row and no texts\n");
+    // A language with a row whose loader is emptied for the test.
+    ui_text_table_guard guard;
+    const std::vector<const text_set_rules*> rows = registered_text_set_rules();
+    ASSERT_FALSE(rows.empty());
+    const int language = rows.front()->language_index;
+    ui_language_loaders[language] = [] {};
+    EXPECT_EQ(joined(check_rule_rows(rows)), "language " + std::to_string(language) + " has a rule row and no texts\n");
 }
 
 // The loaders of the languages not written yet copy nothing at all.

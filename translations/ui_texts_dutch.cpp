@@ -130,7 +130,7 @@ constexpr ui_text_source dutch_texts[] = {
     KW_UI_TEXT(download, "Downloaden"),
     KW_UI_TEXT(parts_changed_save_question, "De onderdelen zijn gewijzigd! Wilt u de wijzigingen opslaan?"),
     KW_UI_TEXT(types_duplicated, "Sommige soorten komen dubbel voor! Verwijder de dubbele soorten."),
-    KW_UI_TEXT(edge_bands, "Kantenbanden"),
+    KW_UI_TEXT(edge_bands, "Kantenband"),
     KW_UI_TEXT(edge_bands_placed_on_margins,
                "Kantenbanden worden op de randen van uw stuk aangebracht. Definieer de kantenbanden in het menu "
                "Materialen."),
@@ -406,7 +406,7 @@ constexpr ui_text_source dutch_texts[] = {
     KW_UI_TEXT(value_above_zero, "De waarde moet groter zijn dan nul"),
     KW_UI_TEXT(value_must_be_real_number,
                "De waarde moet een reëel getal zijn. Misschien hebt u een komma gebruikt in plaats van een punt "
-               "of omgekeerd. Verbeter dit!"),
+               "of omgekeerd. Corrigeer dit!"),
     KW_UI_TEXT(number_too_big_or_too_precise,
                "Het getal is te groot of heeft te veel cijfers achter het decimaalteken!"),
     KW_UI_TEXT(cannot_move_parts_between_materials,

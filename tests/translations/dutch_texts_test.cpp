@@ -69,7 +69,7 @@ TEST_F(dutch_texts, composites_are_all_dutch)
     } cases[] = {
         {ui_texts.cuts_relative, "Sneden (Relatief)"},
         {ui_texts.top_trim, "Boven:Bijsnijden"},
-        {ui_texts.left_edge_bands, "Links:Kantenbanden"},
+        {ui_texts.left_edge_bands, "Links:Kantenband"},
         {ui_texts.bottom_grinding, "Onder:Slijpen"},
         {ui_texts.right_trim, "Rechts:Bijsnijden"},
         {ui_texts.angle_2, "Hoek 2"},

@@ -74,7 +74,7 @@ TEST_F(estonian_texts, composites_join_estonian_words_with_the_english_relative)
     const expected_text cases[] = {
         {ui_texts.cuts_relative, "Lõiked (Relative)"},
         {ui_texts.top_trim, "Üleval:Äärelõige"},
-        {ui_texts.left_edge_bands, "Vasak:Servakanded"},
+        {ui_texts.left_edge_bands, "Vasak:Servakandid"},
         {ui_texts.bottom_grinding, "All:Lihvimine"},
         {ui_texts.offset_x, "Nihe X"},
         {ui_texts.waste_percent, "Jääk %"},

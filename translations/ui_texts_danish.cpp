@@ -276,7 +276,7 @@ constexpr ui_text_source danish_texts[] = {
     KW_UI_TEXT(properties, "Egenskaber"),
     KW_UI_TEXT(quantity, "Antal"),
     KW_UI_TEXT(number_of_sheets_of_type, "Antal plader af denne type"),
-    KW_UI_TEXT(rectangular, "Retvinklet"),
+    KW_UI_TEXT(rectangular, "Rektangulær"),
     KW_UI_TEXT(redefine_types_of_edge_band, "Omdefinér typer af kantbånd"),
     KW_UI_TEXT(redefine_types_of_materials, "Omdefinér typer af materialer"),
     KW_UI_TEXT(remove_all_inventory_hint, "Fjern alle emner på lageret."),

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -55,7 +54,12 @@ TEST_F(norwegian_texts, the_english_name_loads_the_same_set)
     const t_ui_texts by_native_name = ui_texts;
     load_ui_language("English");
     load_ui_language("Norwegian");
-    EXPECT_EQ(std::memcmp(&by_native_name, &ui_texts, sizeof ui_texts), 0);
+    // Only the texts count: bytes behind a terminator are whatever they were.
+#define KW_SAME_TEXT_CHECK(entry, ...) EXPECT_STREQ(ui_texts.entry, by_native_name.entry) << #entry;
+    KW_PLAIN_UI_TEXTS(KW_SAME_TEXT_CHECK)
+    KW_COMPOSITE_UI_TEXTS(KW_SAME_TEXT_CHECK)
+#undef KW_SAME_TEXT_CHECK
+    EXPECT_STREQ(ui_texts.tables, "tabeller ");
 }
 
 TEST_F(norwegian_texts, after_italian_the_cuts_composite_joins_english_cuts_with_the_italian_relative)

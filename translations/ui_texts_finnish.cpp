@@ -156,7 +156,7 @@ constexpr ui_text_source finnish_texts[] = {
     KW_UI_TEXT(font_size, "Fonttikoko"),
     KW_UI_TEXT(disposed_waste, "Poistettu hukka"),
     KW_UI_TEXT(general, "Yleiset"),
-    KW_UI_TEXT(texture, "Syykuvio"),
+    KW_UI_TEXT(texture, "Syy"),
     KW_UI_TEXT(texture_direction, "Syysuunta"),
     KW_UI_TEXT(graphic, "Grafiikka"),
     KW_UI_TEXT(waste_at_least, "Hukan on oltava vähintään"),

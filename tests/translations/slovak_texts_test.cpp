@@ -65,6 +65,25 @@ TEST_F(slovak_texts, over_italian_the_left_out_entries_keep_the_italian_texts)
     EXPECT_STREQ(ui_texts.top_trim, "Top:Zastrihnúť");
 }
 
+// Russian translates "Top" and "Offset"; Slovak writes their English words
+// back, and the composites built from them follow.
+TEST_F(slovak_texts, over_russian_top_and_offset_and_their_composites_turn_english)
+{
+    load_ui_language("Русский");
+    ASSERT_STREQ(ui_texts.top, "Сверху");
+    ASSERT_STREQ(ui_texts.offset, "Компенсировать");
+    load_ui_language("Slovák");
+    EXPECT_STREQ(ui_texts.top, "Top");
+    EXPECT_STREQ(ui_texts.offset, "Offset");
+    EXPECT_STREQ(ui_texts.top_edge_bands, "Top:Kapely na okrajoch");
+    EXPECT_STREQ(ui_texts.top_grinding, "Top:brúsenie hrúbka");
+    EXPECT_STREQ(ui_texts.top_trim, "Top:Zastrihnúť");
+    EXPECT_STREQ(ui_texts.offset_x, "Offset X");
+    EXPECT_STREQ(ui_texts.offset_y, "Offset Y");
+    // Neither set supplies "Relative": the English word from start-up stays.
+    EXPECT_STREQ(ui_texts.cuts_relative, "Rezy (Relative)");
+}
+
 TEST_F(slovak_texts, tables_keeps_its_trailing_blank_and_info_is_slovak)
 {
     load_ui_language("Slovák");

@@ -178,7 +178,7 @@ constexpr ui_text_source slovenian_texts[] = {
     KW_UI_TEXT(same_trim_all_edges_hint, "Če nastavite obrez za en rob, bodo vsi robovi dobili isto vrednost."),
     KW_UI_TEXT(image_size, "Velikost slike"),
     KW_UI_TEXT(import_data, "Uvozi podatke"),
-    KW_UI_TEXT(index, "Kazalo"),
+    KW_UI_TEXT(index, "Indeks"),
     KW_UI_TEXT(insert_piece, "Vstavi kos"),
     KW_UI_TEXT(interface, "Vmesnik"),
     KW_UI_TEXT(interface_settings, "Nastavitve vmesnika"),

@@ -40,7 +40,7 @@ constexpr ui_text_source polish_texts[] = {
     KW_UI_TEXT(waste_size, "Wymiar odpadu"),
     KW_UI_TEXT(show_waste_label, "Pokaż etykietę odpadu"),
     KW_UI_TEXT(show_waste_size_on_small_pieces, "Pokaż wymiar odpadu na małych kawałkach"),
-    KW_UI_TEXT(some_invalid_values_removed, "Usunięto błędne wartości."),
+    KW_UI_TEXT(some_invalid_values_removed, "Usunięto niektóre nieprawidłowe wartości."),
     KW_UI_TEXT(start, "Start"),
     KW_UI_TEXT(sticker, "Naklejka"),
     KW_UI_TEXT(stock, "Magazyn"),

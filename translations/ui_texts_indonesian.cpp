@@ -365,7 +365,7 @@ constexpr ui_text_source indonesian_texts[] = {
     KW_UI_TEXT(follow_contour_hint, "Mesin potong dapat mengikuti bentuk potongan."),
     KW_UI_TEXT(sheet_edges_trim_hint, "Tepi lembaran yang harus dipangkas karena cacat"),
     KW_UI_TEXT(largest_size, "Ukuran terbesar"),
-    KW_UI_TEXT(customer_name_hint, "Nama pelanggan yang dipesankan potongan ini."),
+    KW_UI_TEXT(customer_name_hint, "Nama pelanggan pemesan potongan ini."),
     KW_UI_TEXT(name_of_your_customer, "Nama pelanggan Anda"),
     KW_UI_TEXT(avoid_small_scrap_hint, "Program berusaha menghindari sisa yang lebih kecil dari nilai ini"),
     KW_UI_TEXT(saw_thickness_hint,
@@ -388,7 +388,7 @@ constexpr ui_text_source indonesian_texts[] = {
     KW_UI_TEXT(materials_do_not_match,
                "Optimasi tidak dilakukan! Bahan di tabel Potongan dan Stok tidak cocok! Potongan hanya dapat "
                "dipotong dari bahan dengan nama yang sama di stok. Ubah nama bahan di kolom yang sesuai!"),
-    KW_UI_TEXT(undo_accept, "Batalkan terima"),
+    KW_UI_TEXT(undo_accept, "Batalkan penerimaan"),
     KW_UI_TEXT(updates, "Pembaruan"),
     KW_UI_TEXT(useful_for_wood_furniture, "Berguna untuk mebel kayu"),
     KW_UI_TEXT(utilization_and_waste, "Pemakaian dan sisa"),

@@ -366,7 +366,7 @@ constexpr ui_text_source malaysian_texts[] = {
     KW_UI_TEXT(follow_contour_hint, "Mesin pemotong boleh mengikut bentuk kepingan."),
     KW_UI_TEXT(sheet_edges_trim_hint, "Tepi lembaran yang mesti dirapikan kerana kecacatan"),
     KW_UI_TEXT(largest_size, "Saiz terbesar"),
-    KW_UI_TEXT(customer_name_hint, "Nama pelanggan yang kepingan ini dipotong untuknya."),
+    KW_UI_TEXT(customer_name_hint, "Nama pelanggan yang memesan kepingan ini."),
     KW_UI_TEXT(name_of_your_customer, "Nama pelanggan anda"),
     KW_UI_TEXT(avoid_small_scrap_hint, "Program cuba mengelakkan sisa yang lebih kecil daripada nilai ini"),
     KW_UI_TEXT(saw_thickness_hint,
@@ -390,7 +390,7 @@ constexpr ui_text_source malaysian_texts[] = {
                "Pengoptimuman tidak dilakukan! Bahan dalam jadual Kepingan dan Stok tidak sepadan! Kepingan "
                "hanya boleh dipotong daripada bahan dengan nama yang sama dalam stok. Tukar nama bahan dalam "
                "lajur yang berkenaan!"),
-    KW_UI_TEXT(undo_accept, "Buat asal terima"),
+    KW_UI_TEXT(undo_accept, "Batalkan penerimaan"),
     KW_UI_TEXT(updates, "Kemas kini"),
     KW_UI_TEXT(useful_for_wood_furniture, "Berguna untuk perabot kayu"),
     KW_UI_TEXT(utilization_and_waste, "Penggunaan dan sisa"),

@@ -224,7 +224,7 @@ constexpr ui_text_source turkish_texts[] = {
     KW_UI_TEXT(minimum_waste_added_to_stock, "Envantere eklenen en küçük atık boyutu."),
     KW_UI_TEXT(minimal_length, "En küçük uzunluk"),
     KW_UI_TEXT(minimal_width, "En küçük genişlik"),
-    KW_UI_TEXT(mirror, "Ayna"),
+    KW_UI_TEXT(mirror, "Aynala"),
     KW_UI_TEXT(multiple_stages, "Çok aşamalı"),
     KW_UI_TEXT(name, "Ad"),
     KW_UI_TEXT(new_parts_question, "Yeni parçalar mı? Kaydedilmemiş veriler kaybolacak!"),

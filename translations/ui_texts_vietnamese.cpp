@@ -163,7 +163,7 @@ constexpr ui_text_source vietnamese_texts[] = {
     KW_UI_TEXT(font_size, "Cỡ chữ"),
     KW_UI_TEXT(disposed_waste, "Phế liệu bỏ đi"),
     KW_UI_TEXT(general, "Chung"),
-    KW_UI_TEXT(texture, "Vân"),
+    KW_UI_TEXT(texture, "Sợi"),
     KW_UI_TEXT(texture_direction, "Sợi"),
     KW_UI_TEXT(graphic, "Đồ họa"),
     KW_UI_TEXT(waste_at_least, "Phế liệu phải lớn hơn hoặc bằng"),

@@ -5,6 +5,8 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "ui/wrapping_row_layout.h"
+
 namespace {
 
 // A grid view that owns the grid it shows, so that a window's grids go
@@ -89,13 +91,12 @@ QCheckBox* add_check_box(QWidget* bar, const char* name, const QString& caption)
 
 void lay_out_option_bar(QWidget* bar)
 {
-    auto* layout = new QHBoxLayout(bar);
+    auto* layout = new t_wrapping_row_layout(bar);
     layout->setContentsMargins(4, 2, 4, 2);
     layout->setSpacing(6);
     for (QObject* child : bar->children())
         if (auto* control = qobject_cast<QWidget*>(child); control && !control->isWindow())
             layout->addWidget(control);
-    layout->addStretch(1);
 }
 
 void fill_with(QWidget* host, QWidget* child)

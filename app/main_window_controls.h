@@ -43,7 +43,8 @@ QToolButton* add_tool_button(QToolBar* bar, const char* name, const QString& cap
 void attach_drop_down(QToolButton* button, QMenu* menu,
                       QToolButton::ToolButtonPopupMode mode = QToolButton::MenuButtonPopup);
 QCheckBox* add_check_box(QWidget* bar, const char* name, const QString& caption);
-// Lines the children of an option bar up from the left, in creation order.
+// Lines the children of an option bar up from the left, in creation order;
+// those that pass the bar's right edge go on in a row below.
 void lay_out_option_bar(QWidget* bar);
 // The child fills the host (a layout without margins).
 void fill_with(QWidget* host, QWidget* child);

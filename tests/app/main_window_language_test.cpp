@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLayout>
 #include <QMap>
 #include <QToolButton>
 
@@ -107,6 +108,31 @@ TEST_F(main_window_language, the_column_options_fit_their_captions)
         EXPECT_EQ(box->maximumWidth(), text_width(w.font(), box->text()) + check_indicator_width(box) + 14)
             << box->objectName().toStdString();
     EXPECT_EQ(w.parts_cols_l->maximumWidth(), text_width(w.font(), "Columns") + 4);
+}
+
+TEST_F(main_window_language, long_captions_wrap_the_column_options_without_overlap)
+{
+    Tf_main_window& w = window();
+    load_test_language();
+    w.apply_language();
+    for (QWidget* bar : {static_cast<QWidget*>(w.p_parts_cols_options), static_cast<QWidget*>(w.p_stock_cols_options)}) {
+        SCOPED_TRACE(bar->objectName().toStdString());
+        const int one_row = bar->layout()->heightForWidth(2000);
+        bar->resize(260, bar->layout()->heightForWidth(260));
+        bar->layout()->activate();
+        bar->layout()->setGeometry(bar->rect());
+        EXPECT_GT(bar->height(), one_row);
+        QList<QWidget*> shown;
+        for (QWidget* child : bar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!child->isHidden())
+                shown.append(child);
+        for (int i = 0; i < shown.size(); ++i) {
+            EXPECT_LE(shown[i]->geometry().bottom(), bar->height() - 1);
+            for (int j = i + 1; j < shown.size(); ++j)
+                EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()))
+                    << shown[i]->objectName().toStdString() << " and " << shown[j]->objectName().toStdString();
+        }
+    }
 }
 
 TEST_F(main_window_language, another_language_and_back_gives_the_same_window)

@@ -42,7 +42,7 @@ TEST_F(chinese_simplified_texts, start_up_leaves_the_product_window_captions_eng
 
 TEST_F(chinese_simplified_texts, the_plain_and_the_english_names_load_the_same_set)
 {
-    for (const char *name : {"Chinese", "Chinese (Simplified)"}) {
+    for (const char* name : {"Chinese", "Chinese (Simplified)"}) {
         load_ui_language("English");
         load_ui_language("简体中文）");
         const t_ui_texts by_native_name = ui_texts;

@@ -226,7 +226,7 @@ constexpr ui_text_source korean_texts[] = {
     KW_UI_TEXT(number_of_stages, "단계 수"),
     KW_UI_TEXT(not_all_pieces_optimized,
                "일부 조각이 최적화되지 않았습니다. 가능한 원인: 재고에 조각이 부족합니다. 조각이 사용 설정되지 "
-               "않았습니다. 조각과 재고의 자재가 다릅니다. 다른 기술 설정 (최대 절단 길이 등) 이 잘못 지정되었습"
+               "않았습니다. 조각과 재고의 자재가 다릅니다. 다른 기술 설정(최대 절단 길이 등)이 잘못 지정되었습"
                "니다."),
     KW_UI_TEXT(office_not_installed,
                "컴퓨터에 Microsoft Office가 설치되어 있지 않거나 잘못된 버전이 설치되었습니다!"),
@@ -249,7 +249,7 @@ constexpr ui_text_source korean_texts[] = {
     KW_UI_TEXT(pieces, "조각"),
     KW_UI_TEXT(piece_size, "조각 크기"),
     KW_UI_TEXT(pixels, "픽셀"),
-    KW_UI_TEXT(contact_line, "문의는 support@example.com 으로 보내 주십시오"),
+    KW_UI_TEXT(contact_line, "문의는 support@example.com으로 보내 주십시오"),
     KW_UI_TEXT(price_must_be_real, "가격은 실수여야 합니다!"),
     KW_UI_TEXT(preview_second, "미리 보기"),
     KW_UI_TEXT(price, "가격"),
@@ -262,7 +262,7 @@ constexpr ui_text_source korean_texts[] = {
     KW_UI_TEXT(print_contents_stock, "재고 목록을 인쇄합니다."),
     KW_UI_TEXT(print_current_solution, "현재 결과를 인쇄합니다."),
     KW_UI_TEXT(priority, "우선순위"),
-    KW_UI_TEXT(priority_hint, "조각을 자르는 우선순위. 0 이 가장 높은 우선순위입니다."),
+    KW_UI_TEXT(priority_hint, "조각을 자르는 우선순위. 0이 가장 높은 우선순위입니다."),
     KW_UI_TEXT(product_already_exists, "제품이 이미 있습니다. 다른 이름을 선택하십시오."),
     KW_UI_TEXT(product_name, "제품 이름"),
     KW_UI_TEXT(product, "제품"),
@@ -329,7 +329,7 @@ constexpr ui_text_source korean_texts[] = {
     KW_UI_TEXT(sort_by_area_ascending, "면적 오름차순 정렬"),
     KW_UI_TEXT(sort_by_area_descending, "면적 내림차순 정렬"),
     KW_UI_TEXT(last_stage_difference_hint,
-               "마지막 단계의 조각끼리 얼마나 달라도 되는지 지정합니다. 값 0 은 모든 조각의 크기가 같아야 함을 "
+               "마지막 단계의 조각끼리 얼마나 달라도 되는지 지정합니다. 값 0은 모든 조각의 크기가 같아야 함을 "
                "뜻합니다."),
     KW_UI_TEXT(last_stage_same_hint, "마지막 단계의 조각이 서로 달라도 되는지 지정합니다"),
     KW_UI_TEXT(allow_rotation_hint,
@@ -357,7 +357,7 @@ constexpr ui_text_source korean_texts[] = {
     KW_UI_TEXT(name_of_your_customer, "고객 이름"),
     KW_UI_TEXT(avoid_small_scrap_hint, "프로그램은 이 값보다 작은 자투리를 만들지 않으려고 합니다"),
     KW_UI_TEXT(saw_thickness_hint,
-               "톱날의 두께. 유리를 자를 때는 0 이 될 수 있습니다. 목재를 자를 때는 0 보다 커야 합니다."),
+               "톱날의 두께. 유리를 자를 때는 0이 될 수 있습니다. 목재를 자를 때는 0보다 커야 합니다."),
     KW_UI_TEXT(saw_thickness_linear_hint, "선형 조각용 톱날 두께."),
     KW_UI_TEXT(thickness, "두께"),
     KW_UI_TEXT(edge_band_addition_hint, "이 값은 각 면의 엣지 밴드에 더해집니다"),
@@ -386,7 +386,7 @@ constexpr ui_text_source korean_texts[] = {
     KW_UI_TEXT(utilized_sheets, "사용된 시트"),
     KW_UI_TEXT(value, "값"),
     KW_UI_TEXT(value_at_least_zero, "값은 0 이상이어야 합니다"),
-    KW_UI_TEXT(value_above_zero, "값은 0 보다 커야 합니다"),
+    KW_UI_TEXT(value_above_zero, "값은 0보다 커야 합니다"),
     KW_UI_TEXT(value_must_be_real_number,
                "값은 실수여야 합니다. 점 대신 쉼표를 썼거나 그 반대일 수 있습니다. 고쳐 주십시오!"),
     KW_UI_TEXT(number_too_big_or_too_precise, "숫자가 너무 크거나 소수점 뒤 자릿수가 너무 많습니다!"),

@@ -226,8 +226,7 @@ constexpr ui_text_source korean_texts[] = {
     KW_UI_TEXT(number_of_stages, "단계 수"),
     KW_UI_TEXT(not_all_pieces_optimized,
                "일부 조각이 최적화되지 않았습니다. 가능한 원인: 재고에 조각이 부족합니다. 조각이 사용 설정되지 "
-               "않았습니다. 조각과 재고의 자재가 다릅니다. 다른 기술 설정(최대 절단 길이 등)이 잘못 지정되었습"
-               "니다."),
+               "않았습니다. 조각과 재고의 자재가 다릅니다. 다른 기술 설정(최대 절단 길이 등)이 잘못 지정되었습니다."),
     KW_UI_TEXT(office_not_installed,
                "컴퓨터에 Microsoft Office가 설치되어 있지 않거나 잘못된 버전이 설치되었습니다!"),
     KW_UI_TEXT(online_help, "온라인 도움말"),
@@ -373,8 +372,8 @@ constexpr ui_text_source korean_texts[] = {
     KW_UI_TEXT(two_panels, "두 패널"),
     KW_UI_TEXT(material_to_cut_from, "절단할 자재 종류"),
     KW_UI_TEXT(materials_do_not_match,
-               "최적화를 하지 않았습니다! 부품 표와 재고 표의 자재가 맞지 않습니다! 부품은 재고에 있는 같은 이름"
-               "의 자재에서만 자를 수 있습니다. 해당 열에서 자재 이름을 바꾸십시오!"),
+               "최적화를 하지 않았습니다! 부품 표와 재고 표의 자재가 맞지 않습니다! 부품은 재고에 있는 같은 이름의 "
+               "자재에서만 자를 수 있습니다. 해당 열에서 자재 이름을 바꾸십시오!"),
     KW_UI_TEXT(undo_accept, "적용 취소"),
     KW_UI_TEXT(updates, "업데이트"),
     KW_UI_TEXT(useful_for_wood_furniture, "목재 가구에 유용"),

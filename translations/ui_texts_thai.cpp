@@ -184,7 +184,7 @@ constexpr ui_text_source thai_texts[] = {
     KW_UI_TEXT(invalid_number, "ตัวเลขไม่ถูกต้อง"),
     KW_UI_TEXT(stock_upper, "คลังสินค้า"),
     KW_UI_TEXT(label, "ฉลาก"),
-    KW_UI_TEXT(labels, "ฉลากทั้งหมด"),
+    KW_UI_TEXT(labels, "ฉลาก"),
     KW_UI_TEXT(layer_name, "ชื่อชั้น"),
     KW_UI_TEXT(left, "ซ้าย"),
     KW_UI_TEXT(length, "ความยาว"),

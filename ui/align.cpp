@@ -72,7 +72,9 @@ void t_align_host::realign()
 bool t_align_host::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == host_) {
-        if (event->type() == QEvent::Resize)
+        // A control whose size hint changed (a menu bar taller in another
+        // script, say) asks its parent for a new layout.
+        if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest)
             realign();
     } else if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
         realign();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QWidget>
 
@@ -32,6 +33,26 @@ TEST(align, top_controls_stack_and_the_client_fills_the_rest)
     EXPECT_EQ(client.geometry(), QRect(0, h2, 300, 200 - h2));
     host.resize(400, 250);
     EXPECT_EQ(client.geometry(), QRect(0, h2, 400, 250 - h2));
+}
+
+TEST(align, a_top_control_that_grows_moves_the_others_down)
+{
+    QWidget host;
+    host.resize(300, 200);
+    host.show();
+    QLabel first("first");
+    TPanel client;
+    set_align(&first, &host, TAlign::alTop);
+    set_align(&client, &host, TAlign::alClient);
+    const int one_line = first.sizeHint().height();
+
+    // A new text of another height changes only the label's size hint.
+    first.setText("first\nsecond line");
+    QCoreApplication::sendPostedEvents();
+    const int two_lines = first.sizeHint().height();
+    ASSERT_GT(two_lines, one_line);
+    EXPECT_EQ(first.height(), two_lines);
+    EXPECT_EQ(client.geometry(), QRect(0, two_lines, 300, 200 - two_lines));
 }
 
 TEST(align, a_filling_panel_asks_its_rule_and_keeps_its_size_when_refused)

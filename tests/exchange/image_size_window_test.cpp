@@ -166,3 +166,20 @@ TEST_F(image_size_window, cancel_puts_back_the_value_the_window_was_shown_with)
 }
 
 }  // namespace
+
+namespace {
+
+// A picture of the window for a person to look at, written only when
+// KW_SCREENSHOT_DIR names a folder.
+TEST_F(image_size_window, screenshot)
+{
+    const QString folder = qEnvironmentVariable("KW_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "KW_SCREENSHOT_DIR is not set";
+    Tf_image_size_window window;
+    t_scripted_responder dialogs;
+    dialogs.expect_modal(mrCancel, [&](TForm& form) { EXPECT_TRUE(form.grab().save(folder + "/image-size-window.png")); });
+    window.ShowModal();
+}
+
+}  // namespace

@@ -220,3 +220,21 @@ TEST_F(print_options_2d_window, a_change_of_sheets_per_page_sets_the_magnificati
 }
 
 }  // namespace
+
+namespace {
+
+// A picture of the window for a person to look at, written only when
+// KW_SCREENSHOT_DIR names a folder.
+TEST_F(print_options_2d_window, screenshot)
+{
+    const QString folder = qEnvironmentVariable("KW_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "KW_SCREENSHOT_DIR is not set";
+    Tf_print_options_2d_window window;
+    options().sheets_per_page_horizontal = 2;
+    show(window, mrCancel, [&](Tf_print_options_2d_window& w) {
+        EXPECT_TRUE(w.grab().save(folder + "/print-options-2d-window.png"));
+    });
+}
+
+}  // namespace

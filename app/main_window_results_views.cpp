@@ -19,6 +19,7 @@
 #include "app/product_identity.h"
 #include "arrange/sheet_mouse_editing.h"
 #include "engine/cutting_engine.h"
+#include "exchange/results_1d_grid_output.h"
 #include "grids/grid_export.h"
 #include "ui/application.h"
 #include "ui/dialog_responder.h"
@@ -138,6 +139,13 @@ void Tf_main_window::connect_results_views()
         results_1d_key_down(key, shift.ctrl ? Qt::ControlModifier : Qt::NoModifier, print_results_1d_grid,
                             save_results_1d_grid);
     };
+    // The grid printed and saved as it stands, from its keys and from the
+    // results toolbar on the 1D page.
+    print_results_1d_grid = [this] {
+        if (PrintDialog1)
+            ::print_results_1d_grid(*PrintDialog1, *g_results_1d);
+    };
+    save_results_1d_grid = [this] { ::save_results_1d_grid(*g_results_1d, sd_statistics); };
 
     connect(results_view_as_tabular_tb, &QToolButton::clicked, this,
             guarded([this] { results_view_as_tabular_tbClick(); }));

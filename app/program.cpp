@@ -34,6 +34,7 @@
 #include "dialogs/waste_history_window.h"
 #include "grids/import_data_window.h"
 #include "reports/adhesive_labels_settings_windows.h"
+#include "reports/print_options_2d_window.h"
 #include "reports/print_statistics_options_windows.h"
 #include "engine/catalogue_additions.h"
 #include "engine/cutting_engine.h"
@@ -41,6 +42,7 @@
 #include "exchange/export_dxf_options_1d_window.h"
 #include "exchange/export_dxf_options_2d_window.h"
 #include "exchange/headers_window.h"
+#include "exchange/image_size_window.h"
 #include "platform/known_folders.h"
 #include "platform/single_instance_lock.h"
 #include "ui/application.h"
@@ -135,8 +137,11 @@ public:
         f_history_waste_1D_window = new Tf_history_waste_1D_window(f_main_window);
         f_history_waste_2D_window = new Tf_history_waste_2D_window(f_main_window);
         fInventoryHistory = new TfInventoryHistory(f_main_window);
+        f_image_size_window = new Tf_image_size_window(f_main_window);
         fPrintStatisticsOptions1D = new TfPrintStatisticsOptions1D(f_main_window);
         fPrintStatisticsOptions2D = new TfPrintStatisticsOptions2D(f_main_window);
+        // Its stored values replace the print options of the settings file.
+        f_print_options_2d_window = new Tf_print_options_2d_window(f_main_window);
         f_interface_settings_window = new Tf_interface_settings_window(f_main_window);
         f_technical_settings_1D_window = new Tf_technical_settings_1D_window(f_main_window);
         f_ExtraComponents_window = new Tf_ExtraComponents_form(f_main_window);
@@ -211,9 +216,12 @@ private:
         drop(f_ExtraComponents_window);
         drop(f_technical_settings_1D_window);
         drop(f_interface_settings_window);
+        drop(f_print_options_2d_window);
         // Both write their boxes to the store as they go.
         drop(fPrintStatisticsOptions2D);
         drop(fPrintStatisticsOptions1D);
+        // Writes the picture size to the store as it goes.
+        drop(f_image_size_window);
         drop(fInventoryHistory);
         drop(f_history_waste_2D_window);
         drop(f_history_waste_1D_window);

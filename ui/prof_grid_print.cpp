@@ -90,10 +90,16 @@ public:
     // cells needs in its column; never below the default row height.
     int data_row_height(int row)
     {
-        if (!grid_.MultiLineCells())
-            return layout_.row_height;
         const int pad = padding();
         int height = layout_.row_height;
+        // A row is as tall as its tallest picture shown whole.
+        for (int col : layout_.cols) {
+            const QImage& picture = grid_.cell(col, row).picture;
+            if (!picture.isNull())
+                height = std::max(height, static_cast<int>(std::lround(picture.height() * layout_.scale)) + 2 * pad);
+        }
+        if (!grid_.MultiLineCells())
+            return height;
         for (int col : layout_.cols) {
             const QString text = grid_.text(col, row);
             if (text.isEmpty())

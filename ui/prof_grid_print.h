@@ -12,7 +12,8 @@
 // its height for everything up and down. Pixel sizes (column widths, row
 // heights, the header height) are the screen's and grow with the printer's
 // resolution. A grid with multi-line cells prints them word-wrapped to
-// their columns, each data row as tall as its most lines.
+// their columns, each data row as tall as its most lines; a data row with
+// pictures is as tall as its tallest picture grown with the page.
 
 #include <QString>
 

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QLocale>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QScrollBar>
@@ -16,6 +17,7 @@
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 #include "ui/combo_box_ex.h"
@@ -348,7 +350,10 @@ TProfGridView::TProfGridView(TProfGrid& grid, QWidget* parent)
         grid_->sort_by_header_click(index.column());
     });
 
-    // The strip's header is the one the user drags to resize a column.
+    // The strip's header follows the grid's widths, and the edges dragged
+    // in the strip (see eventFilter) end there too.
+    strip->viewport()->setMouseTracking(true);
+    strip->viewport()->installEventFilter(this);
     connect(strip->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int col, int, int width) {
         if (grid_ && !following_grid_ && col < grid_->ColCount() && grid_->column(col).width != width)
             grid_->set_column_width_by_user(col, width);
@@ -709,4 +714,91 @@ void TProfGridView::grid_destroyed()
 {
     grid_ = nullptr;
     model_->forget_grid();
+}
+
+int TProfGridView::column_edge_at(int x) const
+{
+    constexpr int reach = 4;
+    int found = -1;
+    int nearest = reach + 1;
+    const QTableView* strip = fixed_rows_view_;
+    for (int col = 0; col < grid_->ColCount(); ++col) {
+        if (strip->isColumnHidden(col))
+            continue;
+        const int edge = strip->columnViewportPosition(col) + strip->columnWidth(col);
+        const int distance = std::abs(edge - x);
+        if (distance <= nearest) {
+            nearest = distance;
+            found = col;
+        }
+    }
+    return found;
+}
+
+void TProfGridView::show_column_width(int col, int width)
+{
+    following_grid_ = true;
+    fixed_rows_view_->setColumnWidth(col, width);
+    setColumnWidth(col, width);
+    following_grid_ = false;
+}
+
+bool TProfGridView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != fixed_rows_view_->viewport() || !grid_)
+        return QTableView::eventFilter(watched, event);
+    QWidget* strip = fixed_rows_view_->viewport();
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton)
+            break;
+        const int x = static_cast<int>(mouse->position().x());
+        const int col = column_edge_at(x);
+        if (col < 0 || col >= grid_->ColCount())
+            break;
+        // On an edge the press starts a drag; it neither sorts nor opens
+        // a heading's list.
+        drag_col_ = col;
+        drag_start_x_ = x;
+        drag_start_width_ = grid_->column(col).width;
+        return true;
+    }
+    case QEvent::MouseMove: {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const int x = static_cast<int>(mouse->position().x());
+        if (drag_col_ >= 0) {
+            show_column_width(drag_col_, std::max(0, drag_start_width_ + x - drag_start_x_));
+            return true;
+        }
+        if (column_edge_at(x) >= 0)
+            strip->setCursor(Qt::SplitHCursor);
+        else
+            strip->unsetCursor();
+        break;
+    }
+    case QEvent::MouseButtonRelease: {
+        if (drag_col_ < 0)
+            break;
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const int col = drag_col_;
+        drag_col_ = -1;
+        const int width = std::max(0, drag_start_width_ + static_cast<int>(mouse->position().x()) - drag_start_x_);
+        if (col < grid_->ColCount() && width != grid_->column(col).width)
+            grid_->set_column_width_by_user(col, width);
+        // Whatever the grid kept (its minimum, or a width its handler put
+        // back) is what both views show.
+        if (grid_ && col < grid_->ColCount())
+            show_column_width(col, grid_->column(col).width);
+        return true;
+    }
+    case QEvent::Leave:
+        if (drag_col_ < 0)
+            strip->unsetCursor();
+        break;
+    default:
+        break;
+    }
+    return QTableView::eventFilter(watched, event);
 }

@@ -17,8 +17,11 @@
 // a sortable column sorts by it, and the sorted column's heading carries the
 // sort indicator in the grid's colour; in a grid whose header row takes
 // editors, a click on a heading opens its drop-down list instead. A double
-// click on a cell reaches the grid as that cell's double click. Fixed
-// columns take the header look. Hidden
+// click on a cell reaches the grid as that cell's double click. The right
+// edge of a column in the strip can be dragged: the column follows the
+// mouse, and on release the grid takes the new width as the user's
+// (set_column_width_by_user, which tells OnColumnResized the width before
+// the drag). Fixed columns take the header look. Hidden
 // columns are hidden; widths follow the grid. The grid must outlive the view
 // or tell it when it goes (it does so itself).
 
@@ -63,6 +66,8 @@ protected:
     void commitData(QWidget* editor) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     bool focusNextPrevChild(bool next) override;
+    // The strip's mouse: a column edge hovered, pressed, dragged and let go.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void grid_layout_changed() override;
@@ -85,6 +90,11 @@ private:
     void place_fixed_rows_view();
     int fixed_rows_height() const;
     void selection_to_grid();
+    // The shown column whose right edge lies within a few pixels of x in
+    // the strip's viewport (the nearest, the later one on a tie), or -1.
+    int column_edge_at(int x) const;
+    // Both views show the column at that width; the grid is not told.
+    void show_column_width(int col, int width);
 
     TProfGrid* grid_;
     std::unique_ptr<t_prof_grid_item_model> model_;
@@ -95,4 +105,9 @@ private:
     bool refused_ = false;
     // A model reset in progress: it takes any open editor with it.
     bool resetting_ = false;
+    // The column whose edge is being dragged (-1 for none), where the drag
+    // began and the width the column had then.
+    int drag_col_ = -1;
+    int drag_start_x_ = 0;
+    int drag_start_width_ = 0;
 };

@@ -32,6 +32,7 @@
 #include "ui/picture_editor_dlg.h"
 #include "ui/prof_grid.h"
 #include "ui/prof_grid_export_rows.h"
+#include "ui/prof_grid_picture.h"
 #include "ui/prof_grid_print.h"
 #include "ui/prof_grid_view.h"
 #include "ui/qt_colors.h"

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <algorithm>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSet>
 #include <QTabBar>
 #include <QTimer>
@@ -26,9 +27,12 @@
 #include "app/main_window.h"
 #include "dialogs/interface_settings_window.h"
 #include "dialogs/technical_settings_windows.h"
+#include "exchange/image_size_window.h"
 #include "engine/cutting_engine.h"
 #include "platform/registry.h"
 #include "platform/single_instance_lock.h"
+#include "reports/print_options_2d_window.h"
+#include "storage/app_settings.h"
 #include "ui/application.h"
 #include "ui/image_control.h"
 #include "ui/menu_item.h"
@@ -263,6 +267,40 @@ TEST_F(Program, SettingsWindowsLiveFromTheStartAndABladeSetForBarsSurvivesAResta
         EXPECT_EQ(f_technical_settings_1D_window->eGrosimeaTaieturii1D->text(), QString("4"));
     };
     run();
+}
+
+TEST_F(Program, PictureSizeAndLayoutPrintOptionsComeFromTheStoreAtStartAndTheSizeGoesBackAtExit)
+{
+    make_earlier_run();
+    {
+        t_registry registry;
+        ASSERT_TRUE(registry.open_key(program_registry_key, true));
+        registry.write_integer("ImageLargestSize", 1500);
+        registry.write_integer("SheetsPerPageHorizontal", 3);
+        // Nothing on a page would divide by zero when printed.
+        registry.write_integer("SheetsPerPageVertical", 0);
+        registry.write_integer("TopPrinterMargin", 80);
+        registry.close_key();
+    }
+    t_scripted_responder dialogs;
+    in_loop = [&] {
+        ASSERT_NE(f_image_size_window, nullptr);
+        ASSERT_NE(f_print_options_2d_window, nullptr);
+        EXPECT_EQ(f_image_size_window->image_largest_size(), 1500);
+        const t_print_options& options = app_settings.show_results.print_options;
+        EXPECT_EQ(options.sheets_per_page_horizontal, 3);
+        EXPECT_EQ(options.sheets_per_page_vertical, 1);
+        EXPECT_EQ(options.print_margins.top_percent, 50);
+        f_image_size_window->eImageLargestSize->setText("2048");
+    };
+    run();
+    EXPECT_EQ(f_image_size_window, nullptr);
+    EXPECT_EQ(f_print_options_2d_window, nullptr);
+    t_registry registry;
+    ASSERT_TRUE(registry.open_key_read_only(program_registry_key));
+    EXPECT_EQ(registry.read_integer("ImageLargestSize"), 2048);
+    EXPECT_EQ(registry.read_integer("SheetsPerPageVertical"), 0) << "the options window never writes the store";
+    app_settings.show_results.print_options = t_print_options();
 }
 
 TEST_F(Program, UnusableStoredFolderGivesTheDocumentsFolder)

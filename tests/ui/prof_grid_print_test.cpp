@@ -305,3 +305,28 @@ TEST(GridPrinting, WordWrapMakesARowAsTallAsItsLines)
     EXPECT_EQ(wrapped_end - single_end, wrapped_next - single_next);
     EXPECT_GT(wrapped_next, wrapped.back());
 }
+
+TEST(GridPrinting, ARowIsAsTallAsItsTallestPicture)
+{
+    TProfGrid grid;
+    fill_print_grid(grid, 2);
+    grid.set_column_width(3, 200);
+    QImage bar(180, 60, QImage::Format_RGB32);
+    bar.fill(Qt::gray);
+    grid.set_picture(3, 2, bar);
+
+    recording_pages pages;
+    t_grid_print_job job(pages);
+    ASSERT_TRUE(job.begin());
+    job.print(grid, t_grid_print_settings{});
+    const int bottom = job.position();
+    job.end();
+
+    ASSERT_EQ(pages.pictures.size(), 1u);
+    const TRect drawn = pages.pictures[0].first;
+    EXPECT_EQ(drawn.right - drawn.left, 180) << "the picture is not shrunk into a text row";
+    EXPECT_EQ(drawn.bottom - drawn.top, 60);
+    // Two header rows, the picture's row (60 and a padding of 2 above and
+    // below) and one text row, from the top margin of 50.
+    EXPECT_EQ(bottom, 50 + 2 * 22 + 64 + 22);
+}

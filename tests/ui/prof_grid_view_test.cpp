@@ -468,3 +468,59 @@ TEST(ProfGridView, ALayoutChangeWhileAValueIsCommittedKeepsTheCellAndTheTyping)
     EXPECT_EQ(grid.text(2, 4), "8");
     EXPECT_EQ(grid.Col(), 3);
 }
+
+namespace {
+
+void mouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, QPointF(at), target->mapToGlobal(QPointF(at)),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+}  // namespace
+
+TEST(ProfGridView, DraggingAColumnEdgeInTheStripTellsTheGridOnceWithTheOldWidth)
+{
+    TProfGrid grid(3, 4, 1, 1);
+    grid.set_column_width(0, 30);
+    grid.set_column_width(1, 80);
+    grid.set_column_sortable(1, true);
+    grid.set_text(1, 0, "Length");
+    TProfGridView view(grid);
+    view.resize(400, 200);
+    std::vector<std::pair<int, int>> resized;
+    grid.OnColumnResized = [&](TProfGrid&, int col, int old_width) { resized.emplace_back(col, old_width); };
+
+    QWidget* strip = view.fixed_rows_view()->viewport();
+    const int edge = 30 + 80;
+    const int y = 5;
+    mouse(strip, QEvent::MouseMove, QPoint(edge + 1, y), Qt::NoButton);
+    EXPECT_EQ(strip->cursor().shape(), Qt::SplitHCursor);
+    mouse(strip, QEvent::MouseButtonPress, QPoint(edge + 1, y), Qt::LeftButton);
+    mouse(strip, QEvent::MouseMove, QPoint(edge + 21, y), Qt::LeftButton);
+    mouse(strip, QEvent::MouseMove, QPoint(edge + 41, y), Qt::LeftButton);
+    EXPECT_TRUE(resized.empty()) << "the grid hears of the width when the mouse is let go";
+    EXPECT_EQ(view.columnWidth(1), 120) << "the column follows the mouse";
+    mouse(strip, QEvent::MouseButtonRelease, QPoint(edge + 41, y), Qt::NoButton);
+    ASSERT_EQ(resized.size(), 1u);
+    EXPECT_EQ(resized[0], std::make_pair(1, 80));
+    EXPECT_EQ(grid.column(1).width, 120);
+    EXPECT_EQ(grid.sorted_column(), -1) << "a press on an edge does not sort";
+
+    // A handler that puts the old width back is what both views show.
+    grid.OnColumnResized = [](TProfGrid& g, int col, int old_width) { g.set_column_width(col, old_width); };
+    mouse(strip, QEvent::MouseButtonPress, QPoint(150, y), Qt::LeftButton);
+    mouse(strip, QEvent::MouseMove, QPoint(60, y), Qt::LeftButton);
+    mouse(strip, QEvent::MouseButtonRelease, QPoint(60, y), Qt::NoButton);
+    EXPECT_EQ(grid.column(1).width, 120);
+    EXPECT_EQ(view.columnWidth(1), 120);
+    EXPECT_EQ(view.fixed_rows_view()->columnWidth(1), 120);
+
+    // Away from an edge a press on a heading sorts as before.
+    mouse(strip, QEvent::MouseMove, QPoint(70, y), Qt::NoButton);
+    EXPECT_NE(strip->cursor().shape(), Qt::SplitHCursor);
+    mouse(strip, QEvent::MouseButtonPress, QPoint(70, y), Qt::LeftButton);
+    mouse(strip, QEvent::MouseButtonRelease, QPoint(70, y), Qt::NoButton);
+    EXPECT_EQ(grid.sorted_column(), 1);
+}

@@ -2,7 +2,7 @@
 // Import, export and script extensions: the DXF drawings of results (the
 // Qt-free writer, the exports of sheets and bars and their options windows),
 // the script extensions window with the bridge that runs a script over the
-// job, and the headers window.
+// job, the headers window, and the image size window of sheet pictures.
 
 #include "exchange/dxf_bar_layouts.h"
 #include "exchange/dxf_file_text.h"
@@ -18,6 +18,8 @@
 #include "exchange/export_dxf_options_2d_window.h"
 #include "exchange/extension_files.h"
 #include "exchange/headers_window.h"
+#include "exchange/image_largest_size.h"
+#include "exchange/image_size_window.h"
 #include "exchange/script_bridge.h"
 #include "exchange/script_globals.h"
 #include "exchange/script_run.h"

@@ -63,6 +63,7 @@ Tf_main_window::Tf_main_window(QWidget* parent) : TForm(parent)
     set_up_hand_editing();
     connect_results_views();
     connect_report_commands();
+    connect_result_exports();
 
     // The menu bar, the toolbar and the filling panel are aligned by hand,
     // so that the filling panel's can-resize rule is asked. The design puts

@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/exit_saves.h"
@@ -54,6 +55,7 @@ class TSplitter;
 class TTabSheet;
 class t_product_simple;
 class t_product_complex;
+struct t_sheet_picture_job;
 struct t_statistics_controls;
 class t_sheet_mouse_editing;
 class t_manual_arrange_2d;
@@ -317,6 +319,22 @@ public:
     // The 1D results in text form into a grid laid out like the results
     // page's.
     void fill_results_1d_as_text(TProfGrid& grid);
+    // The results' pictures, layout print and tables (see
+    // main_window_result_exports.cpp): the 2D and 1D branches of Print and
+    // Save, the Save button's picture menu and the Save-as-table button.
+    void connect_result_exports();
+    void results_2d_SaveAllImages_miClick();
+    void results_save_as_table_tbClick();
+    void save_sheet_image();
+    void save_all_sheet_images();
+    void save_results_2d_as_table();
+    void save_results_1d_as_table();
+    void print_sheet_layouts();
+    // The image size window's answer: the largest side after OK, nothing
+    // otherwise.
+    std::optional<int> choose_picture_largest_side();
+    // The pictures' fonts, the page's switches and the job's edge bands.
+    t_sheet_picture_job sheet_picture_job() const;
     // The printer of the statistics prints (PrintDialog1) and the one of
     // the parts and stock labels (pdStickers); each keeps its choice.
     std::unique_ptr<TPrinter> PrintDialog1;

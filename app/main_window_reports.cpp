@@ -1,6 +1,6 @@
-// The statistics reports of the results toolbar (Print and Save on the
-// statistics pages) and the label commands of the results page and of the
-// sheet drawing.
+// Print and Save of the results toolbar by the page shown (the layouts'
+// and the 1D grid's workers are elsewhere, the statistics reports here) and
+// the label commands of the results page and of the sheet drawing.
 
 #include <QTabBar>
 #include <QToolButton>
@@ -35,7 +35,19 @@ void Tf_main_window::connect_report_commands()
 
 void Tf_main_window::results_print_tbClick()
 {
-    if (pc_results->ActivePage() != ts_statistics)
+    TTabSheet* shown = pc_results->ActivePage();
+    if (shown == ts_results_2d) {
+        PrintDialog1->set_title(QStringLiteral("Kerfwise - Results"));
+        print_sheet_layouts();
+        return;
+    }
+    if (shown == ts_results_1d) {
+        PrintDialog1->set_title(QStringLiteral("Kerfwise - Results"));
+        if (print_results_1d_grid)
+            print_results_1d_grid();
+        return;
+    }
+    if (shown != ts_statistics)
         return;
     const TTabSheet* page = pc_statistics->ActivePage();
     // The operations set their own job titles after these.
@@ -59,7 +71,17 @@ void Tf_main_window::results_print_tbClick()
 
 void Tf_main_window::results_save_tbClick()
 {
-    if (pc_results->ActivePage() != ts_statistics)
+    TTabSheet* shown = pc_results->ActivePage();
+    if (shown == ts_results_2d) {
+        save_sheet_image();
+        return;
+    }
+    if (shown == ts_results_1d) {
+        if (save_results_1d_grid)
+            save_results_1d_grid();
+        return;
+    }
+    if (shown != ts_statistics)
         return;
     const TTabSheet* page = pc_statistics->ActivePage();
     if (page == ts_stats_1D)

@@ -76,7 +76,7 @@ void prepare_statistics_print_dialog(TPrinter& printer)
 {
     TPrintDialogSetup& setup = printer.dialog_setup;
     setup.min_page = setup.max_page = setup.from_page = setup.to_page = 1;
-    setup.selection_chosen = true;
+    setup.print_range = prSelection;
     setup.print_to_file = true;
     setup.selection = true;
     setup.page_numbers = false;

@@ -12,20 +12,27 @@
 
 #include "ui/painter_canvas.h"
 
-// What the next print dialog offers and chooses: a command sets it before
-// it runs the dialog.
+// The pages a print dialog prints: all of them, the selection, or the
+// page numbers from..to.
+enum TPrintRange { prAllPages, prSelection, prPageNums };
+
+// What the next print dialog offers and, once it is confirmed, what was
+// chosen: a command sets it up before it runs the dialog and reads the
+// range and pages back after it.
 struct TPrintDialogSetup {
     int min_page = 0;
     int max_page = 0;
     int from_page = 0;
     int to_page = 0;
-    // The range chosen when the dialog opens: the selection, else all.
-    bool selection_chosen = false;
+    // The range chosen when the dialog opens; after it, the range chosen.
+    TPrintRange print_range = prAllPages;
     // The choices offered: print to a file, the selection, page numbers
     // (the system dialog's own offer unless a command says otherwise).
     bool print_to_file = true;
     bool selection = false;
     bool page_numbers = true;
+    // After the dialog: whether the job goes to a file.
+    bool printed_to_file = false;
 };
 
 class TPrinter {

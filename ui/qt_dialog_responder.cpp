@@ -177,7 +177,7 @@ bool t_qt_dialog_responder::open_url(const QUrl& url)
 bool t_qt_dialog_responder::print_dialog(TPrinter& printer)
 {
     QPrintDialog dialog(&printer.device(), QApplication::activeWindow());
-    const TPrintDialogSetup& setup = printer.dialog_setup;
+    TPrintDialogSetup& setup = printer.dialog_setup;
     dialog.setOption(QAbstractPrintDialog::PrintToFile, setup.print_to_file);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, setup.selection);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, setup.page_numbers);
@@ -185,8 +185,26 @@ bool t_qt_dialog_responder::print_dialog(TPrinter& printer)
         dialog.setMinMax(setup.min_page, setup.max_page);
     if (setup.from_page > 0)
         dialog.setFromTo(setup.from_page, setup.to_page);
-    dialog.setPrintRange(setup.selection_chosen ? QAbstractPrintDialog::Selection : QAbstractPrintDialog::AllPages);
-    return dialog.exec() == QDialog::Accepted;
+    switch (setup.print_range) {
+    case prSelection: dialog.setPrintRange(QAbstractPrintDialog::Selection); break;
+    case prPageNums: dialog.setPrintRange(QAbstractPrintDialog::PageRange); break;
+    case prAllPages: dialog.setPrintRange(QAbstractPrintDialog::AllPages); break;
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    // The command reads the choice back, as it would from its own dialog.
+    switch (dialog.printRange()) {
+    case QAbstractPrintDialog::Selection: setup.print_range = prSelection; break;
+    case QAbstractPrintDialog::PageRange:
+        setup.print_range = prPageNums;
+        setup.from_page = dialog.fromPage();
+        setup.to_page = dialog.toPage();
+        break;
+    default: setup.print_range = prAllPages; break;
+    }
+    const QPrinter& device = printer.device();
+    setup.printed_to_file = device.outputFormat() == QPrinter::PdfFormat && !device.outputFileName().isEmpty();
+    return true;
 }
 
 void t_qt_dialog_responder::popup_menu(QMenu& menu, const QPoint& screen_point)

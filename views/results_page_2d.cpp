@@ -196,19 +196,15 @@ void t_results_page_2d::set_sheet_scale()
     redraw_sheet();
 }
 
-void t_results_page_2d::redraw_sheet()
+t_sheet_layout_drawing t_results_page_2d::display_drawing() const
 {
-    const t_solution_fractional_2d* sheet = selected_sheet();
-    if (!sheet || !cutting_engine)
-        return;
+    t_sheet_layout_drawing d;
+    if (!cutting_engine)
+        return d;
     const t_parameters_2d_fractional& p = cutting_engine->parameters.rectangular;
     const t_show_info_solution_2d& info = app_settings.show_results.show_info_2d;
-    t_sheet_layout_drawing d;
     d.minimal_useful_size = p.minimal_useful_size;
-    d.scale = state_.sheet_scale;
     d.precision = p.precision;
-    d.margin_x = state_.sheet_margin_x;
-    d.margin_y = state_.sheet_margin_y;
     d.mirror = checked(c_.mirror_b);
     d.waste_sizes = checked(c_.show_waste_sizes_mi);
     d.cut_numbers = checked(c_.show_cut_index_mi);
@@ -233,6 +229,18 @@ void t_results_page_2d::redraw_sheet()
     d.sheet_number = checked(c_.show_sheet_index_mi);
     d.sheet_index = c_.tc_sheets->currentIndex();
     d.sheet_count = engine_sheets() ? engine_sheets()->count : 0;
+    return d;
+}
+
+void t_results_page_2d::redraw_sheet()
+{
+    const t_solution_fractional_2d* sheet = selected_sheet();
+    if (!sheet || !cutting_engine)
+        return;
+    t_sheet_layout_drawing d = display_drawing();
+    d.scale = state_.sheet_scale;
+    d.margin_x = state_.sheet_margin_x;
+    d.margin_y = state_.sheet_margin_y;
     const bool drawn = render_sheet_to_image(*c_.im_sheet, *sheet, d, state_.sheet_zoom, app_settings.show_results.font,
                                              cutting_engine->edge_bands, support_address_);
     if (!drawn && std::fabs(state_.sheet_zoom - 100.0) > 1e-6) {

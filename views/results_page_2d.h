@@ -14,6 +14,8 @@
 #include <QString>
 #include <functional>
 
+#include "views/sheet_layout.h"
+
 class QAbstractButton;
 class QAction;
 class QCheckBox;
@@ -112,6 +114,11 @@ public:
     // The sheet of the selected tab (null when none or when the list lacks
     // it).
     t_solution_fractional_2d* selected_sheet() const;
+
+    // The drawing as the page's switches, mirror and the display settings
+    // set it, for the selected sheet; scale and margins are left to the
+    // caller (pictures and prints of the layouts look like the page).
+    t_sheet_layout_drawing display_drawing() const;
 
     void show_sheet();
     void set_sheet_scale();

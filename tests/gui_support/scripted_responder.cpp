@@ -78,6 +78,31 @@ void t_scripted_responder::expect_print(const QString& pdf_path)
     script_.push_back(answer(t_dialog_record::kind::print, mrNone, !pdf_path.isNull(), pdf_path));
 }
 
+void t_scripted_responder::expect_print_range(const QString& pdf_path, TPrintRange range, int from_page,
+                                              int to_page)
+{
+    answer given(t_dialog_record::kind::print, mrNone, true, pdf_path);
+    given.print_range = range;
+    given.from_page = from_page;
+    given.to_page = to_page;
+    script_.push_back(std::move(given));
+}
+
+void t_scripted_responder::expect_print_all(const QString& pdf_path)
+{
+    expect_print_range(pdf_path, prAllPages, 0, 0);
+}
+
+void t_scripted_responder::expect_print_selection(const QString& pdf_path)
+{
+    expect_print_range(pdf_path, prSelection, 0, 0);
+}
+
+void t_scripted_responder::expect_print_pages(const QString& pdf_path, int from_page, int to_page)
+{
+    expect_print_range(pdf_path, prPageNums, from_page, to_page);
+}
+
 void t_scripted_responder::expect_popup(const QString& item_text)
 {
     script_.push_back(answer(t_dialog_record::kind::popup, mrNone, !item_text.isNull(), item_text));
@@ -223,10 +248,31 @@ bool t_scripted_responder::print_dialog(TPrinter& printer)
     t_dialog_record record;
     record.what = t_dialog_record::kind::print;
     record.text = printer.Title();
+    record.print_setup = printer.dialog_setup;
     const answer* given = next(record.what, record);
     if (!given || !given->ok)
         return false;
+    TPrintDialogSetup& setup = printer.dialog_setup;
+    if (!setup.print_to_file)
+        ADD_FAILURE() << "The print dialog does not offer printing to a file";
+    if (given->print_range) {
+        switch (*given->print_range) {
+        case prSelection:
+            if (!setup.selection)
+                ADD_FAILURE() << "The print dialog does not offer the selection";
+            break;
+        case prPageNums:
+            if (!setup.page_numbers)
+                ADD_FAILURE() << "The print dialog does not offer page numbers";
+            setup.from_page = given->from_page;
+            setup.to_page = given->to_page;
+            break;
+        case prAllPages: break;
+        }
+        setup.print_range = *given->print_range;
+    }
     printer.set_output_file(given->value);
+    setup.printed_to_file = true;
     return true;
 }
 

@@ -22,6 +22,7 @@
 
 #include "ui/dialog_responder.h"
 #include "ui/form.h"
+#include "ui/printer.h"
 #include "qt_printers.h"
 
 struct t_dialog_record {
@@ -50,6 +51,8 @@ struct t_dialog_record {
     QFont font;
     // Colour dialog: the colour it started at (0x00BBGGRR).
     int color = 0;
+    // Print dialog: what it offered and the range it opened with.
+    TPrintDialogSetup print_setup;
 };
 
 class t_scripted_responder : public t_dialog_responder {
@@ -69,8 +72,16 @@ public:
     // answer (or the result the action left, when answer is mrNone).
     void expect_modal(TModalResult answer, std::function<void(TForm&)> action = nullptr);
     // The print dialog: a null path cancels it; otherwise the job goes to
-    // that PDF file.
+    // that PDF file, with the range the dialog opened with.
     void expect_print(const QString& pdf_path);
+    // The print dialog confirmed with a range, the job going to the PDF
+    // file: all pages, the selection, or the page numbers from..to. The
+    // numbers are taken as given, also outside the pages offered, as a
+    // typed entry can be; a range that the dialog does not offer fails the
+    // test.
+    void expect_print_all(const QString& pdf_path);
+    void expect_print_selection(const QString& pdf_path);
+    void expect_print_pages(const QString& pdf_path, int from_page, int to_page);
     // A pop-up menu: the item of that text is chosen (its action runs); a
     // null text closes the menu without a choice.
     void expect_popup(const QString& item_text = QString());
@@ -115,7 +126,13 @@ private:
         std::function<void(TForm&)> action;
         QFont font;
         int color = 0;
+        // Print dialog: the range chosen, when the script chooses one.
+        std::optional<TPrintRange> print_range;
+        int from_page = 0;
+        int to_page = 0;
     };
+
+    void expect_print_range(const QString& pdf_path, TPrintRange range, int from_page, int to_page);
 
     // The next answer when it is of this kind; otherwise the test fails and
     // the result is null.

@@ -81,7 +81,7 @@ TEST_F(statistics_report, sections_print_in_table_order_under_their_tab_captions
     print_statistics_2d(pages.c, window, printer);
 
     EXPECT_EQ(printer.Title(), "Kerfwise - 2D statistics");
-    EXPECT_TRUE(printer.dialog_setup.selection_chosen);
+    EXPECT_EQ(printer.dialog_setup.print_range, prSelection);
     EXPECT_FALSE(printer.dialog_setup.page_numbers);
     EXPECT_EQ(printer.dialog_setup.max_page, 1);
     const QString text = pdf_text(pdf);

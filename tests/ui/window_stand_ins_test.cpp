@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <gtest/gtest-spi.h>
 
 #include <QMenu>
 
@@ -49,4 +50,67 @@ TEST(WindowStandIns, ThePrintDialogSetsThePrinterUpOrCancels)
     EXPECT_TRUE(run_print_dialog(printer));
     EXPECT_EQ(printer.device().outputFileName(), "/tmp/kw-grid.pdf");
     EXPECT_EQ(dialogs.records().at(0).text, "PARTS");
+}
+
+TEST(WindowStandIns, ThePrintDialogAnswersWithARangeThatTheCommandReadsBack)
+{
+    TPrinter printer;
+    TPrintDialogSetup& setup = printer.dialog_setup;
+    setup.min_page = setup.from_page = 1;
+    setup.max_page = setup.to_page = 4;
+    setup.print_range = prPageNums;
+    setup.selection = true;
+    t_scripted_responder dialogs;
+    dialogs.expect_print("/tmp/kw-keep.pdf");
+    dialogs.expect_print_pages("/tmp/kw-pages.pdf", 2, 9);
+    dialogs.expect_print_selection("/tmp/kw-selection.pdf");
+    dialogs.expect_print_all("/tmp/kw-all.pdf");
+
+    // Confirmed as it opened: the range stays.
+    ASSERT_TRUE(run_print_dialog(printer));
+    EXPECT_EQ(setup.print_range, prPageNums);
+    EXPECT_EQ(setup.from_page, 1);
+    EXPECT_EQ(setup.to_page, 4);
+    EXPECT_TRUE(setup.printed_to_file);
+
+    // Typed numbers beyond the offered pages reach the command as typed.
+    ASSERT_TRUE(run_print_dialog(printer));
+    EXPECT_EQ(setup.print_range, prPageNums);
+    EXPECT_EQ(setup.from_page, 2);
+    EXPECT_EQ(setup.to_page, 9);
+    EXPECT_EQ(printer.device().outputFileName(), "/tmp/kw-pages.pdf");
+
+    ASSERT_TRUE(run_print_dialog(printer));
+    EXPECT_EQ(setup.print_range, prSelection);
+    ASSERT_TRUE(run_print_dialog(printer));
+    EXPECT_EQ(setup.print_range, prAllPages);
+    EXPECT_EQ(printer.device().outputFileName(), "/tmp/kw-all.pdf");
+
+    // Each record keeps what the dialog offered when it opened.
+    ASSERT_EQ(dialogs.records().size(), 4u);
+    EXPECT_EQ(dialogs.records()[0].print_setup.max_page, 4);
+    EXPECT_EQ(dialogs.records()[0].print_setup.print_range, prPageNums);
+    EXPECT_EQ(dialogs.records()[2].print_setup.to_page, 9);
+    EXPECT_EQ(dialogs.records()[3].print_setup.print_range, prSelection);
+}
+
+TEST(WindowStandIns, ARangeThatThePrintDialogDoesNotOfferFailsTheTest)
+{
+    TPrinter printer;
+    printer.dialog_setup.selection = false;
+    printer.dialog_setup.page_numbers = false;
+    EXPECT_NONFATAL_FAILURE(
+        {
+            t_scripted_responder dialogs;
+            dialogs.expect_print_selection("/tmp/kw-selection.pdf");
+            run_print_dialog(printer);
+        },
+        "does not offer the selection");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            t_scripted_responder dialogs;
+            dialogs.expect_print_pages("/tmp/kw-pages.pdf", 1, 2);
+            run_print_dialog(printer);
+        },
+        "does not offer page numbers");
 }

@@ -1,4 +1,11 @@
 #pragma once
-// Products: the doors of the product catalogue editors and choosers.
+// Products: the doors of the product catalogue editors and choosers, the
+// simple products editor and what the editors share.
 
+#include "products/product_editor_rules.h"
+#include "products/product_editor_window.h"
 #include "products/product_editors.h"
+#include "products/product_parts_grid_columns.h"
+#include "products/product_picture_service.h"
+#include "products/product_rows.h"
+#include "products/products_simple_window.h"

@@ -616,8 +616,12 @@ void t_product_editor::sgProductsCellChanged(int col, int row, QString& new_text
 
 void t_product_editor::sgProductsColumnResized(int col)
 {
-    if (col == products_picture_col && sgProducts.column(col).width > 100)
+    if (col != products_picture_col)
+        return;
+    if (sgProducts.column(col).width > 100)
         sgProducts.set_column_width(col, 100);
+    // Square thumbnails follow the column's new width.
+    redraw_product_thumbnails(sgProducts, col, products_name_col, pictures_folder());
 }
 
 void t_product_editor::sgProductsEndSort()

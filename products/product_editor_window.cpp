@@ -353,6 +353,7 @@ void t_product_editor::show_selected_product()
         t_grid_change_handlers_off quiet(sgParts);
         sgParts.setRowCount(sgParts.FixedRows());
     }
+    cut_other_grids();
     if (!products_row_selected()) {
         clear_current_product();
         return;
@@ -410,6 +411,7 @@ void t_product_editor::update_parts_buttons()
     if (parts_import_tb)
         parts_import_tb->setEnabled(state.add);
     parts_delete_row_tb->setEnabled(state.delete_rows);
+    update_other_buttons();
 }
 
 void t_product_editor::set_captions()

@@ -164,6 +164,8 @@ void t_product_editor::build_controls()
     parts_layout->addWidget(sgParts_view, 1);
     spt_products_parts->addWidget(p_parts);
     spt_products_parts->setStretchFactor(1, 1);
+    // Wide enough for the products tool bar's buttons.
+    spt_products_parts->setSizes({320, 680});
 
     auto* bottom = named(new QWidget(&form_), "p_bottom");
     auto* bottom_layout = new QHBoxLayout(bottom);

@@ -520,12 +520,15 @@ TEST_F(simple_window_test, screenshot_of_the_editor_with_a_product)
     run([&folder_name](Tf_products_simple_form& w) {
         const t_parts_columns& c = product_parts_grid_columns;
         const int row = w.sgParts.FixedRows();
+        if (!folder_name.isEmpty()) {
+            w.resize(1100, 560);
+            w.show();
+            QApplication::processEvents();
+        }
         ASSERT_TRUE(w.sgParts.set_value_by_user(c.material.position, row, "Oak 18"));
         ASSERT_TRUE(w.sgParts.set_value_by_user(c.label.position, row, "side"));
         if (folder_name.isEmpty())
             return;
-        w.resize(1100, 560);
-        w.show();
         QApplication::processEvents();
         w.grab().save(QString::fromUtf8(folder_name) + "/products_simple_window.png");
         w.hide();

@@ -191,6 +191,7 @@ void Tf_products_parameterized_form::FormShow()
             spt_parts_parameters->setSizes({right - variables_panel_width_, variables_panel_width_});
     }
     show_editor();
+    sgVariables.setFont(sgParts.Font());
     set_variables_captions();
     update_variable_buttons();
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QApplication>
 #include <QBuffer>
 #include <QImage>
 #include <filesystem>
@@ -352,4 +353,23 @@ TEST_F(parameterized_pictures, thumbnails_keep_their_size_whatever_the_columns)
         w.sgProducts.double_click_by_user(products_picture_col, 1);
     });
     EXPECT_TRUE(dialogs.records().empty());
+}
+
+// Saves the simple editor with thumbnails when KW_SCREENSHOT_DIR names a
+// folder.
+TEST_F(simple_pictures, screenshot_of_the_editor_with_thumbnails)
+{
+    const QByteArray folder_name = qgetenv("KW_SCREENSHOT_DIR");
+    if (folder_name.isEmpty())
+        GTEST_SKIP() << "no KW_SCREENSHOT_DIR";
+    put(pictures() + "Door.png", picture_bytes(QColor(180, 120, 60), "PNG"));
+    put(pictures() + "Shelf.jpg", picture_bytes(QColor(60, 120, 180), "JPEG"));
+    run([this, &folder_name](Tf_products_simple_form& w) {
+        w.sgProducts.set_column_width_by_user(products_picture_col, 60);
+        w.resize(1100, 560);
+        w.show();
+        QApplication::processEvents();
+        w.grab().save(QString::fromUtf8(folder_name) + "/products_simple_window_pictures.png");
+        w.hide();
+    });
 }

@@ -33,6 +33,7 @@
 #include "dialogs/technical_settings_windows.h"
 #include "dialogs/waste_history_window.h"
 #include "grids/import_data_window.h"
+#include "products/products_parameterized_window.h"
 #include "reports/adhesive_labels_settings_windows.h"
 #include "reports/print_options_2d_window.h"
 #include "reports/print_statistics_options_windows.h"
@@ -158,6 +159,7 @@ public:
         fSetEdgeBand = new TfSetEdgeBand(f_main_window);
         fSetGrinding = new TfSetGrinding(f_main_window);
         fSetTrimEdge = new TfSetTrimEdge(f_main_window);
+        f_products_parameterized_window = new Tf_products_parameterized_form(f_main_window);
         set_parts_neighbour_windows(&program_parts_windows);
         f_products_simple_window = new Tf_products_simple_form(f_main_window);
         f_export_data_extensions_window = new Tf_export_data_extensions_window(f_main_window);
@@ -202,6 +204,8 @@ private:
         drop(f_export_data_extensions_window);
         // Writes its layout to the store.
         drop(f_products_simple_window);
+        // Writes its layout to the store.
+        drop(f_products_parameterized_window);
         drop(fSetTrimEdge);
         drop(fSetGrinding);
         drop(fSetEdgeBand);

@@ -355,6 +355,7 @@ void t_product_editor::show_selected_product()
         t_grid_change_handlers_off quiet(sgParts);
         sgParts.setRowCount(sgParts.FixedRows());
     }
+    cut_other_grids();
     if (!products_row_selected()) {
         clear_current_product();
         return;
@@ -412,6 +413,7 @@ void t_product_editor::update_parts_buttons()
     if (parts_import_tb)
         parts_import_tb->setEnabled(state.add);
     parts_delete_row_tb->setEnabled(state.delete_rows);
+    update_other_buttons();
 }
 
 void t_product_editor::set_captions()
@@ -618,8 +620,12 @@ void t_product_editor::sgProductsCellChanged(int col, int row, QString& new_text
 
 void t_product_editor::sgProductsColumnResized(int col)
 {
-    if (col == products_picture_col && sgProducts.column(col).width > 100)
+    if (col != products_picture_col)
+        return;
+    if (sgProducts.column(col).width > 100)
         sgProducts.set_column_width(col, 100);
+    // Square thumbnails follow the column's new width.
+    redraw_product_thumbnails(sgProducts, col, products_name_col, pictures_folder());
 }
 
 void t_product_editor::sgProductsEndSort()

@@ -146,6 +146,11 @@ protected:
     virtual bool clean_parts_rows(int first_row, int last_row) = 0;
     // The kind's other grids back to one empty row after Add.
     virtual void reset_other_grids() {}
+    // The kind's other grids cut back to their header rows, with the parts
+    // grid, before a product is shown.
+    virtual void cut_other_grids() {}
+    // The kind's other buttons, enabled with the parts buttons.
+    virtual void update_other_buttons() {}
     // The name and label of the row into the product.
     virtual void take_row_names(int row) = 0;
 

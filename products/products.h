@@ -1,6 +1,7 @@
 #pragma once
 // Products: the doors of the product catalogue editors and choosers, the
-// simple products editor and what the editors share.
+// simple and parameterized products editors, what the editors share and
+// the products' pictures.
 
 #include "products/product_editor_rules.h"
 #include "products/product_editor_window.h"
@@ -8,4 +9,8 @@
 #include "products/product_parts_grid_columns.h"
 #include "products/product_picture_service.h"
 #include "products/product_rows.h"
+#include "products/parameterized_product_store.h"
+#include "products/product_picture_files.h"
+#include "products/product_variables_grid.h"
+#include "products/products_parameterized_window.h"
 #include "products/products_simple_window.h"

@@ -68,7 +68,8 @@ public:
         const QRect r = option.rect;
         if (!cell.picture.isNull()) {
             const QSize size = cell.picture.size();
-            int x = r.left() + 2;
+            // A picture made as wide as its column fills it from the edge.
+            int x = r.left() + std::clamp(r.width() - size.width(), 0, 2);
             if (cell.picture_alignment == taCenter)
                 x = r.left() + (r.width() - size.width()) / 2;
             else if (cell.picture_alignment == taRightJustify)

@@ -35,7 +35,7 @@ void print_results_1d_grid(TPrinter& printer, const TProfGrid& grid)
     setup.max_page = 1;
     setup.from_page = 1;
     setup.to_page = 1;
-    setup.selection_chosen = true;
+    setup.print_range = prSelection;
     setup.print_to_file = true;
     setup.selection = true;
     setup.page_numbers = false;

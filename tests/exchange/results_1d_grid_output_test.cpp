@@ -72,7 +72,7 @@ TEST_F(results_1d_grid_output, prints_through_a_dialog_offering_one_page_and_the
     EXPECT_EQ(setup.max_page, 1);
     EXPECT_EQ(setup.from_page, 1);
     EXPECT_EQ(setup.to_page, 1);
-    EXPECT_TRUE(setup.selection_chosen);
+    EXPECT_EQ(setup.print_range, prSelection);
     EXPECT_TRUE(setup.selection);
     EXPECT_TRUE(setup.print_to_file);
     EXPECT_FALSE(setup.page_numbers);

@@ -37,6 +37,7 @@
 #include "reports/print_statistics_options_windows.h"
 #include "engine/catalogue_additions.h"
 #include "engine/cutting_engine.h"
+#include "exchange/export_cuts_options_advanced_window.h"
 #include "exchange/export_data_extensions_window.h"
 #include "exchange/export_dxf_options_1d_window.h"
 #include "exchange/export_dxf_options_2d_window.h"
@@ -151,6 +152,8 @@ public:
         fSetEdgeBand = new TfSetEdgeBand(f_main_window);
         fSetGrinding = new TfSetGrinding(f_main_window);
         fSetTrimEdge = new TfSetTrimEdge(f_main_window);
+        // Its stored templates replace those of the settings file.
+        f_export_cuts_options_advanced_window = new Tf_export_cuts_options_advanced_window(f_main_window);
         set_parts_neighbour_windows(&program_parts_windows);
         f_export_data_extensions_window = new Tf_export_data_extensions_window(f_main_window);
         f_choose_lang_window = new Tf_choose_lang_window(f_main_window);
@@ -192,6 +195,7 @@ private:
         drop(f_choose_lang_window);
         // Stops a running script and waits for it before the job goes.
         drop(f_export_data_extensions_window);
+        drop(f_export_cuts_options_advanced_window);
         drop(fSetTrimEdge);
         drop(fSetGrinding);
         drop(fSetEdgeBand);

@@ -44,12 +44,14 @@ QLineEdit* make_edit(const char* name, QWidget* parent)
     return edit;
 }
 
-TPanel* make_panel(const char* name, QWidget* parent)
+// A column has a margin; the panels inside it line up with its own
+// controls.
+TPanel* make_panel(const char* name, QWidget* parent, int margin = 0)
 {
     auto* panel = new TPanel(parent);
     panel->setObjectName(QString::fromLatin1(name));
     auto* layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setContentsMargins(margin, margin, margin, margin);
     layout->setSpacing(2);
     return panel;
 }
@@ -85,7 +87,7 @@ Tf_export_cuts_options_advanced_window::Tf_export_cuts_options_advanced_window(Q
     resize(860, 560);
 
     // Left column: the file texts (hidden), the coordinates and the sheet.
-    p_file_sheet = make_panel("p_file_sheet", this);
+    p_file_sheet = make_panel("p_file_sheet", this, 6);
     p_file = make_panel("p_file", p_file_sheet);
     l_file = make_label("l_file", "File", p_file);
     l_header = make_label("l_header", "Header", p_file);
@@ -121,7 +123,7 @@ Tf_export_cuts_options_advanced_window::Tf_export_cuts_options_advanced_window(Q
     left->addStretch(1);
 
     // Middle column: the start and the end point of a cut.
-    p_cuts = make_panel("p_cuts", this);
+    p_cuts = make_panel("p_cuts", this, 6);
     p_cuts->setMinimumWidth(200);
     p_start_cut = make_panel("p_start_cut", p_cuts);
     l_before_start_cut = make_label("l_before_start_cut", "Before start coordinate", p_start_cut);
@@ -154,7 +156,7 @@ Tf_export_cuts_options_advanced_window::Tf_export_cuts_options_advanced_window(Q
     middle->addStretch(1);
 
     // Right column: the preview.
-    p_right = make_panel("p_right", this);
+    p_right = make_panel("p_right", this, 6);
     p_preview = new TPanel(p_right);
     p_preview->setObjectName("p_preview");
     l_preview = new QLabel(p_preview);
@@ -191,7 +193,7 @@ Tf_export_cuts_options_advanced_window::Tf_export_cuts_options_advanced_window(Q
     Splitter1->setMinSize(100);
     Splitter1->setStretchFactor(1, 1);
     Splitter1->setSizes({200, 660});
-    Splitter2->setSizes({240, 420});
+    Splitter2->setSizes({280, 380});
 
     // Bottom: OK at the left, Default at the right, Cancel in the middle.
     p_bottom = new TPanel(this);

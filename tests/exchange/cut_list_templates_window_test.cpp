@@ -1,10 +1,16 @@
 // The cut-list templates window over a temporary per-user store: the
 // stored templates replacing the settings file's at start, the rules by
 // which typed texts become templates, the preview, Default, Cancel and OK.
+//
+// With KERFWISE_SCREENSHOT_DIR set, the window as shown is saved there as
+// cut-list-templates-window.png.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -383,6 +389,36 @@ TEST_F(cut_list_templates_window, only_the_preview_label_and_cancel_follow_the_l
         EXPECT_EQ(w.focusWidget(), w.e_X_coord_prefix);
         EXPECT_TRUE(w.p_file->isHidden());
     });
+}
+
+TEST_F(cut_list_templates_window, shown_on_screen_with_a_filled_preview)
+{
+    sheet_->cuts.push_back(cut(1200, 0, 1200, 100));
+    sheet_->cuts.push_back(cut(600, 100, 600, 1220));
+    QWidget parent;
+    parent.resize(1100, 760);
+    parent.show();
+    Tf_export_cuts_options_advanced_window window(&parent);
+    window.cb_start_cut_end_cut_on_the_same_line->setChecked(false);
+    window.e_end_cut_prefix->setText("END");
+    window.set_preview_source(sheet_.get(), 0);
+    window.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.p_end_cut->isVisible());
+    EXPECT_FALSE(window.p_file->isVisible());
+    EXPECT_TRUE(window.m_preview->toPlainText().startsWith("//New sheet\nX0;Y100;\nEND;X2440;Y100\n"));
+    // Cancel sits in the middle of the bottom panel, Default at its right.
+    const QRect cancel = window.bb_cancel->geometry();
+    EXPECT_LE(std::abs(cancel.center().x() - window.p_bottom->width() / 2), 1);
+    EXPECT_GT(window.bb_default->x(), cancel.right());
+    EXPECT_LT(window.bb_ok->geometry().right(), cancel.left());
+    EXPECT_GE(window.p_cuts->width(), 200);
+    if (const char* folder = std::getenv("KERFWISE_SCREENSHOT_DIR")) {
+        const QString file = QDir(QString::fromLocal8Bit(folder)).filePath("cut-list-templates-window.png");
+        EXPECT_TRUE(window.grab().save(file));
+    }
+    window.hide();
 }
 
 TEST(cut_list_templates_store, texts_and_the_switch_read_back_as_written)

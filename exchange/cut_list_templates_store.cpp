@@ -1,7 +1,6 @@
 #include "exchange/cut_list_templates_store.h"
 
 #include <exception>
-#include <iterator>
 
 #include "core/base/text_to_fractional.h"
 #include "platform/registry.h"
@@ -26,11 +25,28 @@ const t_cut_list_template_value template_values[] = {
     {"code_separator", &t_export_cuts_settings::separator},
 };
 
+// Every line break (CR LF, CR or LF) as CR LF.
+std::u16string cut_list_line_breaks(std::u16string_view text)
+{
+    std::u16string lines;
+    lines.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (c == u'\r' || c == u'\n') {
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+            lines += u"\r\n";
+        } else {
+            lines += c;
+        }
+    }
+    return lines;
+}
+
 }  // namespace
 
-const t_cut_list_template_value* cut_list_template_values(int& count)
+std::span<const t_cut_list_template_value> cut_list_template_values()
 {
-    count = static_cast<int>(std::size(template_values));
     return template_values;
 }
 
@@ -65,23 +81,6 @@ bool write_cut_list_templates(const t_export_cuts_settings& settings, const std:
     } catch (const std::exception&) {
         return false;
     }
-}
-
-std::u16string cut_list_line_breaks(std::u16string_view text)
-{
-    std::u16string lines;
-    lines.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i];
-        if (c == u'\r' || c == u'\n') {
-            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-                ++i;
-            lines += u"\r\n";
-        } else {
-            lines += c;
-        }
-    }
-    return lines;
 }
 
 my_w_string cut_list_template_from_typed_text(std::u16string_view text)

@@ -3,6 +3,7 @@
 // settings file: fifteen texts and the same-line switch in the per-user
 // store, and the rules by which a typed text becomes a template.
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -17,7 +18,7 @@ struct t_cut_list_template_value {
     my_w_string t_export_cuts_settings::*field;
 };
 inline constexpr const char* same_line_registry_name = "code_start_cut_end_cut_on_the_same_line";
-const t_cut_list_template_value* cut_list_template_values(int& count);
+std::span<const t_cut_list_template_value> cut_list_template_values();
 
 // Reads the stored values over the templates when the key exists (it is
 // never created here): each value present replaces its template, one
@@ -29,8 +30,6 @@ void read_cut_list_templates(t_export_cuts_settings& settings, const std::string
 // missing; false, the store left as it was, when it could not be written.
 bool write_cut_list_templates(const t_export_cuts_settings& settings, const std::string& key);
 
-// Every line break (CR LF, CR or LF) as CR LF.
-std::u16string cut_list_line_breaks(std::u16string_view text);
 // A template as typed: every line break becomes CR LF, as the cut list's
 // own lines end, and blanks and line breaks at both ends are dropped.
 my_w_string cut_list_template_from_typed_text(std::u16string_view text);

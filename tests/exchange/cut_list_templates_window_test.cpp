@@ -426,10 +426,9 @@ TEST(cut_list_templates_store, texts_and_the_switch_read_back_as_written)
     scratch_folder folder;
     scoped_env store("KERFWISE_CONFIG_HOME", folder.file("store").c_str());
     t_export_cuts_settings written;
-    int count = 0;
-    const t_cut_list_template_value* values = cut_list_template_values(count);
-    ASSERT_EQ(count, 15);
-    for (int i = 0; i < count; ++i)
+    const auto values = cut_list_template_values();
+    ASSERT_EQ(values.size(), 15u);
+    for (std::size_t i = 0; i < values.size(); ++i)
         written.*values[i].field = my_w_string(("text " + std::to_string(i)).c_str());
     written.separator = my_w_string(u" ");
     written.before_sheet = my_w_string(u"a\r\nb");
@@ -439,7 +438,7 @@ TEST(cut_list_templates_store, texts_and_the_switch_read_back_as_written)
     ASSERT_TRUE(write_cut_list_templates(written, "Software\\Test"));
     t_export_cuts_settings read;
     read_cut_list_templates(read, "Software\\Test");
-    for (int i = 0; i < count; ++i)
+    for (std::size_t i = 0; i < values.size(); ++i)
         EXPECT_EQ(read.*values[i].field, written.*values[i].field) << values[i].registry_name;
     EXPECT_EQ(read.start_end_cut_on_the_same_line, 0);
     // Not kept in the store.

@@ -216,8 +216,12 @@ public:
     // Folds the identical bars of the 1D result into one entry each; run
     // before anything shows the bars, so their rows name bars that stay.
     void merge_identical_bars_1d();
-    // Sorting, end of sort and copy keys of the statistics grids.
+    // Sorting, end of sort and copy keys of the statistics grids, and the
+    // Cuts tab's button.
     void connect_statistics_grids();
+    // The cut-list templates window over the first sheet; the Cuts grid
+    // follows the templates confirmed there.
+    void settings_cuts_bClick();
     void fill_extra_components_statistics();
     void fill_edge_bands_statistics();
     void fill_price_summary();

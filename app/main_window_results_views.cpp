@@ -19,6 +19,7 @@
 #include "app/product_identity.h"
 #include "arrange/sheet_mouse_editing.h"
 #include "engine/cutting_engine.h"
+#include "exchange/export_cuts_options_advanced_window.h"
 #include "exchange/results_1d_grid_output.h"
 #include "grids/grid_export.h"
 #include "ui/application.h"
@@ -214,10 +215,16 @@ void Tf_main_window::results_view_as_tabular_tbClick()
         return;
     if (!f_tabular_view_window) {
         f_tabular_view_window = new Tf_tabular_view_window(this);
-        // Until the cut-program options window exists, the cut program is
-        // written with the templates as they are.
         t_tabular_view_services& services = f_tabular_view_window->services;
-        services.run_cut_program_options = [](const t_solution_fractional_2d&, int) { return true; };
+        // The cut program is written with the templates confirmed in the
+        // templates window; the Cuts grid follows them at once.
+        services.run_cut_program_options = [this](const t_solution_fractional_2d& sheet, int list_kind) {
+            if (!f_export_cuts_options_advanced_window ||
+                !run_cut_list_templates_window(*f_export_cuts_options_advanced_window, sheet, list_kind))
+                return false;
+            fill_cuts_statistics_2d();
+            return true;
+        };
         services.export_grid_to_text_file = [](const TProfGrid& grid, const QString& path, char separator) {
             return ::export_grid_to_text_file(grid, path, QChar(separator));
         };

@@ -1,14 +1,16 @@
-// The statistics pages of the results, and the marks of the parts a run
-// left unplaced.
+// The statistics pages of the results with the Cuts tab's templates
+// button, and the marks of the parts a run left unplaced.
 
 #include <QCheckBox>
 #include <QToolButton>
 
 #include "app/main_window.h"
 #include "engine/cutting_engine.h"
+#include "exchange/export_cuts_options_advanced_window.h"
 #include "grids/unplaced_parts.h"
 #include "reports/reports.h"
 #include "storage/app_settings.h"
+#include "ui/application.h"
 
 void Tf_main_window::fill_statistics_2d()
 {
@@ -124,9 +126,16 @@ void Tf_main_window::clear_statistics()
 void Tf_main_window::connect_statistics_grids()
 {
     setup_statistics_grid_sorting(statistics_controls());
-    // The cut-list templates window that this button opens is not part of
-    // the program yet.
-    settings_cuts_b->setEnabled(false);
+    connect(settings_cuts_b, &QToolButton::clicked, this, guarded([this] { settings_cuts_bClick(); }));
+}
+
+void Tf_main_window::settings_cuts_bClick()
+{
+    const t_list_of_sheets_2d* sheets = cutting_engine ? cutting_engine->sheets_2d.get() : nullptr;
+    if (!sheets || sheets->count == 0 || !f_export_cuts_options_advanced_window)
+        return;
+    if (run_cut_list_templates_window(*f_export_cuts_options_advanced_window, *sheets->at(0), 0))
+        fill_cuts_statistics_2d();
 }
 
 void Tf_main_window::mark_unplaced_parts()

@@ -39,6 +39,7 @@
 #include "reports/print_statistics_options_windows.h"
 #include "engine/catalogue_additions.h"
 #include "engine/cutting_engine.h"
+#include "exchange/export_cuts_options_advanced_window.h"
 #include "exchange/export_data_extensions_window.h"
 #include "exchange/export_dxf_options_1d_window.h"
 #include "exchange/export_dxf_options_2d_window.h"
@@ -159,6 +160,8 @@ public:
         fSetEdgeBand = new TfSetEdgeBand(f_main_window);
         fSetGrinding = new TfSetGrinding(f_main_window);
         fSetTrimEdge = new TfSetTrimEdge(f_main_window);
+        // Its stored templates replace those of the settings file.
+        f_export_cuts_options_advanced_window = new Tf_export_cuts_options_advanced_window(f_main_window);
         f_products_parameterized_window = new Tf_products_parameterized_form(f_main_window);
         set_parts_neighbour_windows(&program_parts_windows);
         f_products_simple_window = new Tf_products_simple_form(f_main_window);
@@ -206,6 +209,7 @@ private:
         drop(f_products_simple_window);
         // Writes its layout to the store.
         drop(f_products_parameterized_window);
+        drop(f_export_cuts_options_advanced_window);
         drop(fSetTrimEdge);
         drop(fSetGrinding);
         drop(fSetEdgeBand);

@@ -68,6 +68,11 @@ bool parse_hex_bytes(const char* text, unsigned char* out, std::size_t size)
     return true;
 }
 
+// A string value comes back exactly as written: one of blanks only (a
+// separator of one blank) is kept, and its line breaks stay CR LF where
+// they were.
+constexpr unsigned store_parse_options = (pugi::parse_default & ~pugi::parse_eol) | pugi::parse_ws_pcdata_single;
+
 }  // namespace
 
 t_registry::t_registry() : t_registry(store_file_path()) {}
@@ -75,7 +80,7 @@ t_registry::t_registry() : t_registry(store_file_path()) {}
 t_registry::t_registry(const std::string& file_path)
     : file_path(file_path), document(std::make_unique<pugi::xml_document>())
 {
-    if (!document->load_file(file_path.c_str()))
+    if (!document->load_file(file_path.c_str(), store_parse_options))
         document->reset();
 }
 
@@ -132,7 +137,7 @@ bool t_registry::open_key(const std::string& key, bool can_create)
         return false;
 
     auto fresh = std::make_unique<pugi::xml_document>();
-    pugi::xml_parse_result loaded = fresh->load_file(file_path.c_str());
+    pugi::xml_parse_result loaded = fresh->load_file(file_path.c_str(), store_parse_options);
     if (!loaded) {
         // Only an absent store may start empty; anything else that fails to
         // load would be lost by the save at close.

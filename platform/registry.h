@@ -28,7 +28,8 @@ public:
 //     </key>
 //   </registry>
 // A missing or unreadable file is an empty store to read from. Key paths and
-// value names are compared exactly.
+// value names are compared exactly; string values read back exactly as
+// written, blanks only and CR LF line breaks included.
 //
 // Writing: open_key loads the store afresh from its file, so that values
 // written meanwhile by another store object or program are kept; the writes

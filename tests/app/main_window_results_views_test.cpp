@@ -16,14 +16,18 @@
 #include <QTabBar>
 #include <QToolButton>
 #include <cstdlib>
+#include <functional>
 
 #include "../engine/engine_jobs.h"
+#include "exchange/export_cuts_options_advanced_window.h"
+#include "storage/cut_list_text.h"
 #include "main_window_fixture.h"
 #include "ui/image_control.h"
 #include "ui/menu_item.h"
 #include "ui/page_control.h"
 #include "ui/prof_grid.h"
 #include "ui/scroll_bar.h"
+#include "ui/text_conversion.h"
 #include "views/results_1d_view.h"
 #include "views/tabular_view_window.h"
 
@@ -175,6 +179,113 @@ TEST_F(results_views_test, TabularExportsAndPrintsTheSheetsPiecesFromTheProgram)
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_GT(written.readAll().count('\n'), 1);
     EXPECT_GT(QFile(pdf).size(), 0);
+}
+
+// The cut-list templates window, made as start-up makes it; the main window
+// deletes it.
+Tf_export_cuts_options_advanced_window& make_cut_list_templates_window(Tf_main_window& w)
+{
+    f_export_cuts_options_advanced_window = new Tf_export_cuts_options_advanced_window(&w);
+    return *f_export_cuts_options_advanced_window;
+}
+
+// The Cuts grid's cut lists, one per row.
+QStringList cut_list_cells(const Tf_main_window& w)
+{
+    QStringList cells;
+    for (int row = 1; row < w.g_cuts_2d->RowCount(); ++row)
+        cells << w.g_cuts_2d->text(6, row);
+    return cells;
+}
+
+// The templates window as a person uses it: a new X prefix typed, then OK
+// or Cancel.
+std::function<void(TForm&)> type_x_prefix(const QString& prefix, TModalResult button)
+{
+    return [prefix, button](TForm& form) {
+        auto& templates = static_cast<Tf_export_cuts_options_advanced_window&>(form);
+        templates.e_X_coord_prefix->setText(prefix);
+        (button == mrOk ? templates.bb_ok : templates.bb_cancel)->click();
+    };
+}
+
+TEST_F(results_views_test, TheCutsTabsSettingsButtonRefillsTheCutsGridOnlyAfterOk)
+{
+    Tf_main_window& w = results_window();
+    make_cut_list_templates_window(w);
+    // Without sheets the button does nothing.
+    w.settings_cuts_b->click();
+    EXPECT_TRUE(dialogs_.records().empty());
+
+    run_small_job();
+    w.show_results();
+    const QStringList before = cut_list_cells(w);
+    ASSERT_FALSE(before.isEmpty());
+    ASSERT_TRUE(before.first().contains("X"));
+
+    dialogs_.expect_modal(mrNone, [&](TForm& form) {
+        auto& templates = static_cast<Tf_export_cuts_options_advanced_window&>(form);
+        EXPECT_EQ(templates.preview_sheet(), engine_.sheets_2d->at(0));
+        EXPECT_EQ(templates.preview_kind(), 0);
+        type_x_prefix("CX", mrCancel)(form);
+    });
+    w.settings_cuts_b->click();
+    EXPECT_EQ(cut_list_cells(w), before);
+
+    dialogs_.expect_modal(mrNone, type_x_prefix("CX", mrOk));
+    w.settings_cuts_b->click();
+    const QStringList after = cut_list_cells(w);
+    ASSERT_EQ(after.size(), before.size());
+    for (int i = 0; i < after.size(); ++i) {
+        my_w_string expected;
+        build_cut_list_text_2d(*engine_.sheets_2d->at(i), expected, app_settings.show_results.export_cuts_settings,
+                               engine_.parameters.rectangular.which_optimization_engine, 0);
+        EXPECT_EQ(after[i], to_qstring(expected));
+        EXPECT_TRUE(after[i].contains("CX")) << i;
+    }
+}
+
+TEST_F(results_views_test, TabularWritesTheCutProgramWithTheTemplatesConfirmedInTheTemplatesWindow)
+{
+    run_small_job();
+    Tf_main_window& w = results_window();
+    make_cut_list_templates_window(w);
+    w.show_results();
+    w.pc_results->setActivePage(w.ts_results_2d);
+    w.tc_sheets->setCurrentIndex(1);
+    const t_solution_fractional_2d* sheet = engine_.sheets_2d->at(1);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString written = folder.filePath("cuts.txt");
+    dialogs_.expect_modal(mrCancel, [&](TForm& form) {
+        auto& tabular = static_cast<Tf_tabular_view_window&>(form);
+        tabular.pc_main->setActivePage(tabular.ts_cuts_2d);
+        // Cancelled: no file is asked for.
+        dialogs_.expect_modal(mrNone, type_x_prefix("Z", mrCancel));
+        tabular.tb_advanced_exportClick();
+        EXPECT_EQ(dialogs_.records().size(), 2u);
+        dialogs_.expect_modal(mrNone, [&](TForm& templates_form) {
+            auto& templates = static_cast<Tf_export_cuts_options_advanced_window&>(templates_form);
+            EXPECT_EQ(templates.preview_sheet(), sheet);
+            EXPECT_EQ(templates.preview_kind(), 0);
+            type_x_prefix("PX", mrOk)(templates_form);
+        });
+        dialogs_.expect_save(written);
+        tabular.tb_advanced_exportClick();
+    });
+    w.results_view_as_tabular_tbClick();
+
+    QFile file(written);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    my_utf8_string expected;
+    build_cut_list_text_2d_utf8(*sheet, expected, app_settings.show_results.export_cuts_settings,
+                                engine_.parameters.rectangular.which_optimization_engine, 0);
+    EXPECT_EQ(text, QByteArray::fromStdString(cut_program_file_bytes(expected.c_str())));
+    EXPECT_TRUE(text.startsWith("PX")) << text.constData();
+    // The Cuts grid follows the templates the window confirmed, though the
+    // tabular window was cancelled.
+    EXPECT_TRUE(cut_list_cells(w).first().contains("PX"));
 }
 
 TEST_F(results_views_test, TabularWithoutABarDoesNothing)

@@ -73,7 +73,7 @@ TEST_F(statistics_pages_window, the_example_run_fills_the_shown_pages)
     EXPECT_FALSE(w.pgMiscel2D->text(1, 1).isEmpty());
     EXPECT_FALSE(w.pgMiscel1D->text(1, 1).isEmpty());
     EXPECT_EQ(w.pgMaterialStatistics2D->text(0, 1), "1");
-    EXPECT_FALSE(w.settings_cuts_b->isEnabled());
+    EXPECT_TRUE(w.settings_cuts_b->isEnabled());
 
     // Shown on screen: the 2D page with its tabs, then the 1D page.
     w.pc_results->setActivePage(w.ts_statistics);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include <unistd.h>
@@ -161,6 +162,23 @@ TEST_F(RegistryTest, WrittenValuesReadBackWithTheirTypes)
     EXPECT_THROW(registry.read_string("Count"), t_registry_error);
     EXPECT_THROW(registry.read_integer("Folder"), t_registry_error);
     EXPECT_THROW(registry.read_bool("Folder"), t_registry_error);
+}
+
+TEST_F(RegistryTest, StringsReadBackExactlyAsWritten)
+{
+    scoped_env redirect("KERFWISE_CONFIG_HOME", folder.c_str());
+    const std::string texts[] = {" ", "   ", "\t", "  padded  ", "two\r\nlines\r\n", "bare\nfeed", "\r\n"};
+    {
+        t_registry registry;
+        ASSERT_TRUE(registry.open_key("Software\\Maker\\Program", true));
+        for (std::size_t i = 0; i < std::size(texts); ++i)
+            registry.write_string("Text" + std::to_string(i), texts[i]);
+        ASSERT_TRUE(registry.close_key());
+    }
+    t_registry registry;
+    ASSERT_TRUE(registry.open_key_read_only("Software\\Maker\\Program"));
+    for (std::size_t i = 0; i < std::size(texts); ++i)
+        EXPECT_EQ(registry.read_string("Text" + std::to_string(i)), texts[i]) << i;
 }
 
 TEST_F(RegistryTest, WritingKeepsOtherKeysAndReplacesAValueOfAnotherType)

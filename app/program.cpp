@@ -53,6 +53,8 @@
 #include "storage/extra_info.h"
 #include "storage/materials_types.h"
 #include "storage/products_catalogues.h"
+#include "products/product_parameterized_choose_window.h"
+#include "products/product_simple_choose_window.h"
 #include "storage/project_file.h"
 #include "storage/project_files.h"
 #include "storage/whole_project_read.h"
@@ -152,6 +154,8 @@ public:
         fSetGrinding = new TfSetGrinding(f_main_window);
         fSetTrimEdge = new TfSetTrimEdge(f_main_window);
         set_parts_neighbour_windows(&program_parts_windows);
+        f_product_parameterized_choose_window = new Tf_product_parameterized_choose_form(f_main_window);
+        f_product_simple_choose_window = new Tf_product_simple_choose_form(f_main_window);
         f_export_data_extensions_window = new Tf_export_data_extensions_window(f_main_window);
         f_choose_lang_window = new Tf_choose_lang_window(f_main_window);
         f_about_window = new Tf_about_window(f_main_window);
@@ -192,6 +196,8 @@ private:
         drop(f_choose_lang_window);
         // Stops a running script and waits for it before the job goes.
         drop(f_export_data_extensions_window);
+        drop(f_product_simple_choose_window);
+        drop(f_product_parameterized_choose_window);
         drop(fSetTrimEdge);
         drop(fSetGrinding);
         drop(fSetEdgeBand);

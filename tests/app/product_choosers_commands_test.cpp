@@ -1,0 +1,192 @@
+// A chosen product joining the demand through the real chooser windows:
+// the main window's append operations, the quantity that would overflow a
+// part's quantity, and the parameterized chooser's refused OK.
+
+#include <limits>
+
+#include "app_text_support.h"
+#include "editor_fakes.h"
+#include "grids/grid_cells.h"
+#include "main_window_fixture.h"
+#include "products/parameterized_choose_rules.h"
+#include "products/product_choose_rules.h"
+#include "products/product_parameterized_choose_window.h"
+#include "products/product_simple_choose_window.h"
+#include "ui/combo_box.h"
+
+namespace {
+
+class product_choosers : public main_window_fixture {
+protected:
+    product_choosers()
+    {
+        fill_program_text_tables();
+        engine_.load_example_project();
+        materials_types.add_type_named(my_w_string("Pine"));
+        window();
+        window().parts_modified = false;
+        simple = &simple_.install<Tf_product_simple_choose_form>();
+        parameterized = &parameterized_.install<Tf_product_parameterized_choose_form>();
+    }
+
+    // A cabinet of two parts (MDF 700 x 401, quantity 1; Oak 700 x 402,
+    // quantity 2) and the extra component Hinge (2).
+    static t_product_simple cabinet()
+    {
+        t_product_simple product;
+        product.name = my_w_string("Cabinet");
+        for (int q : {1, 2}) {
+            t_part_fractional_or_true_shape& part = product.parts.items.emplace_back();
+            part.length = fractional_double(700);
+            part.width = fractional_double(400 + q);
+            part.quantity = q;
+            part.material = my_w_string(q == 1 ? "MDF" : "Oak");
+        }
+        t_extra_component_of_parts& hinge = product.extra_components.items.emplace_back();
+        hinge.name = my_w_string("Hinge");
+        hinge.quantity = fractional_double(2);
+        return product;
+    }
+
+    static t_product_complex parameterized_cabinet()
+    {
+        t_product_complex product;
+        product.name = my_w_string("Drawer");
+        for (const auto& [name, value] : {std::pair{u"L", 600.0}, std::pair{u"W", 400.0}}) {
+            t_variable& variable = product.variables.items.emplace_back();
+            variable.set_name(name);
+            variable.value = value;
+        }
+        t_part_as_string& part = product.parts.items.emplace_back();
+        part.length_as_string = my_w_string(u"L-36");
+        part.width_as_string = my_w_string(u"W/2");
+        part.quantity = 2;
+        t_extra_component_of_parts& runner = product.extra_components.items.emplace_back();
+        runner.name = my_w_string("Runner");
+        runner.quantity = fractional_double(1);
+        return product;
+    }
+
+    const t_parts_columns& columns() const { return app_settings.ui_settings.columns.parts; }
+
+    Tf_product_simple_choose_form* simple = nullptr;
+    Tf_product_parameterized_choose_form* parameterized = nullptr;
+
+private:
+    t_installed<Tf_product_simple_choose_window> simple_{f_product_simple_choose_window};
+    t_installed<Tf_product_parameterized_choose_window> parameterized_{f_product_parameterized_choose_window};
+};
+
+// Picks text in the requested cell of data row data_row through the combo.
+void choose(TProfGrid& grid, int data_row, const QString& text)
+{
+    ASSERT_TRUE(grid.begin_edit(substitution_requested_col, grid.FixedRows() + data_row));
+    grid.set_editor_text(text);
+    ASSERT_TRUE(grid.end_edit());
+}
+
+TEST_F(product_choosers, a_simple_product_joins_the_demand_with_its_substitution_and_quantity)
+{
+    const int parts_before = engine_.parts.count();
+    engine_.extra_components_of_parts.items.clear();
+    const t_product_simple product = cabinet();
+    dialogs_.expect_modal(mrOk, [this](TForm&) {
+        choose(simple->pgTipuriMateriale, 0, "Pine");
+        simple->udQuantity->setPosition(3);
+    });
+    window().add_simple_product_to_parts(&product);
+
+    ASSERT_EQ(engine_.parts.count(), parts_before + 2);
+    EXPECT_EQ(engine_.parts[parts_before].material, my_w_string("Pine"));
+    EXPECT_EQ(engine_.parts[parts_before].quantity, 3);
+    EXPECT_EQ(engine_.parts[parts_before + 1].material, my_w_string("Oak"));
+    EXPECT_EQ(engine_.parts[parts_before + 1].quantity, 6);
+    ASSERT_EQ(engine_.extra_components_of_parts.count(), 1);
+    EXPECT_DOUBLE_EQ(engine_.extra_components_of_parts.items[0].quantity.to_double(), 6);
+    EXPECT_TRUE(window().parts_modified);
+    EXPECT_EQ(product.parts[0].material, my_w_string("MDF"));
+}
+
+TEST_F(product_choosers, a_quantity_that_would_overflow_a_part_appends_nothing)
+{
+    t_product_simple product = cabinet();
+    product.parts[1].quantity = 100000;
+    const int parts_before = engine_.parts.count();
+    const int components_before = engine_.extra_components_of_parts.count();
+    dialogs_.expect_modal(mrOk, [this](TForm&) { simple->udQuantity->setPosition(30000); });
+    dialogs_.expect_message(mrOk);
+    window().add_simple_product_to_parts(&product);
+
+    ASSERT_EQ(dialogs_.records().size(), 2u);
+    EXPECT_EQ(dialogs_.records()[1].text, QString("The number is too big!"));
+    EXPECT_EQ(dialogs_.records()[1].message_kind, mtError);
+    EXPECT_EQ(engine_.parts.count(), parts_before);
+    EXPECT_EQ(engine_.extra_components_of_parts.count(), components_before);
+    EXPECT_FALSE(window().parts_modified);
+
+    // The largest quantity that still fits is taken.
+    product.parts[1].quantity = std::numeric_limits<std::int32_t>::max() / 30000;
+    dialogs_.expect_modal(mrOk, [this](TForm&) { simple->udQuantity->setPosition(30000); });
+    window().add_simple_product_to_parts(&product);
+    ASSERT_EQ(engine_.parts.count(), parts_before + 2);
+    EXPECT_EQ(engine_.parts[parts_before + 1].quantity, product.parts[1].quantity * 30000);
+}
+
+TEST_F(product_choosers, a_parameterized_product_joins_the_demand_with_new_values)
+{
+    const int parts_before = engine_.parts.count();
+    engine_.extra_components_of_parts.items.clear();
+    const t_product_complex product = parameterized_cabinet();
+    dialogs_.expect_modal(mrNone, [this](TForm&) {
+        ASSERT_TRUE(parameterized->sgVariables.set_value_by_user(variable_value_col, 1, "800"));
+        ASSERT_TRUE(parameterized->sgVariables.set_value_by_user(variable_value_col, 2, "500"));
+        parameterized->udQuantity->setPosition(2);
+        parameterized->bb_ok->click();
+    });
+    window().add_parameterized_product_to_parts(&product);
+
+    ASSERT_EQ(engine_.parts.count(), parts_before + 1);
+    EXPECT_DOUBLE_EQ(engine_.parts[parts_before].length.to_double(), 764);
+    EXPECT_DOUBLE_EQ(engine_.parts[parts_before].width.to_double(), 250);
+    EXPECT_EQ(engine_.parts[parts_before].quantity, 4);
+    ASSERT_EQ(engine_.extra_components_of_parts.count(), 1);
+    EXPECT_DOUBLE_EQ(engine_.extra_components_of_parts.items[0].quantity.to_double(), 2);
+    // The catalogue's product keeps its values.
+    EXPECT_DOUBLE_EQ(product.variables[0].value, 600);
+}
+
+struct refused_case {
+    const char* what;
+    const char16_t* length;
+    const char16_t* width;
+    const char* message;
+};
+
+class refused_ok : public product_choosers, public ::testing::WithParamInterface<refused_case> {};
+
+TEST_P(refused_ok, keeps_the_window_and_appends_nothing)
+{
+    const refused_case& r = GetParam();
+    t_product_complex product = parameterized_cabinet();
+    product.parts[0].length_as_string = my_w_string(r.length);
+    product.parts[0].width_as_string = my_w_string(r.width);
+    const int parts_before = engine_.parts.count();
+    dialogs_.expect_modal(mrNone, [this](TForm&) { parameterized->bb_ok->click(); });
+    dialogs_.expect_message(mrOk);
+    window().add_parameterized_product_to_parts(&product);
+    ASSERT_EQ(dialogs_.records().size(), 2u);
+    EXPECT_EQ(dialogs_.records()[1].text, QString(r.message));
+    EXPECT_EQ(engine_.parts.count(), parts_before);
+    EXPECT_FALSE(window().parts_modified);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    kinds, refused_ok,
+    ::testing::Values(refused_case{"length_error_text", u"L-X", u"W", "Error parsing expression: L-X"},
+                      refused_case{"width_error_text", u"L", u"W/0", "Error evaluating expression: W/0"},
+                      refused_case{"length_empty", u"", u"W", "The value must be greater than zero"},
+                      refused_case{"length_negative", u"L-601", u"W", "The value must be greater than zero: -1"},
+                      refused_case{"width_negative", u"L", u"W-500", "The value must be greater or equal to zero: -100"}),
+    [](const ::testing::TestParamInfo<refused_case>& info) { return std::string(info.param.what); });
+
+}  // namespace

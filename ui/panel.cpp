@@ -39,7 +39,9 @@ void TSplitter::childEvent(QChildEvent* event)
     // are not panes.
     if (event->polished() && event->child()->isWidgetType()) {
         auto* pane = static_cast<QWidget*>(event->child());
-        if (indexOf(pane) >= 0)
+        // indexOf finds a bar too, under the index of the pane after it.
+        const int index = indexOf(pane);
+        if (index >= 0 && widget(index) == pane)
             apply_min_size(pane);
     }
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "ui/clipboard.h"
 #include "ui/combo_box_ex.h"
 #include <numeric>
 
@@ -785,6 +786,18 @@ bool TProfGrid::key_down(TKey key, TShiftState shift)
     const bool plain = !shift.shift && !shift.ctrl && !shift.alt;
     const int col = current_col_;
     const int row = current_row_;
+    if (clipboard_keys_ && shift.ctrl && !shift.alt && !shift.shift && !EditorMode()) {
+        if (key == 'C' || key == 'X') {
+            set_clipboard_text(selection_text());
+            if (key == 'X')
+                clear_selected_cells();
+            return true;
+        }
+        if (key == 'V') {
+            paste_text(clipboard_text());
+            return true;
+        }
+    }
     switch (key) {
     case VK_DELETE:
         if (!plain || EditorMode())
@@ -960,9 +973,36 @@ void TProfGrid::paste_text(const QString& text)
     }
     if (RowCount() > first_new && OnRowsAdded)
         OnRowsAdded(*this, first_new, RowCount() - first_new);
-    for (const written& c : cells)
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const written& c = cells[i];
         if (OnPastePlainText)
             OnPastePlainText(*this, c.col, c.row, c.text);
+        const bool row_ends = i + 1 == cells.size() || cells[i + 1].row != c.row;
+        if (row_ends && OnPasteRow)
+            OnPasteRow(*this, c.row);
+    }
+}
+
+// --- clipboard ---------------------------------------------------------------
+
+QString TProfGrid::selection_text() const
+{
+    if (selection_.isEmpty())
+        return QString();
+    QStringList lines;
+    for (int row = std::max(selection_.top(), fixed_rows_); row <= selection_.bottom() && row < RowCount(); ++row) {
+        QStringList fields;
+        for (int col = selection_.left(); col <= selection_.right() && col < ColCount(); ++col) {
+            if (col < 0 || !column_visible(col))
+                continue;
+            if (column(col).format == TColumnFormat::check_box)
+                fields << (checked(col, row) ? QStringLiteral("1") : QStringLiteral("0"));
+            else
+                fields << text(col, row);
+        }
+        lines << fields.join('\t');
+    }
+    return lines.join(QStringLiteral("\r\n"));
 }
 
 // --- bulk updates ------------------------------------------------------------
@@ -1059,6 +1099,14 @@ void TProfGrid::toggle_check_box_by_user(int col, int row)
     set_checked(col, row, !checked(col, row));
     if (OnCheckBoxClick)
         OnCheckBoxClick(*this, col, row);
+}
+
+void TProfGrid::double_click_by_user(int col, int row)
+{
+    if (!valid_cell(col, row))
+        return;
+    if (OnDblClick)
+        OnDblClick(*this, col, row);
 }
 
 void TProfGrid::click_button_by_user(int col, int row)

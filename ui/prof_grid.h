@@ -321,9 +321,22 @@ public:
     // end adds no row; fields beyond the last column are dropped. A cell of
     // a check-box column is checked by a field other than "", "0" and
     // "false". Read-only columns keep their cells. OnPastePlainText follows
-    // each cell written, OnRowsAdded the rows added. Does nothing on a grid
-    // without data rows or columns.
+    // each cell written, OnPasteRow each row written (after its cells),
+    // OnRowsAdded the rows added. Does nothing on a grid without data rows
+    // or columns.
     void paste_text(const QString& text);
+
+    // --- clipboard --------------------------------------------------------
+    // The selected data cells of the shown columns as tab-separated lines
+    // (CR LF between lines, none after the last): a check-box column gives
+    // "1" or "0", every other cell its text. Empty without a selection.
+    QString selection_text() const;
+    // With clipboard keys on, Ctrl+C copies the selection to the system
+    // clipboard, Ctrl+X copies it and then empties its cells as Delete
+    // does, Ctrl+V pastes the clipboard's text (paste_text); none of them
+    // acts while a cell editor is open. Off by default.
+    bool ClipboardKeys() const { return clipboard_keys_; }
+    void setClipboardKeys(bool on) { clipboard_keys_ = on; }
 
     // --- bulk updates -----------------------------------------------------
     // While disabled the view hears of nothing; the last EnableControls tells
@@ -383,6 +396,10 @@ public:
     std::function<void(TProfGrid&, int col)> OnEndSort;
     // A paste wrote the cell.
     std::function<void(TProfGrid&, int col, int row, const QString& text)> OnPastePlainText;
+    // A paste wrote the row (once per row, after its cells).
+    std::function<void(TProfGrid&, int row)> OnPasteRow;
+    // The user double-clicked the cell (absolute column; header rows too).
+    std::function<void(TProfGrid&, int col, int row)> OnDblClick;
     // The user gave a column a new width; old_width is the width before.
     std::function<void(TProfGrid&, int col, int old_width)> OnColumnResized;
     // Rows were added by a paste (first new row, count).
@@ -411,6 +428,9 @@ public:
     // any open editor is closed first (a refused value ends it there), then
     // OnButtonClicked. Ignored for a cell that shows no button.
     void click_button_by_user(int col, int row);
+    // The user double-clicked a cell: OnDblClick with that cell. Ignored
+    // outside the grid.
+    void double_click_by_user(int col, int row);
 
 private:
     struct row_record {
@@ -458,6 +478,7 @@ private:
     QComboBox* edit_control_ = nullptr;
     QString editor_text_;
     bool multi_line_cells_ = false;
+    bool clipboard_keys_ = false;
     t_prof_grid_observer* observer_ = nullptr;
 };
 
@@ -476,8 +497,8 @@ private:
 };
 
 // The change handlers (OnCellChanged, OnCheckBoxClick, OnSelectCell,
-// OnCellCleared, OnPastePlainText) held back while the program refills a
-// grid.
+// OnCellCleared, OnPastePlainText, OnPasteRow) held back while the program
+// refills a grid.
 class t_grid_change_handlers_off {
 public:
     explicit t_grid_change_handlers_off(TProfGrid& grid)
@@ -485,7 +506,8 @@ public:
           check_box_(grid.OnCheckBoxClick),
           select_(grid.OnSelectCell),
           cleared_(grid.OnCellCleared),
-          pasted_(grid.OnPastePlainText)
+          pasted_(grid.OnPastePlainText),
+          pasted_row_(grid.OnPasteRow)
     {
     }
 
@@ -495,6 +517,7 @@ private:
     t_detached_event<decltype(TProfGrid::OnSelectCell)> select_;
     t_detached_event<decltype(TProfGrid::OnCellCleared)> cleared_;
     t_detached_event<decltype(TProfGrid::OnPastePlainText)> pasted_;
+    t_detached_event<decltype(TProfGrid::OnPasteRow)> pasted_row_;
 };
 
 // DisableControls for the life of the object.

@@ -6,6 +6,7 @@
 #include <QCompleter>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QLocale>
 #include <QHeaderView>
 #include <QPainter>
@@ -413,6 +414,14 @@ void TProfGridView::selection_to_grid()
     following_grid_ = true;
     grid_->setSelection(area);
     following_grid_ = false;
+}
+
+void TProfGridView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    QTableView::mouseDoubleClickEvent(event);
+    if (grid_ && index.isValid())
+        grid_->double_click_by_user(index.column(), index.row());
 }
 
 void TProfGridView::keyPressEvent(QKeyEvent* event)

@@ -16,7 +16,8 @@
 // merged ranges as spans and the look of a header; a click on the heading of
 // a sortable column sorts by it, and the sorted column's heading carries the
 // sort indicator in the grid's colour; in a grid whose header row takes
-// editors, a click on a heading opens its drop-down list instead. Fixed
+// editors, a click on a heading opens its drop-down list instead. A double
+// click on a cell reaches the grid as that cell's double click. Fixed
 // columns take the header look. Hidden
 // columns are hidden; widths follow the grid. The grid must outlive the view
 // or tell it when it goes (it does so itself).
@@ -52,6 +53,9 @@ protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // The cell under the pointer hears of the double click (after the
+    // view's own use of it, which may open the cell's editor).
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     // The table view sets the viewport margins for its own headers here;
     // the strip of fixed rows takes the top margin instead.

@@ -252,6 +252,10 @@ TEST(Splitter, PanesNeverShrinkBelowTheMinimumSize)
     EXPECT_EQ(pBasicResults->minimumWidth(), 200);
     EXPECT_GE(splitter.sizes().at(0), 200);
     EXPECT_GT(splitter.bar_size(), 0);
+    // The bar between the panes is no pane: it stays as thin as it was
+    // made, so it never lies over a pane and takes its clicks.
+    EXPECT_LT(splitter.handle(1)->minimumWidth(), 200);
+    EXPECT_LT(splitter.handle(1)->width(), 50);
     splitter.hide();
 }
 

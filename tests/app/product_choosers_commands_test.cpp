@@ -1,9 +1,12 @@
 // A chosen product joining the demand through the real chooser windows:
 // the main window's append operations, the quantity that would overflow a
-// part's quantity, and the parameterized chooser's refused OK.
+// part's quantity, the parameterized chooser's refused OK, and the whole
+// road from the Products menu through the simple products editor to a run.
 
 #include <limits>
 
+#include "../engine/engine_jobs.h"
+#include "app/optimization_progress_window.h"
 #include "app_text_support.h"
 #include "editor_fakes.h"
 #include "grids/grid_cells.h"
@@ -11,10 +14,32 @@
 #include "products/parameterized_choose_rules.h"
 #include "products/product_choose_rules.h"
 #include "products/product_parameterized_choose_window.h"
+#include "products/product_parts_grid_columns.h"
 #include "products/product_simple_choose_window.h"
+#include "products/products_simple_window.h"
 #include "ui/combo_box.h"
+#include "ui/menu_item.h"
 
 namespace {
+
+// A cabinet of two parts (MDF 700 x 401, quantity 1; Oak 700 x 402,
+// quantity 2) and the extra component Hinge (2).
+t_product_simple product_choosers_cabinet()
+{
+    t_product_simple product;
+    product.name = my_w_string("Cabinet");
+    for (int q : {1, 2}) {
+        t_part_fractional_or_true_shape& part = product.parts.items.emplace_back();
+        part.length = fractional_double(700);
+        part.width = fractional_double(400 + q);
+        part.quantity = q;
+        part.material = my_w_string(q == 1 ? "MDF" : "Oak");
+    }
+    t_extra_component_of_parts& hinge = product.extra_components.items.emplace_back();
+    hinge.name = my_w_string("Hinge");
+    hinge.quantity = fractional_double(2);
+    return product;
+}
 
 class product_choosers : public main_window_fixture {
 protected:
@@ -29,24 +54,7 @@ protected:
         parameterized = &parameterized_.install<Tf_product_parameterized_choose_form>();
     }
 
-    // A cabinet of two parts (MDF 700 x 401, quantity 1; Oak 700 x 402,
-    // quantity 2) and the extra component Hinge (2).
-    static t_product_simple cabinet()
-    {
-        t_product_simple product;
-        product.name = my_w_string("Cabinet");
-        for (int q : {1, 2}) {
-            t_part_fractional_or_true_shape& part = product.parts.items.emplace_back();
-            part.length = fractional_double(700);
-            part.width = fractional_double(400 + q);
-            part.quantity = q;
-            part.material = my_w_string(q == 1 ? "MDF" : "Oak");
-        }
-        t_extra_component_of_parts& hinge = product.extra_components.items.emplace_back();
-        hinge.name = my_w_string("Hinge");
-        hinge.quantity = fractional_double(2);
-        return product;
-    }
+    static t_product_simple cabinet() { return product_choosers_cabinet(); }
 
     static t_product_complex parameterized_cabinet()
     {
@@ -190,3 +198,85 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<refused_case>& info) { return std::string(info.param.what); });
 
 }  // namespace
+
+// --- from the Products menu to a run -----------------------------------------
+
+class simple_product_road : public main_window_fixture {
+protected:
+    simple_product_road() : saved_editor_columns_(product_parts_grid_columns)
+    {
+        fill_program_text_tables();
+        make_quick(engine_);
+        add_part(engine_, "Oak", "500", "300", 1);
+        add_stock(engine_, "Oak", "2800", "2070", 5);
+        add_stock(engine_, "Pine", "2800", "2070", 5);
+        materials_types.add_type_named(my_w_string("Pine"));
+        copy_product_parts_grid_columns(app_settings.ui_settings.columns.parts);
+        f_optimization_progress_window = &progress_;
+        f_main_window = &window();
+        editor = &editor_.install<Tf_products_simple_form>();
+        chooser = &chooser_.install<Tf_product_simple_choose_form>();
+        window().enable_editor_commands();
+    }
+    ~simple_product_road() override
+    {
+        f_optimization_progress_window = nullptr;
+        f_main_window = nullptr;
+        products_simple.clear();
+        product_parts_grid_columns = saved_editor_columns_;
+    }
+
+    std::string work(const std::string& name) const { return working_folder("work") + name; }
+
+    Tf_products_simple_form* editor = nullptr;
+    Tf_product_simple_choose_form* chooser = nullptr;
+    Tf_optimization_progress_window progress_;
+
+private:
+    t_parts_columns saved_editor_columns_;
+    t_installed<Tf_products_simple_window> editor_{f_products_simple_window};
+    t_installed<Tf_product_simple_choose_window> chooser_{f_product_simple_choose_window};
+};
+
+TEST_F(simple_product_road, a_new_user_appends_a_product_from_the_menu_and_runs_it)
+{
+    products_simple.items = {product_choosers_cabinet()};
+    engine_.extra_components_of_parts.items.clear();
+    const t_parts_columns& c = app_settings.ui_settings.columns.parts;
+    ASSERT_TRUE(window().products_simple_mi->isEnabled());
+    ASSERT_FALSE(c.grinding_top.visible);
+
+    dialogs_.expect_modal(mrNone, [this](TForm&) {
+        editor->sgProducts.set_current_cell(1, editor->sgProducts.FixedRows());
+        // Grinding shown in the editor: the chooser lays its parts out alike.
+        editor->parts_cols_grinding_cb->click();
+        editor->product_append_to_parts_tb->click();
+    });
+    dialogs_.expect_modal(mrNone, [this, &c](TForm&) {
+        // The catalogue was saved before the chooser opened.
+        EXPECT_TRUE(std::filesystem::exists(work("products.xml")));
+        EXPECT_TRUE(chooser->sgParts.column_visible(c.grinding_top.position));
+        EXPECT_EQ(chooser->l_preview_product->text(), QString("Preview-Cabinet"));
+        choose(chooser->pgTipuriMateriale, 0, "Pine");
+        chooser->udQuantity->setPosition(3);
+        chooser->bb_ok->click();
+    });
+    window().products_simple_mi->trigger();
+    ASSERT_TRUE(dialogs_.all_answered());
+
+    // The demand grid shows the job's part, then the product's two.
+    TProfGrid& grid = *window().sgParts;
+    ASSERT_EQ(grid.RowCount() - grid.FixedRows(), 3);
+    const int first = grid.FixedRows() + 1;
+    EXPECT_EQ(grid.text(c.material.position, first), QString("Pine"));
+    EXPECT_EQ(grid.text(c.quantity.position, first), QString("3"));
+    EXPECT_EQ(grid.text(c.material.position, first + 1), QString("Oak"));
+    EXPECT_EQ(grid.text(c.quantity.position, first + 1), QString("6"));
+    EXPECT_FALSE(grid.column_visible(c.grinding_top.position));
+    ASSERT_EQ(engine_.extra_components_of_parts.count(), 1);
+    EXPECT_DOUBLE_EQ(engine_.extra_components_of_parts.items[0].quantity.to_double(), 6);
+    EXPECT_EQ(products_simple[0].parts[0].material, my_w_string("MDF"));
+
+    window().start_tbClick();
+    EXPECT_EQ(placed_pieces(*engine_.sheets_2d), 1 + 3 + 6);
+}

@@ -11,6 +11,7 @@
 
 #include "core/job/product_complex.h"
 #include "core/job/product_simple.h"
+#include "products/product_parts_grid_columns.h"
 #include "storage/app_settings.h"
 #include "storage/grid_column_layouts.h"
 #include "translations/ui_language.h"
@@ -20,15 +21,20 @@
 
 class chooser_test : public ::testing::Test {
 protected:
-    chooser_test() : saved_columns_(app_settings.ui_settings.columns)
+    chooser_test() : saved_columns_(app_settings.ui_settings.columns), saved_editor_columns_(product_parts_grid_columns)
     {
         load_ui_language("English");
         t_columns_settings& c = app_settings.ui_settings.columns;
         init_grid_column_tables(c);
         set_default_grid_columns_visibility(c);
         enforce_fixed_columns_visibility(c);
+        copy_product_parts_grid_columns(c.parts);
     }
-    ~chooser_test() override { app_settings.ui_settings.columns = saved_columns_; }
+    ~chooser_test() override
+    {
+        app_settings.ui_settings.columns = saved_columns_;
+        product_parts_grid_columns = saved_editor_columns_;
+    }
 
     const t_parts_columns& columns() const { return app_settings.ui_settings.columns.parts; }
 
@@ -44,6 +50,7 @@ protected:
 private:
     ui_text_table_guard texts_;
     t_columns_settings saved_columns_;
+    t_parts_columns saved_editor_columns_;
 };
 
 inline t_part_fractional_or_true_shape simple_part(int length, int width, int quantity, const char* material,

@@ -153,7 +153,9 @@ TEST_F(simple_chooser, without_a_product_nothing_is_shown)
 
 TEST_F(simple_chooser, captions_and_layout_follow_the_texts_and_the_editor_columns)
 {
-    app_settings.ui_settings.columns.parts.index.visible = 0;
+    // Without an editor window, the editor's table tells.
+    product_parts_grid_columns.index.visible = 0;
+    product_parts_grid_columns.customer.visible = 0;
     const t_product_simple product = cabinet();
     window.set_product(&product);
     dialogs_.expect_modal(mrCancel);
@@ -169,6 +171,8 @@ TEST_F(simple_chooser, captions_and_layout_follow_the_texts_and_the_editor_colum
     EXPECT_EQ(window.sgParts.text(columns().length.position, 0), QString("Length"));
     EXPECT_EQ(window.sgParts.FixedCols(), 0);
     EXPECT_FALSE(window.sgParts.column_visible(0));
+    EXPECT_FALSE(window.sgParts.column_visible(columns().customer.position));
+    EXPECT_TRUE(window.sgParts.column_visible(columns().material.position));
 }
 
 TEST_F(simple_chooser, parts_keys_wrap_to_the_next_row)

@@ -3,6 +3,7 @@
 // part's quantity, the parameterized chooser's refused OK, and the whole
 // road from the Products menu through the simple products editor to a run.
 
+#include <QApplication>
 #include <limits>
 
 #include "../engine/engine_jobs.h"
@@ -85,6 +86,13 @@ private:
     t_installed<Tf_product_parameterized_choose_window> parameterized_{f_product_parameterized_choose_window};
 };
 
+// The window as it stands, kept in the build tree for a look.
+void save_screenshot(QWidget& window, const char* name)
+{
+    QApplication::processEvents();
+    EXPECT_TRUE(window.grab().toImage().save(QString(KW_TEST_OUTPUT_DIR "/") + name));
+}
+
 // Picks text in the requested cell of data row data_row through the combo.
 void choose(TProfGrid& grid, int data_row, const QString& text)
 {
@@ -146,9 +154,12 @@ TEST_F(product_choosers, a_parameterized_product_joins_the_demand_with_new_value
     engine_.extra_components_of_parts.items.clear();
     const t_product_complex product = parameterized_cabinet();
     dialogs_.expect_modal(mrNone, [this](TForm&) {
+        parameterized->show();
         ASSERT_TRUE(parameterized->sgVariables.set_value_by_user(variable_value_col, 1, "800"));
         ASSERT_TRUE(parameterized->sgVariables.set_value_by_user(variable_value_col, 2, "500"));
         parameterized->udQuantity->setPosition(2);
+        save_screenshot(*parameterized, "parameterized-product-chooser.png");
+        parameterized->hide();
         parameterized->bb_ok->click();
     });
     window().add_parameterized_product_to_parts(&product);
@@ -257,8 +268,11 @@ TEST_F(simple_product_road, a_new_user_appends_a_product_from_the_menu_and_runs_
         EXPECT_TRUE(std::filesystem::exists(work("products.xml")));
         EXPECT_TRUE(chooser->sgParts.column_visible(c.grinding_top.position));
         EXPECT_EQ(chooser->l_preview_product->text(), QString("Preview-Cabinet"));
+        chooser->show();
         choose(chooser->pgTipuriMateriale, 0, "Pine");
         chooser->udQuantity->setPosition(3);
+        save_screenshot(*chooser, "simple-product-chooser.png");
+        chooser->hide();
         chooser->bb_ok->click();
     });
     window().products_simple_mi->trigger();

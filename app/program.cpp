@@ -54,7 +54,9 @@
 #include "storage/materials_types.h"
 #include "storage/products_catalogues.h"
 #include "products/product_parameterized_choose_window.h"
+#include "products/product_parts_grid_columns.h"
 #include "products/product_simple_choose_window.h"
+#include "products/products_simple_window.h"
 #include "storage/project_file.h"
 #include "storage/project_files.h"
 #include "storage/whole_project_read.h"
@@ -156,6 +158,7 @@ public:
         set_parts_neighbour_windows(&program_parts_windows);
         f_product_parameterized_choose_window = new Tf_product_parameterized_choose_form(f_main_window);
         f_product_simple_choose_window = new Tf_product_simple_choose_form(f_main_window);
+        f_products_simple_window = new Tf_products_simple_form(f_main_window);
         f_export_data_extensions_window = new Tf_export_data_extensions_window(f_main_window);
         f_choose_lang_window = new Tf_choose_lang_window(f_main_window);
         f_about_window = new Tf_about_window(f_main_window);
@@ -196,6 +199,8 @@ private:
         drop(f_choose_lang_window);
         // Stops a running script and waits for it before the job goes.
         drop(f_export_data_extensions_window);
+        // Writes its layout to the store.
+        drop(f_products_simple_window);
         drop(f_product_simple_choose_window);
         drop(f_product_parameterized_choose_window);
         drop(fSetTrimEdge);
@@ -323,6 +328,7 @@ int run_program(TApplication& application, const QStringList& arguments)
 
         first_run = !load_data_files(*cutting_engine);
         enforce_fixed_columns_visibility();
+        copy_product_parts_grid_columns(app_settings.ui_settings.columns.parts);
         settle_language();
         std::setlocale(LC_ALL, "");
 

@@ -123,6 +123,19 @@ TEST_F(product_choosers, a_simple_product_joins_the_demand_with_its_substitution
     EXPECT_EQ(product.parts[0].material, my_w_string("MDF"));
 }
 
+TEST_F(product_choosers, a_product_without_parts_adds_only_its_extra_components)
+{
+    t_product_simple product = cabinet();
+    product.parts.clear();
+    const int parts_before = engine_.parts.count();
+    engine_.extra_components_of_parts.items.clear();
+    dialogs_.expect_modal(mrOk, [this](TForm&) { simple->udQuantity->setPosition(2); });
+    window().add_simple_product_to_parts(&product);
+    EXPECT_EQ(engine_.parts.count(), parts_before);
+    ASSERT_EQ(engine_.extra_components_of_parts.count(), 1);
+    EXPECT_DOUBLE_EQ(engine_.extra_components_of_parts.items[0].quantity.to_double(), 4);
+}
+
 TEST_F(product_choosers, a_quantity_that_would_overflow_a_part_appends_nothing)
 {
     t_product_simple product = cabinet();

@@ -2,12 +2,16 @@
 // product's parts and extra components added to the demand.
 
 #include <QCheckBox>
+#include <cstdint>
+#include <limits>
 
 #include "app/catalogue_backup.h"
 #include "app/main_window.h"
 #include "engine/cutting_engine.h"
 #include "grids/grids.h"
 #include "ui/application.h"
+#include "ui/dialog_responder.h"
+#include "ui/ui_text.h"
 #include "ui/prof_grid.h"
 #include "products/product_editors.h"
 #include "storage/app_settings.h"
@@ -71,6 +75,19 @@ void Tf_main_window::products_parameterized_miClick()
 
 namespace {
 
+// A part quantity read from a file may be large enough that the copies
+// asked for no longer fit a part's whole-number quantity; such a product
+// is not added at all rather than with quantities cut short.
+bool quantities_can_be_multiplied(const t_parts_fractional_or_true_shape_array& parts, int factor)
+{
+    for (const t_part_fractional_or_true_shape& part : parts.items) {
+        const long long product = static_cast<long long>(part.quantity) * factor;
+        if (product > std::numeric_limits<std::int32_t>::max() || product < std::numeric_limits<std::int32_t>::min())
+            return false;
+    }
+    return true;
+}
+
 // The chooser's parts and the product's extra components, times the
 // quantity, join the demand; the parts grid shows the result.
 void append_product_parts(Tf_main_window& window, const TProfGrid& chosen_parts, int quantity,
@@ -78,9 +95,13 @@ void append_product_parts(Tf_main_window& window, const TProfGrid& chosen_parts,
 {
     t_cutting_engine& engine = *cutting_engine;
     const bool grain = window.parts_cols_texture_cb->isChecked();
-    t_busy_cursor busy;
     t_parts_fractional_or_true_shape_array parts;
     parts_grid_to_array(parts, chosen_parts, parts_columns(), grain, false);
+    if (quantity > 1 && !quantities_can_be_multiplied(parts, quantity)) {
+        MessageDlg(ui_text(ui_texts.number_too_big), mtError, mbOK);
+        return;
+    }
+    t_busy_cursor busy;
     t_extra_components_of_parts_array components(product_components);
     if (quantity > 1) {
         parts.multiply_quantities(quantity);

@@ -57,7 +57,9 @@
 #include "storage/extra_info.h"
 #include "storage/materials_types.h"
 #include "storage/products_catalogues.h"
+#include "products/product_parameterized_choose_window.h"
 #include "products/product_parts_grid_columns.h"
+#include "products/product_simple_choose_window.h"
 #include "products/products_simple_window.h"
 #include "storage/project_file.h"
 #include "storage/project_files.h"
@@ -164,6 +166,8 @@ public:
         f_export_cuts_options_advanced_window = new Tf_export_cuts_options_advanced_window(f_main_window);
         f_products_parameterized_window = new Tf_products_parameterized_form(f_main_window);
         set_parts_neighbour_windows(&program_parts_windows);
+        f_product_parameterized_choose_window = new Tf_product_parameterized_choose_form(f_main_window);
+        f_product_simple_choose_window = new Tf_product_simple_choose_form(f_main_window);
         f_products_simple_window = new Tf_products_simple_form(f_main_window);
         f_export_data_extensions_window = new Tf_export_data_extensions_window(f_main_window);
         f_choose_lang_window = new Tf_choose_lang_window(f_main_window);
@@ -207,6 +211,8 @@ private:
         drop(f_export_data_extensions_window);
         // Writes its layout to the store.
         drop(f_products_simple_window);
+        drop(f_product_simple_choose_window);
+        drop(f_product_parameterized_choose_window);
         // Writes its layout to the store.
         drop(f_products_parameterized_window);
         drop(f_export_cuts_options_advanced_window);

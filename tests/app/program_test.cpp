@@ -26,6 +26,7 @@
 #include "app/lang_choose_window.h"
 #include "app/main_window.h"
 #include "dialogs/interface_settings_window.h"
+#include "products/product_editors.h"
 #include "dialogs/technical_settings_windows.h"
 #include "exchange/image_size_window.h"
 #include "engine/cutting_engine.h"
@@ -249,6 +250,8 @@ TEST_F(Program, SettingsWindowsLiveFromTheStartAndABladeSetForBarsSurvivesAResta
             ASSERT_NE(f_interface_settings_window, nullptr);
             ASSERT_NE(f_technical_settings_1D_window, nullptr);
             ASSERT_NE(f_technical_settings_general_window, nullptr);
+            EXPECT_NE(f_product_simple_choose_window, nullptr);
+            EXPECT_NE(f_product_parameterized_choose_window, nullptr);
             f_main_window->enable_editor_commands();
             EXPECT_TRUE(f_main_window->settings_interface_set_mi->isEnabled());
             dialogs.expect_modal(mrNone, [](TForm&) {

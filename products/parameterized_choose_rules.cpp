@@ -175,7 +175,7 @@ void fill_computed_parts(TProfGrid& computed, const t_parts_columns& c, const t_
     }
 }
 
-void fill_variables_grid(TProfGrid& grid, const t_variables_array& variables)
+void fill_chooser_variables_grid(TProfGrid& grid, const t_variables_array& variables)
 {
     t_grid_change_handlers_off handlers(grid);
     t_grid_update update(grid);

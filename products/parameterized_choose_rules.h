@@ -52,7 +52,7 @@ void fill_computed_parts(TProfGrid& computed, const t_parts_columns& columns, co
 
 // Cut back to the header row, then one row per variable with a name, in list
 // order: the name and the value.
-void fill_variables_grid(TProfGrid& grid, const t_variables_array& variables);
+void fill_chooser_variables_grid(TProfGrid& grid, const t_variables_array& variables);
 
 enum class t_variable_edit { changed, refused, ignored };
 // A text typed into a value cell: a number becomes the value of the

@@ -169,7 +169,7 @@ void Tf_product_parameterized_choose_form::FormShow()
     udQuantity->setPosition(1);
     fill_substitution_grid(pgTipuriMateriale, substitution_names(sgParts_original, material_columns(parts_columns())));
     fill_substitution_grid(pgTipuriCant, substitution_names(sgParts_original, edge_band_columns(parts_columns())));
-    fill_variables_grid(sgVariables, shown_.variables);
+    fill_chooser_variables_grid(sgVariables, shown_.variables);
     compute_sizes();
     fill_computed_parts();
     renumber_grid_index_column(sgParts_computed, sgParts_computed.FixedRows());

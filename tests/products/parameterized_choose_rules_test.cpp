@@ -28,7 +28,7 @@ protected:
         make_computed_rows(computed, columns(), product.parts.count());
         compute_sizes(computed, columns(), product);
         fill_computed_parts(computed, columns(), product);
-        fill_variables_grid(variables, product.variables);
+        fill_chooser_variables_grid(variables, product.variables);
     }
 
     QString length(int data_row) const { return at(computed, columns().length, data_row); }

@@ -131,14 +131,16 @@ TEST_F(main_window_reports, every_statistics_page_has_its_print_and_save)
         EXPECT_TRUE(dialogs_.records().back().file_name.startsWith(c.name)) << c.name.toStdString();
         EXPECT_EQ(dialogs_.records().back().filter, "Excel (*.xlsx)|*.xlsx|CSV (*.csv)|*.csv");
     }
-    // Another results page: neither does anything.
+    // The 1D results page prints and saves its grid instead.
     w.ts_results_1d->setTabVisible(true);
     w.pc_results->setActivePage(w.ts_results_1d);
     ASSERT_EQ(w.pc_results->ActivePage(), w.ts_results_1d);
-    const std::size_t before = dialogs_.records().size();
+    dialogs_.expect_print(QString());
     w.results_print_tbClick();
+    EXPECT_EQ(w.PrintDialog1->Title(), "Kerfwise - Results");
+    dialogs_.expect_save(QString());
     w.results_save_tbClick();
-    EXPECT_EQ(dialogs_.records().size(), before);
+    EXPECT_TRUE(dialogs_.records().back().file_name.startsWith("Results_KWF5_"));
 }
 
 TEST_F(main_window_reports, the_parts_label_button_prints_the_demand_labels)

@@ -22,6 +22,22 @@ function(kw_add_library folder)
     add_library(${_target} STATIC ${_sources})
     target_include_directories(${_target} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${_target} PUBLIC ${_links})
+    # The moc step of a window folder learns its headers from its last run,
+    # so a header that arrives with a new source (a merge, a checkout) is not
+    # looked at in an existing build folder and its class links without its
+    # meta-object code. When the folder's headers change, the step's stamp
+    # goes, and the next build runs the step again.
+    file(GLOB _headers CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+    string(JOIN "\n" _header_list ${_headers})
+    set(_header_list_file "${CMAKE_CURRENT_BINARY_DIR}/${_target}_headers.txt")
+    set(_known_header_list "")
+    if(EXISTS "${_header_list_file}")
+      file(READ "${_header_list_file}" _known_header_list)
+    endif()
+    if(NOT _header_list STREQUAL _known_header_list)
+      file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${_target}_autogen/timestamp")
+      file(WRITE "${_header_list_file}" "${_header_list}")
+    endif()
   else()
     add_library(${_target} INTERFACE)
     target_include_directories(${_target} INTERFACE ${PROJECT_SOURCE_DIR})

@@ -125,6 +125,14 @@ function(kw_add_test folder)
     endif()
   endif()
   add_executable(${_target} ${_sources})
+  # A test folder's files compile as one unit: most of a test file's compile
+  # time went to parsing and generating the code of GoogleTest, Qt and the
+  # standard library it includes, which the folder's files now share. So the
+  # file-local helpers of a folder's test files need names of their own in
+  # the folder, and a helper that several files want lives once in a header.
+  # The whole folder forms one unit, not batches, so that a clash shows up
+  # when the file is written, whatever the files around it.
+  set_target_properties(${_target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
   if(_kw_HELPERS)
     target_link_libraries(${_target} PRIVATE ${_target}_helpers)
   endif()

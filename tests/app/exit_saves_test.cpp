@@ -10,6 +10,7 @@
 #include "../core/scratch_folder.h"
 #include "../platform/scoped_env.h"
 #include "app_text_support.h"
+#include "data_file_names.h"
 #include "engine/cutting_engine.h"
 #include "platform/registry.h"
 #include "storage/data_files.h"
@@ -19,10 +20,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-const char* const data_file_names[] = {"stock2d.xml",         "interface.xml", "technical.xml",
-                                       "extracomponents.xml", "materials.xml", "edgebands.xml",
-                                       "products.xml"};
 
 class ExitSaves : public ::testing::Test {
 protected:
@@ -53,8 +50,6 @@ protected:
         return registry.read_string("WorkingDir");
     }
 };
-
-}  // namespace
 
 TEST_F(ExitSaves, WritesEveryFileAndTheFolder)
 {
@@ -167,3 +162,5 @@ TEST_F(ExitSaves, AReadOnlyStockFileIsLeftAsItIsAndNamed)
     EXPECT_TRUE(fs::is_regular_file(work("interface.xml"))) << "the other files are still written";
     fs::permissions(work("stock2d.xml"), fs::perms::owner_write, fs::perm_options::add);
 }
+
+}  // namespace

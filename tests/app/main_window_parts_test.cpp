@@ -33,8 +33,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(main_window_parts, the_append_button_adds_a_numbered_row_without_marking_a_change)
 {
     TProfGrid& grid = typed_grid();
@@ -80,3 +78,5 @@ TEST_F(main_window_parts, a_header_click_sorts_by_length_and_renumbers)
     EXPECT_EQ(grid.text(0, first + 2), "3");
     EXPECT_TRUE(window().parts_modified);
 }
+
+}  // namespace

@@ -30,8 +30,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(main_window_state, written_on_close_and_restored_on_show)
 {
     Tf_main_window& w = window();
@@ -75,3 +73,5 @@ TEST_F(main_window_state, panels_keep_their_minimum_and_a_wrong_type_stops_the_r
     // Read after the wrong value: not reached.
     EXPECT_FALSE(w.results_2D_TotalCuttingLength_mi->isChecked());
 }
+
+}  // namespace

@@ -41,8 +41,6 @@ private:
     Tf_products_parameterized_window* previous_ = nullptr;
 };
 
-}  // namespace
-
 TEST_F(parameterized_products_editor_command, a_product_with_variables_and_a_picture_is_saved)
 {
     window().enable_editor_commands();
@@ -91,3 +89,5 @@ TEST_F(parameterized_products_editor_command, a_product_with_variables_and_a_pic
     EXPECT_EQ(read_file_bytes(work("products_complex/Door.png")), read_file_bytes(chosen));
     EXPECT_EQ(editor.current_product(), nullptr) << "the row copies are freed";
 }
+
+}  // namespace

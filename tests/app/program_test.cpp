@@ -23,6 +23,7 @@
 #include "../core/scratch_folder.h"
 #include "../engine/engine_jobs.h"
 #include "../platform/scoped_env.h"
+#include "data_file_names.h"
 #include "app/lang_choose_window.h"
 #include "app/main_window.h"
 #include "dialogs/interface_settings_window.h"
@@ -69,10 +70,6 @@ public:
 private:
     ui_language_loader previous_;
 };
-
-const char* const data_file_names[] = {"stock2d.xml",         "interface.xml", "technical.xml",
-                                       "extracomponents.xml", "materials.xml", "edgebands.xml",
-                                       "products.xml"};
 
 class Program : public ::testing::Test {
 protected:
@@ -154,8 +151,6 @@ protected:
         store_value("WorkingDir", work());
     }
 };
-
-}  // namespace
 
 TEST_F(Program, FirstRunRefusedWritesNothingAndStaysAFirstRun)
 {
@@ -605,3 +600,5 @@ TEST_F(Program, FirstRunExampleJobRunsAndShowsItsResults)
     for (const char* name : data_file_names)
         EXPECT_TRUE(fs::is_regular_file(work(name))) << name;
 }
+
+}  // namespace

@@ -53,8 +53,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(romanian_first_run, shows_the_romanian_terms_over_whatever_start_up_loaded)
 {
     // No stored language (English at start-up), then Italian stored: the
@@ -76,3 +74,5 @@ TEST_F(romanian_first_run, shows_the_romanian_terms_over_whatever_start_up_loade
         EXPECT_EQ(terms, ui_texts.usage_terms);
     }
 }
+
+}  // namespace

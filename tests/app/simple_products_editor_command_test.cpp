@@ -48,8 +48,6 @@ QStringList grid_texts(const TProfGrid& grid)
     return texts;
 }
 
-}  // namespace
-
 TEST_F(simple_products_editor_command, a_product_typed_in_the_editor_is_saved_with_its_backup)
 {
     window().enable_editor_commands();
@@ -92,3 +90,5 @@ TEST_F(simple_products_editor_command, a_product_typed_in_the_editor_is_saved_wi
     EXPECT_EQ(grid_texts(*window().sgParts), demand_before);
     EXPECT_EQ(editor.current_product(), nullptr) << "the row copies are freed";
 }
+
+}  // namespace

@@ -32,8 +32,6 @@ void press(QWidget* to, int key, Qt::KeyboardModifiers modifiers)
     QApplication::sendEvent(to, &event);
 }
 
-}  // namespace
-
 TEST_F(SmallDialogs, AboutCtrlIShowsTheFiveVersionLines)
 {
     t_cutting_engine engine;
@@ -151,8 +149,6 @@ TEST_F(SmallDialogs, ProjectAboutTrimsTheComment)
     extra_info.project_file_name = saved_name;
 }
 
-namespace {
-
 struct box_state {
     bool enabled;
     bool checked;
@@ -172,8 +168,6 @@ t_project_section_flags all_available(bool results)
     flags.results_available = results;
     return flags;
 }
-
-}  // namespace
 
 TEST_F(SmallDialogs, OptionsWindowResultsCarryTheOtherSections)
 {
@@ -226,3 +220,5 @@ TEST_F(SmallDialogs, OptionsWindowWithoutResults)
     EXPECT_EQ(window.cb_parts->text(), "PIECES");
     EXPECT_EQ(window.cb_settings->text(), "Settings (Technical)");
 }
+
+}  // namespace

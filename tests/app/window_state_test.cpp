@@ -52,8 +52,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(WindowState, WritesEveryValueInItsOrder)
 {
     settings.show_results.set_language("Deutsch");
@@ -246,3 +244,5 @@ TEST_F(WindowState, DisplayOptionsExchange)
     back.results_1D_pieces_as_text_cb = from.results_1D_pieces_as_text_cb;
     EXPECT_TRUE(back == from);
 }
+
+}  // namespace

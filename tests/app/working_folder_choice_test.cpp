@@ -39,8 +39,6 @@ protected:
     static std::string text(const my_w_string& folder) { return folder.to_utf8().str(); }
 };
 
-}  // namespace
-
 TEST_F(WorkingFolderChoice, StoredFolderIsKeptOrMade)
 {
     fs::create_directories(folder.file("kept"));
@@ -153,3 +151,5 @@ TEST_F(WorkingFolderChoice, ReadOnlyFoldersGiveTheSystemsReason)
     ASSERT_EQ(choice.refused.size(), 1u);
     EXPECT_EQ(choice.refused[0].reason, "Permission denied");
 }
+
+}  // namespace

@@ -32,8 +32,6 @@ t_cutline_2d_int line(int x1, int y1, int x2, int y2, int thickness)
 using cut_tuple = std::tuple<int, int, int, int, int, int>;
 cut_tuple tuple_of(const t_cutline_2d_int& c) { return {c.x1, c.y1, c.x2, c.y2, c.thickness, c.level}; }
 
-}  // namespace
-
 TEST(RelativeCuts, CutsAreOrderedAsOnTheSawWithTheirStages)
 {
     // 1000 x 500, kerf 4: a first-stage cut at y = 200; the upper strip parted
@@ -130,8 +128,6 @@ TEST(RelativeCuts, TheOptimisersOwnLayoutsGiveItsOwnMeasurements)
     EXPECT_GE(compared, 40);
 }
 
-namespace {
-
 // A multi-stage sheet 1000 x 500 (blade 4) as the optimiser leaves it: a
 // first-stage cut at y = 200; the upper strip holds pieces 0 and 1 and two
 // free rectangles parted by a cut at x = 800; the lower strip piece 2 with a
@@ -197,8 +193,6 @@ std::string relative_cuts_match(const t_solution_fractional_2d& s)
     }
     return {};
 }
-
-}  // namespace
 
 TEST_P(relative_cuts_after_edit, the_relative_program_lists_the_cuts_as_they_are_or_nothing)
 {
@@ -334,3 +328,5 @@ TEST_F(sheet_test, with_trims_cut_first_the_trim_cuts_lead_the_rebuilt_relative_
         }
     }
 }
+
+}  // namespace

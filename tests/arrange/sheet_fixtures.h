@@ -20,6 +20,7 @@
 #include "storage/grid_column_layouts.h"
 #include "translations/ui_language.h"
 #include "../translations/ui_text_table_guard.h"
+#include "tests/support/text_checks.h"
 
 inline fractional_double fd(double x)
 {
@@ -162,9 +163,4 @@ protected:
 inline double d(const fractional_double& f)
 {
     return f.to_double();
-}
-
-inline std::string utf8(const my_w_string& text)
-{
-    return text.to_utf8().str();
 }

@@ -330,10 +330,6 @@ TEST_F(mouse_editing, clearing_the_results_frees_the_parked_pieces)
     EXPECT_TRUE(labels().empty());
 }
 
-}  // namespace
-
-namespace {
-
 using frame = std::tuple<int, int, int, int>;
 
 std::vector<frame> frames_of(const TRecordingCanvas& canvas)
@@ -380,8 +376,6 @@ std::vector<outline_mark> marks_of(const TRecordingCanvas& canvas)
     }
     return out;
 }
-
-}  // namespace
 
 TEST_F(mouse_editing, the_dragged_frame_follows_the_pointer_turns_and_is_gone_after_the_drop)
 {
@@ -544,3 +538,5 @@ TEST_F(mouse_editing, a_panel_set_apart_from_the_drawing_still_works_under_the_p
     EXPECT_EQ(sheet.num_pieces(), 2);
     EXPECT_EQ(check_model(model), "");
 }
+
+}  // namespace

@@ -11,6 +11,7 @@
 #include "platform/registry.h"
 #include "platform/workbook_reader.h"
 #include "storage/list_separator.h"
+#include "tests/support/text_checks.h"
 
 namespace {
 
@@ -30,18 +31,11 @@ t_sheet_bar_type type(const char* name)
     return t_sheet_bar_type(my_w_string(name));
 }
 
-std::string utf8(const my_w_string& text)
-{
-    return text.to_utf8().c_str();
-}
-
 class catalogue_type_editors : public catalogue_editor_fixture {
 protected:
     TfCantTypes_form bands_window;
     Tf_sheets_bars_types_form types_window;
 };
-
-}  // namespace
 
 TEST_F(catalogue_type_editors, a_round_trip_keeps_every_field_the_grid_does_not_show)
 {
@@ -591,3 +585,5 @@ TEST_F(catalogue_type_editors, screenshots_of_the_look_editors_and_the_chooser)
         window->ShowModal();
     }
 }
+
+}  // namespace

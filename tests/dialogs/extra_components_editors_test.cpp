@@ -10,6 +10,7 @@
 #include "platform/registry.h"
 #include "platform/workbook_reader.h"
 #include "storage/list_separator.h"
+#include "tests/support/text_checks.h"
 
 namespace {
 
@@ -36,18 +37,11 @@ t_extra_component_of_parts demanded(const char* name, const char* quantity)
     return entry;
 }
 
-std::string utf8(const my_w_string& text)
-{
-    return text.to_utf8().c_str();
-}
-
 class extra_components_editors : public catalogue_editor_fixture {
 protected:
     Tf_ExtraComponents_form components_window;
     TfExtraComponentsFromDemand_window demand_window;
 };
-
-}  // namespace
 
 TEST_F(extra_components_editors, a_round_trip_keeps_the_part_number)
 {
@@ -340,3 +334,5 @@ TEST_F(extra_components_editors, screenshots_of_the_two_windows)
         window->ShowModal();
     }
 }
+
+}  // namespace

@@ -15,19 +15,9 @@
 #include "engine/cutting_engine.h"
 #include "scripted_responder.h"
 #include "translations/ui_language.h"
+#include "optimal_size_parts.h"
 
 namespace {
-
-t_part_fractional_or_true_shape make_part(const char* material, const char16_t* length, const char16_t* width,
-                                          int quantity = 1)
-{
-    t_part_fractional_or_true_shape part;
-    part.material = my_w_string(material);
-    part.length = text_to_fractional(length);
-    part.width = text_to_fractional(width);
-    part.quantity = quantity;
-    return part;
-}
 
 class find_optimal_size_window : public ::testing::Test {
 protected:

@@ -17,7 +17,7 @@
 namespace {
 
 // Saves what the window shows when KW_SCREENSHOT_DIR names a folder.
-void screenshot(QWidget& window, const char* name)
+void show_and_screenshot(QWidget& window, const char* name)
 {
     const QByteArray folder = qgetenv("KW_SCREENSHOT_DIR");
     if (folder.isEmpty())
@@ -353,10 +353,10 @@ TEST(settings_screenshots, technical_windows)
     p.cutter_thickness = fraction("4");
     p.minimal_useful_size = fraction("300");
     linear.show_parameters(p);
-    screenshot(linear, "technical-settings-1d");
+    show_and_screenshot(linear, "technical-settings-1d");
     Tf_technical_settings_general_window general;
     general.show_parameters(t_technical_parameters_fractional());
-    screenshot(general, "technical-settings-general");
+    show_and_screenshot(general, "technical-settings-general");
 }
 
 }  // namespace

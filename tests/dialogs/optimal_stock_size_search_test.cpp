@@ -15,24 +15,11 @@
 #include "optim1d/tovr1d_interface.h"
 #include "optim2d/tovr_2d_int_interface.h"
 #include "translations/ui_language.h"
+#include "tests/support/text_checks.h"
+#include "optimal_size_parts.h"
+#include "value_messages.h"
 
 namespace {
-
-std::string utf8(const my_w_string& text)
-{
-    return text.to_utf8().c_str();
-}
-
-t_part_fractional_or_true_shape make_part(const char* material, const char16_t* length, const char16_t* width,
-                                          int quantity = 1)
-{
-    t_part_fractional_or_true_shape part;
-    part.material = my_w_string(material);
-    part.length = text_to_fractional(length);
-    part.width = text_to_fractional(width);
-    part.quantity = quantity;
-    return part;
-}
 
 t_range_texts ranges(const char16_t* min_length, const char16_t* max_length, const char16_t* length_step,
                      const char16_t* min_width = u"0", const char16_t* max_width = u"0",
@@ -157,9 +144,6 @@ TEST_P(range_texts, are_judged_as_positive_numbers)
         EXPECT_STREQ(fault ? fault : "(accepted)", GetParam().fault);
 }
 
-const char* const not_a_number =
-    "The value must be a real or fractional number. Try to replace the comma with the dot if you want to enter a "
-    "real number.";
 const char* const not_positive = "The value must be greater than zero";
 
 INSTANTIATE_TEST_SUITE_P(table, range_texts,
@@ -179,7 +163,7 @@ TEST_F(stock_size_search, only_a_bare_zero_step_is_replaced)
     EXPECT_FALSE(replace_zero_steps(texts));
 }
 
-struct start_case {
+struct search_start_case {
     const char* name;
     int kind;
     t_range_texts texts;
@@ -187,12 +171,12 @@ struct start_case {
     int focus;
 };
 
-void PrintTo(const start_case& c, std::ostream* out)
+void PrintTo(const search_start_case& c, std::ostream* out)
 {
     *out << c.name;
 }
 
-class start_checks : public stock_size_search, public ::testing::WithParamInterface<start_case> {};
+class start_checks : public stock_size_search, public ::testing::WithParamInterface<search_start_case> {};
 
 TEST_P(start_checks, refuse_in_their_order)
 {
@@ -205,21 +189,21 @@ TEST_P(start_checks, refuse_in_their_order)
 INSTANTIATE_TEST_SUITE_P(
     table, start_checks,
     ::testing::Values(
-        start_case{"first bad edit wins", 2, ranges(u"x", u"0", u"1", u"y"), not_a_number, min_length_edit},
-        start_case{"max length zero", 2, ranges(u"10", u"0", u"1", u"y"), not_positive, max_length_edit},
-        start_case{"step zero point zero", 1, ranges(u"10", u"20", u"0.0"), not_positive, length_step_edit},
-        start_case{"width step of a sheet", 2, ranges(u"10", u"20", u"1", u"5", u"6", u"abc"), not_a_number,
-                   width_step_edit},
-        start_case{"lengths reversed", 2, ranges(u"20", u"10", u"1", u"5", u"6", u"1"), "Incorrect value",
-                   max_length_edit},
-        start_case{"widths reversed", 2, ranges(u"10", u"20", u"1", u"6", u"5", u"1"), "Incorrect value",
-                   max_width_edit},
+        search_start_case{"first bad edit wins", 2, ranges(u"x", u"0", u"1", u"y"), not_a_number, min_length_edit},
+        search_start_case{"max length zero", 2, ranges(u"10", u"0", u"1", u"y"), not_positive, max_length_edit},
+        search_start_case{"step zero point zero", 1, ranges(u"10", u"20", u"0.0"), not_positive, length_step_edit},
+        search_start_case{"width step of a sheet", 2, ranges(u"10", u"20", u"1", u"5", u"6", u"abc"), not_a_number,
+                          width_step_edit},
+        search_start_case{"lengths reversed", 2, ranges(u"20", u"10", u"1", u"5", u"6", u"1"), "Incorrect value",
+                          max_length_edit},
+        search_start_case{"widths reversed", 2, ranges(u"10", u"20", u"1", u"6", u"5", u"1"), "Incorrect value",
+                          max_width_edit},
         // A bar's widths are not validated, but their order still counts.
-        start_case{"bar widths reversed", 1, ranges(u"10", u"20", u"1", u"x6", u"-5", u"1"), "Incorrect value",
-                   max_width_edit},
-        start_case{"too many digits", 1, ranges(u"10", u"30", u"0.0000025"),
-                   "The number is too big or it has too many digits after the decimal separator!", -1}),
-    [](const ::testing::TestParamInfo<start_case>& info) {
+        search_start_case{"bar widths reversed", 1, ranges(u"10", u"20", u"1", u"x6", u"-5", u"1"), "Incorrect value",
+                          max_width_edit},
+        search_start_case{"too many digits", 1, ranges(u"10", u"30", u"0.0000025"),
+                          "The number is too big or it has too many digits after the decimal separator!", -1}),
+    [](const ::testing::TestParamInfo<search_start_case>& info) {
         std::string name = info.param.name;
         for (char& c : name)
             if (c == ' ')

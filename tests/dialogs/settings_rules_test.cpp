@@ -10,14 +10,14 @@
 
 namespace {
 
-struct size_text_case {
+struct size_text_verdict_case {
     const char16_t* text;
     t_size_text_fault verdict;
 };
 
 TEST(size_text_fault, tells_numbers_from_other_texts_and_negatives)
 {
-    const size_text_case cases[] = {
+    const size_text_verdict_case cases[] = {
         {u"0", t_size_text_fault::none},
         {u"4", t_size_text_fault::none},
         {u" 2.5 ", t_size_text_fault::none},
@@ -34,7 +34,7 @@ TEST(size_text_fault, tells_numbers_from_other_texts_and_negatives)
         {u"-1/2", t_size_text_fault::negative},
         {u"-0.001", t_size_text_fault::negative},
     };
-    for (const size_text_case& c : cases)
+    for (const size_text_verdict_case& c : cases)
         EXPECT_EQ(size_text_fault(c.text), c.verdict) << std::string(c.text, c.text + std::char_traits<char16_t>::length(c.text));
 }
 

@@ -9,12 +9,10 @@
 #include "storage/number_texts.h"
 #include "technical_settings_fixture.h"
 #include "ui/text_conversion.h"
+#include "value_messages.h"
 
 namespace {
 
-const char* const not_a_number =
-    "The value must be a real or fractional number. Try to replace the comma with the dot if you want to enter a real "
-    "number.";
 const char* const at_least_zero = "The value must be greater or equal to zero";
 const char* const above_zero = "The value must be greater than zero";
 
@@ -54,11 +52,6 @@ t_parameters_2d_fractional unusual_block()
     p.trim_everything_from_beginning = 1;
     p.random_seed = 99;
     return p;
-}
-
-std::string text_of(const fractional_double& value)
-{
-    return to_qstring(fractional_to_text(value)).toStdString();
 }
 
 // Every field, sizes by their text, so a failure names the field.

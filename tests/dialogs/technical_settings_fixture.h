@@ -8,13 +8,16 @@
 
 #include <QWidget>
 #include <memory>
+#include <string>
 
 #include "../core/scratch_folder.h"
 #include "../platform/scoped_env.h"
 #include "../translations/ui_text_table_guard.h"
 #include "dialogs/technical_settings_multi_stages_2d_window.h"
 #include "scripted_responder.h"
+#include "storage/number_texts.h"
 #include "translations/ui_language.h"
+#include "ui/text_conversion.h"
 
 // Saves what the window shows when KW_SCREENSHOT_DIR names a folder.
 inline void save_screenshot(QWidget& window, const char* name)
@@ -22,6 +25,12 @@ inline void save_screenshot(QWidget& window, const char* name)
     const QByteArray folder = qgetenv("KW_SCREENSHOT_DIR");
     if (!folder.isEmpty())
         window.grab().save(QString::fromUtf8(folder) + "/" + name + ".png");
+}
+
+// A size as the settings windows write it, so a failure shows the text.
+inline std::string text_of(const fractional_double& value)
+{
+    return to_qstring(fractional_to_text(value)).toStdString();
 }
 
 class technical_settings_fixture : public ::testing::Test {

@@ -43,11 +43,6 @@ t_shown shown_by(Tf_technical_settings_multi_stages_2D_window& w)
             w.cb_cut_all_strips_first->isChecked()};
 }
 
-std::string text_of(const fractional_double& value)
-{
-    return to_qstring(fractional_to_text(value)).toStdString();
-}
-
 class multi_stages_window : public technical_settings_fixture {
 protected:
     static void store(const std::function<void(t_registry&)>& write)

@@ -10,8 +10,8 @@
 
 // frac() and text_of(), shared with the data model's tests.
 #include "../core/fraction_values.h"
+#include "tests/support/text_checks.h"
 
-inline std::string utf8(const my_w_string& text) { return text.to_utf8().str(); }
 
 // An engine whose optimisers search briefly, so that tests stay fast.
 inline void make_quick(t_cutting_engine& engine)

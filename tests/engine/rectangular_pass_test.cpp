@@ -6,13 +6,13 @@
 
 namespace {
 
-t_cutting_engine* watched = nullptr;
-int most_stock_records = 0;
+t_cutting_engine* watched_sheet_engine = nullptr;
+int most_sheet_records = 0;
 
 // Looks at the facade while it runs: its records are gone afterwards.
-void watch_stock_records()
+void watch_sheet_records()
 {
-    most_stock_records = std::max(most_stock_records, watched->engine_2d->get_stock_count());
+    most_sheet_records = std::max(most_sheet_records, watched_sheet_engine->engine_2d->get_stock_count());
 }
 
 class RectangularPass : public ::testing::Test {
@@ -177,14 +177,14 @@ TEST_F(RectangularPass, TrimsInBothModes)
 
 TEST_F(RectangularPass, SheetRecordsLimitedByTheDemand)
 {
-    watched = &engine;
-    most_stock_records = 0;
+    watched_sheet_engine = &engine;
+    most_sheet_records = 0;
     add_part(engine, "a", "1500", "900", 7).allow_rotation = 0;
     add_stock(engine, "a", "2000", "1000", 50);
-    ASSERT_EQ(engine.run_all_materials(watch_stock_records, 0, 0).error_code, 0);
-    EXPECT_EQ(most_stock_records, 7);
+    ASSERT_EQ(engine.run_all_materials(watch_sheet_records, 0, 0).error_code, 0);
+    EXPECT_EQ(most_sheet_records, 7);
     EXPECT_EQ(engine.sheets_2d->count, 7);
-    watched = nullptr;
+    watched_sheet_engine = nullptr;
 }
 
 TEST_F(RectangularPass, FractionsComeBackInLowestTerms)

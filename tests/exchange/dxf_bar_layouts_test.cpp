@@ -9,16 +9,6 @@
 
 namespace {
 
-using point_list = std::vector<std::pair<double, double>>;
-
-point_list points(const t_read_entity& polyline)
-{
-    point_list found;
-    for (const t_read_vertex& v : polyline.vertices)
-        found.emplace_back(v.x, v.y);
-    return found;
-}
-
 std::string viewport_group(const std::string& file, const std::string& code)
 {
     const std::size_t from = file.find("*Active");

@@ -12,6 +12,7 @@
 // every entity, for a test to compare with what it drew.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 std::vector<std::string> dxf_structure_problems(const std::string& bytes);
@@ -53,3 +54,14 @@ t_read_dxf read_dxf_file(const std::string& path);
 t_read_dxf checked_dxf_file(const std::string& path);
 
 std::string read_file_bytes(const std::string& path);
+
+// The corners of a polyline the reader read, for comparing with a drawing.
+using point_list = std::vector<std::pair<double, double>>;
+
+inline point_list points(const t_read_entity& polyline)
+{
+    point_list found;
+    for (const t_read_vertex& v : polyline.vertices)
+        found.emplace_back(v.x, v.y);
+    return found;
+}

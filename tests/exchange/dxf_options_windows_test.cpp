@@ -9,11 +9,10 @@
 #include "exchange/export_dxf_options_2d_window.h"
 #include "scripted_responder.h"
 #include "translations/ui_language.h"
+#include "value_messages.h"
 
 namespace {
 
-const QString real_number_message =
-    "The value must be a real number. Maybe you have used a comma instead of a period or viceversa. Please fix it!";
 const QString above_zero_message = "The value must be greater than zero";
 
 class dxf_options_windows : public ::testing::Test {

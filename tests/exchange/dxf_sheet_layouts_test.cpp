@@ -9,16 +9,6 @@
 
 namespace {
 
-std::vector<std::pair<double, double>> points(const t_read_entity& polyline)
-{
-    std::vector<std::pair<double, double>> found;
-    for (const t_read_vertex& v : polyline.vertices)
-        found.emplace_back(v.x, v.y);
-    return found;
-}
-
-using point_list = std::vector<std::pair<double, double>>;
-
 TEST(dxf_sheet_layouts, one_sheet_with_the_defaults)
 {
     scratch_folder folder;

@@ -19,11 +19,10 @@
 #include "scripted_responder.h"
 #include "storage/project_files.h"
 #include "translations/ui_language.h"
+#include "value_messages.h"
 
 namespace {
 
-const QString real_number_message =
-    "The value must be a real number. Maybe you have used a comma instead of a period or viceversa. Please fix it!";
 const QString at_least_zero_message = "The value must be greater or equal to zero";
 
 class image_size_window : public ::testing::Test {

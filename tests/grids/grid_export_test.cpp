@@ -79,8 +79,6 @@ protected:
     TProfGrid grid;
 };
 
-}  // namespace
-
 TEST_F(grid_export, text_file_is_the_shown_grid_with_quoting_and_crlf)
 {
     const QString path = file("parts.csv");
@@ -263,3 +261,5 @@ TEST_F(grid_export, a_write_protected_workbook_stays_and_the_failures_say_why)
         EXPECT_EQ(record.buttons, static_cast<TMsgDlgButtons>(mbOK));
     }
 }
+
+}  // namespace

@@ -21,6 +21,7 @@
 #include "../case_names.h"
 #include "../translations/ui_text_table_guard.h"
 #include "scripted_responder.h"
+#include "tests/support/text_checks.h"
 
 class grids_test : public ::testing::Test {
 protected:
@@ -103,7 +104,8 @@ inline std::string text_of(const TProfGrid& grid, int col, int row)
     return grid.text(col, row).toStdString();
 }
 
-inline std::string utf8(const my_w_string& text)
+// A data-model text from UTF-8.
+inline my_w_string w(const std::string& text)
 {
-    return text.to_utf8().str();
+    return my_w_string(text.c_str());
 }

@@ -42,8 +42,6 @@ std::string message_of(const t_import_check_result& result)
 
 class ImportCheck : public grids_test {};
 
-}  // namespace
-
 TEST_F(ImportCheck, EachHeadingTreatsItsCells)
 {
     const std::string A = "The value must be a real or fractional number. Try to replace the comma with the dot if you "
@@ -113,8 +111,6 @@ TEST_F(ImportCheck, ColumnsInOrderTickedRowsOnlyAndTrimmedTexts)
     EXPECT_EQ(table.rows[1][3], u"x");  // the check ended before this column
 }
 
-namespace {
-
 class ImportWindow : public grids_test {
 protected:
     ImportWindow() { free_import_data_window(); }
@@ -137,8 +133,6 @@ protected:
         return window;
     }
 };
-
-}  // namespace
 
 TEST_F(ImportWindow, ChoosingAFieldThatAnotherColumnCarriesSwapsThem)
 {
@@ -286,3 +280,5 @@ TEST_F(ImportWindow, ColumnWidthsComeFromTheStoreAndGoBackToIt)
         registry.write_integer("ImportDemandColsWidth" + std::to_string(col), 100);
     registry.close_key();
 }
+
+}  // namespace

@@ -63,8 +63,6 @@ protected:
     scratch_folder folder;
 };
 
-}  // namespace
-
 // The state each command leaves, for every answer to its questions.
 struct t_new_case {
     const char* name;
@@ -388,3 +386,5 @@ TEST_F(parts_commands, reset_colours_paints_the_data_rows_white_and_leaves_the_h
     EXPECT_EQ(grid->cell(3, grid->FixedRows()).color, clWhite);
     EXPECT_EQ(grid->cell(1, 0).color, clFuchsia);
 }
+
+}  // namespace

@@ -40,8 +40,6 @@ protected:
     t_settings_UI ui;
 };
 
-}  // namespace
-
 TEST_F(parts_handlers, an_unchanged_text_runs_no_check_and_changes_nothing)
 {
     EXPECT_TRUE(edit(p.length.position, 0, "abc", "  abc "));
@@ -289,3 +287,5 @@ TEST_F(parts_handlers, the_clipboard_text_of_a_selection)
     stock->setSelection(QRect(0, stock->FixedRows(), 1, 1));
     EXPECT_EQ(stock_selection_clipboard_text(*stock, columns.stock), "0") << "the stock grid's box";
 }
+
+}  // namespace

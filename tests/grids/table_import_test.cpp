@@ -30,11 +30,6 @@ void write_file(const std::string& path, const std::string& bytes)
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-my_w_string w(const std::string& utf8)
-{
-    return my_w_string(utf8.c_str());
-}
-
 // The user's part in the window: headings chosen for columns 1, 2, ... and
 // the first table row (the file's own column titles) unticked.
 std::function<void(TForm&)> choose(std::vector<QString> headings, bool untick_first_row = true)
@@ -89,8 +84,6 @@ std::string export_like(const TProfGrid& grid, char separator)
     });
     return text;
 }
-
-}  // namespace
 
 TEST_F(TableImport, TextFileReaderNumbersTicksAndGrowsColumns)
 {
@@ -448,3 +441,5 @@ TEST_F(TableImport, ProgramStockFilesReplaceTheListWithoutAWindow)
     EXPECT_EQ(stock.count(), 2);
     EXPECT_EQ(f_import_data_window, nullptr);
 }
+
+}  // namespace

@@ -11,8 +11,6 @@
 
 namespace {
 
-my_w_string w(const std::string& text) { return my_w_string(text.c_str()); }
-
 template <typename Record>
 Record make_record(const char* material, const char* comment)
 {

@@ -12,8 +12,6 @@ using namespace grid_test;
 
 namespace {
 
-constexpr double scale = 1e6;
-
 // A part with its holes, which can be mirrored and rasterised.
 struct t_part_shape {
     std::optional<t_my_polygon> outline;

@@ -101,8 +101,6 @@ t_found search_from_scratch(const t_x_grid& sheet, const t_x_grid& part, int lim
     return search(sheet, part, memo, limit);
 }
 
-constexpr double scale = 1e6;
-
 t_x_grid sheet_grid(const t_my_polygon& outline, const std::vector<t_hole_any>& defects, double pitch)
 {
     t_x_grid grid;

@@ -35,6 +35,9 @@ namespace grid_test {
 
 constexpr double pi = 3.141592653589793;
 
+// The x scale of the grids that the search and copy tests build.
+constexpr double scale = 1e6;
+
 // A hole or defect; usable holes may receive other parts.
 inline t_hole_any hole(t_my_polygon outline, bool usable)
 {

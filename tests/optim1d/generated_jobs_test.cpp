@@ -91,19 +91,20 @@ void load(t_run& run, const t_generated_job& job)
             f.set_stock(r, k.length, k.price, k.priority, 5000 + r);
 }
 
-t_job_settings_1d square(int kerf) { return {.kerf = kerf}; }
+t_job_settings_1d square_ends(int kerf) { return {.kerf = kerf}; }
 
 const std::vector<t_generated_job>& jobs()
 {
     static const std::vector<t_generated_job> table = {
-        {"square, no kerf, one length", 11, 40, 150, 1400, false, {{3000, 30}}, square(0)},
+        {"square, no kerf, one length", 11, 40, 150, 1400, false, {{3000, 30}}, square_ends(0)},
         {"square, kerf, three lengths in short supply", 12, 30, 200, 1800, false,
-         {{6000, 2}, {4000, 3}, {2500, 3}}, square(4)},
+         {{6000, 2}, {4000, 3}, {2500, 3}}, square_ends(4)},
         {"square, priced stock", 13, 30, 100, 1500, false,
-         {{6000, 5, 0, 9.0}, {3000, 8, 0, 3.5}, {2000, 8, 0, 3.0}}, square(3), 1},
-        {"square, valued pieces, too little stock", 14, 30, 300, 2200, false, {{5000, 2}, {3000, 2}}, square(2), 2},
+         {{6000, 5, 0, 9.0}, {3000, 8, 0, 3.5}, {2000, 8, 0, 3.0}}, square_ends(3), 1},
+        {"square, valued pieces, too little stock", 14, 30, 300, 2200, false, {{5000, 2}, {3000, 2}},
+         square_ends(2), 2},
         {"square, stock and piece priorities", 15, 30, 150, 1600, false,
-         {{4000, 6, 1}, {3500, 6, 0}, {5000, 3, 2}}, square(5), 0, true},
+         {{4000, 6, 1}, {3500, 6, 0}, {5000, 3, 2}}, square_ends(5), 0, true},
         {"square, piece limit per bar", 16, 40, 100, 700, false, {{4000, 20}},
          {.kerf = 3, .max_pieces = 3}},
         {"square, waste at most 40 or at least 600", 17, 30, 200, 1500, false, {{4000, 20}, {3100, 10}},

@@ -12,7 +12,7 @@
 
 namespace {
 
-t_part_1d_int part(int length, double a1 = 90, double a2 = 90, int index = 0, int priority = 0, double value = 0)
+t_part_1d_int part_record(int length, double a1 = 90, double a2 = 90, int index = 0, int priority = 0, double value = 0)
 {
     t_part_1d_int p;
     p.length = length;
@@ -164,7 +164,7 @@ TEST(PartRecord, SharpestFoldAndOverlap)
         {45, 135, 45, 100},
     };
     for (const t_case& c : cases) {
-        const t_part_1d_int p = part(1000, c.a1, c.a2);
+        const t_part_1d_int p = part_record(1000, c.a1, c.a2);
         EXPECT_DOUBLE_EQ(p.sharpest_fold(1e-6), c.fold) << c.a1 << "/" << c.a2;
         EXPECT_NEAR(p.angle_overlap(50, 1e-6), c.overlap_50, 1e-9) << c.a1 << "/" << c.a2;
     }
@@ -172,8 +172,8 @@ TEST(PartRecord, SharpestFoldAndOverlap)
 
 TEST(PartRecord, EqualityIgnoresIdentityButNotValueOrAngles)
 {
-    t_part_1d_int a = part(500, 45, 90, 1, 3, 2.0);
-    t_part_1d_int b = part(500, 45.0000005, 90, 7, 0, 2.0);
+    t_part_1d_int a = part_record(500, 45, 90, 1, 3, 2.0);
+    t_part_1d_int b = part_record(500, 45.0000005, 90, 7, 0, 2.0);
     EXPECT_TRUE(a.equals(b));
     b.value = 2.1;
     EXPECT_TRUE(a.differs(b));
@@ -194,7 +194,8 @@ TEST(StockArray, CountsLengthRuns)
 TEST(PartArray, SortByPriorityLengthBreaksTiesByIndex)
 {
     t_part_1d_int_array a;
-    a.items = {part(300, 90, 90, 2), part(500, 90, 90, 0), part(500, 90, 90, 1), part(900, 90, 90, 3, 1)};
+    a.items = {part_record(300, 90, 90, 2), part_record(500, 90, 90, 0), part_record(500, 90, 90, 1),
+               part_record(900, 90, 90, 3, 1)};
     a.sort_by_priority_length();
     std::vector<std::pair<int, int>> got;
     for (const auto& p : a.items)
@@ -245,7 +246,7 @@ TEST(PartArray, SortsLargeEqualRunsWithoutDeepRecursion)
 {
     t_part_1d_int_array a;
     for (int i = 0; i < 200000; ++i)
-        a.items.push_back(part(i % 3 == 0 ? 500 : 700, 90, 90, i));
+        a.items.push_back(part_record(i % 3 == 0 ? 500 : 700, 90, 90, i));
     a.sort_by_length();
     for (int i = 1; i < a.count(); ++i)
         ASSERT_LE(a[i - 1].length, a[i].length);
@@ -254,7 +255,8 @@ TEST(PartArray, SortsLargeEqualRunsWithoutDeepRecursion)
 TEST(MergedArrays, RunsOfEqualRecordsBecomeEntries)
 {
     t_part_1d_int_array parts;
-    parts.items = {part(500, 90, 90, 3), part(500, 90, 90, 1), part(500, 45, 90, 0), part(400, 90, 90, 5)};
+    parts.items = {part_record(500, 90, 90, 3), part_record(500, 90, 90, 1), part_record(500, 45, 90, 0),
+                   part_record(400, 90, 90, 5)};
     t_part_1d_array_merged merged;
     std::vector<int> map;
     merged.build(parts, map);

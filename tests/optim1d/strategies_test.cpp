@@ -10,7 +10,7 @@
 
 namespace {
 
-struct t_piece {
+struct t_valued_piece {
     int length;
     double a1 = 90, a2 = 90, value = 0;
 };
@@ -24,7 +24,7 @@ struct t_setup {
     t_solution_global_1d s;
     t_random_generator g;
 
-    t_setup(const std::vector<int>& stock_lengths, const std::vector<t_piece>& pieces, int kerf = 0)
+    t_setup(const std::vector<int>& stock_lengths, const std::vector<t_valued_piece>& pieces, int kerf = 0)
     {
         o.kerf = kerf;
         o.idle = 0; // as inside a run: strategies stop when the optimiser is idle
@@ -138,7 +138,7 @@ TEST(SequentialFill, RepeatsThePatternOnTheRecordsLeft)
 {
     // Each 6000 bar takes 3 x 2000; the pattern could repeat 5 times but
     // only 3 records exist; the rest stays unplaced.
-    std::vector<t_piece> pieces(15, {2000});
+    std::vector<t_valued_piece> pieces(15, {2000});
     t_setup x({6000, 6000, 6000}, pieces);
     x.o.fill_sequential(x.s, x.p, x.t, x.g);
     EXPECT_EQ(x.s.bar_count(), 3);
@@ -239,7 +239,7 @@ TEST(ValueEnumeration, FindsTheMostValuableBarsWithinItsBudget)
 
 TEST(ValueEnumeration, BudgetCapsTheNodesOfAllOrders)
 {
-    std::vector<t_piece> pieces;
+    std::vector<t_valued_piece> pieces;
     for (int i = 0; i < 14; ++i)
         pieces.push_back({100 + 7 * i, 90, 90, 1.0 + i});
     t_setup x({700, 800, 900, 1000}, pieces);

@@ -47,7 +47,8 @@ corner_set corners_of(const t_augumented_sheet_2d_int& layout)
     return corners;
 }
 
-std::vector<t_part_2d_int> parts_of(std::initializer_list<std::tuple<int, int, int>> groups, uint8_t rotation = 0)
+std::vector<t_part_2d_int> parts_from_groups(std::initializer_list<std::tuple<int, int, int>> groups,
+                                             uint8_t rotation = 0)
 {
     std::vector<t_part_2d_int> parts;
     for (auto [length, width, count] : groups)
@@ -90,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(seeds, generated_strip_layouts, ::testing::Range(1, 81)
 // of rows and columns, whose rows are parted on the third.
 TEST(n_stages_known, the_stages_bound_the_blocks)
 {
-    const std::vector<t_part_2d_int> parts = parts_of({{300, 200, 6}});
+    const std::vector<t_part_2d_int> parts = parts_from_groups({{300, 200, 6}});
     struct expectation {
         int32_t stages;
         corner_set corners;
@@ -121,7 +122,7 @@ TEST(n_stages_known, the_stages_bound_the_blocks)
 // 200 x 300 piece: two strips across the sheet's width, five along its length.
 TEST(n_stages_known, first_direction_chooses_the_strips)
 {
-    const std::vector<t_part_2d_int> parts = parts_of({{200, 300, 6}});
+    const std::vector<t_part_2d_int> parts = parts_from_groups({{200, 300, 6}});
     const corner_set rows = {{0, 0}, {0, 300}};
     const corner_set columns = {{0, 0}, {200, 0}, {400, 0}, {600, 0}, {800, 0}};
     const std::pair<int32_t, corner_set> cases[] = {{0, rows}, {1, columns}, {2, rows}};
@@ -140,7 +141,7 @@ TEST(n_stages_known, first_direction_chooses_the_strips)
 // it takes a smaller part, as the smallest rectangle that holds it.
 TEST(n_stages_known, one_stage_leaves_the_rest_of_each_strip_free)
 {
-    const std::vector<t_part_2d_int> parts = parts_of({{600, 300, 1}, {300, 200, 2}});
+    const std::vector<t_part_2d_int> parts = parts_from_groups({{600, 300, 1}, {300, 200, 2}});
     const std::pair<int32_t, corner_set> cases[] = {
         {1, {{0, 0}, {0, 300}}},
         {2, {{0, 0}, {600, 0}, {0, 300}}},
@@ -159,7 +160,7 @@ TEST(n_stages_known, one_stage_leaves_the_rest_of_each_strip_free)
 // it when only same sizes may share a strip.
 TEST(n_stages_known, only_same_size_in_a_strip_respects_the_tolerance)
 {
-    const std::vector<t_part_2d_int> parts = parts_of({{500, 300, 2}, {450, 250, 1}});
+    const std::vector<t_part_2d_int> parts = parts_from_groups({{500, 300, 2}, {450, 250, 1}});
     struct expectation {
         uint8_t only_same;
         int32_t tolerance;
@@ -185,7 +186,7 @@ TEST(n_stages_known, a_column_as_long_as_its_strip_cuts_on_the_strips_stage)
     t_optimizer_ss_2d_int layer;
     layer.parameters.number_of_stages = 2;
     const layer_outcome outcome =
-        run_layer(layer, make_sheet_2d(1000, 600), parts_of({{1000, 200, 3}}), 0, 1, layout_n_stages);
+        run_layer(layer, make_sheet_2d(1000, 600), parts_from_groups({{1000, 200, 3}}), 0, 1, layout_n_stages);
     const t_augumented_sheet_2d_int& layout = outcome.layout;
     ASSERT_EQ(layout.piece_count, 3);
     ASSERT_GT(layout.cut_count, 0);

@@ -13,7 +13,7 @@ t_cutline_2d_int cut(int x1, int y1, int x2, int y2, int thickness = 4, int leve
     return make_cutline(x1, y1, x2, y2, thickness, level);
 }
 
-t_piece_2d_int piece(int x1, int y1, int x2, int y2, int part = 0)
+t_piece_2d_int piece_of_part(int x1, int y1, int x2, int y2, int part = 0)
 {
     return make_piece_2d(x1, y1, x2, y2, part);
 }
@@ -75,8 +75,8 @@ t_basic_sheet_2d_int hand_layout()
     offcut.trims.right = 7;
     offcut.trims.bottom = 3;
     return sheet_with(1000, 500,
-                      {piece(0, 0, 600, 300, 0), piece(604, 0, 1000, 150, 1), piece(604, 154, 1000, 300, 2),
-                       piece(0, 304, 900, 500, 3)},
+                      {piece_of_part(0, 0, 600, 300, 0), piece_of_part(604, 0, 1000, 150, 1),
+                       piece_of_part(604, 154, 1000, 300, 2), piece_of_part(0, 304, 900, 500, 3)},
                       {cut(0, 300, 1000, 300), cut(600, 0, 600, 300), cut(604, 150, 1000, 150),
                        cut(900, 304, 900, 500)},
                       {offcut});
@@ -154,7 +154,7 @@ TEST(remove_repeated_cuts, keeps_one_of_twins_and_drops_contained_cuts)
 
 TEST(mirror, mirror_y_moves_cut_material_to_the_larger_side)
 {
-    t_basic_sheet_2d_int sheet = sheet_with(2000, 1000, {piece(0, 0, 100, 200)}, {cut(0, 300, 2000, 300)});
+    t_basic_sheet_2d_int sheet = sheet_with(2000, 1000, {piece_of_part(0, 0, 100, 200)}, {cut(0, 300, 2000, 300)});
     mirror_y(sheet, 1000);
     EXPECT_EQ(sheet.cuts[0].y1, 696);
     EXPECT_EQ(sheet.cuts[0].y2, 696);
@@ -297,7 +297,7 @@ TEST(build_nested_cuts, cuts_around_pieces_stay_on_the_sheet)
     t_solution_single_sheet_2d_int sheet;
     sheet.length = 1000;
     sheet.width = 500;
-    sheet.pieces = {piece(0, 0, 300, 200), piece(500, 300, 998, 499)};
+    sheet.pieces = {piece_of_part(0, 0, 300, 200), piece_of_part(500, 300, 998, 499)};
     sheet.piece_count = 2;
     sheet.cuts = {cut(1, 1, 1, 9)};
     sheet.cut_count = 1;
@@ -330,7 +330,7 @@ TEST(build_nested_cuts, a_piece_nearer_than_a_kerf_to_the_top_or_left_edge_is_cu
     t_solution_single_sheet_2d_int sheet;
     sheet.length = 1000;
     sheet.width = 500;
-    sheet.pieces = {piece(3, 2, 300, 200), piece(4, 300, 300, 400)};
+    sheet.pieces = {piece_of_part(3, 2, 300, 200), piece_of_part(4, 300, 300, 400)};
     sheet.piece_count = 2;
     build_nested_cuts(sheet, 4);
     ASSERT_EQ(sheet.cut_count, 8);
@@ -390,9 +390,9 @@ TEST(normalise_skyline, merges_equal_heights_and_clips)
 
 TEST(compare_pieces_nested, rows_first_then_columns_never_equal)
 {
-    const t_piece_2d_int a = piece(0, 0, 100, 100);
-    const t_piece_2d_int right = piece(200, 50, 300, 150);
-    const t_piece_2d_int below = piece(50, 200, 150, 300);
+    const t_piece_2d_int a = piece_of_part(0, 0, 100, 100);
+    const t_piece_2d_int right = piece_of_part(200, 50, 300, 150);
+    const t_piece_2d_int below = piece_of_part(50, 200, 150, 300);
     EXPECT_EQ(compare_pieces_nested(a, right), -1);
     EXPECT_EQ(compare_pieces_nested(right, a), 1);
     EXPECT_EQ(compare_pieces_nested(a, below), -1);

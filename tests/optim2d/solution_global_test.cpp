@@ -7,7 +7,8 @@
 
 namespace {
 
-t_solution_single_sheet_2d_int* sheet_with(int length, int width, double placed_area, int used_length, int used_width)
+t_solution_single_sheet_2d_int* solution_sheet_with(int length, int width, double placed_area, int used_length,
+                                                    int used_width)
 {
     auto* s = new t_solution_single_sheet_2d_int;
     s->length = length;
@@ -42,14 +43,14 @@ void add_cut(t_solution_single_sheet_2d_int& s, int x1, int y1, int x2, int y2, 
 TEST(solution_global, totals_sum_the_sheets_and_remeasure_their_wastes_and_cuts)
 {
     t_solution_global_2d_int g;
-    auto* a = sheet_with(100, 50, 3000.0, 60, 50);
+    auto* a = solution_sheet_with(100, 50, 3000.0, 60, 50);
     a->waste_area = 1234.0;  // as delivered; recomputed from the rectangles
     a->largest_waste = 2000.0;
     add_waste(*a, 60, 0, 100, 50);  // 2000
     add_waste(*a, 0, 45, 60, 50);   // 300, narrower than 10: garbage
     add_cut(*a, 60, 0, 60, 50, 4);
     add_cut(*a, 0, 45, 60, 45, 4);
-    auto* b = sheet_with(200, 100, 10000.0, 100, 100);
+    auto* b = solution_sheet_with(200, 100, 10000.0, 100, 100);
     g.append_sheet(a);
     g.append_sheet(b);
 
@@ -80,7 +81,7 @@ TEST(solution_global, copies_deeply_and_deletes_a_tail_of_sheets)
     g.reset_for_attempt();
     EXPECT_EQ(g.part_placement, std::vector<int32_t>(3, -1));
     for (int i = 0; i < 3; ++i)
-        g.append_sheet(sheet_with(100 + i, 50, 10.0, 1, 1));
+        g.append_sheet(solution_sheet_with(100 + i, 50, 10.0, 1, 1));
     g.part_placement[1] = 7;
 
     t_solution_global_2d_int copy;

@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                       stage_case{"pinwheel", pinwheel, 0, true, -1}),
     [](const ::testing::TestParamInfo<stage_case>& info) { return info.param.name; });
 
-t_cutline_2d_int cut(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t level)
+t_cutline_2d_int cut_at_level(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t level)
 {
     return make_cutline(x1, y1, x2, y2, 0, level);
 }
@@ -110,21 +110,24 @@ TEST_P(cut_levels_of, two_strips)
     EXPECT_EQ(fault.empty(), c.fault.empty()) << fault;
 }
 
-const t_cutline_2d_int strip_cut = cut(0, 100, 200, 100, 0);
-const t_cutline_2d_int between = cut(50, 0, 50, 100, 1);
-const t_cutline_2d_int end_trim = cut(120, 0, 120, 100, 1);
+const t_cutline_2d_int strip_cut = cut_at_level(0, 100, 200, 100, 0);
+const t_cutline_2d_int between = cut_at_level(50, 0, 50, 100, 1);
+const t_cutline_2d_int end_trim = cut_at_level(120, 0, 120, 100, 1);
 
 INSTANTIATE_TEST_SUITE_P(
     cases, cut_levels_of,
     ::testing::Values(
         level_case{"two_stages", {strip_cut, between, end_trim}, 2, ""},
-        level_case{"trim_on_the_level_after", {strip_cut, between, end_trim, cut(120, 60, 200, 60, 2)}, 2, ""},
-        level_case{"against_the_direction", {strip_cut, cut(50, 0, 50, 100, 0)}, 2, "a cut at (50,0) runs against"},
-        level_case{"parting_below_the_stages", {strip_cut, cut(50, 0, 50, 100, 3)}, 3, "the cuts below level 3"},
-        level_case{"beyond_the_stages", {strip_cut, between, cut(120, 0, 120, 100, 3)}, 2, "a cut at (120,0) lies"},
+        level_case{"trim_on_the_level_after", {strip_cut, between, end_trim, cut_at_level(120, 60, 200, 60, 2)}, 2, ""},
+        level_case{"against_the_direction", {strip_cut, cut_at_level(50, 0, 50, 100, 0)}, 2,
+                   "a cut at (50,0) runs against"},
+        level_case{"parting_below_the_stages", {strip_cut, cut_at_level(50, 0, 50, 100, 3)}, 3,
+                   "the cuts below level 3"},
+        level_case{"beyond_the_stages", {strip_cut, between, cut_at_level(120, 0, 120, 100, 3)}, 2,
+                   "a cut at (120,0) lies"},
         // Cut in this order the records are guillotine; stage by stage the
         // short cut of the earlier level runs into nothing from edge to edge.
-        level_case{"out_of_stage_order", {cut(0, 100, 200, 100, 2), between}, 3, "level by level"}),
+        level_case{"out_of_stage_order", {cut_at_level(0, 100, 200, 100, 2), between}, 3, "level by level"}),
     [](const ::testing::TestParamInfo<level_case>& info) { return info.param.name; });
 
 }  // namespace

@@ -32,7 +32,7 @@ t_parts_array_2d_int parts_of(const std::vector<std::pair<int, int>>& sizes)
     return parts;
 }
 
-t_stock_array_2d_int stock_of(const std::vector<t_stock_2d_int>& sheets)
+t_stock_array_2d_int stock_array_of(const std::vector<t_stock_2d_int>& sheets)
 {
     t_stock_array_2d_int stock(static_cast<int>(sheets.size()));
     for (int i = 0; i < stock.count; ++i)
@@ -58,7 +58,7 @@ class strip_kind_test : public ::testing::TestWithParam<kind_case> {};
 TEST_P(strip_kind_test, decides_the_kind)
 {
     const kind_case& c = GetParam();
-    EXPECT_EQ(find_common_strip_size(parts_of(c.parts), stock_of(c.stock)), c.kind) << c.what;
+    EXPECT_EQ(find_common_strip_size(parts_of(c.parts), stock_array_of(c.stock)), c.kind) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -31,8 +31,6 @@ protected:
 const TShiftState none{};
 const TShiftState ctrl{false, true, false};
 
-}  // namespace
-
 TEST_F(product_rules_test, new_product_names)
 {
     TProfGrid products(4, 3, 1, 1);
@@ -283,3 +281,5 @@ TEST_F(product_rules_test, sizes_sort_as_numbers)
     parts.set_text(label, 3, "9 b");
     EXPECT_LT(product_parts_compare_cells(parts, columns(), label, 2, 3), 0);
 }
+
+}  // namespace

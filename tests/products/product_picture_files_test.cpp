@@ -49,8 +49,6 @@ protected:
     const std::string outside = work.file("x.jpg");
 };
 
-}  // namespace
-
 TEST_F(PictureFiles, TheFirstExtensionInOrderIsThePicture)
 {
     struct t_case {
@@ -280,3 +278,5 @@ TEST_F(PictureFiles, AReadOnlyPictureFolderKeepsTheOldFiles)
     EXPECT_EQ(result.outcome, t_picture_write_outcome::failed);
     EXPECT_EQ(now(), (t_contents{{"Door.jpg", "old"}}));
 }
+
+}  // namespace

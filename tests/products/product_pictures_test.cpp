@@ -138,8 +138,6 @@ bool near(const QColor& a, const QColor& b)
            std::abs(a.blue() - b.blue()) < 40;
 }
 
-}  // namespace
-
 TYPED_TEST(pictures_test, the_first_extension_gives_the_thumbnail_when_the_grid_is_filled)
 {
     this->put(this->pictures() + "Door.jpg", this->picture_bytes(this->red, "JPEG"));
@@ -321,10 +319,8 @@ TYPED_TEST(pictures_test, a_name_from_a_file_never_reaches_outside_the_picture_f
     EXPECT_EQ(this->now().count(".._x.png"), 1u);
 }
 
-namespace {
 class simple_pictures : public pictures_test<simple_editor> {};
 class parameterized_pictures : public pictures_test<parameterized_editor> {};
-}  // namespace
 
 TEST_F(simple_pictures, widening_the_picture_column_redraws_every_thumbnail_at_its_width)
 {
@@ -373,3 +369,5 @@ TEST_F(simple_pictures, screenshot_of_the_editor_with_thumbnails)
         w.hide();
     });
 }
+
+}  // namespace

@@ -27,8 +27,6 @@ protected:
     t_product_rows<t_product_simple> rows;
 };
 
-}  // namespace
-
 TEST_F(product_rows_test, an_empty_catalogue_leaves_no_data_row_and_reads_back_empty)
 {
     grid.setRowCount(4);
@@ -103,3 +101,5 @@ TEST_F(product_rows_test, a_freed_or_deleted_row_never_reaches_a_copy)
     EXPECT_TRUE(rows.product_of(grid, 1)->name.equals_utf8("B"));
     EXPECT_EQ(rows.product_of(grid, 0), nullptr) << "a header row holds none";
 }
+
+}  // namespace

@@ -42,8 +42,6 @@ private:
     QLocale saved_;
 };
 
-}  // namespace
-
 TEST_F(variables_grid_test, values_read_in_the_users_locale_and_never_infinite)
 {
     struct t_case {
@@ -182,8 +180,6 @@ TEST_F(variables_grid_test, edited_cells_are_trimmed_and_checked)
     }
 }
 
-namespace {
-
 class store_test : public variables_grid_test {
 protected:
     store_test()
@@ -204,8 +200,6 @@ protected:
 
     TProfGrid parts;
 };
-
-}  // namespace
 
 TEST_F(store_test, variables_first_then_parts_names_and_the_formula_check_last)
 {
@@ -254,3 +248,5 @@ TEST_F(store_test, the_first_failing_formula_is_the_length_before_the_width)
     store_parameterized_product(product, grid, parts, demand(), false, "P", "");
     EXPECT_EQ(dialogs.texts(), QStringList({"Error parsing expression: a+"}));
 }
+
+}  // namespace

@@ -89,8 +89,6 @@ QStringList variable_names(const Tf_products_parameterized_form& w)
     return column_texts(w.sgVariables, variables_name_col);
 }
 
-}  // namespace
-
 TEST_F(parameterized_window_test, shows_the_first_product_with_its_variables_and_a_button_in_every_row)
 {
     run([this](Tf_products_parameterized_form& w) {
@@ -321,3 +319,5 @@ TEST_F(parameterized_window_test, screenshot_of_the_editor_with_pictures)
         w.hide();
     }, mrCancel);
 }
+
+}  // namespace

@@ -114,8 +114,6 @@ private:
     std::unique_ptr<Tf_products_simple_form> window_;
 };
 
-}  // namespace
-
 TEST_F(simple_window_test, an_empty_catalogue_shows_no_rows_and_only_add_enabled)
 {
     catalogue.clear();
@@ -534,3 +532,5 @@ TEST_F(simple_window_test, screenshot_of_the_editor_with_a_product)
         w.hide();
     }, mrCancel);
 }
+
+}  // namespace

@@ -191,30 +191,30 @@ TEST(settings_show_results, defaults_keep_the_label_layouts)
     EXPECT_EQ(s.print_options.print_margins.top, 5);
 }
 
-struct language_case {
+struct language_field_case {
     const char* what;
     std::string text;
     std::string kept;
 };
 
 // Printed as its name, so that the listed test names hold no raw bytes.
-void PrintTo(const language_case& c, std::ostream* os)
+void PrintTo(const language_field_case& c, std::ostream* os)
 {
     *os << c.what;
 }
 
-class language_reading : public ::testing::TestWithParam<language_case> {};
+class language_reading : public ::testing::TestWithParam<language_field_case> {};
 
 TEST_P(language_reading, never_runs_past_the_field)
 {
-    const language_case& c = GetParam();
+    const language_field_case& c = GetParam();
     t_settings_show_results s;
     s.set_language(c.text.c_str());
     EXPECT_EQ(std::string(s.language), c.kept);
     EXPECT_LT(std::strlen(s.language), t_settings_show_results::language_capacity);
 }
 
-const language_case language_cases[] = {
+const language_field_case language_field_cases[] = {
     {"fits exactly", std::string(199, 'a'), std::string(199, 'a')},
     {"one byte too long", std::string(200, 'a'), std::string(199, 'a')},
     // A two-byte letter starting at byte 198 would end at 200: it goes whole.
@@ -224,7 +224,8 @@ const language_case language_cases[] = {
     {"empty", "", ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(cases, language_reading, ::testing::ValuesIn(language_cases), case_name<language_case>);
+INSTANTIATE_TEST_SUITE_P(cases, language_reading, ::testing::ValuesIn(language_field_cases),
+                         case_name<language_field_case>);
 
 TEST(settings_ui, written_in_the_files_order_with_an_empty_headers_list)
 {

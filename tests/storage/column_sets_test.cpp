@@ -205,13 +205,13 @@ TYPED_TEST(stored_column_sets, every_column_is_written_once_and_read_back)
     EXPECT_TRUE(read == written);
 }
 
-struct order_case {
+struct file_order_case {
     const char* what;
     std::string (*written)();
     const char* expected;
 };
 
-void PrintTo(const order_case& c, std::ostream* os)
+void PrintTo(const file_order_case& c, std::ostream* os)
 {
     *os << c.what;
 }
@@ -225,14 +225,14 @@ std::string written_order()
     return child_names(element);
 }
 
-class column_set_file_order : public ::testing::TestWithParam<order_case> {};
+class column_set_file_order : public ::testing::TestWithParam<file_order_case> {};
 
 TEST_P(column_set_file_order, matches_the_files_of_older_versions)
 {
     EXPECT_EQ(GetParam().written(), GetParam().expected);
 }
 
-const order_case order_cases[] = {
+const file_order_case file_order_cases[] = {
     {"parts", written_order<t_parts_columns>,
      "index use_it shape length width quantity material label edge_band_top edge_band_left edge_band_bottom "
      "edge_band_right grinding_top grinding_left grinding_bottom grinding_right a1 a2 customer rotation_step "
@@ -270,7 +270,8 @@ const order_case order_cases[] = {
      "index shape length width quantity material label pieces wastes cuts cuts_relative"},
 };
 
-INSTANTIATE_TEST_SUITE_P(sets, column_set_file_order, ::testing::ValuesIn(order_cases), case_name<order_case>);
+INSTANTIATE_TEST_SUITE_P(sets, column_set_file_order, ::testing::ValuesIn(file_order_cases),
+                         case_name<file_order_case>);
 
 TEST(column_sets, empty_element_sets_write_nothing_and_ignore_content)
 {

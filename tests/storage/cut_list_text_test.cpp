@@ -70,8 +70,6 @@ t_export_cuts_settings with(t_export_cuts_settings s, void (*change)(t_export_cu
     return s;
 }
 
-} // namespace
-
 class cut_list_text : public ::testing::TestWithParam<cut_list_case> {};
 
 TEST_P(cut_list_text, for_a_file_and_for_the_view)
@@ -142,3 +140,5 @@ TEST(cut_list_text, fractions_and_wide_templates)
     build_cut_list_text_2d(s, file_text, settings, 0, 0);
     EXPECT_EQ(file_text.str(), u"\u0425=0;Y0;\u0425=12 3/4;Y0\r\n");
 }
+
+} // namespace

@@ -6,11 +6,10 @@
 #include <regex>
 #include <string>
 
+#include "tests/support/text_checks.h"
 #include "xml_support.h"
 
 namespace {
-
-std::string utf8(const my_w_string& text) { return text.to_utf8().str(); }
 
 t_my_date_time march_9_2024()
 {

@@ -42,8 +42,6 @@ void PrintTo(const table_case& c, std::ostream* os)
 
 class DelimitedText : public ::testing::TestWithParam<table_case> {};
 
-}  // namespace
-
 TEST_P(DelimitedText, ReadsRowsAndFields)
 {
     EXPECT_EQ(shown(parse_delimited_text(GetParam().bytes, GetParam().separator)), GetParam().rows);
@@ -148,3 +146,5 @@ TEST(ListSeparator, FollowsTheDecimalSeparatorOfTheLocale)
         GTEST_SKIP() << "no locale with a decimal comma";
     EXPECT_EQ(user_list_separator(), ';');
 }
+
+}  // namespace

@@ -20,7 +20,7 @@ fractional_double fraction(const char* text)
     return value;
 }
 
-std::string text_of(const fractional_double& value) { return value.to_text().get(); }
+std::string file_text_of(const fractional_double& value) { return value.to_text().get(); }
 
 template <typename Record>
 Record* record(const char* material, const char* used, const char* waste, const char* comment = "")
@@ -80,9 +80,9 @@ TEST(history_records, the_file_round_trips_non_ascii_texts_and_mixed_fractions_i
     EXPECT_NE(bytes.find("\t\t<row>"), std::string::npos) << "tab indentation";
 
     ASSERT_EQ(back.count(), 3);
-    EXPECT_EQ(text_of(back[0].total_used), "1234.5");
-    EXPECT_EQ(text_of(back[1].total_used), "12 3/4");
-    EXPECT_EQ(text_of(back[2].total_used), "0 5/16");
+    EXPECT_EQ(file_text_of(back[0].total_used), "1234.5");
+    EXPECT_EQ(file_text_of(back[1].total_used), "12 3/4");
+    EXPECT_EQ(file_text_of(back[2].total_used), "0 5/16");
     EXPECT_DOUBLE_EQ(back[0].garbage_waste.to_double(), 7.25);
     EXPECT_TRUE(back[2].material.equals(w("Eiche Ölbraun ✓")));
     EXPECT_TRUE(back[2].comment.equals(w("für Küche")));
@@ -227,7 +227,7 @@ TEST(history_records, records_that_cannot_join_their_file_go_to_a_stamped_file_b
     t_what_to_save_to_history_1d_array back;
     ASSERT_TRUE(back.load_file(beside));
     ASSERT_EQ(back.count(), 1);
-    EXPECT_EQ(text_of(back[0].total_used), "3 1/2");
+    EXPECT_EQ(file_text_of(back[0].total_used), "3 1/2");
     EXPECT_TRUE(back[0].comment.equals(w("note")));
 
     // A second fallback within the same second takes a free name.

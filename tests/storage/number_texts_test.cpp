@@ -7,11 +7,10 @@
 #include <string>
 
 #include "../core/comma_locale.h"
+#include "tests/support/text_checks.h"
 #include "xml_support.h"
 
 namespace {
-
-std::string utf8(const my_w_string& text) { return text.to_utf8().str(); }
 
 fractional_double make(double whole, std::int64_t numerator = 0, std::int64_t denominator = 1)
 {

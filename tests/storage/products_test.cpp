@@ -7,12 +7,11 @@
 
 #include "../core/comma_locale.h"
 #include "../core/scratch_folder.h"
+#include "tests/support/text_checks.h"
+#include "wide_text.h"
 #include "xml_support.h"
 
 namespace {
-
-std::string utf8(const my_w_string& text) { return text.to_utf8().str(); }
-my_w_string wide(const std::string& text) { return my_w_string(text.c_str()); }
 
 // Written by hand in the catalogue files' own form; the loader must bring
 // every element and value back when it saves.

@@ -13,9 +13,8 @@
 #include "storage/materials_types.h"
 #include "storage/products_catalogues.h"
 #include "storage/project_file.h"
+#include "wide_text.h"
 #include "xml_support.h"
-
-inline my_w_string wide(const std::string& text) { return my_w_string(text.c_str()); }
 
 inline pugi::xml_node load_root(pugi::xml_document& document, const std::string& path)
 {

@@ -141,8 +141,6 @@ protected:
 
 const std::string bom = "\xEF\xBB\xBF";
 
-} // namespace
-
 TEST_F(result_list_export, bars_as_csv)
 {
     t_list_of_bars bars;
@@ -435,3 +433,5 @@ TEST_F(result_list_export, column_values_by_position)
     EXPECT_EQ(column_value(cut, cc, 0).str(), "5.5");
     EXPECT_EQ(column_value(cut, cc, 1).str(), "3");
 }
+
+} // namespace

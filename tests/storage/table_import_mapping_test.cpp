@@ -6,14 +6,10 @@
 #include <vector>
 
 #include "../translations/ui_text_table_guard.h"
+#include "tests/support/text_checks.h"
 #include "translations/ui_language.h"
 
 namespace {
-
-std::string utf8(const my_w_string& text)
-{
-    return text.to_utf8().str();
-}
 
 std::vector<std::string> texts(const std::vector<my_w_string>& items)
 {
@@ -37,8 +33,6 @@ protected:
 
     ui_text_table_guard guard_;
 };
-
-}  // namespace
 
 TEST_F(TableImportMapping, ChooserListsFollowTheGrainOption)
 {
@@ -114,3 +108,5 @@ TEST_F(TableImportMapping, CodesAndTextsBothWays)
     EXPECT_EQ(import_field_code(t_import_kind::parts, my_w_string()), -1);
     EXPECT_EQ(import_field_code(t_import_kind::stock, my_w_string("Rotation")), -1);
 }
+
+}  // namespace

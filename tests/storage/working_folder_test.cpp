@@ -9,13 +9,12 @@
 #include "../platform/scoped_env.h"
 #include "platform/registry.h"
 #include "translations/language_names.h"
+#include "tests/support/text_checks.h"
 #include "xml_support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string utf8(const my_w_string& text) { return text.to_utf8().str(); }
 
 // A private per-user store for one test.
 class WorkingFolderTest : public ::testing::Test {

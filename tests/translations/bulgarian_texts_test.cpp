@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "language_text_checks.h"
 #include "translations/ui_language.h"
 #include "translations/ui_texts.h"
 #include "ui_text_table_guard.h"
@@ -16,11 +17,6 @@ class bulgarian_texts : public ::testing::Test {
 protected:
     void SetUp() override { fill_language_name_tables(); }
     ui_text_table_guard guard;
-};
-
-struct expected_text {
-    const char* entry;
-    const char* text;
 };
 
 TEST_F(bulgarian_texts, start_up_leaves_the_entries_not_supplied_english_and_the_composites_bulgarian)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "language_text_checks.h"
 #include "translations/ui_language.h"
 #include "translations/ui_texts.h"
 #include "ui_text_table_guard.h"
@@ -14,11 +15,6 @@ class croatian_texts : public ::testing::Test {
 protected:
     void SetUp() override { fill_language_name_tables(); }
     ui_text_table_guard guard;
-};
-
-struct expected_text {
-    const char* entry;
-    const char* text;
 };
 
 TEST_F(croatian_texts, start_up_leaves_parameterized_products_english_and_product_captions_croatian)

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "language_text_checks.h"
 #include "translations/ui_language.h"
 #include "translations/ui_texts.h"
 #include "ui_text_table_guard.h"
@@ -17,11 +18,6 @@ class estonian_texts : public ::testing::Test {
 protected:
     void SetUp() override { fill_language_name_tables(); }
     ui_text_table_guard guard;
-};
-
-struct expected_text {
-    const char* entry;
-    const char* text;
 };
 
 TEST_F(estonian_texts, start_up_leaves_the_left_out_entries_english_and_the_product_windows_estonian)

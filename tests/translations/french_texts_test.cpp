@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "language_text_checks.h"
 #include "text_set_checker.h"
 #include "translations/ui_language.h"
 #include "ui_text_table_guard.h"
@@ -52,16 +53,6 @@ TEST_F(french_texts, start_up_leaves_the_parameterized_product_texts_in_english)
     };
     for (const auto& c : cases)
         EXPECT_STREQ(c.entry, c.expected);
-}
-
-// Every text of the table, composites included, up to its terminator.
-std::vector<std::string> table_texts()
-{
-    std::vector<std::string> texts;
-    for (const auto* entries : {&plain_ui_text_entries(), &composite_ui_text_entries()})
-        for (const ui_text_entry_info& e : *entries)
-            texts.emplace_back(reinterpret_cast<const char*>(&ui_texts) + e.offset);
-    return texts;
 }
 
 TEST_F(french_texts, english_name_loads_the_same_set)

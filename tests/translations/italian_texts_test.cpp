@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "language_text_checks.h"
 #include "text_set_checker.h"
 #include "translations/ui_language.h"
 #include "ui_text_table_guard.h"
@@ -24,16 +25,6 @@ protected:
     }
     ui_text_table_guard guard;
 };
-
-// Every text of the table, composites included, up to its terminator.
-std::vector<std::string> table_texts()
-{
-    std::vector<std::string> texts;
-    for (const auto* entries : {&plain_ui_text_entries(), &composite_ui_text_entries()})
-        for (const ui_text_entry_info& e : *entries)
-            texts.emplace_back(reinterpret_cast<const char*>(&ui_texts) + e.offset);
-    return texts;
-}
 
 TEST_F(italian_texts, accented_letters_take_two_bytes_and_show_as_one_character)
 {

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "language_text_checks.h"
 #include "text_set_checker.h"
 #include "text_set_rules.h"
 #include "translations/ui_language_loaders.h"
@@ -26,11 +27,6 @@ protected:
         load_ui_language("English");
     }
     ui_text_table_guard guard;
-};
-
-struct expected_text {
-    const char* entry;
-    const char* text;
 };
 
 // Start-up loads English first, then the stored language.

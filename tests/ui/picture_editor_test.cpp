@@ -39,8 +39,6 @@ protected:
     }
 };
 
-}  // namespace
-
 TEST_F(PictureEditor, OpensEmptyWithExportAndDeleteDisabled)
 {
     EXPECT_FALSE(window.tb_export->isEnabled());
@@ -144,3 +142,5 @@ TEST(ImageListModule, FiveListsOfTheirSizes)
         for (int j = i + 1; j < module.il_parts_stock.Count(); ++j)
             EXPECT_NE(module.il_parts_stock.image(i).toImage(), module.il_parts_stock.image(j).toImage()) << i << j;
 }
+
+}  // namespace

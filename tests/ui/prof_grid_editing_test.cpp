@@ -7,6 +7,7 @@
 #include "ui/combo_box.h"
 #include "ui/combo_box_ex.h"
 #include "ui/prof_grid.h"
+#include "prof_grid_checks.h"
 #include "qt_printers.h"
 
 namespace {
@@ -34,22 +35,12 @@ void fill_grid(TProfGrid& grid, const QStringList& lengths)
     }
 }
 
-QStringList column_texts(const TProfGrid& grid, int col)
-{
-    QStringList texts;
-    for (int r = grid.FixedRows(); r < grid.RowCount(); ++r)
-        texts << grid.text(col, r);
-    return texts;
-}
-
 struct changed_call {
     int col;
     int row;
     QString old_text;
     QString new_text;
 };
-
-}  // namespace
 
 TEST(ProfGridEditing, ARefusedValueKeepsTheEditorOpenAndTheCellAsItWas)
 {
@@ -317,8 +308,6 @@ TEST(ProfGridSorting, HeaderClicksAlternateAndAHandlerMayUseTheDefaultComparison
     EXPECT_FALSE(grid.sorted_ascending());
 }
 
-namespace {
-
 struct compare_case {
     const char* what;
     QVariant a;
@@ -332,8 +321,6 @@ void PrintTo(const compare_case& c, std::ostream* out)
 }
 
 class DefaultComparison : public ::testing::TestWithParam<compare_case> {};
-
-}  // namespace
 
 TEST_P(DefaultComparison, ComparesNumbersByValueAndAllElseAsText)
 {
@@ -401,3 +388,5 @@ TEST(ProfGridPaste, StartsBelowTheHeaderAndNothingPasteableWritesNothing)
     EXPECT_EQ(grid.text(2, 0), "Length");
     EXPECT_EQ(pasted, 1);
 }
+
+}  // namespace

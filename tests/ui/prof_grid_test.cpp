@@ -4,6 +4,7 @@
 
 #include "ui/prof_grid.h"
 #include "ui/prof_grid_export_rows.h"
+#include "prof_grid_checks.h"
 
 namespace {
 
@@ -24,14 +25,6 @@ void fill_rows(TProfGrid& grid, const QStringList& texts)
         grid.set_custom_data(3, row, i + 10);
         grid.setRowData(row, i + 100);
     }
-}
-
-QStringList column_texts(const TProfGrid& grid, int col)
-{
-    QStringList texts;
-    for (int r = grid.FixedRows(); r < grid.RowCount(); ++r)
-        texts << grid.text(col, r);
-    return texts;
 }
 
 class recording_observer : public t_prof_grid_observer {

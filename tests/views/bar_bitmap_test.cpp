@@ -14,14 +14,6 @@
 
 namespace {
 
-constexpr int m = 4;
-
-t_piece_fractional_1d piece(const char* length, double a1 = 90, double a2 = 90, const char* label = "",
-                            const char* customer = "")
-{
-    return make_bar_piece(length, a1, a2, label, customer);
-}
-
 t_bar_picture_options picture_options(bool grouped)
 {
     t_bar_picture_options o;

@@ -19,6 +19,17 @@ inline t_piece_fractional_1d make_bar_piece(const char* length, double a1 = 90, 
     return p;
 }
 
+// The picture tests compile together and share these: the margin, in
+// pixels, that a bar picture leaves around the bar, and a shorter name for
+// a piece.
+inline constexpr int m = 4;
+
+inline t_piece_fractional_1d piece(const char* length, double a1 = 90, double a2 = 90, const char* label = "",
+                                   const char* customer = "")
+{
+    return make_bar_piece(length, a1, a2, label, customer);
+}
+
 // One bar cut once; width "0" is a bar without a width (no nesting).
 inline t_solution_fractional_1d make_bar(const char* length, std::vector<t_piece_fractional_1d> pieces,
                                          const char* waste, const char* width = "0")

@@ -15,15 +15,8 @@
 
 namespace {
 
-constexpr int m = 4;
 constexpr int h = 14;
 constexpr int r = h + 2;
-
-t_piece_fractional_1d piece(const char* length, double a1 = 90, double a2 = 90, const char* label = "",
-                            const char* customer = "")
-{
-    return make_bar_piece(length, a1, a2, label, customer);
-}
 
 t_bar_picture_options options(double scale, const char* kerf = "0")
 {

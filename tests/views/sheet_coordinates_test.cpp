@@ -77,7 +77,7 @@ void PrintTo(const hit_case& c, std::ostream* os)
 
 // A piece from (10, 10) to (20, 20) at scale 2, margins 3 and 4, on a
 // canvas 100 high: x 23..43, y 24..44, or mirrored y 76..56.
-const hit_case piece_cases[] = {
+const hit_case piece_hit_cases[] = {
     {"on the left outline", false, 23, 30, false},
     {"one pixel inside the left outline", false, 24, 30, true},
     {"one pixel inside the far corner", false, 42, 43, true},
@@ -103,7 +103,7 @@ TEST_P(PieceHit, IsStrictlyInside)
     EXPECT_EQ(hit_test_waste(c.px, c.py, waste, 2.0, 3, 4, 100, c.mirror), c.hit);
 }
 
-INSTANTIATE_TEST_SUITE_P(table, PieceHit, ::testing::ValuesIn(piece_cases), described_case_name<hit_case>);
+INSTANTIATE_TEST_SUITE_P(table, PieceHit, ::testing::ValuesIn(piece_hit_cases), described_case_name<hit_case>);
 
 }  // namespace
 

@@ -57,8 +57,6 @@ int pdf_page_count(const QString& path)
     return static_cast<int>(text.count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))));
 }
 
-}  // namespace
-
 TEST_F(SheetOutput, ImageFillsTheControlAndShowsTheSheet)
 {
     TImage image;
@@ -279,3 +277,5 @@ TEST_F(SheetOutput, APrintedLayoutCanBeKeptToLookAt)
     if (const char* keep = std::getenv("KERFWISE_KEEP_PRINT"))
         QFile::copy(print.path, QString::fromLocal8Bit(keep));
 }
+
+}  // namespace

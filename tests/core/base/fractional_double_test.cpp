@@ -26,7 +26,8 @@ fractional_double fields(double whole, std::int64_t n, std::int64_t d)
     return v;
 }
 
-std::string text_of(const fractional_double& v)
+// The text in the locale the test runs under.
+std::string locale_text_of(const fractional_double& v)
 {
     return v.to_utf8_string().c_str();
 }
@@ -132,15 +133,15 @@ TEST(FractionalArithmetic, ExactResultsInLowestTerms)
         else
             r = a * b;
         const std::string context = std::string(c.a) + " " + c.op + " " + c.b;
-        EXPECT_EQ(text_of(r), c.expected) << context;
+        EXPECT_EQ(locale_text_of(r), c.expected) << context;
         expect_normal(r, context);
     }
 }
 
 TEST(FractionalArithmetic, IntAndDoubleOperands)
 {
-    EXPECT_EQ(text_of(fd("1 1/2") * 2), "3");
-    EXPECT_EQ(text_of(fd("1 1/2") * 3u), "4 1/2");
+    EXPECT_EQ(locale_text_of(fd("1 1/2") * 2), "3");
+    EXPECT_EQ(locale_text_of(fd("1 1/2") * 3u), "4 1/2");
     const fractional_double half_of = fd("1 1/2") / 2;
     EXPECT_EQ(half_of.whole, 0.5);
     EXPECT_EQ(half_of.numerator, 1);
@@ -162,7 +163,7 @@ TEST(FractionalArithmetic, IntAndDoubleOperands)
     v *= 1;
     EXPECT_EQ(v.numerator, 6); // k = 1 changes nothing
     v *= 2;
-    EXPECT_EQ(text_of(v), "7");
+    EXPECT_EQ(locale_text_of(v), "7");
 
     const fractional_double p = fd("1 1/4") * 2.0;
     EXPECT_EQ(p.whole, 2.5);
@@ -207,19 +208,19 @@ TEST(FractionalArithmetic, ResultsStayNormalAndExactAcrossSigns)
         const double expected[] = {x + y, x - y, x * y, x * k, x + k};
         for (int j = 0; j < 5; ++j) {
             const fractional_double& r = results[j];
-            const std::string context = text_of(a) + " op" + std::to_string(j) + " " +
-                                        text_of(b) + " k=" + std::to_string(k);
+            const std::string context = locale_text_of(a) + " op" + std::to_string(j) + " " +
+                                        locale_text_of(b) + " k=" + std::to_string(k);
             EXPECT_NEAR(r.to_double(), expected[j], 1e-9) << context;
             if (j != 4)
                 expect_normal(r, context);
             fractional_double back;
-            ASSERT_TRUE(back.parse_text(text_of(r).c_str())) << context;
-            EXPECT_NEAR(back.to_double(), expected[j], 1e-6) << context << " -> " << text_of(r);
+            ASSERT_TRUE(back.parse_text(locale_text_of(r).c_str())) << context;
+            EXPECT_NEAR(back.to_double(), expected[j], 1e-6) << context << " -> " << locale_text_of(r);
         }
         if (k != 0) {
             const fractional_double q = a / k;
             EXPECT_NEAR(q.to_double(), x / k, 1e-9);
-            expect_normal(q, text_of(a) + " / " + std::to_string(k));
+            expect_normal(q, locale_text_of(a) + " / " + std::to_string(k));
         }
     }
 }
@@ -243,11 +244,11 @@ TEST(FractionalNormalize, ReportsChangesAndRefusesBadDenominators)
 {
     fractional_double v = fd("2 6/4");
     EXPECT_TRUE(v.normalize());
-    EXPECT_EQ(text_of(v), "3 1/2");
+    EXPECT_EQ(locale_text_of(v), "3 1/2");
     EXPECT_FALSE(v.normalize());
     v = fd("0 12/4");
     EXPECT_TRUE(v.normalize());
-    EXPECT_EQ(text_of(v), "3");
+    EXPECT_EQ(locale_text_of(v), "3");
     v = fields(1, 3, 0);
     EXPECT_FALSE(v.normalize());
     EXPECT_EQ(v.numerator, 3);
@@ -306,7 +307,7 @@ TEST(FractionalSteps, RoundToFraction)
     for (const Case& c : cases) {
         fractional_double v = fd(c.text);
         v.round_to_fraction(c.d);
-        EXPECT_EQ(text_of(v), c.expected) << c.text;
+        EXPECT_EQ(locale_text_of(v), c.expected) << c.text;
     }
     fractional_double huge = fd("1e300");
     huge.round_to_fraction(16);
@@ -346,7 +347,7 @@ TEST(FractionalText, NarrowForm)
         {fields(std::numeric_limits<double>::infinity(), 0, 1), "inf"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(text_of(c.v), c.expected) << c.expected;
+        EXPECT_EQ(locale_text_of(c.v), c.expected) << c.expected;
 
     // Past what the buffer holds digit by digit, a huge whole number still
     // prints as text that reads back.

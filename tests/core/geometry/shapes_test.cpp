@@ -10,6 +10,7 @@
 #include "core/geometry/point_fractional.h"
 #include "core/geometry/shape_with_list_of_holes.h"
 #include "geometry_support.h"
+#include "xml_checks.h"
 
 namespace {
 
@@ -28,12 +29,6 @@ TBaseShape circle_shape(double radius)
     s.circle->center.set(radius, radius);
     s.circle->compute_bounds();
     return s;
-}
-
-pugi::xml_node parse(pugi::xml_document& doc, const char* text)
-{
-    EXPECT_TRUE(doc.load_string(text));
-    return doc.first_child();
 }
 
 const char* shape_text(const char* holes)

@@ -31,18 +31,18 @@ std::u16string wide(const std::string& text)
     return std::u16string(text.begin(), text.end());
 }
 
-struct t_outcome {
+struct t_evaluation {
     bool valid = false;
     int position = -1;
     int error = -1;
     double value = 0.0;
 };
 
-t_outcome run(const std::u16string& text, const t_variables_array* variables)
+t_evaluation run(const std::u16string& text, const t_variables_array* variables)
 {
     t_evaluator evaluator(variables);
     evaluator.set_expression(text.c_str());
-    t_outcome outcome;
+    t_evaluation outcome;
     outcome.valid = evaluator.validate(outcome.position);
     outcome.value = evaluator.evaluate(outcome.error);
     return outcome;
@@ -65,7 +65,7 @@ TEST(Evaluator, ValidFormulasComputeWithPrecedenceAndLeftAssociativity)
         {u"((((1))))", 1},       {u"2*3/4*5", 7.5},      {u"10-4+3", 9},         {u"1.", 1},
     };
     for (const value_case& c : cases) {
-        const t_outcome outcome = run(c.text, &sizes);
+        const t_evaluation outcome = run(c.text, &sizes);
         EXPECT_TRUE(outcome.valid) << std::string(c.text, c.text + std::char_traits<char16_t>::length(c.text));
         EXPECT_EQ(outcome.error, 0);
         EXPECT_NEAR(outcome.value, c.value, std::fabs(c.value) * 1e-12);
@@ -105,7 +105,7 @@ TEST(Evaluator, InvalidFormulasStopWhereTheCheckFailed)
         {u"2+\u00e9", 2},
     };
     for (const invalid_case& c : cases) {
-        const t_outcome outcome = run(c.text, &sizes);
+        const t_evaluation outcome = run(c.text, &sizes);
         const std::u16string text(c.text);
         EXPECT_FALSE(outcome.valid) << std::string(text.begin(), text.end());
         EXPECT_EQ(outcome.position, c.position) << std::string(text.begin(), text.end());
@@ -115,7 +115,7 @@ TEST(Evaluator, InvalidFormulasStopWhereTheCheckFailed)
 TEST(Evaluator, SmallDivisorsAreErrorThreeOnBothSides)
 {
     for (const char16_t* text : {u"1/0", u"1/0.0000009", u"1/(0-0.0000009)", u"1/(L-600)", u"2*(1/(W-W))+1"}) {
-        const t_outcome outcome = run(text, &sizes);
+        const t_evaluation outcome = run(text, &sizes);
         EXPECT_TRUE(outcome.valid);
         EXPECT_EQ(outcome.error, 3);
         EXPECT_EQ(outcome.value, 0.0);
@@ -129,7 +129,7 @@ TEST(Evaluator, NamesAreExactAndTheFirstEqualNameWins)
         {u"a", 1}, {u"A", 2}, {u"abs+1", 8}, {u"abs(0-1)", 1}, {u"abs*abs(0-2)", 14}, {u"x_1*2", 10},
     };
     for (const value_case& c : cases) {
-        const t_outcome outcome = run(c.text, &list);
+        const t_evaluation outcome = run(c.text, &list);
         EXPECT_TRUE(outcome.valid);
         EXPECT_EQ(outcome.error, 0);
         EXPECT_EQ(outcome.value, c.value);
@@ -157,7 +157,7 @@ TEST(Evaluator, BoundsOnLengthAndNesting)
     while (longest.size() < 1000)
         longest += "+1";
     ASSERT_EQ(longest.size(), 1000u);
-    t_outcome outcome = run(wide(longest), nullptr);
+    t_evaluation outcome = run(wide(longest), nullptr);
     EXPECT_TRUE(outcome.valid);
     EXPECT_EQ(outcome.error, 0);
     EXPECT_EQ(outcome.value, 510);
@@ -199,7 +199,7 @@ TEST(Evaluator, ValuesThatAreNotFiniteAreErrorFour)
     for (const std::u16string& text :
          {std::u16string(u"I"), std::u16string(u"N+1"), std::u16string(u"1/N"), std::u16string(u"L/I*0"),
           std::u16string(u"abs(N)"), std::u16string(u"I-I"), wide(overflow), wide("1/(1/" + overflow + ")")}) {
-        const t_outcome outcome = run(text, &list);
+        const t_evaluation outcome = run(text, &list);
         EXPECT_TRUE(outcome.valid);
         EXPECT_EQ(outcome.error, 4) << std::string(text.begin(), text.end());
         EXPECT_EQ(outcome.value, 0.0);
@@ -242,7 +242,7 @@ TEST(Evaluator, TheDecimalPointHoldsUnderADecimalCommaLocale)
     comma_locale_scope comma;
     if (!comma.active())
         GTEST_SKIP() << "no locale with a decimal comma can be built here";
-    const t_outcome outcome = run(u"L/2.5+0.25", &sizes);
+    const t_evaluation outcome = run(u"L/2.5+0.25", &sizes);
     EXPECT_TRUE(outcome.valid);
     EXPECT_EQ(outcome.error, 0);
     EXPECT_EQ(outcome.value, 240.25);
@@ -357,7 +357,7 @@ TEST(Evaluator, GeneratedFormulasComputeTheirOwnValues)
         int small_divisors = 0;
         for (int i = 0; i < 3000; ++i) {
             const t_formula_generator::t_formula f = generator.make(1 + i % 7);
-            const t_outcome outcome = run(wide(f.text), &generator.variables);
+            const t_evaluation outcome = run(wide(f.text), &generator.variables);
             ASSERT_TRUE(outcome.valid) << f.text << " at " << outcome.position;
             ASSERT_EQ(outcome.error, f.error) << f.text;
             if (f.error == 3)

@@ -12,7 +12,7 @@
 namespace {
 
 template <typename List>
-std::string names(const List& list)
+std::string type_names(const List& list)
 {
     std::string text;
     for (const auto& item : list.items)
@@ -36,7 +36,7 @@ TEST(SheetMaterials, AddTypeNamedAppendsOnlyNewNames)
     EXPECT_FALSE(types.add_type_named(my_w_string(u"MDF 18")));
     EXPECT_EQ(types.modified, 0);
     EXPECT_TRUE(types.add_type_named(my_w_string(u"mdf 18")));
-    EXPECT_EQ(names(types), "MDF 18;mdf 18;");
+    EXPECT_EQ(type_names(types), "MDF 18;mdf 18;");
     EXPECT_EQ(types.items[1].color, 0xFFFFFF);
     EXPECT_EQ(types.find_by_name(my_w_string(u"mdf 18")), 1);
 }
@@ -55,7 +55,7 @@ TEST(SheetMaterials, MergesAppendNewNamesAndNeverChangeHeldTypes)
     other.items[1].thickness = frac("4");
     EXPECT_TRUE(types.add_missing_types(other));
     EXPECT_EQ(types.modified, 0);
-    EXPECT_EQ(names(types), "Oak;Glass;Glass;");
+    EXPECT_EQ(type_names(types), "Oak;Glass;Glass;");
     EXPECT_EQ(types.items[0].thickness.to_double(), 18);
     EXPECT_FALSE(types.add_missing_types(other));
 
@@ -63,7 +63,7 @@ TEST(SheetMaterials, MergesAppendNewNamesAndNeverChangeHeldTypes)
     merged.items = {sheet(u"Oak"), sheet(u"Glass")};
     EXPECT_TRUE(merged.merge_missing_types(other));  // nothing new, still true
     EXPECT_EQ(merged.modified, 1);
-    EXPECT_EQ(names(merged), "Oak;Glass;");
+    EXPECT_EQ(type_names(merged), "Oak;Glass;");
 }
 
 TEST(SheetMaterials, ReaderDropsNamelessRowsWithoutLeavingAnythingBehind)
@@ -82,7 +82,7 @@ TEST(SheetMaterials, ReaderDropsNamelessRowsWithoutLeavingAnythingBehind)
     types.modified = 1;
     EXPECT_EQ(types.read_xml(document.child("rectangular")), 1);
     EXPECT_EQ(types.modified, 1);  // the sheet reader leaves it alone
-    ASSERT_EQ(names(types), "Oak;Glass;");
+    ASSERT_EQ(type_names(types), "Oak;Glass;");
     EXPECT_TRUE(types.items[0].filename.is_empty());
     EXPECT_TRUE(types.items[0].thickness.is_zero());
     EXPECT_EQ(types.items[0].color, 0xFFFFFF);
@@ -117,7 +117,7 @@ TEST(SheetMaterials, FileRoundTripUnderADecimalCommaLocale)
 
     t_materials_types back;
     ASSERT_TRUE(back.load_file(my_w_string(file.c_str())));
-    ASSERT_EQ(names(back), "Birch ply;Glass;");
+    ASSERT_EQ(type_names(back), "Birch ply;Glass;");
     EXPECT_EQ(back.items[0].thickness.to_double(), 18.5);
     EXPECT_EQ(back.items[0].mass.to_double(), 12.75);
     EXPECT_TRUE(back.items[0].label.equals(types.items[0].label));
@@ -128,7 +128,7 @@ TEST(SheetMaterials, FileRoundTripUnderADecimalCommaLocale)
     scratch_folder::write(folder.file("wrong.xml"), "<data><materials><linear/></materials></data>");
     EXPECT_FALSE(back.load_file(my_w_string(folder.file("wrong.xml").c_str())));
     EXPECT_FALSE(back.load_file(my_w_string(folder.file("none.xml").c_str())));
-    EXPECT_EQ(names(back), "Birch ply;Glass;");
+    EXPECT_EQ(type_names(back), "Birch ply;Glass;");
 }
 
 TEST(BarMaterials, RotationFlagsReadAsDigitsAndDefaultToAllowed)
@@ -145,7 +145,7 @@ TEST(BarMaterials, RotationFlagsReadAsDigitsAndDefaultToAllowed)
     bars.modified = 1;
     EXPECT_EQ(bars.read_xml(document.child("linear")), 1);
     EXPECT_EQ(bars.modified, 0);
-    ASSERT_EQ(names(bars), "Rail;Tube;");
+    ASSERT_EQ(type_names(bars), "Rail;Tube;");
     EXPECT_EQ(bars.items[0].ox_rotation_allowed, 0);
     EXPECT_EQ(bars.items[0].oy_rotation_allowed, 1);
     EXPECT_EQ(bars.items[0].oz_rotation_allowed, 1);
@@ -180,7 +180,7 @@ TEST(BarMaterials, XmlRoundTrip)
 
     t_bar_types_array back;
     back.read_xml(parent);
-    ASSERT_EQ(names(back), "Rail 40x20;");
+    ASSERT_EQ(type_names(back), "Rail 40x20;");
     const t_bar_type& b = back.items[0];
     EXPECT_TRUE(b.label.equals(rail.label));
     EXPECT_EQ(b.ox_rotation_allowed, 1);

@@ -6,7 +6,7 @@
 
 namespace {
 
-pugi::xml_node parse(pugi::xml_document& document, const std::string& inner)
+pugi::xml_node parse_true_shape(pugi::xml_document& document, const std::string& inner)
 {
     EXPECT_TRUE(document.load_string(("<true_shape>" + inner + "</true_shape>").c_str())) << inner;
     return document.first_child();
@@ -39,7 +39,7 @@ TEST(NestingSettings, ReaderFallbacks)
         p.rotation_center = 0;
         p.num_threads = 9;
         pugi::xml_document document;
-        EXPECT_TRUE(p.read_xml(parse(document, c.xml)));
+        EXPECT_TRUE(p.read_xml(parse_true_shape(document, c.xml)));
         EXPECT_EQ(p.num_threads, c.num_threads) << c.xml;
         EXPECT_EQ(p.starting_corner, c.starting_corner) << c.xml;
         EXPECT_EQ(p.rotation_center, c.rotation_center) << c.xml;
@@ -60,7 +60,7 @@ TEST(NestingSettings, MissingElementsTakeTheReaderDefaults)
     p.random_seed = 5;
     p.allow_part_in_part = 0;
     pugi::xml_document document;
-    p.read_xml(parse(document, ""));
+    p.read_xml(parse_true_shape(document, ""));
     EXPECT_EQ(p.optimization_level, 1);
     EXPECT_EQ(p.precision, 1e-6);
     EXPECT_EQ(p.cutter_diameter, 0);

@@ -5,13 +5,9 @@
 #include <pugixml.hpp>
 
 #include "core/job/part_as_string.h"
+#include "tests/support/text_checks.h"
 
 namespace {
-
-std::string utf8(const my_w_string& text)
-{
-    return text.to_utf8().str();
-}
 
 t_parts_as_string_array read_rows(const char* xml)
 {

@@ -8,6 +8,7 @@
 #include "core/job/part_fractional_or_true_shape.h"
 #include "core/job/parts_fractional_or_true_shape_array.h"
 #include "data_rows.h"
+#include "tests/support/text_checks.h"
 
 namespace {
 
@@ -19,11 +20,6 @@ t_part_fractional_or_true_shape read_part(const char* inner_xml)
 t_part_fractional_or_true_shape rectangle(const char* length, const char* width, const char16_t* label = u"")
 {
     return sized_row<t_part_fractional_or_true_shape>(length, width, label);
-}
-
-std::string utf8(const my_w_string& text)
-{
-    return text.to_utf8().str();
 }
 
 TEST(PartRecord, ReaderAppliesTheStoredFormatsRules)

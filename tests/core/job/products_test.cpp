@@ -6,19 +6,10 @@
 #include <pugixml.hpp>
 
 #include "core/job/product_catalogues.h"
+#include "tests/support/text_checks.h"
+#include "xml_checks.h"
 
 namespace {
-
-std::string utf8(const my_w_string& text)
-{
-    return text.to_utf8().str();
-}
-
-pugi::xml_node parse(pugi::xml_document& document, const char* xml)
-{
-    EXPECT_TRUE(document.load_string(xml)) << xml;
-    return document.first_child();
-}
 
 std::string names(const std::vector<my_w_string>& list)
 {

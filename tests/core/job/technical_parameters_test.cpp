@@ -11,14 +11,9 @@
 #include "comma_locale.h"
 #include "core/base/text_to_fractional.h"
 #include "scratch_folder.h"
+#include "xml_checks.h"
 
 namespace {
-
-pugi::xml_node parse(pugi::xml_document& document, const char* text)
-{
-    EXPECT_TRUE(document.load_string(text)) << text;
-    return document.first_child();
-}
 
 std::vector<std::string> child_names(pugi::xml_node element)
 {

@@ -5,13 +5,9 @@
 #include <pugixml.hpp>
 
 #include "core/job/variables_array.h"
+#include "tests/support/text_checks.h"
 
 namespace {
-
-std::string utf8(const my_w_string& text)
-{
-    return text.to_utf8().str();
-}
 
 t_variables_array read_variables(const char* xml)
 {

@@ -8,22 +8,10 @@
 
 #include <string>
 
+#include "code_point_utf8.h"
 #include "text_set_rules.h"
 
 namespace {
-
-std::string utf8_of(char32_t c)
-{
-    std::string s;
-    if (c < 0x800) {
-        s += static_cast<char>(0xC0 | (c >> 6));
-    } else {
-        s += static_cast<char>(0xE0 | (c >> 12));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    }
-    s += static_cast<char>(0x80 | (c & 0x3F));
-    return s;
-}
 
 // The CJK unified ideographs, then the full-width signs the set writes.
 std::string chinese_simplified_characters()

@@ -14,6 +14,7 @@
 #include "../core/scratch_folder.h"
 #include "../platform/scoped_env.h"
 #include "../translations/ui_text_table_guard.h"
+#include "../ui/prof_grid_checks.h"
 #include "engine/cutting_engine.h"
 #include "products/product_parts_grid_columns.h"
 #include "scripted_responder.h"
@@ -23,14 +24,6 @@
 #include "translations/ui_language.h"
 #include "ui/prof_grid.h"
 #include "ui/text_conversion.h"
-
-inline QStringList column_texts(const TProfGrid& grid, int col)
-{
-    QStringList texts;
-    for (int row = grid.FixedRows(); row < grid.RowCount(); ++row)
-        texts << grid.text(col, row);
-    return texts;
-}
 
 class products_fixture : public ::testing::Test {
 protected:

@@ -94,6 +94,35 @@ if(CMAKE_CXX_COMPILER_LAUNCHER)
   endif()
 endif()
 
+# CTest runs each test suite of a window-side test program in a process of
+# its own, and each engine-side test alone. Starting a window-side program
+# costs a tenth to a fifth of a second (the loader, Qt's platform and
+# fonts), more than most of its tests take, so a process per test made the
+# start-ups most of the test run; a suite's tests share their fixture and
+# run together, as they do when the program is run by hand. The suites are
+# listed after each link, so a new suite needs no edit here. A failing or
+# skipped test is named in its suite's output.
+# kw_discover_test_suites(target prefix TIMEOUT seconds [ENVIRONMENT var=value])
+function(kw_discover_test_suites target prefix)
+  cmake_parse_arguments(_kw "" "TIMEOUT;ENVIRONMENT" "" ${ARGN})
+  set(_suites "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} "-DTEST_PROGRAM=$<TARGET_FILE:${target}>" "-DTEST_PREFIX=${prefix}"
+            "-DTEST_TIMEOUT=${_kw_TIMEOUT}" "-DTEST_ENVIRONMENT=${_kw_ENVIRONMENT}"
+            "-DWORKING_DIR=${CMAKE_CURRENT_BINARY_DIR}" "-DOUTPUT=${_suites}"
+            -P "${PROJECT_SOURCE_DIR}/cmake/discover_test_suites.cmake"
+    BYPRODUCTS "${_suites}"
+    VERBATIM)
+  set(_include "${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake")
+  file(WRITE "${_include}"
+       "if(EXISTS [==[${_suites}]==])\n"
+       "  include([==[${_suites}]==])\n"
+       "else()\n"
+       "  add_test([==[${target}_NOT_BUILT]==] [==[${target}_NOT_BUILT]==])\n"
+       "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${_include}")
+endfunction()
+
 # One test executable per folder, from every .cpp in tests/<folder>/ and its
 # rooms; the folder's shared test helpers stay at its top. A window-side
 # folder passes GUI: its main then comes from the GUI test support (it
@@ -143,8 +172,7 @@ function(kw_add_test folder)
   if(_kw_GUI)
     target_link_libraries(${_target} PRIVATE kw_gui_test_support)
     kw_test_precompile_headers(${_target} GUI)
-    gtest_discover_tests(${_target} DISCOVERY_TIMEOUT 60
-                         PROPERTIES TIMEOUT 120 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    kw_discover_test_suites(${_target} ${folder} TIMEOUT 300 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   else()
     target_link_libraries(${_target} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock)
     kw_test_precompile_headers(${_target} ENGINE)

@@ -38,8 +38,6 @@ protected:
     std::filesystem::path folder_;
 };
 
-}  // namespace
-
 TEST(FileNames, ValidNames)
 {
     const std::u16string long_name(259, u'a');
@@ -116,3 +114,5 @@ TEST_F(FileFunctions, AFailedWriteLeavesTheOldFile)
     }
     EXPECT_EQ(bytes("keep.txt"), "old");
 }
+
+}  // namespace

@@ -43,8 +43,6 @@ const user_dirs_case user_dirs_cases[] = {
     {"missing", "XDG_MUSIC_DIR=\"$HOME/Music\"\n", ""},
 };
 
-}  // namespace
-
 TEST_P(DocumentsFromUserDirs, ReadsTheDocumentsLine)
 {
     EXPECT_EQ(documents_folder_from_user_dirs(GetParam().text, "/home/ana"), GetParam().expected);
@@ -135,3 +133,5 @@ TEST_F(PrivateTemporaryFolder, FollowsTmpdir)
     scoped_env tmpdir("TMPDIR", parent.c_str());
     EXPECT_EQ(private_temporary_folder(), expected);
 }
+
+}  // namespace

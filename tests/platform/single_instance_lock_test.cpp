@@ -46,8 +46,6 @@ t_single_instance_lock::outcome outcome_in_other_process(const std::string& path
     return static_cast<t_single_instance_lock::outcome>(WEXITSTATUS(status));
 }
 
-}  // namespace
-
 TEST_F(SingleInstanceLock, SecondProcessIsRefusedUntilTheFirstLetsGo)
 {
     t_single_instance_lock lock(lock_path);
@@ -117,3 +115,5 @@ TEST_F(SingleInstanceLock, DefaultPathFollowsTheProgramFolder)
     scoped_env config("KERFWISE_CONFIG_HOME", folder.c_str());
     EXPECT_EQ(t_single_instance_lock::default_path(), folder.string() + "/kerfwise.lock");
 }
+
+}  // namespace

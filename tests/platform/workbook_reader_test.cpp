@@ -59,8 +59,6 @@ std::string read_error(const std::string& path, const t_workbook_limits& limits 
     return error;
 }
 
-}  // namespace
-
 TEST(WorkbookCellTexts, NumbersInTheGeneralForm)
 {
     const struct {
@@ -273,3 +271,5 @@ TEST_F(WorkbookReader, APartPastTheCapIsNotRead)
     const std::string error = read_error(file("big.xlsx"), {10000, 100000, 100000, 1000, 100000});
     EXPECT_EQ(error, "The part xl/worksheets/sheet2.xml of the workbook is larger than 10000 bytes.");
 }
+
+}  // namespace

@@ -114,14 +114,16 @@ void write_empty_cells_and_strings(const std::string& path)
     write_package(
         path,
         [](part_writer& part) {
-            part.write("<worksheet><sheetData><row>");
-            part.repeat("<c/>", sixty_four_mb - 100);
+            // Two cells show the first and the last shared string.
+            part.write(R"(<worksheet><sheetData><row r="1"><c t="s"><v>0</v></c><c t="s"><v>)" +
+                       std::to_string((sixty_four_mb - 100) / 5 + 1) + "</v></c></row><row>");
+            part.repeat("<c/>", sixty_four_mb - 200);
             part.write("</row></sheetData></worksheet>");
         },
         [](part_writer& part) {
-            part.write("<sst>");
+            part.write("<sst><si><t>first</t></si>");
             part.repeat("<si/>", sixty_four_mb - 100);
-            part.write("</sst>");
+            part.write("<si><t>last</t></si></sst>");
         });
 }
 

@@ -105,15 +105,51 @@ bool t_xml_stream::fill()
 {
     if (at_end_)
         return false;
-    const std::size_t old = buffer_.size();
-    buffer_.resize(old + chunk_bytes);
-    const long long got = source_(buffer_.data() + old, chunk_bytes);
-    buffer_.resize(old + static_cast<std::size_t>(got > 0 ? got : 0));
+    std::string& target = encoding_ == t_encoding::utf8 ? buffer_ : raw_;
+    const std::size_t old = target.size();
+    target.resize(old + chunk_bytes);
+    const long long got = source_(target.data() + old, chunk_bytes);
+    target.resize(old + static_cast<std::size_t>(got > 0 ? got : 0));
     if (got < 0)
         source_failed_ = true;
     if (got <= 0)
         at_end_ = true;
+    if (encoding_ != t_encoding::utf8)
+        utf16_to_buffer();
     return got > 0;
+}
+
+// The whole code units of raw_ onto the buffer as UTF-8; a pair cut by
+// the chunk's end waits for the next one, a lone surrogate becomes U+FFFD.
+void t_xml_stream::utf16_to_buffer()
+{
+    const bool little = encoding_ == t_encoding::utf16le;
+    auto unit = [&](std::size_t at) {
+        const unsigned a = static_cast<unsigned char>(raw_[at]);
+        const unsigned b = static_cast<unsigned char>(raw_[at + 1]);
+        return little ? a | (b << 8) : (a << 8) | b;
+    };
+    std::size_t i = 0;
+    while (i + 1 < raw_.size()) {
+        const unsigned first = unit(i);
+        if (first >= 0xD800 && first <= 0xDBFF) {
+            if (i + 3 >= raw_.size() && !at_end_)
+                break;
+            const unsigned second = i + 3 < raw_.size() ? unit(i + 2) : 0;
+            if (second >= 0xDC00 && second <= 0xDFFF) {
+                append_utf8(buffer_, 0x10000 + ((first - 0xD800) << 10) + (second - 0xDC00));
+                i += 4;
+                continue;
+            }
+            append_utf8(buffer_, 0xFFFD);
+        } else if (first >= 0xDC00 && first <= 0xDFFF) {
+            append_utf8(buffer_, 0xFFFD);
+        } else {
+            append_utf8(buffer_, first);
+        }
+        i += 2;
+    }
+    raw_.erase(0, i);
 }
 
 bool t_xml_stream::fail(const char* what)
@@ -159,8 +195,14 @@ t_xml_stream::t_event t_xml_stream::next()
         started_ = true;
         while (buffer_.size() < 3 && fill()) {
         }
-        if (buffer_.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        if (buffer_.compare(0, 3, "\xEF\xBB\xBF") == 0) {
             position_ = 3;
+        } else if (buffer_.compare(0, 2, "\xFF\xFE") == 0 || buffer_.compare(0, 2, "\xFE\xFF") == 0) {
+            encoding_ = buffer_[0] == '\xFF' ? t_encoding::utf16le : t_encoding::utf16be;
+            raw_ = buffer_.substr(2);
+            buffer_.clear();
+            utf16_to_buffer();
+        }
     }
     for (;;) {
         if (position_ >= buffer_.size() && !fill()) {

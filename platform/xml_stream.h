@@ -4,7 +4,8 @@
 // then costs only what its reader keeps of it. Internal to the workbook
 // reader, which reads the parts of XLSX packages with it.
 //
-// What it takes: UTF-8 (a byte-order mark is passed over), elements,
+// What it takes: UTF-8 (a byte-order mark is passed over) or UTF-16 with
+// its byte-order mark (made UTF-8 as it arrives), elements,
 // attributes in either quotes, the five named entities and character
 // references (any other '&' stays as it stands), CDATA sections; comments,
 // processing instructions and a document type declaration are passed over.
@@ -51,6 +52,7 @@ public:
 
 private:
     bool fill();  // more bytes at the end of the buffer; false at the end
+    void utf16_to_buffer();
     bool fail(const char* what);
     bool find(std::string_view token, std::size_t from, std::size_t& at);
     t_event read_tag();
@@ -62,6 +64,8 @@ private:
     t_source source_;
     std::size_t max_depth_;
     std::string buffer_;
+    enum class t_encoding { utf8, utf16le, utf16be } encoding_ = t_encoding::utf8;
+    std::string raw_;  // UTF-16 bytes not yet made UTF-8
     std::size_t position_ = 0;
     bool at_end_ = false;
     bool started_ = false;

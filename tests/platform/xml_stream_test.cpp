@@ -77,6 +77,11 @@ TEST(XmlStream, TheSameEventsWhateverTheSizeOfThePieces)
          "<a@1>[xy]</a>"},
         {"cdata", "<a><![CDATA[<b>&amp;\r\n]]]]><![CDATA[>]]></a>", "<a@1>{<b>&amp;\n]]>}</a>"},
         {"a greater-than sign in a value", "<a b=\"1>2\" id='it\"s'/>", "<a@1 b=1>2 id=it\"s></a>"},
+        {"UTF-16, little end first",
+         std::string("\xFF\xFE<\0a\0>\0\xE9\0=\xD8\0\xDE\0\xDC<\0/\0a\0>\0", 24),
+         "<a@1>[\xC3\xA9\xF0\x9F\x98\x80\xEF\xBF\xBD]</a>"},
+        {"UTF-16, big end first", std::string("\xFE\xFF\0<\0a\0>\0\xE9\0<\0/\0a\0>", 18),
+         "<a@1>[\xC3\xA9]</a>"},
         {"a long text", "<a>" + std::string(200000, 'x') + "&amp;</a>", "<a@1>[" + std::string(200000, 'x') + "&]</a>"},
     };
     for (const auto& c : cases) {

@@ -8,8 +8,8 @@
 //
 // Cases: the damaged files of the test data (a row number that wraps; a
 // 66 KB file whose sheet part inflates to 64 MB of empty cells), the same
-// with a 64 MB shared-strings part as well, a short text shared by many
-// cells after growing to a megabyte, and a real parts list of 2,000 rows.
+// with a 64 MB shared-strings part as well, one shared string of a
+// megabyte shown by 100,000 cells, and a real parts list of 2,000 rows.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>

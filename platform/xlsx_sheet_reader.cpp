@@ -608,7 +608,9 @@ bool read_sheet_cells(zip_package& zip, const std::string& name, const sheet_con
             } else if (in_data && in_inline_t && xml.name() == "t") {
                 in_inline_t = false;
                 c.inline_text += text.finish();
-            } else if (in_data && depth == 4 && xml.name() == "c" && xml.name_at(3) == "row") {
+            } else if (depth == 4 && (c.has_value || c.has_inline) && xml.name() == "c" &&
+                       xml.name_at(3) == "row") {
+                // An empty cell, the bulk of a padded sheet, shows nothing.
                 pending_cell cell;
                 if (!cell_text(c, cell_row, column, context, cell, error))
                     return false;
@@ -642,12 +644,17 @@ bool read_sheet_cells(zip_package& zip, const std::string& name, const sheet_con
             column = 0;
             first_cell = true;
         } else if (depth == 4 && xml.name() == "c" && xml.name_at(3) == "row") {
-            const std::string* reference = xml.attribute("r");
-            c.reference = reference ? *reference : std::string();
-            const std::string* type = xml.attribute("t");
-            c.type = type ? *type : std::string();
-            const std::string* style = xml.attribute("s");
-            c.style = style ? static_cast<unsigned>(std::strtoul(style->c_str(), nullptr, 10)) : 0;
+            c.reference.clear();
+            c.type.clear();
+            c.style = 0;
+            if (xml.has_attributes()) {
+                if (const std::string* reference = xml.attribute("r"))
+                    c.reference = *reference;
+                if (const std::string* type = xml.attribute("t"))
+                    c.type = *type;
+                if (const std::string* style = xml.attribute("s"))
+                    c.style = static_cast<unsigned>(std::strtoul(style->c_str(), nullptr, 10));
+            }
             c.has_value = false;
             c.value.clear();
             c.has_inline = false;

@@ -359,13 +359,18 @@ t_xml_stream::t_event t_xml_stream::read_start_tag()
     std::size_t close = 0;
     {
         char quote = 0;
+        const char* data = buffer_.data();
+        std::size_t size = buffer_.size();
         for (std::size_t i = position_ + 1;; ++i) {
-            while (i >= buffer_.size())
+            while (i >= size) {
                 if (!fill()) {
                     fail(quote ? "Error parsing element attribute" : "Error parsing start element tag");
                     return t_event::failed;
                 }
-            const char c = buffer_[i];
+                data = buffer_.data();
+                size = buffer_.size();
+            }
+            const char c = data[i];
             if (quote) {
                 if (c == quote)
                     quote = 0;

@@ -43,6 +43,7 @@ public:
     // Of a start: the value of the first attribute of that local name, or
     // nullptr.
     const std::string* attribute(std::string_view local_name) const;
+    bool has_attributes() const { return attribute_count_ > 0; }
     // Of a text: the characters, with entities resolved.
     const std::string& text() const { return text_; }
     bool text_is_cdata() const { return cdata_; }

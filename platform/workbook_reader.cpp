@@ -149,17 +149,21 @@ bool t_workbook_cells::to_table(t_workbook_table& table, std::string& error) con
     table.clear();
     if (cells_.empty())
         return true;
-    const std::uint64_t rows = last_row_ - first_row_ + 1;
-    const std::uint64_t columns = last_column_ - first_column_ + 1;
-    if (rows > limits_.max_rows) {
+    // Spans are compared as last - first, which cannot wrap where the
+    // count last - first + 1 can, and the range by division, not product.
+    const std::uint64_t row_span = last_row_ - first_row_;
+    const std::uint64_t column_span = last_column_ - first_column_;
+    if (row_span >= limits_.max_rows) {
         error = "The sheet's used range spans more than " + std::to_string(limits_.max_rows) + " rows.";
         return false;
     }
-    if (columns > limits_.max_columns) {
+    if (column_span >= limits_.max_columns) {
         error = "The sheet's used range spans more than " + std::to_string(limits_.max_columns) + " columns.";
         return false;
     }
-    if (rows * columns > limits_.max_range_cells) {
+    const std::uint64_t rows = row_span + 1;
+    const std::uint64_t columns = column_span + 1;
+    if (rows > limits_.max_range_cells / columns) {
         error = "The sheet's used range spans more than " + std::to_string(limits_.max_range_cells) + " cells.";
         return false;
     }

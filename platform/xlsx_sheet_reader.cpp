@@ -3,19 +3,26 @@
 // lists the sheets in their order and names each sheet's part through its
 // own relationships; cells refer to the shared strings and, for how numbers
 // show, to the styles.
+//
+// Every part is walked as it inflates (platform/xml_stream.h), never held
+// whole: a package of a few kilobytes can inflate to the part cap in
+// elements, and what the reader keeps is only what the import takes. The
+// sheet is read before the shared strings, so that of those only the ones
+// its cells show are kept.
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <minizip/unzip.h>
-#include <pugixml.hpp>
 
 #include "platform/workbook_cells.h"
+#include "platform/xml_stream.h"
 
 namespace {
 
@@ -24,6 +31,7 @@ public:
     explicit zip_package(const std::string& path) : zip_(unzOpen64(path.c_str())) {}
     ~zip_package()
     {
+        close_part();
         if (zip_)
             unzClose(zip_);
     }
@@ -32,12 +40,12 @@ public:
 
     bool is_open() const { return zip_ != nullptr; }
 
-    // found: whether the part exists. False, with error set, when it
-    // exists but cannot be read whole within max_bytes.
-    bool read_part(const std::string& name, std::size_t max_bytes, std::string& bytes, bool& found,
-                   std::string& error)
+    // Opens a part to be read in pieces. found: whether it exists. False,
+    // with error set, when it exists but cannot be read or says it is
+    // larger than max_bytes.
+    bool open_part(const std::string& name, std::size_t max_bytes, bool& found, std::string& error)
     {
-        bytes.clear();
+        close_part();
         found = unzLocateFile(zip_, name.c_str(), 2) == UNZ_OK;  // part names ignore letter case
         if (!found)
             return true;
@@ -47,31 +55,50 @@ public:
             error = "The part " + name + " of the workbook cannot be read.";
             return false;
         }
+        part_open_ = true;
         if (info.uncompressed_size > max_bytes) {
-            unzCloseCurrentFile(zip_);
+            close_part();
             error = too_large(name, max_bytes);
             return false;
         }
-        // The size the archive states may lie: reading stops at the cap.
-        bytes.reserve(static_cast<std::size_t>(info.uncompressed_size));
-        char buffer[65536];
-        int got = 0;
-        while ((got = unzReadCurrentFile(zip_, buffer, sizeof buffer)) > 0) {
-            if (bytes.size() + static_cast<std::size_t>(got) > max_bytes) {
-                unzCloseCurrentFile(zip_);
-                bytes.clear();
-                error = too_large(name, max_bytes);
-                return false;
+        name_ = name;
+        max_bytes_ = max_bytes;
+        read_ = 0;
+        return true;
+    }
+
+    // The next bytes of the open part: how many, 0 at its end, -1 with
+    // error set when it goes past the cap (the size the archive states may
+    // lie), its stream breaks or its checksum is wrong.
+    long long read(char* buffer, std::size_t size, std::string& error)
+    {
+        if (!part_open_)
+            return 0;
+        const int got = unzReadCurrentFile(zip_, buffer, static_cast<unsigned>(std::min<std::size_t>(size, 1u << 30)));
+        if (got > 0) {
+            read_ += static_cast<std::size_t>(got);
+            if (read_ > max_bytes_) {
+                close_part();
+                error = too_large(name_, max_bytes_);
+                return -1;
             }
-            bytes.append(buffer, static_cast<std::size_t>(got));
+            return got;
         }
         // A broken stream or a wrong checksum shows here.
-        if (unzCloseCurrentFile(zip_) != UNZ_OK || got < 0) {
-            bytes.clear();
-            error = "The part " + name + " of the workbook is damaged.";
-            return false;
+        const bool closed = unzCloseCurrentFile(zip_) == UNZ_OK;
+        part_open_ = false;
+        if (got < 0 || !closed) {
+            error = "The part " + name_ + " of the workbook is damaged.";
+            return -1;
         }
-        return true;
+        return 0;
+    }
+
+    void close_part()
+    {
+        if (part_open_)
+            unzCloseCurrentFile(zip_);
+        part_open_ = false;
     }
 
 private:
@@ -81,64 +108,74 @@ private:
     }
 
     unzFile zip_;
+    bool part_open_ = false;
+    std::string name_;
+    std::size_t max_bytes_ = 0;
+    std::size_t read_ = 0;
 };
 
-// Reads an XML part; false, with error set, when it is missing (and
-// needed), too large or not well formed.
-bool load_part(zip_package& zip, const std::string& name, std::size_t max_bytes, bool needed,
-               pugi::xml_document& document, bool& found, std::string& error)
+// Walks an XML part, handing each start, end and text to handle, which
+// returns false, with error set, to stop. False, with error set, when the
+// part is missing (and needed), too large, damaged or not well formed.
+template <typename Handle>
+bool walk_part(zip_package& zip, const std::string& name, std::size_t max_bytes, bool needed, bool& found,
+               std::string& error, Handle handle)
 {
-    std::string bytes;
-    if (!zip.read_part(name, max_bytes, bytes, found, error))
+    if (!zip.open_part(name, max_bytes, found, error))
         return false;
     if (!found) {
         if (needed)
             error = "The workbook has no part " + name + ".";
         return !needed;
     }
-    const pugi::xml_parse_result parsed = document.load_buffer(bytes.data(), bytes.size());
-    if (!parsed) {
-        error = "The part " + name + " of the workbook is not well-formed XML (" + parsed.description() + ").";
-        return false;
+    std::string read_error;
+    t_xml_stream xml([&](char* buffer, std::size_t size) { return zip.read(buffer, size, read_error); });
+    for (;;) {
+        const t_xml_stream::t_event event = xml.next();
+        if (event == t_xml_stream::t_event::done)
+            return true;
+        if (event == t_xml_stream::t_event::failed) {
+            zip.close_part();
+            if (!read_error.empty())
+                error = read_error;
+            else
+                error = "The part " + name + " of the workbook is not well-formed XML (" + xml.error() + ").";
+            return false;
+        }
+        if (!handle(xml, event)) {
+            zip.close_part();
+            return false;
+        }
     }
-    return true;
 }
 
-// Local names: packages may carry namespace prefixes on their elements.
-const char* local_name(const pugi::xml_node& node)
-{
-    const char* name = node.name();
-    const char* colon = std::strrchr(name, ':');
-    return colon ? colon + 1 : name;
-}
-
-pugi::xml_node child(const pugi::xml_node& node, const char* name)
-{
-    for (pugi::xml_node c : node.children())
-        if (c.type() == pugi::node_element && std::strcmp(local_name(c), name) == 0)
-            return c;
-    return pugi::xml_node();
-}
-
-template <typename Visit>
-void each_child(const pugi::xml_node& node, const char* name, Visit visit)
-{
-    for (pugi::xml_node c : node.children())
-        if (c.type() == pugi::node_element && std::strcmp(local_name(c), name) == 0)
-            visit(c);
-}
-
-// An attribute by its local name ("r:id" and "id" of another prefix alike
-// are asked for by the caller with the full name first).
-pugi::xml_attribute attribute(const pugi::xml_node& node, const char* name)
-{
-    for (pugi::xml_attribute a : node.attributes()) {
-        const char* colon = std::strrchr(a.name(), ':');
-        if (std::strcmp(colon ? colon + 1 : a.name(), name) == 0)
-            return a;
+// The text of an element, gathered from its text events; blanks alone
+// count as no text unless they came in a CDATA section.
+class element_text {
+public:
+    void start()
+    {
+        text_.clear();
+        cdata_ = false;
     }
-    return pugi::xml_attribute();
-}
+    void add(const t_xml_stream& xml)
+    {
+        text_ += xml.text();
+        cdata_ = cdata_ || xml.text_is_cdata();
+    }
+    const std::string& finish()
+    {
+        if (!cdata_ && text_.find_first_not_of(" \t\r\n") == std::string::npos)
+            text_.clear();
+        return text_;
+    }
+
+private:
+    std::string text_;
+    bool cdata_ = false;
+};
+
+using t_event = t_xml_stream::t_event;
 
 // The folder of a part ("xl/" of "xl/workbook.xml").
 std::string folder_of(const std::string& part)
@@ -181,26 +218,6 @@ std::string rels_of(const std::string& part)
     return folder + "_rels/" + file + ".rels";
 }
 
-struct relationship {
-    std::string type;  // the last segment of the type URI ("worksheet")
-    std::string target;
-};
-
-std::map<std::string, relationship> relationships(const pugi::xml_document& rels, const std::string& source_folder)
-{
-    std::map<std::string, relationship> found;
-    each_child(child(rels, "Relationships"), "Relationship", [&](const pugi::xml_node& r) {
-        std::string type = r.attribute("Type").value();
-        const std::size_t slash = type.rfind('/');
-        if (slash != std::string::npos)
-            type = type.substr(slash + 1);
-        std::string target = r.attribute("Target").value();
-        if (std::string(r.attribute("TargetMode").value()) != "External")
-            target = resolve(source_folder, target);
-        found[r.attribute("Id").value()] = {type, target};
-    });
-    return found;
-}
 
 // "_x000D_" and its like stand for characters XML cannot carry.
 std::string unescape_ooxml(const std::string& text)
@@ -232,23 +249,6 @@ std::string unescape_ooxml(const std::string& text)
         out += text[i];
     }
     return out;
-}
-
-// The text of a string item: its plain text, or its rich-text runs joined;
-// phonetic runs are left out.
-std::string string_item_text(const pugi::xml_node& item)
-{
-    std::string text;
-    for (pugi::xml_node c : item.children()) {
-        if (c.type() != pugi::node_element)
-            continue;
-        const char* name = local_name(c);
-        if (std::strcmp(name, "t") == 0)
-            text += c.text().get();
-        else if (std::strcmp(name, "r") == 0)
-            text += child(c, "t").text().get();
-    }
-    return unescape_ooxml(text);
 }
 
 enum class t_number_look { general, percent, date, time, date_time };
@@ -312,23 +312,6 @@ t_number_look look_of_built_in_format(unsigned id)
     return t_number_look::general;
 }
 
-// The look of every cell style (by its index in cellXfs).
-std::vector<t_number_look> style_looks(const pugi::xml_document& styles)
-{
-    const pugi::xml_node sheet = child(styles, "styleSheet");
-    std::map<unsigned, t_number_look> custom;
-    each_child(child(sheet, "numFmts"), "numFmt", [&](const pugi::xml_node& format) {
-        custom[format.attribute("numFmtId").as_uint()] = look_of_format_code(format.attribute("formatCode").value());
-    });
-    std::vector<t_number_look> looks;
-    each_child(child(sheet, "cellXfs"), "xf", [&](const pugi::xml_node& xf) {
-        const unsigned id = xf.attribute("numFmtId").as_uint();
-        const auto found = custom.find(id);
-        looks.push_back(found != custom.end() ? found->second : look_of_built_in_format(id));
-    });
-    return looks;
-}
-
 std::string number_text(double value, t_number_look look, bool date1904, char decimal_mark)
 {
     switch (look) {
@@ -387,112 +370,392 @@ bool parse_number(const char* text, double& value)
     return end && *end == '\0';
 }
 
+// A relationship of a part: the last segment of its type URI
+// ("worksheet") and its target, resolved against the source's folder.
+struct relationship {
+    std::string id;
+    std::string type;
+    std::string target;
+};
+
+// Walks a relationships part, handing each relationship to keep.
+template <typename Keep>
+bool walk_relationships(zip_package& zip, const std::string& name, const std::string& source_folder, bool needed,
+                        bool& found, std::string& error, std::size_t max_bytes, Keep keep)
+{
+    return walk_part(zip, name, max_bytes, needed, found, error, [&](const t_xml_stream& xml, t_event event) {
+        if (event != t_event::start || xml.depth() != 2 || xml.name() != "Relationship" ||
+            xml.name_at(1) != "Relationships")
+            return true;
+        auto value = [&](const char* attribute) {
+            const std::string* found_value = xml.attribute(attribute);
+            return found_value ? *found_value : std::string();
+        };
+        relationship r{value("Id"), value("Type"), value("Target")};
+        const std::size_t slash = r.type.rfind('/');
+        if (slash != std::string::npos)
+            r.type = r.type.substr(slash + 1);
+        if (value("TargetMode") != "External")
+            r.target = resolve(source_folder, r.target);
+        keep(std::move(r));
+        return true;
+    });
+}
+
+// Where the package keeps one part of a kind: the relationship with the
+// lowest id.
+void keep_lowest(std::optional<relationship>& kept, relationship r)
+{
+    if (!kept || r.id <= kept->id)
+        kept = std::move(r);
+}
+
+// The look of every cell style (by its index in cellXfs). Of the number
+// formats only the look is kept.
+bool read_style_looks(zip_package& zip, const std::string& name, std::size_t max_bytes,
+                      std::vector<t_number_look>& looks, std::string& error)
+{
+    std::vector<std::pair<unsigned, t_number_look>> custom;  // in the order of the part
+    std::vector<unsigned> xf_formats;
+    int cell_xfs_seen = 0;
+    bool found = false;
+    const bool read = walk_part(zip, name, max_bytes, true, found, error, [&](const t_xml_stream& xml, t_event event) {
+        if (event != t_event::start || xml.name_at(1) != "styleSheet")
+            return true;
+        if (xml.depth() == 2 && xml.name() == "cellXfs")
+            ++cell_xfs_seen;
+        if (xml.depth() != 3)
+            return true;
+        const std::string* id = xml.attribute("numFmtId");
+        const unsigned format = id ? static_cast<unsigned>(std::strtoul(id->c_str(), nullptr, 10)) : 0;
+        if (xml.name() == "numFmt" && xml.name_at(2) == "numFmts") {
+            const std::string* code = xml.attribute("formatCode");
+            custom.emplace_back(format, look_of_format_code(code ? *code : std::string()));
+        } else if (xml.name() == "xf" && xml.name_at(2) == "cellXfs" && cell_xfs_seen == 1) {
+            xf_formats.push_back(format);
+        }
+        return true;
+    });
+    if (!read)
+        return false;
+    // A format stated twice takes its last statement.
+    std::stable_sort(custom.begin(), custom.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    looks.clear();
+    looks.reserve(xf_formats.size());
+    for (const unsigned format : xf_formats) {
+        auto after = std::upper_bound(custom.begin(), custom.end(), format,
+                                      [](unsigned f, const auto& entry) { return f < entry.first; });
+        if (after != custom.begin() && (after - 1)->first == format)
+            looks.push_back((after - 1)->second);
+        else
+            looks.push_back(look_of_built_in_format(format));
+    }
+    return true;
+}
+
+// The reference of a cell for a message ("BC12").
+std::string reference_text(std::uint64_t row, std::uint64_t column)
+{
+    std::string letters;
+    for (std::uint64_t n = column + 1; n > 0; n = (n - 1) / 26)
+        letters.insert(letters.begin(), static_cast<char>('A' + (n - 1) % 26));
+    return letters + std::to_string(row + 1);
+}
+
+// Row and column numbers stop where cell references stop.
+constexpr std::uint64_t max_sheet_rows = 1u << 24;
+constexpr std::uint64_t max_sheet_columns = 1u << 24;
+
 struct sheet_context {
-    const std::vector<std::string>& shared_strings;
     const std::vector<t_number_look>& looks;
     bool date1904;
     char decimal_mark;
 };
 
-// The displayed text of one cell; false, with error set, for a cell the
-// file describes wrongly.
-bool cell_text(const pugi::xml_node& c, const sheet_context& context, t_workbook_cell_kind& kind, std::string& text,
-               std::string& error)
+// A cell that shows a text, or that shows shared string number `shared`
+// (its text then holds the cell's reference until the strings are read).
+struct pending_cell {
+    std::uint64_t row;
+    std::uint64_t column;
+    t_workbook_cell_kind kind;
+    std::string text;
+    unsigned long shared;
+};
+constexpr unsigned long no_shared_string = static_cast<unsigned long>(-1);
+
+// What one cell element holds, as the walk meets it.
+struct cell_element {
+    std::string reference;
+    std::string type;
+    unsigned style = 0;
+    bool has_value = false;
+    std::string value;
+    bool has_inline = false;
+    std::string inline_text;
+};
+
+// The displayed text of one cell into pending; false, with error set, for
+// a cell the file describes wrongly.
+bool cell_text(const cell_element& c, std::uint64_t row, std::uint64_t column, const sheet_context& context,
+               pending_cell& cell, std::string& error)
 {
-    kind = t_workbook_cell_kind::text;
-    const std::string type = c.attribute("t").value();
-    const pugi::xml_node v = child(c, "v");
-    const char* value = v.text().get();
-    text.clear();
+    cell = {row, column, t_workbook_cell_kind::text, std::string(), no_shared_string};
+    const std::string& type = c.type;
+    const char* value = c.value.c_str();
     if (type == "inlineStr") {
-        text = string_item_text(child(c, "is"));
+        if (c.has_inline)
+            cell.text = unescape_ooxml(c.inline_text);
         return true;
     }
-    if (!v)
+    if (!c.has_value)
         return true;  // a styled cell without a value
     if (type == "s") {
         char* end = nullptr;
         const unsigned long index = std::strtoul(value, &end, 10);
-        if (end == value || *end != '\0' || index >= context.shared_strings.size()) {
-            error = std::string("The cell ") + c.attribute("r").value() + " refers to shared string " + value +
+        if (end == value || *end != '\0' || index == no_shared_string) {
+            error = "The cell " + c.reference + " refers to shared string " + c.value +
                     ", which the workbook does not hold.";
             return false;
         }
-        text = context.shared_strings[index];
+        cell.shared = index;
+        cell.text = c.reference.empty() ? reference_text(row, column) : c.reference;
         return true;
     }
     if (type == "str" || type == "e") {
-        kind = type == "e" ? t_workbook_cell_kind::error : t_workbook_cell_kind::text;
-        text = unescape_ooxml(value);
+        cell.kind = type == "e" ? t_workbook_cell_kind::error : t_workbook_cell_kind::text;
+        cell.text = unescape_ooxml(c.value);
         return true;
     }
     if (type == "b") {
-        kind = t_workbook_cell_kind::boolean;
-        text = std::strcmp(value, "0") == 0 || std::strcmp(value, "false") == 0 ? "FALSE" : "TRUE";
+        cell.kind = t_workbook_cell_kind::boolean;
+        cell.text = std::strcmp(value, "0") == 0 || std::strcmp(value, "false") == 0 ? "FALSE" : "TRUE";
         return true;
     }
     if (type == "d") {
-        text = value;  // an ISO 8601 date as it stands
-        const std::size_t t = text.find('T');
+        cell.text = c.value;  // an ISO 8601 date as it stands
+        const std::size_t t = cell.text.find('T');
         if (t != std::string::npos)
-            text[t] = ' ';
+            cell.text[t] = ' ';
         return true;
     }
     double number = 0;
     if (!parse_number(value, number)) {
-        error = std::string("The cell ") + c.attribute("r").value() + " holds \"" + value +
-                "\", which is not a number.";
+        error = "The cell " + c.reference + " holds \"" + c.value + "\", which is not a number.";
         return false;
     }
-    kind = t_workbook_cell_kind::number;
-    const unsigned style = c.attribute("s").as_uint();
-    const t_number_look look = style < context.looks.size() ? context.looks[style] : t_number_look::general;
-    text = number_text(number, look, context.date1904, context.decimal_mark);
+    cell.kind = t_workbook_cell_kind::number;
+    const t_number_look look = c.style < context.looks.size() ? context.looks[c.style] : t_number_look::general;
+    cell.text = number_text(number, look, context.date1904, context.decimal_mark);
     return true;
 }
 
-bool read_sheet_cells(const pugi::xml_document& sheet, const sheet_context& context, t_workbook_cells& cells,
-                      std::string& error)
+// A row's stated number: digits only, from 1 to the last sheet row.
+bool parse_row_number(const std::string& text, std::uint64_t& row)
 {
-    const pugi::xml_node data = child(child(sheet, "worksheet"), "sheetData");
-    if (!data) {
-        error = "The first sheet of the workbook has no cell data.";
+    if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos)
         return false;
-    }
+    const std::uint64_t number = std::strtoull(text.c_str(), nullptr, 10);
+    if (number == 0 || number > max_sheet_rows)
+        return false;
+    row = number - 1;
+    return true;
+}
+
+// Walks the sheet part: its cells that show a text, and those that show a
+// shared string, into cells, in the order of the file. Stops at the first
+// cell past max_cells.
+bool read_sheet_cells(zip_package& zip, const std::string& name, const sheet_context& context,
+                      const t_workbook_limits& limits, std::vector<pending_cell>& cells, std::string& error)
+{
+    bool data_seen = false;  // the first sheetData counts
+    bool in_data = false;
     std::uint64_t row = 0;
     bool first_row = true;
-    for (pugi::xml_node r : data.children()) {
-        if (r.type() != pugi::node_element || std::strcmp(local_name(r), "row") != 0)
-            continue;
-        // Rows and cells may leave out their references: they then follow
-        // the one before.
-        const unsigned long long stated = r.attribute("r").as_ullong();
-        row = stated > 0 ? stated - 1 : (first_row ? 0 : row + 1);
-        first_row = false;
-        std::uint64_t column = 0;
-        bool first_cell = true;
-        for (pugi::xml_node c : r.children()) {
-            if (c.type() != pugi::node_element || std::strcmp(local_name(c), "c") != 0)
-                continue;
-            const char* reference = c.attribute("r").value();
-            std::uint64_t cell_row = row;
-            if (*reference) {
-                if (!parse_reference(reference, cell_row, column)) {
-                    error = std::string("The sheet holds a cell with the wrong reference \"") + reference + "\".";
+    std::uint64_t column = 0;
+    std::uint64_t cell_row = 0;
+    bool first_cell = true;
+    cell_element c;
+    element_text text;
+    bool in_value = false;
+    bool in_inline = false;
+    bool in_inline_t = false;
+    bool run_t_seen = false;
+    bool found = false;
+    const bool read = walk_part(zip, name, limits.max_part_bytes, true, found, error, [&](const t_xml_stream& xml,
+                                                                                       t_event event) {
+        const std::size_t depth = xml.depth();
+        if (event == t_event::text) {
+            if (in_value || in_inline_t)
+                text.add(xml);
+            return true;
+        }
+        if (depth == 2) {
+            if (xml.name() == "sheetData" && xml.name_at(1) == "worksheet") {
+                in_data = event == t_event::start && !data_seen;
+                data_seen = true;
+            }
+            return true;
+        }
+        if (!in_data || depth < 2)
+            return true;
+        if (event == t_event::end) {
+            if (in_data && depth == 5 && in_value && xml.name() == "v") {
+                in_value = false;
+                c.value = text.finish();
+            } else if (in_data && depth == 5 && in_inline && xml.name() == "is") {
+                in_inline = false;
+            } else if (in_data && in_inline_t && xml.name() == "t") {
+                in_inline_t = false;
+                c.inline_text += text.finish();
+            } else if (depth == 4 && (c.has_value || c.has_inline) && xml.name() == "c" &&
+                       xml.name_at(3) == "row") {
+                // An empty cell, the bulk of a padded sheet, shows nothing.
+                pending_cell cell;
+                if (!cell_text(c, cell_row, column, context, cell, error))
+                    return false;
+                if (cell.text.empty())
+                    return true;
+                if (cells.size() >= limits.max_cells) {
+                    error = "The sheet holds more than " + std::to_string(limits.max_cells) + " cells.";
+                    return false;
+                }
+                cells.push_back(std::move(cell));
+            }
+            return true;
+        }
+        if (depth == 3 && xml.name() == "row") {
+            // Rows and cells may leave out their numbers: they then follow
+            // the one before.
+            const std::string* stated = xml.attribute("r");
+            if (stated && !stated->empty()) {
+                if (!parse_row_number(*stated, row)) {
+                    error = "The sheet holds a row with the wrong number \"" + *stated + "\".";
+                    return false;
+                }
+            } else if (!first_row) {
+                if (row + 1 >= max_sheet_rows) {
+                    error = "The sheet holds a row past row " + std::to_string(max_sheet_rows) + ".";
+                    return false;
+                }
+                ++row;
+            }
+            first_row = false;
+            column = 0;
+            first_cell = true;
+        } else if (depth == 4 && xml.name() == "c" && xml.name_at(3) == "row") {
+            c.reference.clear();
+            c.type.clear();
+            c.style = 0;
+            if (xml.has_attributes()) {
+                if (const std::string* reference = xml.attribute("r"))
+                    c.reference = *reference;
+                if (const std::string* type = xml.attribute("t"))
+                    c.type = *type;
+                if (const std::string* style = xml.attribute("s"))
+                    c.style = static_cast<unsigned>(std::strtoul(style->c_str(), nullptr, 10));
+            }
+            c.has_value = false;
+            c.value.clear();
+            c.has_inline = false;
+            c.inline_text.clear();
+            in_value = in_inline = in_inline_t = false;
+            cell_row = row;  // unless its reference says otherwise
+            if (!c.reference.empty()) {
+                if (!parse_reference(c.reference.c_str(), cell_row, column)) {
+                    error = "The sheet holds a cell with the wrong reference \"" + c.reference + "\".";
                     return false;
                 }
             } else if (!first_cell) {
+                if (column + 1 >= max_sheet_columns) {
+                    error = "The sheet holds a cell past column " + std::to_string(max_sheet_columns) + ".";
+                    return false;
+                }
                 ++column;
             }
             first_cell = false;
-            std::string text;
-            t_workbook_cell_kind kind = t_workbook_cell_kind::text;
-            if (!cell_text(c, context, kind, text, error) ||
-                !cells.add(cell_row, column, kind, std::move(text), error))
-                return false;
+        } else if (depth == 5 && xml.name_at(4) == "c") {
+            if (xml.name() == "v" && !c.has_value) {
+                c.has_value = in_value = true;
+                text.start();
+            } else if (xml.name() == "is" && !c.has_inline) {
+                c.has_inline = in_inline = true;
+                run_t_seen = false;
+            }
+        } else if (in_inline && depth == 6 && xml.name() == "t") {
+            in_inline_t = true;
+            text.start();
+        } else if (in_inline && depth == 6 && xml.name() == "r") {
+            run_t_seen = false;
+        } else if (in_inline && depth == 7 && xml.name() == "t" && xml.name_at(6) == "r" && !run_t_seen) {
+            run_t_seen = true;
+            in_inline_t = true;
+            text.start();
         }
+        return true;
+    });
+    if (!read)
+        return false;
+    if (!data_seen) {
+        error = "The first sheet of the workbook has no cell data.";
+        return false;
     }
     return true;
+}
+
+// The shared strings that the cells show, by their numbers (wanted, in
+// order); the other strings are passed over unkept. count: how many the
+// part holds.
+bool read_shared_strings(zip_package& zip, const std::string* strings_part, std::size_t max_bytes,
+                         const std::vector<unsigned long>& wanted, std::vector<std::string>& texts,
+                         unsigned long& count, std::string& error)
+{
+    texts.assign(wanted.size(), std::string());
+    count = 0;
+    if (wanted.empty() || !strings_part)
+        return true;
+    bool found = false;
+    std::string item;
+    bool keep = false;
+    bool in_t = false;
+    bool run_t_seen = false;
+    element_text text;
+    return walk_part(zip, *strings_part, max_bytes, true, found, error, [&](const t_xml_stream& xml, t_event event) {
+        const std::size_t depth = xml.depth();
+        if (event == t_event::text) {
+            if (in_t)
+                text.add(xml);
+            return true;
+        }
+        if (depth < 2 || xml.name_at(2) != "si" || xml.name_at(1) != "sst")
+            return true;
+        if (event == t_event::start) {
+            if (depth == 2) {
+                keep = std::binary_search(wanted.begin(), wanted.end(), count);
+                item.clear();
+            } else if (keep && depth == 3 && xml.name() == "t") {
+                in_t = true;
+                text.start();
+            } else if (keep && depth == 3 && xml.name() == "r") {
+                run_t_seen = false;
+            } else if (keep && depth == 4 && xml.name() == "t" && xml.name_at(3) == "r" && !run_t_seen) {
+                run_t_seen = in_t = true;
+                text.start();
+            }
+            return true;
+        }
+        if (depth == 2) {
+            if (keep) {
+                const auto at = std::lower_bound(wanted.begin(), wanted.end(), count);
+                texts[static_cast<std::size_t>(at - wanted.begin())] = unescape_ooxml(item);
+            }
+            ++count;
+        } else if (in_t && xml.name() == "t") {
+            in_t = false;
+            item += text.finish();
+        }
+        return true;
+    });
 }
 
 }  // namespace
@@ -509,64 +772,101 @@ bool read_xlsx_first_sheet(const std::string& utf8_path, t_workbook_cells& cells
     bool found = false;
 
     // The workbook part: where the package's relationships say, or its usual place.
-    std::string workbook_part = "xl/workbook.xml";
-    pugi::xml_document package_rels;
-    if (!load_part(zip, "_rels/.rels", cap, false, package_rels, found, error))
+    std::optional<relationship> office_document;
+    if (!walk_relationships(zip, "_rels/.rels", "", false, found, error, cap, [&](relationship r) {
+            if (r.type == "officeDocument")
+                keep_lowest(office_document, std::move(r));
+        }))
         return false;
-    if (found)
-        for (const auto& [id, r] : relationships(package_rels, ""))
-            if (r.type == "officeDocument") {
-                workbook_part = r.target;
-                break;
-            }
+    const std::string workbook_part = office_document ? office_document->target : "xl/workbook.xml";
 
-    pugi::xml_document workbook;
-    if (!load_part(zip, workbook_part, cap, true, workbook, found, error))
+    bool date1904 = false;
+    bool workbook_pr_seen = false;
+    bool sheet_seen = false;
+    std::string sheet_id;
+    const bool workbook_read = walk_part(zip, workbook_part, cap, true, found, error,
+                                         [&](const t_xml_stream& xml, t_event event) {
+        if (event != t_event::start || xml.name_at(1) != "workbook")
+            return true;
+        if (xml.depth() == 2 && xml.name() == "workbookPr" && !workbook_pr_seen) {
+            workbook_pr_seen = true;
+            const std::string* value = xml.attribute("date1904");
+            date1904 = value && (*value == "1" || *value == "true");
+        } else if (xml.depth() == 3 && xml.name() == "sheet" && xml.name_at(2) == "sheets" && !sheet_seen) {
+            sheet_seen = true;
+            const std::string* id = xml.attribute("id");
+            sheet_id = id ? *id : std::string();
+        }
+        return true;
+    });
+    if (!workbook_read)
         return false;
-    pugi::xml_document workbook_rels;
-    const std::string workbook_folder = folder_of(workbook_part);
-    if (!load_part(zip, rels_of(workbook_part), cap, true, workbook_rels, found, error))
+
+    std::optional<relationship> sheet_rel;
+    std::optional<relationship> strings_rel;
+    std::optional<relationship> styles_rel;
+    if (!walk_relationships(zip, rels_of(workbook_part), folder_of(workbook_part), true, found, error, cap,
+                            [&](relationship r) {
+                                if (sheet_seen && r.id == sheet_id)
+                                    sheet_rel = r;
+                                if (r.type == "sharedStrings")
+                                    keep_lowest(strings_rel, std::move(r));
+                                else if (r.type == "styles")
+                                    keep_lowest(styles_rel, std::move(r));
+                            }))
         return false;
-    const std::map<std::string, relationship> parts = relationships(workbook_rels, workbook_folder);
-
-    const pugi::xml_node book = child(workbook, "workbook");
-    const pugi::xml_attribute date1904_attribute = child(book, "workbookPr").attribute("date1904");
-    const std::string date1904_text = date1904_attribute.value();
-    const bool date1904 = date1904_text == "1" || date1904_text == "true";
-
-    const pugi::xml_node first_sheet = child(child(book, "sheets"), "sheet");
-    if (!first_sheet) {
+    if (!sheet_seen) {
         error = "The workbook lists no sheet.";
         return false;
     }
-    const pugi::xml_attribute id = attribute(first_sheet, "id");
-    const auto sheet_rel = parts.find(id.value());
-    if (sheet_rel == parts.end()) {
+    if (!sheet_rel) {
         error = "The workbook does not say where its first sheet is.";
         return false;
     }
 
-    std::vector<std::string> shared_strings;
     std::vector<t_number_look> looks;
-    for (const auto& [rel_id, r] : parts) {
-        if (r.type == "sharedStrings") {
-            pugi::xml_document strings;
-            if (!load_part(zip, r.target, cap, true, strings, found, error))
-                return false;
-            each_child(child(strings, "sst"), "si", [&](const pugi::xml_node& si) {
-                shared_strings.push_back(string_item_text(si));
-            });
-        } else if (r.type == "styles") {
-            pugi::xml_document styles;
-            if (!load_part(zip, r.target, cap, true, styles, found, error))
-                return false;
-            looks = style_looks(styles);
-        }
-    }
-
-    pugi::xml_document sheet;
-    if (!load_part(zip, sheet_rel->second.target, cap, true, sheet, found, error))
+    if (styles_rel && !read_style_looks(zip, styles_rel->target, cap, looks, error))
         return false;
-    const sheet_context context{shared_strings, looks, date1904, decimal_mark};
-    return read_sheet_cells(sheet, context, cells, error);
+
+    const sheet_context context{looks, date1904, decimal_mark};
+    std::vector<pending_cell> pending;
+    if (!read_sheet_cells(zip, sheet_rel->target, context, limits, pending, error))
+        return false;
+    std::vector<unsigned long> wanted;
+    for (const pending_cell& cell : pending)
+        if (cell.shared != no_shared_string)
+            wanted.push_back(cell.shared);
+    std::sort(wanted.begin(), wanted.end());
+    wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
+    std::vector<std::string> texts;
+    unsigned long count = 0;
+    if (!read_shared_strings(zip, strings_rel ? &strings_rel->target : nullptr, cap, wanted, texts, count, error))
+        return false;
+
+    // A shared string is stored once however many cells show it: its
+    // copies are held to the size of a part, like the texts of the sheet.
+    std::size_t text_bytes = 0;
+    for (pending_cell& cell : pending) {
+        if (cell.shared != no_shared_string) {
+            if (cell.shared >= count) {
+                error = "The cell " + cell.text + " refers to shared string " + std::to_string(cell.shared) +
+                        ", which the workbook does not hold.";
+                return false;
+            }
+            const auto at = std::lower_bound(wanted.begin(), wanted.end(), cell.shared);
+            const std::string& shared = texts[static_cast<std::size_t>(at - wanted.begin())];
+            if (shared.size() > cap - text_bytes) {
+                error = "The sheet's cells hold more than " + std::to_string(cap) + " bytes of text.";
+                return false;
+            }
+            cell.text = shared;
+        } else if (cell.text.size() > cap - text_bytes) {
+            error = "The sheet's cells hold more than " + std::to_string(cap) + " bytes of text.";
+            return false;
+        }
+        text_bytes += cell.text.size();
+        if (!cells.add(cell.row, cell.column, cell.kind, std::move(cell.text), error))
+            return false;
+    }
+    return true;
 }

@@ -376,6 +376,78 @@ TEST_F(TableImport, FilesThatCannotBeReadSayWhyAndChangeNothing)
     }
 }
 
+TEST_F(TableImport, DamagedWorkbooksAreRefusedWithTheirLimitAndTheGridKeepsItsTable)
+{
+    std::filesystem::copy_file(damaged_workbook("xlsx-row-number-wraps.xlsx"), folder_.file("wraps.xlsx"));
+    // A megabyte of text stored once and shown by 100 cells.
+    std::string rows;
+    for (int r = 1; r <= 100; ++r)
+        rows += "<row r=\"" + std::to_string(r) + "\"><c r=\"A" + std::to_string(r) + "\" t=\"s\"><v>0</v></c></row>";
+    write_repeating_package(folder_.file("shared.xlsx"),
+                            {{"_rels/.rels", package_rels(), "", 0, ""},
+                             {"xl/workbook.xml", workbook_xml(), "", 0, ""},
+                             {"xl/_rels/workbook.xml.rels", workbook_rels(), "", 0, ""},
+                             {"xl/worksheets/sheet2.xml", sheet_xml(rows), "", 0, ""},
+                             {"xl/sharedStrings.xml", "<sst><si><t>", "x", 1u << 20, "</t></si></sst>"},
+                             {"xl/styles.xml", styles_xml(), "", 0, ""}});
+    const struct {
+        const char* name;
+        const char* reason;
+    } cases[] = {
+        {"wraps.xlsx", "The sheet holds a row with the wrong number \"18446744073709551615\"."},
+        {"shared.xlsx", "The sheet's cells hold more than 67108864 bytes of text."},
+    };
+    // A table read before stays in the window's grid.
+    write_file(folder_.file("first.csv"), "1,2\n");
+    {
+        t_scripted_responder dialogs;
+        dialogs.expect_modal(mrCancel, cancel_window);
+        t_parts_fractional_or_true_shape_array parts;
+        EXPECT_FALSE(import_parts_from_table_file(parts, w(folder_.file("first.csv")), false));
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = folder_.file(c.name);
+        t_scripted_responder dialogs;
+        dialogs.expect_message(mrOk);
+        t_parts_fractional_or_true_shape_array parts = one_part();
+        EXPECT_FALSE(import_parts_from_table_file(parts, w(path), false));
+        ASSERT_EQ(dialogs.records().size(), 1u);
+        EXPECT_EQ(dialogs.records()[0].text.toStdString(), "Error: " + path + "\n" + c.reason);
+        EXPECT_EQ(dialogs.records()[0].message_kind, mtError);
+        ASSERT_EQ(parts.count(), 1);
+        EXPECT_TRUE(parts[0].label.equals_utf8("before"));
+        const TProfGrid& grid = import_data_window().pgData;
+        EXPECT_EQ(grid.RowCount(), 2);
+        EXPECT_EQ(grid.text(1, 1), "1");
+        EXPECT_EQ(grid.text(2, 1), "2");
+    }
+
+    // 66 KB whose sheet inflates to 64 MB of empty cells: read, and empty.
+    const std::string empty_cells = damaged_workbook("xlsx-64mb-sheet-part-66kb.xlsx");
+    t_scripted_responder dialogs;
+    dialogs.expect_message(mrOk);
+    t_stock_fractional_or_true_shape_array stock;
+    stock.items.emplace_back();
+    EXPECT_FALSE(import_stock_from_file(stock, w(empty_cells), false));
+    EXPECT_EQ(dialogs.texts(), QStringList{QString::fromStdString("Error: " + empty_cells + "\nThe file holds no data.")});
+    EXPECT_EQ(stock.count(), 1);
+}
+
+TEST_F(TableImport, ARealSizedPartsWorkbookStillImports)
+{
+    write_long_parts_xlsx(folder_.file("parts.xlsx"), 2000);
+    t_scripted_responder dialogs;
+    dialogs.expect_modal(mrOk, choose({"Length", "Width", "Quantity", "Material", "Label", "Customer"}));
+    t_parts_fractional_or_true_shape_array parts = one_part();
+    ASSERT_TRUE(import_parts_from_table_file(parts, w(folder_.file("parts.xlsx")), false));
+    ASSERT_EQ(parts.count(), 2000);
+    EXPECT_EQ(parts[1999].length, number(500));
+    EXPECT_TRUE(parts[1999].label.equals_utf8("part 2000"));
+    EXPECT_TRUE(parts[1499].material.equals_utf8("Oak 22"));
+    EXPECT_EQ(dialogs.records().size(), 1u);
+}
+
 TEST_F(TableImport, ATableWithoutDataSaysSoInsteadOfOpeningTheWindow)
 {
     write_file(folder_.file("empty.csv"), "");

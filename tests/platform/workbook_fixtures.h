@@ -3,6 +3,7 @@
 // odd packages put together part by part with minizip's zip writer, and
 // the XLS files that the build writes with python3-xlwt.
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -133,4 +134,64 @@ inline std::vector<std::pair<std::string, std::string>> package_parts(const std:
         {"xl/sharedStrings.xml", shared_strings_xml()},
         {"xl/styles.xml", styles_xml()},
     };
+}
+
+// A parts list as a workshop keeps one: a heading row, then `rows` parts
+// (shared strings for the texts, as spreadsheet programs write them).
+inline void write_long_parts_xlsx(const std::string& path, int rows)
+{
+    lxw_workbook* book = workbook_new(path.c_str());
+    lxw_worksheet* sheet = workbook_add_worksheet(book, "Parts");
+    const char* headings[] = {"Length", "Width", "Quantity", "Material", "Label", "Customer"};
+    for (int c = 0; c < 6; ++c)
+        worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(c), headings[c], nullptr);
+    for (int r = 1; r <= rows; ++r) {
+        const auto row = static_cast<lxw_row_t>(r);
+        worksheet_write_number(sheet, row, 0, 300 + r % 900, nullptr);
+        worksheet_write_number(sheet, row, 1, 200.5 + r % 500, nullptr);
+        worksheet_write_number(sheet, row, 2, 1 + r % 4, nullptr);
+        worksheet_write_string(sheet, row, 3, r % 3 ? "Birch 18" : "Oak 22", nullptr);
+        worksheet_write_string(sheet, row, 4, ("part " + std::to_string(r)).c_str(), nullptr);
+        worksheet_write_string(sheet, row, 5, "Smith", nullptr);
+    }
+    workbook_close(book);
+}
+
+// A package whose parts may be far larger than what writes them: each
+// part is its head, a piece repeated `times` times and its tail, deflated
+// as it is written.
+struct repeated_part {
+    std::string name;
+    std::string head;
+    std::string piece;
+    std::size_t times;
+    std::string tail;
+};
+
+inline void write_repeating_package(const std::string& path, const std::vector<repeated_part>& parts)
+{
+    zipFile zip = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
+    for (const repeated_part& part : parts) {
+        zip_fileinfo info{};
+        zipOpenNewFileInZip(zip, part.name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, Z_BEST_SPEED);
+        zipWriteInFileInZip(zip, part.head.data(), static_cast<unsigned>(part.head.size()));
+        std::string block;
+        const std::size_t per_block = part.piece.empty() ? 0 : std::max<std::size_t>(1, (1u << 20) / part.piece.size());
+        for (std::size_t i = 0; i < per_block; ++i)
+            block += part.piece;
+        std::size_t written = 0;
+        for (; per_block && written + per_block <= part.times; written += per_block)
+            zipWriteInFileInZip(zip, block.data(), static_cast<unsigned>(block.size()));
+        for (; written < part.times; ++written)
+            zipWriteInFileInZip(zip, part.piece.data(), static_cast<unsigned>(part.piece.size()));
+        zipWriteInFileInZip(zip, part.tail.data(), static_cast<unsigned>(part.tail.size()));
+        zipCloseFileInZip(zip);
+    }
+    zipClose(zip, nullptr);
+}
+
+// The damaged workbooks of the test data.
+inline std::string damaged_workbook(const char* name)
+{
+    return std::string(KW_TEST_DATA_DIR) + "/" + name;
 }

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <random>
 
+#include "platform/workbook_cells.h"
 #include "platform/workbook_reader.h"
 #include "workbook_fixtures.h"
 
@@ -270,6 +271,129 @@ TEST_F(WorkbookReader, APartPastTheCapIsNotRead)
     write_package(file("big.xlsx"), package_parts(sheet_xml(rows)));
     const std::string error = read_error(file("big.xlsx"), {10000, 100000, 100000, 1000, 100000});
     EXPECT_EQ(error, "The part xl/worksheets/sheet2.xml of the workbook is larger than 10000 bytes.");
+}
+
+TEST_F(WorkbookReader, RowNumbersStopWhereCellReferencesStop)
+{
+    const std::string a = R"(<c t="inlineStr"><is><t>a</t></is></c>)";
+    const std::string b = R"(<c t="inlineStr"><is><t>b</t></is></c>)";
+    const struct {
+        const char* name;
+        std::string rows;
+        const char* error;  // nullptr: read
+    } cases[] = {
+        // The row after the last possible one wrapped the used range's
+        // row count to 0, and the table was written out of bounds.
+        {"wraps", R"(<row r="1">)" + a + R"(</row><row r="18446744073709551615"/><row>)" + b + "</row>",
+         "The sheet holds a row with the wrong number \"18446744073709551615\"."},
+        {"past the last", R"(<row r="16777217">)" + a + "</row>",
+         "The sheet holds a row with the wrong number \"16777217\"."},
+        {"zero", R"(<row r="0">)" + a + "</row>", "The sheet holds a row with the wrong number \"0\"."},
+        {"negative", R"(<row r="-1">)" + a + "</row>", "The sheet holds a row with the wrong number \"-1\"."},
+        {"unnumbered after the last", R"(<row r="16777216">)" + a + "</row><row>" + b + "</row>",
+         "The sheet holds a row past row 16777216."},
+        {"unreferenced after the last column", R"(<row><c r="AJRNIN1"/>)" + b + "</row>",
+         "The sheet holds a cell past column 16777216."},
+        {"the last row", R"(<row r="16777216">)" + a + "</row>", nullptr},
+        {"the last column", R"(<row r="3"><c r="AJRNIN3" t="inlineStr"><is><t>a</t></is></c></row>)", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = file("rows.xlsx");
+        std::filesystem::remove(path);
+        write_package(path, package_parts(sheet_xml(c.rows)));
+        if (c.error) {
+            EXPECT_EQ(read_error(path), c.error);
+            std::vector<t_workbook_cell> cells;
+            std::string error;
+            EXPECT_FALSE(read_workbook_first_sheet_cells(path, cells, error));
+            EXPECT_EQ(error, c.error);
+        } else {
+            EXPECT_EQ(read_ok(path), (t_workbook_table{{"a"}}));
+        }
+    }
+    EXPECT_EQ(read_error(damaged_workbook("xlsx-row-number-wraps.xlsx")),
+              "The sheet holds a row with the wrong number \"18446744073709551615\".");
+}
+
+TEST(WorkbookCellsTable, SpansThatWouldWrapAreRefused)
+{
+    constexpr std::size_t unlimited = SIZE_MAX;
+    const struct {
+        const char* name;
+        std::uint64_t last_row, last_column;
+        t_workbook_limits limits;
+        const char* error;
+    } cases[] = {
+        // last - first + 1 wraps to 0 rows.
+        {"rows", UINT64_MAX, 0, {unlimited, unlimited, unlimited, unlimited, unlimited},
+         "The sheet's used range spans more than 18446744073709551615 rows."},
+        {"columns", 0, UINT64_MAX, {unlimited, unlimited, unlimited, unlimited, unlimited},
+         "The sheet's used range spans more than 18446744073709551615 columns."},
+        // 2^32 rows by 2^32 columns: the product wraps to 0 cells.
+        {"range", 0xFFFFFFFFu, 0xFFFFFFFFu, {unlimited, unlimited, unlimited, unlimited, 1000},
+         "The sheet's used range spans more than 1000 cells."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        t_workbook_cells cells(c.limits);
+        std::string error;
+        ASSERT_TRUE(cells.add(0, 0, t_workbook_cell_kind::text, "first", error));
+        ASSERT_TRUE(cells.add(c.last_row, c.last_column, t_workbook_cell_kind::text, "last", error));
+        t_workbook_table table;
+        EXPECT_FALSE(cells.to_table(table, error));
+        EXPECT_EQ(error, c.error);
+        EXPECT_TRUE(table.empty());
+    }
+}
+
+TEST_F(WorkbookReader, PartsThatInflateFarAreWalkedNotHeld)
+{
+    // 66 KB of file, a sheet part of 64 MB of empty cells: nothing to show.
+    EXPECT_TRUE(read_ok(damaged_workbook("xlsx-64mb-sheet-part-66kb.xlsx")).empty());
+
+    // Sheet and shared strings both of many megabytes, the sheet showing
+    // the first and the last string: only those two are kept.
+    const std::size_t empty_items = 500'000;
+    write_repeating_package(
+        file("inflating.xlsx"),
+        {{"[Content_Types].xml", "<Types/>", "", 0, ""},
+         {"_rels/.rels", package_rels(), "", 0, ""},
+         {"xl/workbook.xml", workbook_xml(), "", 0, ""},
+         {"xl/_rels/workbook.xml.rels", workbook_rels(), "", 0, ""},
+         {"xl/worksheets/sheet2.xml",
+          R"(<worksheet><sheetData><row r="2"><c r="B2" t="s"><v>0</v></c><c r="C2" t="s"><v>)" +
+              std::to_string(empty_items + 1) + R"(</v></c></row><row>)",
+          "<c/>", 1'000'000, "</row></sheetData></worksheet>"},
+         {"xl/sharedStrings.xml", "<sst><si><t>first</t></si>", "<si/>", empty_items,
+          "<si><r><t>la</t></r><r><t>st</t></r></si></sst>"},
+         {"xl/styles.xml", styles_xml(), "", 0, ""}});
+    EXPECT_EQ(read_ok(file("inflating.xlsx")), (t_workbook_table{{"first", "last"}}));
+}
+
+TEST_F(WorkbookReader, SharedStringsShownByManyCellsAreHeldToThePartCap)
+{
+    // One text of 1,000 bytes stored once and shown by many cells: every
+    // cell's copy counts.
+    std::string rows;
+    for (int r = 1; r <= 100; ++r)
+        rows += "<row r=\"" + std::to_string(r) + "\"><c r=\"A" + std::to_string(r) + "\" t=\"s\"><v>2</v></c></row>";
+    auto parts = package_parts(sheet_xml(rows));
+    parts[6].second = "<sst><si><t>a</t></si><si><t>b</t></si><si><t>" + std::string(1000, 'x') + "</t></si></sst>";
+    write_package(file("repeated.xlsx"), parts);
+    const t_workbook_limits limits{50000, 1000, 1000, 1000, 100000};
+    EXPECT_EQ(read_error(file("repeated.xlsx"), limits), "The sheet's cells hold more than 50000 bytes of text.");
+    EXPECT_EQ(read_ok(file("repeated.xlsx"), '.', {100000, 1000, 1000, 1000, 100000}).size(), 100u);
+}
+
+TEST_F(WorkbookReader, ARealPartsListReadsWhole)
+{
+    write_long_parts_xlsx(file("parts.xlsx"), 2000);
+    const t_workbook_table table = read_ok(file("parts.xlsx"));
+    ASSERT_EQ(table.size(), 2001u);
+    EXPECT_EQ(table[0], (std::vector<std::string>{"Length", "Width", "Quantity", "Material", "Label", "Customer"}));
+    EXPECT_EQ(table[2000], (std::vector<std::string>{"500", "200.5", "1", "Birch 18", "part 2000", "Smith"}));
+    EXPECT_EQ(table[1500][3], "Oak 22");
 }
 
 }  // namespace

@@ -209,9 +209,10 @@ std::string join_script_lines(std::u16string_view text)
         }
     }
     // Empty lines at the end mean nothing to the script and are dropped.
+    // No line end follows the last line either: the engine counts one more
+    // line after it, and an error at the end of the text would name a line
+    // the user cannot find.
     while (!joined.empty() && joined.back() == u'\n')
         joined.pop_back();
-    if (!joined.empty())
-        joined.push_back(u'\n');
     return cesu8_from_utf16(joined);
 }

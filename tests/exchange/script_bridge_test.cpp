@@ -267,8 +267,13 @@ INSTANTIATE_TEST_SUITE_P(
         console_case{"console.log('before');\nthrow new Error('boom');\nconsole.log('after');",
                      {"before", "Error: boom"}},
         console_case{"throw 42;", {"42"}},
-        console_case{"console.log('a';", {"SyntaxError: parse error (line 1)"}},
-        console_case{"var x = ;\n", {"SyntaxError: empty expression not allowed (line 1)"}},
+        console_case{"console.log('a';", {"SyntaxError: parse error (line 1, end of input)"}},
+        console_case{"var x = ;\n", {"SyntaxError: empty expression not allowed (line 1, end of input)"}},
+        // An error at the end of the text names the script's own last line.
+        console_case{"console.log('x'", {"SyntaxError: parse error (line 1, end of input)"}},
+        console_case{"if (true) {\n  console.log(1);\n  console.log(2);", {"SyntaxError: parse error (line 3, end of input)"}},
+        console_case{"if (true) {\r\n  console.log(1);\r\n\r\n\r\n", {"SyntaxError: parse error (line 2, end of input)"}},
+        console_case{"console.log('ends in a comment'); // last", {"ends in a comment"}},
         console_case{"undefined_function();", {"ReferenceError: identifier 'undefined_function' undefined"}},
         console_case{"console.log('\\u00e9\\u4e2d');", {"\xC3\xA9\xE4\xB8\xAD"}},
         console_case{"console.log('\\ud800');", {"\xEF\xBF\xBD"}}));
@@ -287,13 +292,16 @@ TEST(ScriptSource, ALongSingleLineLiteralIsEvaluatedIntact)
 
 TEST(ScriptSource, LinesAreJoinedWithLineFeeds)
 {
-    EXPECT_EQ(join_script_lines(u"a\r\nb\rc\nd"), "a\nb\nc\nd\n");
-    EXPECT_EQ(join_script_lines(u"a\n\nb\n"), "a\n\nb\n");
-    EXPECT_EQ(join_script_lines(u"a\n\n\r\n"), "a\n");
+    // Line ends go between lines only: one after the last would give the
+    // script a line it does not have.
+    EXPECT_EQ(join_script_lines(u"a\r\nb\rc\nd"), "a\nb\nc\nd");
+    EXPECT_EQ(join_script_lines(u"a\n\nb\n"), "a\n\nb");
+    EXPECT_EQ(join_script_lines(u"a\n\n\r\n"), "a");
     EXPECT_EQ(join_script_lines(u""), "");
-    EXPECT_EQ(join_script_lines(u"x\U0001F600"), "x\xED\xA0\xBD\xED\xB8\x80\n");
+    EXPECT_EQ(join_script_lines(u"\n\n"), "");
+    EXPECT_EQ(join_script_lines(u"x\U0001F600"), "x\xED\xA0\xBD\xED\xB8\x80");
     // Lines keep their numbers for the error messages.
-    EXPECT_EQ(run_script("\r\n\r\nvar x = ;"), std::vector<std::string>{"SyntaxError: empty expression not allowed (line 3)"});
+    EXPECT_EQ(run_script("\r\n\r\nvar x = ;"), std::vector<std::string>{"SyntaxError: empty expression not allowed (line 3, end of input)"});
 }
 
 TEST(ScriptTextEncoding, ConvertsBothWaysAndReplacesBadInput)

@@ -11,7 +11,9 @@
 // and reports the time from the stop to the end of the worker; the parent
 // prints that time, the child's peak resident memory and the console's last
 // line. A child that has not ended by the limit (seconds, first argument,
-// default 60) is killed and shown as such.
+// default 60) is killed and shown as such. The second argument is the time
+// in milliseconds from the start to the stop (default 300); a long one lets
+// the scripts reach the heap's memory cap first.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -43,11 +45,11 @@ const t_bench_script bench_scripts[] = {
 };
 
 using bench_clock = std::chrono::steady_clock;
-constexpr auto bench_lead = std::chrono::milliseconds(300);
 
 // Child: runs one script, stops it and writes "ended seconds|last line" or
 // "before seconds|last line" (ended on its own before the stop) to fd.
-[[noreturn]] void run_child(const t_bench_script& script, int fd, double limit_seconds)
+[[noreturn]] void run_child(const t_bench_script& script, int fd, double limit_seconds,
+                            std::chrono::milliseconds bench_lead)
 {
     t_script_run run;
     run.script = join_script_lines(utf16_from_utf8(script.source));
@@ -78,6 +80,7 @@ constexpr auto bench_lead = std::chrono::milliseconds(300);
 int main(int argc, char** argv)
 {
     const double limit_seconds = argc > 1 ? std::atof(argv[1]) : 60.0;
+    const std::chrono::milliseconds bench_lead(argc > 2 ? std::atoll(argv[2]) : 300);
     std::printf("Stop requested %lld ms after the start; a run not ended %.0f s after the stop is killed.\n",
                 static_cast<long long>(bench_lead.count()), limit_seconds);
     std::printf("%-22s %-34s %12s  %s\n", "script", "stop to end", "peak RSS MB", "last console line");
@@ -91,7 +94,7 @@ int main(int argc, char** argv)
             return 1;
         if (child == 0) {
             close(pipe_ends[0]);
-            run_child(script, pipe_ends[1], limit_seconds);
+            run_child(script, pipe_ends[1], limit_seconds, bench_lead);
         }
         close(pipe_ends[1]);
         // The child ends itself at the limit; the parent kills it a little

@@ -182,14 +182,21 @@ void run_extension_script(t_script_run& run)
     duk_context* ctx = run.heap();
     if (ctx == nullptr)
         return;
-    if (duk_safe_call(ctx, prepare_run, &run, 0, 1) != DUK_EXEC_SUCCESS) {
-        report_error(run, ctx);
-        duk_pop(ctx);
-        return;
+    bool failed = false;
+    {
+        // The memory cap and the stop's reach into the built-ins hold for
+        // the script's own work, not for the report of how it ended: a
+        // script stopped or out of memory still gets its error line.
+        const t_script_heap_limits limits(run.heap_data());
+        if (duk_safe_call(ctx, prepare_run, &run, 0, 1) != DUK_EXEC_SUCCESS) {
+            failed = true;
+        } else {
+            duk_pop(ctx);
+            run.heap_data().allocation_budget_armed = false;
+            failed = duk_peval_lstring(ctx, run.script.data(), run.script.size()) != 0;
+        }
     }
-    duk_pop(ctx);
-    run.heap_data().allocation_budget_armed = false;
-    if (duk_peval_lstring(ctx, run.script.data(), run.script.size()) != 0)
+    if (failed)
         report_error(run, ctx);
     duk_pop(ctx);
 }

@@ -9,8 +9,9 @@
 //
 // Everything the worker asks of the engine runs inside protected calls:
 // a failure while the globals are built (memory running out, say), a
-// syntax error, an uncaught throw, a refused module or a stop all end the
-// run with the error's string as the last console line. The engine's
+// syntax error, an uncaught throw, a refused module, the heap's memory cap
+// (script_heap_memory_cap) or a stop all end the run with the error's
+// string as the last console line. The engine's
 // fatal handler is left for failures inside the engine itself.
 
 #include <duktape.h>

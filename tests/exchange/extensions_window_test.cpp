@@ -404,6 +404,22 @@ TEST_F(ExtensionsWindow, StopEndsAnEndlessLoop)
         << w.m_console->toPlainText().toStdString();
 }
 
+TEST_F(ExtensionsWindow, ClosingWhileTheScriptIsInsideABuiltInEndsItSoon)
+{
+    Tf_export_data_extensions_window& w = shown();
+    // Backtracks for minutes inside the regular-expression matcher.
+    w.pm_code->setPlainText("console.log('matching'); /(a+)+$/.test('a'.repeat(34) + '!');");
+    w.tb_save_current_extensionClick();
+    w.tb_code_runClick();
+    std::this_thread::sleep_for(200ms);
+    const auto closing = std::chrono::steady_clock::now();
+    EXPECT_TRUE(close_query());
+    // A hang guard, far above the figure the benchmark measures.
+    EXPECT_LT(std::chrono::steady_clock::now() - closing, 5s);
+    EXPECT_FALSE(w.run_exists());
+    EXPECT_EQ(w.m_console->toPlainText(), "matching\nRangeError: execution timeout");
+}
+
 TEST_F(ExtensionsWindow, ClosingOrDestroyingWhileTheScriptWaitsInAlertDoesNotHang)
 {
     for (const bool destroy : {false, true}) {

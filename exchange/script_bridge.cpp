@@ -184,9 +184,6 @@ void run_extension_script(t_script_run& run)
         return;
     bool failed = false;
     {
-        // The memory cap and the stop's reach into the built-ins hold for
-        // the script's own work, not for the report of how it ended: a
-        // script stopped or out of memory still gets its error line.
         const t_script_heap_limits limits(run.heap_data());
         if (duk_safe_call(ctx, prepare_run, &run, 0, 1) != DUK_EXEC_SUCCESS) {
             failed = true;
@@ -196,8 +193,12 @@ void run_extension_script(t_script_run& run)
             failed = duk_peval_lstring(ctx, run.script.data(), run.script.size()) != 0;
         }
     }
-    if (failed)
+    if (failed) {
+        // A script stopped or out of memory still gets its error line: the
+        // report has room of its own above what the script left.
+        const t_script_heap_limits limits(run.heap_data(), t_script_heap_limits::t_purpose::report);
         report_error(run, ctx);
+    }
     duk_pop(ctx);
 }
 

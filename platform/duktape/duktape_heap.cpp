@@ -28,14 +28,13 @@ bool may_grow(t_script_heap_data& data, std::size_t more)
     }
     if (!data.limits_armed)
         return true;
-    std::size_t limit = script_heap_memory_cap;
-    if (data.stop_requested.load(std::memory_order_relaxed)) {
-        if (!data.stop_seen) {
-            data.stop_seen = true;
-            data.bytes_at_stop = data.bytes_in_use;
-        }
-        limit = std::min(limit, data.bytes_at_stop + script_heap_stop_allowance);
+    if (!data.growth_capped && data.stop_requested.load(std::memory_order_relaxed)) {
+        data.growth_capped = true;
+        data.growth_base = data.bytes_in_use;
     }
+    std::size_t limit = data.cap_lifted ? SIZE_MAX : script_heap_memory_cap;
+    if (data.growth_capped)
+        limit = std::min(limit, data.growth_base + script_heap_stop_allowance);
     return more <= limit && data.bytes_in_use <= limit - more;
 }
 

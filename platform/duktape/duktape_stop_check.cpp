@@ -8,16 +8,30 @@ thread_local t_script_heap_data* limited_heap = nullptr;
 
 }  // namespace
 
-t_script_heap_limits::t_script_heap_limits(t_script_heap_data& data)
-    : data_(data), outer_(limited_heap), outer_armed_(data.limits_armed)
+t_script_heap_limits::t_script_heap_limits(t_script_heap_data& data, t_purpose purpose)
+    : data_(data),
+      outer_(limited_heap),
+      outer_armed_(data.limits_armed),
+      outer_growth_capped_(data.growth_capped),
+      outer_growth_base_(data.growth_base),
+      outer_cap_lifted_(data.cap_lifted)
 {
     data_.limits_armed = true;
-    limited_heap = &data_;
+    if (purpose == t_purpose::report) {
+        data_.growth_capped = true;
+        data_.growth_base = data_.bytes_in_use;
+        data_.cap_lifted = true;
+    } else {
+        limited_heap = &data_;
+    }
 }
 
 t_script_heap_limits::~t_script_heap_limits()
 {
     data_.limits_armed = outer_armed_;
+    data_.growth_capped = outer_growth_capped_;
+    data_.growth_base = outer_growth_base_;
+    data_.cap_lifted = outer_cap_lifted_;
     limited_heap = outer_;
 }
 

@@ -47,12 +47,17 @@ struct t_script_heap_data {
     std::size_t bytes_in_use = 0;
     std::size_t peak_bytes = 0;
 
-    // Set by t_script_heap_limits while the script runs: the cap and the
-    // stop allowance hold only then, so that the error that ended a script
-    // can still be turned into its console line.
+    // Set by t_script_heap_limits: the limits hold only while a script or
+    // the report of its end runs.
     bool limits_armed = false;
-    bool stop_seen = false;       // the memory functions saw the stop request
-    std::size_t bytes_at_stop = 0;
+    // While true, the heap may grow at most script_heap_stop_allowance
+    // beyond growth_base: from the moment the memory functions first see
+    // the stop request, and while the end of a script is reported.
+    bool growth_capped = false;
+    std::size_t growth_base = 0;
+    // While the end is reported the cap itself is lifted: the script may
+    // have left the heap right at it, and the report needs a little room.
+    bool cap_lifted = false;
 
     // Test knobs: once armed, only allocations_left more allocations
     // succeed, as if memory ran out. Only the thread that uses the heap
@@ -61,12 +66,19 @@ struct t_script_heap_data {
     std::size_t allocations_left = 0;
 };
 
-// While one lives, the calling thread runs the script of data's heap: the
-// memory cap and the stop allowance hold, and a stop request reaches the
-// engine's native checks. Scopes nest; each restores what it found.
+// While one lives, the calling thread runs code of data's heap. For the
+// script itself the memory cap and the stop allowance hold, and a stop
+// request reaches the engine's native checks. For the report of how it
+// ended (the error's string, which a thrown object's own toString may
+// make) the heap may grow by the allowance beyond its size at the start of
+// the report, even past the cap, so that the line can be made but a
+// runaway toString is held; the native checks stay quiet there, since
+// after a stop they would refuse even the error's own toString. Scopes
+// nest; each restores what it found.
 class t_script_heap_limits {
 public:
-    explicit t_script_heap_limits(t_script_heap_data& data);
+    enum class t_purpose { script, report };
+    explicit t_script_heap_limits(t_script_heap_data& data, t_purpose purpose = t_purpose::script);
     ~t_script_heap_limits();
     t_script_heap_limits(const t_script_heap_limits&) = delete;
     t_script_heap_limits& operator=(const t_script_heap_limits&) = delete;
@@ -75,6 +87,9 @@ private:
     t_script_heap_data& data_;
     t_script_heap_data* outer_;
     bool outer_armed_;
+    bool outer_growth_capped_;
+    std::size_t outer_growth_base_;
+    bool outer_cap_lifted_;
 };
 
 // Called by the engine with the heap's user data (a t_script_heap_data, or

@@ -555,6 +555,10 @@ TEST(ScriptMemory, AScriptPastTheCapGetsTheOutOfMemoryErrorAndTheRunGoesOn)
          "catch (e) { var held = a.length; a = null; console.log(e.name, held > 10); }"
          "console.log('x'.repeat(1e7).length);",
          {"Error true", "10000000"}},
+        // The line of a thrown object comes from its own toString, which
+        // is held too.
+        {"throw { toString: function () { var a = []; for (;;) a.push('x'.repeat(1e6) + a.length); } };",
+         {"Error: alloc failed"}},
     };
     for (const memory_case& c : cases) {
         t_script_run run;

@@ -182,15 +182,23 @@ void run_extension_script(t_script_run& run)
     duk_context* ctx = run.heap();
     if (ctx == nullptr)
         return;
-    if (duk_safe_call(ctx, prepare_run, &run, 0, 1) != DUK_EXEC_SUCCESS) {
-        report_error(run, ctx);
-        duk_pop(ctx);
-        return;
+    bool failed = false;
+    {
+        const t_script_heap_limits limits(run.heap_data());
+        if (duk_safe_call(ctx, prepare_run, &run, 0, 1) != DUK_EXEC_SUCCESS) {
+            failed = true;
+        } else {
+            duk_pop(ctx);
+            run.heap_data().allocation_budget_armed = false;
+            failed = duk_peval_lstring(ctx, run.script.data(), run.script.size()) != 0;
+        }
     }
-    duk_pop(ctx);
-    run.heap_data().allocation_budget_armed = false;
-    if (duk_peval_lstring(ctx, run.script.data(), run.script.size()) != 0)
+    if (failed) {
+        // A script stopped or out of memory still gets its error line: the
+        // report has room of its own above what the script left.
+        const t_script_heap_limits limits(run.heap_data(), t_script_heap_limits::t_purpose::report);
         report_error(run, ctx);
+    }
     duk_pop(ctx);
 }
 
@@ -209,9 +217,10 @@ std::string join_script_lines(std::u16string_view text)
         }
     }
     // Empty lines at the end mean nothing to the script and are dropped.
+    // No line end follows the last line either: the engine counts one more
+    // line after it, and an error at the end of the text would name a line
+    // the user cannot find.
     while (!joined.empty() && joined.back() == u'\n')
         joined.pop_back();
-    if (!joined.empty())
-        joined.push_back(u'\n');
     return cesu8_from_utf16(joined);
 }

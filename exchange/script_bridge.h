@@ -9,8 +9,9 @@
 //
 // Everything the worker asks of the engine runs inside protected calls:
 // a failure while the globals are built (memory running out, say), a
-// syntax error, an uncaught throw, a refused module or a stop all end the
-// run with the error's string as the last console line. The engine's
+// syntax error, an uncaught throw, a refused module, the heap's memory cap
+// (script_heap_memory_cap) or a stop all end the run with the error's
+// string as the last console line. The engine's
 // fatal handler is left for failures inside the engine itself.
 
 #include <duktape.h>
@@ -29,9 +30,11 @@ void run_extension_script(t_script_run& run);
 void register_script_globals(duk_context* ctx, t_script_run& run);
 
 // The editor's text as the engine gets it: lines split at CR, LF or CR LF
-// and joined with LF, with one LF after the last line that is not empty
-// (trailing empty lines are dropped; an empty text stays empty), in the
-// engine's encoding. Lines of any length stay whole.
+// and joined with LF, ending with the last line that is not empty
+// (trailing empty lines are dropped and no LF follows the last line, so an
+// error at the end of the text names the text's own last line; an empty
+// text stays empty), in the engine's encoding. Lines of any length stay
+// whole.
 std::string join_script_lines(std::u16string_view text);
 
 // The demonstration that a new extensions folder starts with: it prints

@@ -10,9 +10,11 @@
 //
 // Stopping: request_stop sets the heap's stop request, which the engine's
 // execution-timeout check reads, so a running script ends at the next check
-// with the engine's timeout error as its last console line. A script that
-// waits in alert is woken at once, and once a stop is requested alert
-// returns without showing anything.
+// with the engine's timeout error as its last console line. A script busy
+// inside a built-in function ends too, at the engine's next native check or
+// allocation (duktape_stop_check.h), so closing the window never waits
+// long. A script that waits in alert is woken at once, and once a stop is
+// requested alert returns without showing anything.
 //
 // Alerts: the worker never touches a widget. Its alert puts the text into
 // the record, calls alert_waiting (on the worker thread; the window turns

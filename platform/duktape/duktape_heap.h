@@ -1,8 +1,8 @@
 #pragma once
-// Making and ending script engine heaps. A heap is made with the engine's
-// default memory functions (or, for a test that asks for them in the user
-// data, with counting ones that can run out) and with our own fatal-error
-// handler.
+// Making and ending script engine heaps. A heap is made with our own memory
+// functions, which keep the user data's bookkeeping and enforce its limits
+// (duktape_stop_check.h), and with our own fatal-error handler. Without user
+// data the engine's default memory functions serve it.
 //
 // Every script call of the program runs inside a protected call, so the
 // engine reaches that handler only through an inner failure of its own,

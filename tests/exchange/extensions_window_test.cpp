@@ -404,6 +404,44 @@ TEST_F(ExtensionsWindow, StopEndsAnEndlessLoop)
         << w.m_console->toPlainText().toStdString();
 }
 
+TEST_F(ExtensionsWindow, ClosingWhileTheScriptIsInsideABuiltInEndsItSoon)
+{
+    Tf_export_data_extensions_window& w = shown();
+    // Backtracks for minutes inside the regular-expression matcher.
+    w.pm_code->setPlainText("console.log('matching'); /(a+)+$/.test('a'.repeat(34) + '!');");
+    w.tb_save_current_extensionClick();
+    w.tb_code_runClick();
+    std::this_thread::sleep_for(200ms);
+    const auto closing = std::chrono::steady_clock::now();
+    EXPECT_TRUE(close_query());
+    // A hang guard, far above the figure the benchmark measures.
+    EXPECT_LT(std::chrono::steady_clock::now() - closing, 5s);
+    EXPECT_FALSE(w.run_exists());
+    EXPECT_EQ(w.m_console->toPlainText(), "matching\nRangeError: execution timeout");
+}
+
+// Pictures of the console after a stopped backtracking match and after a
+// syntax error at the end of a script, for a person to look at; written
+// only when KW_SCREENSHOT_DIR names a folder.
+TEST_F(ExtensionsWindow, ScreenshotOfTheConsoleAfterStopAndAfterASyntaxError)
+{
+    const QString shots = qEnvironmentVariable("KW_SCREENSHOT_DIR");
+    if (shots.isEmpty())
+        GTEST_SKIP() << "KW_SCREENSHOT_DIR is not set";
+    Tf_export_data_extensions_window& w = shown();
+    w.resize(849, 597);
+    w.show();
+    w.pm_code->setPlainText("console.log('matching');\n/(a+)+$/.test('a'.repeat(34) + '!');");
+    w.tb_code_runClick();
+    std::this_thread::sleep_for(300ms);
+    w.tb_code_stopClick();
+    wait_for_run();
+    EXPECT_TRUE(w.grab().save(shots + "/extensions-stopped.png"));
+    run_and_wait("if (parts.length > 0) {\n  console.log(parts.length);\n  console.log('x');");
+    EXPECT_TRUE(w.grab().save(shots + "/extensions-syntax-error.png"));
+    w.hide();
+}
+
 TEST_F(ExtensionsWindow, ClosingOrDestroyingWhileTheScriptWaitsInAlertDoesNotHang)
 {
     for (const bool destroy : {false, true}) {

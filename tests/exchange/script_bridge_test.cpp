@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -267,8 +268,13 @@ INSTANTIATE_TEST_SUITE_P(
         console_case{"console.log('before');\nthrow new Error('boom');\nconsole.log('after');",
                      {"before", "Error: boom"}},
         console_case{"throw 42;", {"42"}},
-        console_case{"console.log('a';", {"SyntaxError: parse error (line 1)"}},
-        console_case{"var x = ;\n", {"SyntaxError: empty expression not allowed (line 1)"}},
+        console_case{"console.log('a';", {"SyntaxError: parse error (line 1, end of input)"}},
+        console_case{"var x = ;\n", {"SyntaxError: empty expression not allowed (line 1, end of input)"}},
+        // An error at the end of the text names the script's own last line.
+        console_case{"console.log('x'", {"SyntaxError: parse error (line 1, end of input)"}},
+        console_case{"if (true) {\n  console.log(1);\n  console.log(2);", {"SyntaxError: parse error (line 3, end of input)"}},
+        console_case{"if (true) {\r\n  console.log(1);\r\n\r\n\r\n", {"SyntaxError: parse error (line 2, end of input)"}},
+        console_case{"console.log('ends in a comment'); // last", {"ends in a comment"}},
         console_case{"undefined_function();", {"ReferenceError: identifier 'undefined_function' undefined"}},
         console_case{"console.log('\\u00e9\\u4e2d');", {"\xC3\xA9\xE4\xB8\xAD"}},
         console_case{"console.log('\\ud800');", {"\xEF\xBF\xBD"}}));
@@ -287,13 +293,16 @@ TEST(ScriptSource, ALongSingleLineLiteralIsEvaluatedIntact)
 
 TEST(ScriptSource, LinesAreJoinedWithLineFeeds)
 {
-    EXPECT_EQ(join_script_lines(u"a\r\nb\rc\nd"), "a\nb\nc\nd\n");
-    EXPECT_EQ(join_script_lines(u"a\n\nb\n"), "a\n\nb\n");
-    EXPECT_EQ(join_script_lines(u"a\n\n\r\n"), "a\n");
+    // Line ends go between lines only: one after the last would give the
+    // script a line it does not have.
+    EXPECT_EQ(join_script_lines(u"a\r\nb\rc\nd"), "a\nb\nc\nd");
+    EXPECT_EQ(join_script_lines(u"a\n\nb\n"), "a\n\nb");
+    EXPECT_EQ(join_script_lines(u"a\n\n\r\n"), "a");
     EXPECT_EQ(join_script_lines(u""), "");
-    EXPECT_EQ(join_script_lines(u"x\U0001F600"), "x\xED\xA0\xBD\xED\xB8\x80\n");
+    EXPECT_EQ(join_script_lines(u"\n\n"), "");
+    EXPECT_EQ(join_script_lines(u"x\U0001F600"), "x\xED\xA0\xBD\xED\xB8\x80");
     // Lines keep their numbers for the error messages.
-    EXPECT_EQ(run_script("\r\n\r\nvar x = ;"), std::vector<std::string>{"SyntaxError: empty expression not allowed (line 3)"});
+    EXPECT_EQ(run_script("\r\n\r\nvar x = ;"), std::vector<std::string>{"SyntaxError: empty expression not allowed (line 3, end of input)"});
 }
 
 TEST(ScriptTextEncoding, ConvertsBothWaysAndReplacesBadInput)
@@ -319,7 +328,6 @@ TEST(ScriptErrors, AnErrorWhileTheGlobalsAreBuiltEndsTheRunWithItsLine)
         add_part(engine, "oak", "600", "500", 1, "part");
     t_script_run run;
     prepare_run(run, "console.log('ran');", &engine);
-    run.heap_data().counting_allocator = true;
     run.globals_allocation_budget = 40;
     ASSERT_TRUE(run.create_heap());
     run_extension_script(run);
@@ -454,6 +462,116 @@ TEST(ScriptStop, AnEndlessLoopEndsAfterStop)
     EXPECT_EQ(run.heap(), nullptr);
 }
 
+// The process's peak resident memory in bytes since the last reset, from
+// /proc; 0 where the kernel does not say.
+std::size_t resident_peak_since_reset(const char* field = "VmHWM:")
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(field, 0) == 0)
+            return static_cast<std::size_t>(std::atoll(line.c_str() + std::strlen(field))) * 1024;
+    return 0;
+}
+
+bool reset_resident_peak()
+{
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    clear.flush();
+    return static_cast<bool>(clear);
+}
+
+// Scripts that spend their time inside the engine's built-in functions,
+// where the byte-code check never runs: each must end soon after Stop, and
+// none may take more memory than the heap's cap allows.
+struct builtin_script_case {
+    const char* name;
+    const char* source;
+};
+
+class ScriptStopInBuiltIns : public ::testing::TestWithParam<builtin_script_case> {};
+
+TEST_P(ScriptStopInBuiltIns, EndsAfterStopWithinTheMemoryCap)
+{
+    const bool resident_measured = reset_resident_peak();
+    const std::size_t resident_before = resident_peak_since_reset("VmRSS:");
+    t_script_run run;
+    prepare_run(run, GetParam().source);
+    ASSERT_TRUE(run.create_heap());
+    ASSERT_TRUE(run.start());
+    // Long enough to be deep inside the built-in; a script may also end by
+    // itself first, on the memory cap.
+    run.wait_for_end(300ms);
+    run.request_stop();
+    // A hang guard only: the benchmark measures the time.
+    const auto give_up = std::chrono::steady_clock::now() + 10s;
+    bool ended = false;
+    while (!(ended = run.wait_for_end(10ms)) && std::chrono::steady_clock::now() < give_up) {
+    }
+    if (!ended) {
+        // The worker cannot be left running past the test; give up here.
+        ADD_FAILURE() << GetParam().name << " still runs 10 s after Stop";
+        std::_Exit(1);
+    }
+    const auto lines = console_of(run);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find("Error: "), std::string::npos) << lines.back();
+    EXPECT_GT(run.heap_data().peak_bytes, 0u);
+    EXPECT_LE(run.heap_data().peak_bytes, script_heap_memory_cap + script_heap_stop_allowance);
+#if !defined(__SANITIZE_ADDRESS__)
+    // The sanitizer's own bookkeeping and quarantine would swamp the figure.
+    if (resident_measured) {
+        EXPECT_LT(resident_peak_since_reset() - resident_before, script_heap_memory_cap + (std::size_t(128) << 20))
+            << GetParam().name;
+    }
+#else
+    (void)resident_measured;
+    (void)resident_before;
+#endif
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, ScriptStopInBuiltIns,
+    ::testing::Values(builtin_script_case{"regexp_backtracking", "/(a+)+$/.test('a'.repeat(34) + '!');"},
+                      builtin_script_case{"repeat", "var r = 'x'.repeat(Math.pow(2, 29)); console.log(r.length);"},
+                      builtin_script_case{"doubling", "var s = 'x'; for (var i = 0; i < 40; i++) s += s;"},
+                      builtin_script_case{"join", "new Array(5e7).join('x');"},
+                      builtin_script_case{"endless_push",
+                                          "var a = []; for (;;) a.push('x'.repeat(1e6) + a.length);"}),
+    [](const ::testing::TestParamInfo<builtin_script_case>& info) { return std::string(info.param.name); });
+
+TEST(ScriptMemory, AScriptPastTheCapGetsTheOutOfMemoryErrorAndTheRunGoesOn)
+{
+    struct memory_case {
+        const char* script;
+        std::vector<std::string> lines;
+    };
+    const memory_case cases[] = {
+        // Uncaught, the error ends the script with its line.
+        {"console.log('x'.repeat(Math.pow(2, 29)).length);", {"Error: alloc failed"}},
+        // Caught, the script goes on once it let go of the memory.
+        {"var a = []; try { for (;;) a.push('x'.repeat(1e7) + a.length); }"
+         "catch (e) { var held = a.length; a = null; console.log(e.name, held > 10); }"
+         "console.log('x'.repeat(1e7).length);",
+         {"Error true", "10000000"}},
+        // The line of a thrown object comes from its own toString, which
+        // is held too.
+        {"throw { toString: function () { var a = []; for (;;) a.push('x'.repeat(1e6) + a.length); } };",
+         {"Error: alloc failed"}},
+    };
+    for (const memory_case& c : cases) {
+        t_script_run run;
+        prepare_run(run, c.script);
+        ASSERT_TRUE(run.create_heap());
+        run_extension_script(run);
+        EXPECT_EQ(console_of(run), c.lines) << c.script;
+        EXPECT_LE(run.heap_data().peak_bytes, script_heap_memory_cap + script_heap_stop_allowance) << c.script;
+    }
+    // The same program makes the next heap as before.
+    EXPECT_EQ(run_script("console.log('next');"), std::vector<std::string>{"next"});
+}
+
 TEST(ScriptAlert, TheUiThreadShowsTheJoinedTextAndTheScriptGoesOn)
 {
     t_script_run run;
@@ -477,7 +595,7 @@ TEST(ScriptAlert, TheUiThreadShowsTheJoinedTextAndTheScriptGoesOn)
 TEST(ScriptAlert, StopWhileTheScriptWaitsInAlertReturns)
 {
     t_script_run run;
-    prepare_run(run, "alert('wait'); console.log('resumed'); alert('again'); console.log('end');");
+    prepare_run(run, "alert('wait'); var resumed = true; alert('again'); console.log('end');");
     std::atomic<bool> waiting{false};
     bool shown = false;
     run.show_alert = [&](const std::u16string&) { shown = true; };
@@ -491,11 +609,14 @@ TEST(ScriptAlert, StopWhileTheScriptWaitsInAlertReturns)
     run.finish();
     EXPECT_TRUE(run.has_ended());
     EXPECT_FALSE(shown);
-    // After the stop both alerts return at once; the script ends at the
-    // engine's next check or runs out, never with a box.
+    // After the stop the alert returns into the script, which ends at the
+    // engine's next check (at the latest its next call), never with a box.
     const auto lines = console_of(run);
-    ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines[0], "resumed");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "RangeError: execution timeout");
+    EXPECT_TRUE(duk_get_global_string(run.heap(), "resumed"));
+    EXPECT_TRUE(duk_get_boolean(run.heap(), -1));
+    duk_pop(run.heap());
 }
 
 TEST(ScriptAlert, DestroyingTheRunWhileTheScriptWaitsInAlertDoesNotHang)

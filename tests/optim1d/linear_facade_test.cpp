@@ -4,6 +4,7 @@
 #include <array>
 #include <climits>
 #include <functional>
+#include <ostream>
 #include <vector>
 
 #include "optim1d/tovr1d_interface.h"
@@ -506,9 +507,9 @@ TEST(StockLengthSearch, TriesEachLengthAndKeepsTheBest)
     EXPECT_EQ(job.result.bars.size(), 2u);
 }
 
-TEST(StockLengthSearch, StartsAtTheShortestPieceAndStopsWhenAsked)
+TEST(StockLengthSearch, StartsAtTheLongestPieceAndStopsWhenAsked)
 {
-    t_job job({}, {{650}, {500}});
+    t_job job({}, {{500}, {650}, {400}});
     job.f.set_stock_length_range(100, 900, 100);
     job.on_length_step = [](t_job& j) {
         EXPECT_GT(j.f.get_bar_count(), 0); // answers for the length just tried
@@ -516,20 +517,72 @@ TEST(StockLengthSearch, StartsAtTheShortestPieceAndStopsWhenAsked)
             j.f.stop();
     };
     const t_result& r = job.run();
-    EXPECT_EQ(job.lengths_tried, (std::vector<int>{500, 600}));
+    EXPECT_EQ(job.lengths_tried, (std::vector<int>{650, 750}));
     EXPECT_EQ(r.finished_calls, 1);
-    EXPECT_EQ(r.placed, 1); // the 650 needed a length the stop cut off
+    EXPECT_EQ(r.placed, 3);
 }
 
-TEST(StockLengthSearch, RangeBelowTheShortestPieceFinishesAtOnce)
+TEST(StockLengthSearch, RangeBelowTheLongestPieceFinishesAtOnce)
 {
-    t_job job({}, {{650}});
+    // The shorter pieces would fit, but no length of the range cuts them all.
+    t_job job({}, {{300}, {650}, {200}});
     job.f.set_stock_length_range(100, 600, 100);
     const t_result& r = job.run();
     EXPECT_TRUE(job.lengths_tried.empty());
     EXPECT_EQ(r.finished_calls, 1);
     EXPECT_EQ(r.placed, 0);
     EXPECT_EQ(job.f.optimizer.range_maximum, 600); // the range stays
+}
+
+namespace {
+
+struct t_length_row {
+    int length = 0;
+    int bars = 0;
+    int placed = 0; // pieces on the bars, from the placements
+
+    bool operator==(const t_length_row&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const t_length_row& row)
+{
+    return out << row.length << ": " << row.bars << " bars, " << row.placed << " placed";
+}
+
+// The rows a stock-length search reports, one per length it tried.
+std::vector<t_length_row> length_rows(const std::vector<t_piece>& pieces, int minimum, int maximum, int step)
+{
+    t_job job({}, pieces);
+    std::vector<t_length_row> rows;
+    job.on_length_step = [&rows](t_job& j) {
+        t_length_row row{j.lengths_tried.back(), j.f.get_bar_count(), 0};
+        for (int i = 0; i < j.f.get_part_count(); ++i) {
+            int bar = -1, id, stock_index, stock_id;
+            j.f.get_part_placement(i, bar, id, stock_index, stock_id);
+            row.placed += bar >= 0 ? 1 : 0;
+        }
+        rows.push_back(row);
+    };
+    job.f.set_stock_length_range(minimum, maximum, step);
+    job.run();
+    return rows;
+}
+
+} // namespace
+
+TEST(StockLengthSearch, EveryLengthTriedCutsTheWholeDemandWithItsFewestBars)
+{
+    // Sorted longest first, the shortest piece is the last: a search that
+    // started there gave rows for 1000 to 1002 with the 1003 left out.
+    const std::vector<t_piece> pieces = {{300}, {1003}, {300}, {300}};
+    const std::vector<t_length_row> rows = length_rows(pieces, 1000, 1005, 1);
+    ASSERT_EQ(rows.size(), 3u);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const int length = 1003 + static_cast<int>(i);
+        EXPECT_EQ(rows[i], (t_length_row{length, 2, 4}));
+        // The same length searched alone.
+        EXPECT_EQ(length_rows(pieces, length, length, 1), std::vector<t_length_row>{rows[i]});
+    }
 }
 
 TEST(StockLengthSearch, ARangeReachingTheTopOfIntEnds)

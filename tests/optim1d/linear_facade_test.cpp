@@ -486,6 +486,86 @@ TEST(LinearFacade, BarGettersOutsideTheResultAnswerNothing)
     EXPECT_EQ(stock_index, -1);
 }
 
+namespace {
+
+// Reads bar b through the getters and checks it against the optimiser's own
+// bar, and that the cursor now names that bar.
+void expect_bar_through_the_cursor(t_tovr1d_interface& f, int b)
+{
+    int stock_index = -9, stock_id = -9, piece_count = -9;
+    ASSERT_TRUE(f.get_bar_piece_count(b, piece_count, stock_index, stock_id)) << "bar " << b;
+    const t_solution_single_bar_1d& bar = f.optimizer.best.bar(b);
+    EXPECT_EQ(stock_index, bar.stock_index) << "bar " << b;
+    EXPECT_EQ(piece_count, bar.piece_count()) << "bar " << b;
+    double waste = -1, remnant_angle, stock_angle;
+    ASSERT_TRUE(f.get_bar_waste_and_angles(b, waste, remnant_angle, stock_angle, stock_index, stock_id));
+    EXPECT_EQ(waste, bar.closing.waste) << "bar " << b;
+    EXPECT_EQ(f.get_cursor_bar(), b);
+    EXPECT_EQ(f.get_cursor_node(), &bar);
+}
+
+} // namespace
+
+TEST(LinearFacade, BarCursorFollowsTheReadsAndNeverNamesAnEarlierResult)
+{
+    // Seven bars of different lengths, one piece each.
+    std::vector<int> stock;
+    std::vector<t_piece> pieces;
+    for (int i = 0; i < 7; ++i) {
+        stock.push_back(1000 + 10 * i);
+        pieces.push_back({900 + 10 * i});
+    }
+    t_job job(stock, pieces);
+    EXPECT_EQ(job.f.get_cursor_bar(), -1);
+    EXPECT_EQ(job.f.get_cursor_node(), nullptr);
+    struct t_reader {
+        t_tovr1d_interface* f;
+        int calls = 0;
+    } reader{&job.f};
+    job.f.set_callbacks(&reader, nullptr,
+                        [](void* user) {
+                            t_reader& r = *static_cast<t_reader*>(user);
+                            ++r.calls;
+                            t_tovr1d_interface& f = *r.f;
+                            ASSERT_EQ(f.get_bar_count(), 7);
+                            EXPECT_EQ(f.get_cursor_bar(), -1);
+                            for (int b : {0, 1, 2, 5, 2, 2, 6, 0})
+                                expect_bar_through_the_cursor(f, b);
+                            // A bar that does not exist leaves the cursor.
+                            int stock_index, stock_id;
+                            EXPECT_FALSE(f.get_bar_stock(7, stock_index, stock_id));
+                            EXPECT_EQ(f.get_cursor_bar(), 0);
+                        },
+                        nullptr, nullptr);
+    job.f.run();
+    EXPECT_EQ(reader.calls, 1);
+    // The bars are gone: so is the cursor.
+    EXPECT_EQ(job.f.get_cursor_bar(), -1);
+    EXPECT_EQ(job.f.get_cursor_node(), nullptr);
+}
+
+TEST(StockLengthSearch, EachLengthsBarsAreReadAfreshThroughTheCursor)
+{
+    // Every length replaces the bars: a cursor left on the last length's
+    // bar would read a freed bar of another length.
+    t_job job({}, {{600}, {600}, {600}, {400}});
+    int steps = 0;
+    job.on_length_step = [&steps](t_job& j) {
+        ++steps;
+        EXPECT_EQ(j.f.get_cursor_bar(), -1);
+        EXPECT_EQ(j.f.get_cursor_node(), nullptr);
+        const int bars = j.f.get_bar_count();
+        ASSERT_GT(bars, 1);
+        expect_bar_through_the_cursor(j.f, bars - 1);
+        expect_bar_through_the_cursor(j.f, 0);
+    };
+    job.f.set_stock_length_range(1000, 1300, 100);
+    job.run();
+    EXPECT_EQ(steps, 4);
+    EXPECT_EQ(job.result.finished_calls, 1);
+    EXPECT_EQ(job.f.get_cursor_bar(), -1);
+}
+
 TEST(StockLengthSearch, TriesEachLengthAndKeepsTheBest)
 {
     // Pieces 600 x 4: 1000 needs 4 bars (4000), 1200 needs 2 (2400), 1400

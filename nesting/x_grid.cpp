@@ -44,28 +44,9 @@ void t_x_grid::mirror_across_x(const t_x_grid& source)
     std::vector<t_grid_probe> turned = source.probes;
     for (t_grid_probe& probe : turned)
         probe.column = width - probe.column;
-    take_mirror_image(source, std::move(mirrored), std::move(turned));
-}
-
-void t_x_grid::mirror_across_y(const t_x_grid& source)
-{
-    const int n = std::max(source.row_count, 0);
-    std::vector<t_grid_x_row> mirrored(static_cast<size_t>(n));
-    for (int k = 0; k < n; ++k)
-        mirrored[size_t(k)] = source.rows[size_t(n - 1 - k)];
-    std::vector<t_grid_probe> turned = source.probes;
-    for (t_grid_probe& probe : turned)
-        if (probe.row != -1)
-            probe.row = n - probe.row - 1;
-    take_mirror_image(source, std::move(mirrored), std::move(turned));
-}
-
-// Built aside first, so that a grid may be mirrored into itself.
-void t_x_grid::take_mirror_image(const t_x_grid& source, std::vector<t_grid_x_row> mirrored_rows,
-                                 std::vector<t_grid_probe> mirrored_probes)
-{
-    rows = std::move(mirrored_rows);
-    probes = std::move(mirrored_probes);
+    // Built aside first, so that a grid may be mirrored into itself.
+    rows = std::move(mirrored);
+    probes = std::move(turned);
     row_count = source.row_count;
     width_units = source.width_units;
     row_pitch = source.row_pitch;

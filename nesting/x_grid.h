@@ -89,14 +89,6 @@ public:
     // This grid becomes the source mirrored about a vertical axis. rightmost
     // is left for the caller to recompute.
     void mirror_across_x(const t_x_grid& source);
-    // This grid becomes the source mirrored about a horizontal axis: strip k
-    // is the source's strip row_count - 1 - k, so the mirrored shape's top
-    // stays at the top of the last strip. rightmost is left for the caller.
-    // Unless the height is a whole number of pitches, that image stands
-    // row_count x pitch - height above the mirrored shape's own grid; a
-    // placed piece's grid must be the latter, so the part variants
-    // rasterise their mirror images instead.
-    void mirror_across_y(const t_x_grid& source);
     void compute_rightmost();
 
     // Adds the part's spans, shifted by column and row, to the strips of
@@ -116,10 +108,4 @@ public:
     // at most row_count - part.row_count.
     bool find_position(const t_x_grid& part, t_grid_memo& memo, int& row_limit, t_x_units& column,
                        int& row) const;
-
-private:
-    // Everything but rightmost from the source, with the mirrored strips
-    // and probes.
-    void take_mirror_image(const t_x_grid& source, std::vector<t_grid_x_row> mirrored_rows,
-                           std::vector<t_grid_probe> mirrored_probes);
 };

@@ -421,7 +421,13 @@ void t_optimizer_global_1d::run_length_range(const t_engine_callback& progress_c
 
     if (a.count() > 1)
         a.sort_by_priority_length();
-    if (a.empty() || range_maximum < a.items.back().length) {
+    // A length shorter than the longest piece cannot cut the demand: its row
+    // would leave that piece out, and with less waste it could look best.
+    // Priorities reorder the sorted pieces, so the longest is looked for.
+    int longest_piece = 0;
+    for (const t_part_1d_int& p : a.items)
+        longest_piece = std::max(longest_piece, p.length);
+    if (a.empty() || range_maximum < longest_piece) {
         idle = 1;
         placed_count = 0;
         best.release();
@@ -429,7 +435,7 @@ void t_optimizer_global_1d::run_length_range(const t_engine_callback& progress_c
         return;
     }
 
-    long long length = std::max(range_minimum, a.items.back().length);
+    long long length = std::max(range_minimum, longest_piece);
     while (length <= range_maximum && !idle) {
         const int l = static_cast<int>(length);
         for (int i = 0; i < stock.count(); ++i) {

@@ -203,12 +203,37 @@ void t_tovr1d_interface::run()
     if (running_)
         return;
     running_ = true;
+    reset_cursor();
+    const t_engine_callback length_step_relay{&relay_length_step, this};
+    const t_engine_callback finished_relay{&relay_finished, this};
     t_optimizer_global_1d& o = optimizer;
     if (o.range_minimum > 0 && o.range_minimum <= o.range_maximum)
-        o.run_length_range(progress, strategy_progress, length_step, finished);
+        o.run_length_range(progress, strategy_progress, length_step_relay, finished_relay);
     else
-        o.run(progress, strategy_progress, finished);
+        o.run(progress, strategy_progress, finished_relay);
+    // The bars are freed by now.
+    reset_cursor();
     running_ = false;
+}
+
+void t_tovr1d_interface::reset_cursor() const
+{
+    cursor_bar = -1;
+    cursor_node = nullptr;
+}
+
+void t_tovr1d_interface::relay_length_step(void* facade)
+{
+    t_tovr1d_interface& f = *static_cast<t_tovr1d_interface*>(facade);
+    f.reset_cursor();
+    f.length_step();
+}
+
+void t_tovr1d_interface::relay_finished(void* facade)
+{
+    t_tovr1d_interface& f = *static_cast<t_tovr1d_interface*>(facade);
+    f.reset_cursor();
+    f.finished();
 }
 
 int t_tovr1d_interface::get_bar_count() const
@@ -255,7 +280,13 @@ const t_solution_single_bar_1d* t_tovr1d_interface::result_bar(int b) const
 {
     if (!optimizer.idle || b < 0 || b >= optimizer.best.bar_count())
         return nullptr;
-    return &optimizer.best.bar(b);
+    // The bars are held in an array, so the next bar and a bar read out of
+    // order are both one step away; the cursor only has to follow the reads.
+    if (b != cursor_bar || !cursor_node) {
+        cursor_node = &optimizer.best.bar(b);
+        cursor_bar = b;
+    }
+    return cursor_node;
 }
 
 bool t_tovr1d_interface::get_bar_stock(int b, int& stock_index, int& stock_id) const

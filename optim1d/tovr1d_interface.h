@@ -71,16 +71,33 @@ public:
     bool get_bar_piece_position(int b, int i, double& start_bottom, double& end_bottom, double& start_top,
                                 double& end_top) const;
 
+    // The bar getters find their bar through a cursor on the bar read last,
+    // so reading the bars in order, or one bar field by field, costs one
+    // step per bar. The cursor is dropped whenever the optimiser replaces
+    // its bars (before every length-step and finished callback) and when a
+    // run starts or ends, so it never names a bar of an earlier result.
+    // -1 and null when it names none. Callers may also read the embedded
+    // optimiser's bars directly, as the strip path does.
+    int get_cursor_bar() const { return cursor_bar; }
+    const t_solution_single_bar_1d* get_cursor_node() const { return cursor_node; }
+
     // The embedded optimiser; the strip path reads its best solution
     // directly inside the finished callback.
     t_optimizer_global_1d optimizer;
 
 private:
     const t_solution_single_bar_1d* result_bar(int b) const;
+    void reset_cursor() const;
+    // Handed to the optimiser in place of the caller's records: they drop
+    // the cursor before the caller reads the new bars.
+    static void relay_length_step(void* facade);
+    static void relay_finished(void* facade);
     int stock_id_of(int stock_index) const;
     bool accepts_settings() const { return !running_; }
 
     char version[100];
+    mutable int cursor_bar = -1;
+    mutable const t_solution_single_bar_1d* cursor_node = nullptr;
     t_engine_callback progress;
     t_engine_callback strategy_progress;
     t_engine_callback finished;

@@ -25,8 +25,10 @@ bool t_app_settings::save_file(const std::string& path, bool write_1d, bool writ
 
 bool t_app_settings::load_file(const std::string& path)
 {
+    // Parsed as every other data file is: a cut-list text of one blank or a
+    // lone line end is a value the user set, not indentation to drop.
     pugi::xml_document document;
-    if (!document.load_file(path.c_str()))
+    if (!document.load_file(path.c_str(), data_file_parse_options))
         return false;
     pugi::xml_node data = document.child("data");
     if (!data)

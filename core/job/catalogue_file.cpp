@@ -40,11 +40,7 @@ pugi::xml_node load_materials_section(pugi::xml_document& document, const my_w_s
 
 bool load_document(pugi::xml_document& document, const my_w_string& path, std::string* failure)
 {
-    // A label or material made only of blanks is a value the user typed:
-    // keep whitespace text that is an element's only content, which the
-    // default parse would drop (indentation between elements stays dropped).
-    const pugi::xml_parse_result parsed =
-        document.load_file(path.to_utf8().c_str(), pugi::parse_default | pugi::parse_ws_pcdata_single);
+    const pugi::xml_parse_result parsed = document.load_file(path.to_utf8().c_str(), data_file_parse_options);
     if (!parsed && failure) {
         *failure = parsed.description();
         if (parsed.status != pugi::status_file_not_found && parsed.status != pugi::status_io_error &&

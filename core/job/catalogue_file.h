@@ -25,6 +25,12 @@ pugi::xml_node start_materials_document(pugi::xml_document& document, const char
 // when the file cannot be parsed or lacks one of the three.
 pugi::xml_node load_materials_section(pugi::xml_document& document, const my_w_string& path, const char* section);
 
+// How every data and settings file is parsed. A label or material made only
+// of blanks is a value the user typed: whitespace text that is an element's
+// only content is kept, which the default parse would drop (indentation
+// between elements stays dropped).
+inline constexpr unsigned int data_file_parse_options = pugi::parse_default | pugi::parse_ws_pcdata_single;
+
 // failure, when given, receives the parser's reason when the file does not
 // parse (with the byte where it stopped, when there is one).
 bool load_document(pugi::xml_document& document, const my_w_string& path, std::string* failure = nullptr);

@@ -84,7 +84,17 @@ bool t_edge_bands_fractional_array::add_edge_band_consumption(const t_edge_bands
             continue;
         fractional_double amount = side.side + tolerance;
         amount *= repeat;
-        add_quantity_by_name(side.name, amount);
+        const int index = find_by_name(side.name);
+        if (index < 0) {
+            add_quantity_by_name(side.name, amount);
+            continue;
+        }
+        // The step is given no price per length: a held record's cost grows
+        // by the amount at the cost it already holds, which stays 0 for a
+        // record this step appended.
+        t_edge_band_fractional& record = items[index];
+        record.quantity += amount;
+        record.price += amount.to_double() * record.price;
     }
     return true;
 }

@@ -44,7 +44,9 @@ public:
 
     // On the consumption table: adds the band length that one placed piece
     // uses, (side + tolerance) x repeat for every side with a band (top and
-    // bottom along the length, left and right along the width).
+    // bottom along the length, left and right along the width). A record
+    // already held also grows its price by that amount times its own price;
+    // a new record enters with price 0.
     bool add_edge_band_consumption(const t_edge_bands_4_edges_type& edges, const fractional_double& length,
                                    const fractional_double& width, int repeat, const fractional_double& tolerance);
     // Adds amount to the record of that name, or appends one with price 0

@@ -273,4 +273,24 @@ TEST_F(find_optimal_size_window, screenshot_with_results)
     window().grab().save(QString::fromUtf8(folder) + "/find_optimal_size_of_stock.png");
 }
 
+// Saves the window with the rows of a bar search whose pieces differ in
+// length when KW_SCREENSHOT_DIR names a folder: the rows start at the
+// longest piece.
+TEST_F(find_optimal_size_window, screenshot_of_a_bar_search)
+{
+    const QByteArray folder = qgetenv("KW_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "KW_SCREENSHOT_DIR is not set";
+    add(make_part("Steel bar 20", u"300", u"0", 3));
+    add(make_part("Steel bar 20", u"1003", u"0"));
+    choose("Steel bar 20");
+    set_ranges({"1000", "1005", "1"});
+    window().bbStartFindOptimalLengthClick();
+    EXPECT_EQ(result_rows(), 3);
+    select_row(1);
+    for (int i = 0; i < 10; ++i)
+        QApplication::processEvents();
+    window().grab().save(QString::fromUtf8(folder) + "/find_optimal_size_of_bars.png");
+}
+
 }  // namespace

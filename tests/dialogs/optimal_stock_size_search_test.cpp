@@ -269,6 +269,28 @@ TEST_F(stock_size_search, bars_start_at_the_longest_piece)
     EXPECT_DOUBLE_EQ(rows[1].waste_percent, 0.099);
 }
 
+TEST_F(stock_size_search, bars_shorter_than_the_longest_piece_give_no_rows_among_shorter_pieces)
+{
+    // Longest first, the 1003 leads the sorted pieces and the 300s end them:
+    // every row must be long enough for the 1003 as well.
+    add(make_part("Bar", u"300", u"0", 3));
+    add(make_part("Bar", u"1003", u"0"));
+    const std::vector<t_stock_size_row> rows = search("Bar", stock_material_linear, ranges(u"1000", u"1005", u"1"));
+    ASSERT_EQ(rows.size(), 3u);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::u16string length = u"100" + std::u16string(1, char16_t(u'3' + i));
+        EXPECT_EQ(utf8(rows[i].length_text), utf8(my_w_string(length)));
+        EXPECT_DOUBLE_EQ(rows[i].utilization, 100.0);
+        // The fewest bars that this length searched alone gives.
+        const std::vector<t_stock_size_row> alone =
+            search("Bar", stock_material_linear, ranges(length.c_str(), length.c_str(), u"1"));
+        ASSERT_EQ(alone.size(), 1u);
+        EXPECT_EQ(rows[i].quantity, alone[0].quantity);
+        EXPECT_EQ(rows[i].quantity, 2);
+        EXPECT_DOUBLE_EQ(rows[i].waste, alone[0].waste);
+    }
+}
+
 TEST_F(stock_size_search, bars_shorter_than_the_longest_piece_give_no_rows)
 {
     add(make_part("Bar", u"1200", u"0"));

@@ -20,14 +20,6 @@ struct t_part_shape {
 
     double width() const { return outline ? outline->bounds.width : 2 * round->radius; }
     double height() const { return outline ? outline->bounds.height : 2 * round->radius; }
-    std::vector<t_boundary> material() const
-    {
-        std::vector<t_boundary> b{outline ? t_boundary{&*outline, nullptr} : t_boundary{nullptr, &*round}};
-        for (const t_hole_any& h : holes)
-            if (h.second_flag)
-                b.push_back(boundary_of(h));
-        return b;
-    }
     t_x_grid grid(double pitch) const
     {
         t_x_grid g;
@@ -36,35 +28,27 @@ struct t_part_shape {
         g.compute_rightmost();
         return g;
     }
-    // The shape mirrored about a vertical (x) or horizontal axis, its bounds
-    // back at the origin, and raised by `lift`.
-    t_part_shape mirrored(bool about_vertical, double lift = 0) const
+    // The shape mirrored about a vertical axis, its bounds back at the origin.
+    t_part_shape mirrored() const
     {
         t_part_shape m;
-        const double dx = about_vertical ? width() : 0;
-        const double dy = (about_vertical ? 0 : height()) + lift;
-        auto turn = [&](auto& shape) {
-            if (about_vertical)
-                shape.mirror_x();
-            else
-                shape.mirror_y();
-        };
+        const double dx = width();
         if (outline) {
             m.outline = *outline;
-            turn(*m.outline);
-            m.outline->translate(dx, dy);
+            m.outline->mirror_x();
+            m.outline->translate(dx, 0);
             m.outline->compute_bounds();
         } else {
             m.round = *round;
-            turn(*m.round);
-            m.round->translate(dx, dy);
+            m.round->mirror_x();
+            m.round->translate(dx, 0);
         }
         for (const t_hole_any& h : holes) {
             t_hole_any copy;
             copy.assign(h);
             copy.second_flag = h.second_flag;
-            turn(copy);
-            copy.shape.translate(dx, dy);
+            copy.mirror_x();
+            copy.shape.translate(dx, 0);
             m.holes.push_back(std::move(copy));
         }
         return m;
@@ -103,17 +87,8 @@ TEST(XGridCopy, MirroredGridIsTheGridOfTheMirroredShape)
         for (double pitch : {0.7, 1.3}) {
             t_x_grid mirrored;
             mirrored.mirror_across_x(shape.grid(pitch));
-            expect_same_grid(mirrored, shape.mirrored(true).grid(pitch), 2, name + " about a vertical axis");
+            expect_same_grid(mirrored, shape.mirrored().grid(pitch), 2, name + " about a vertical axis");
         }
-        // About a horizontal axis the strips line up when the height is a
-        // whole number of pitches.
-        const double pitch = shape.height() / 5;
-        t_x_grid mirrored;
-        mirrored.mirror_across_y(shape.grid(pitch));
-        // A circle's lowest point has its probe in strip 0 rather than on the
-        // scan line, so its mirror image lands in the top strip.
-        expect_same_grid(mirrored, shape.mirrored(false).grid(pitch), 2, name + " about a horizontal axis",
-                         shape.outline.has_value());
     }
 }
 
@@ -124,10 +99,9 @@ TEST(XGridCopy, EveryProbeLiesInTheMaterialOfItsStrip)
     int index = 0;
     for (const t_part_shape& shape : parts()) {
         for (double pitch : {0.35, 1.0, shape.height() / 4}) {
-            t_x_grid grids[3];
+            t_x_grid grids[2];
             grids[0] = shape.grid(pitch);
             grids[1].mirror_across_x(grids[0]);
-            grids[2].mirror_across_y(grids[0]);
             for (const t_x_grid& grid : grids)
                 for (const t_grid_probe& probe : grid.probes) {
                     if (probe.row == -1)
@@ -144,27 +118,6 @@ TEST(XGridCopy, EveryProbeLiesInTheMaterialOfItsStrip)
     }
 }
 
-TEST(XGridCopy, GridMirroredAboutAHorizontalAxisKeepsTheTopInTheLastStrip)
-{
-    // With a height that is no whole number of pitches, the mirror image
-    // sits as high in its strips as the original's top did: raised by the
-    // strips' height minus the shape's.
-    int index = 0;
-    for (const t_part_shape& shape : parts()) {
-        const double pitch = 0.77;
-        t_x_grid mirrored;
-        mirrored.mirror_across_y(shape.grid(pitch));
-        const double lift = mirrored.row_count * pitch - shape.height();
-        const t_part_shape image = shape.mirrored(false, lift);
-        const std::vector<t_boundary> material = image.material();
-        for (int k = 0; k < mirrored.row_count; ++k)
-            for (double y : band_samples(material, 0, pitch, k))
-                for (const t_span& s : inside_on_line(material, y))
-                    ASSERT_TRUE(strip_covers(mirrored, k, s.lo, s.hi, 2)) << "part " << index << " strip " << k;
-        ++index;
-    }
-}
-
 TEST(XGridCopy, MirroringTwiceGivesTheOriginal)
 {
     for (const t_part_shape& shape : parts()) {
@@ -173,10 +126,7 @@ TEST(XGridCopy, MirroringTwiceGivesTheOriginal)
         once.mirror_across_x(grid);
         twice.mirror_across_x(once);
         expect_same_grid(twice, grid, 0, "about a vertical axis");
-        once.mirror_across_y(grid);
-        twice.mirror_across_y(once);
-        expect_same_grid(twice, grid, 0, "about a horizontal axis");
-        twice.mirror_across_y(twice);
+        twice.mirror_across_x(twice);
         expect_same_grid(twice, once, 0, "mirrored into itself");
         EXPECT_EQ(twice.width_units, grid.width_units);
         EXPECT_EQ(twice.rows.size(), size_t(grid.row_count)) << "a mirrored copy holds the readable strips";

@@ -290,8 +290,7 @@ inline bool strips_are_merged(const t_x_grid& grid)
 }
 
 // Same strips, spans and probes, ends within `slack` x units.
-inline void expect_same_grid(const t_x_grid& got, const t_x_grid& want, t_x_units slack, const std::string& name,
-                             bool with_probes = true)
+inline void expect_same_grid(const t_x_grid& got, const t_x_grid& want, t_x_units slack, const std::string& name)
 {
     ASSERT_EQ(got.row_count, want.row_count) << name;
     for (int k = 0; k < got.row_count; ++k) {
@@ -303,8 +302,6 @@ inline void expect_same_grid(const t_x_grid& got, const t_x_grid& want, t_x_unit
             EXPECT_NEAR(double(a[i].hi), double(b[i].hi), double(slack)) << name << " strip " << k;
         }
     }
-    if (!with_probes)
-        return;
     auto sorted = [](std::vector<t_grid_probe> p) {
         std::sort(p.begin(), p.end(), [](const t_grid_probe& a, const t_grid_probe& b) {
             return a.row != b.row ? a.row < b.row : a.column < b.column;

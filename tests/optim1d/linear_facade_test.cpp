@@ -4,6 +4,7 @@
 #include <array>
 #include <climits>
 #include <functional>
+#include <ostream>
 #include <vector>
 
 #include "optim1d/tovr1d_interface.h"
@@ -485,6 +486,86 @@ TEST(LinearFacade, BarGettersOutsideTheResultAnswerNothing)
     EXPECT_EQ(stock_index, -1);
 }
 
+namespace {
+
+// Reads bar b through the getters and checks it against the optimiser's own
+// bar, and that the cursor now names that bar.
+void expect_bar_through_the_cursor(t_tovr1d_interface& f, int b)
+{
+    int stock_index = -9, stock_id = -9, piece_count = -9;
+    ASSERT_TRUE(f.get_bar_piece_count(b, piece_count, stock_index, stock_id)) << "bar " << b;
+    const t_solution_single_bar_1d& bar = f.optimizer.best.bar(b);
+    EXPECT_EQ(stock_index, bar.stock_index) << "bar " << b;
+    EXPECT_EQ(piece_count, bar.piece_count()) << "bar " << b;
+    double waste = -1, remnant_angle, stock_angle;
+    ASSERT_TRUE(f.get_bar_waste_and_angles(b, waste, remnant_angle, stock_angle, stock_index, stock_id));
+    EXPECT_EQ(waste, bar.closing.waste) << "bar " << b;
+    EXPECT_EQ(f.get_cursor_bar(), b);
+    EXPECT_EQ(f.get_cursor_node(), &bar);
+}
+
+} // namespace
+
+TEST(LinearFacade, BarCursorFollowsTheReadsAndNeverNamesAnEarlierResult)
+{
+    // Seven bars of different lengths, one piece each.
+    std::vector<int> stock;
+    std::vector<t_piece> pieces;
+    for (int i = 0; i < 7; ++i) {
+        stock.push_back(1000 + 10 * i);
+        pieces.push_back({900 + 10 * i});
+    }
+    t_job job(stock, pieces);
+    EXPECT_EQ(job.f.get_cursor_bar(), -1);
+    EXPECT_EQ(job.f.get_cursor_node(), nullptr);
+    struct t_reader {
+        t_tovr1d_interface* f;
+        int calls = 0;
+    } reader{&job.f};
+    job.f.set_callbacks(&reader, nullptr,
+                        [](void* user) {
+                            t_reader& r = *static_cast<t_reader*>(user);
+                            ++r.calls;
+                            t_tovr1d_interface& f = *r.f;
+                            ASSERT_EQ(f.get_bar_count(), 7);
+                            EXPECT_EQ(f.get_cursor_bar(), -1);
+                            for (int b : {0, 1, 2, 5, 2, 2, 6, 0})
+                                expect_bar_through_the_cursor(f, b);
+                            // A bar that does not exist leaves the cursor.
+                            int stock_index, stock_id;
+                            EXPECT_FALSE(f.get_bar_stock(7, stock_index, stock_id));
+                            EXPECT_EQ(f.get_cursor_bar(), 0);
+                        },
+                        nullptr, nullptr);
+    job.f.run();
+    EXPECT_EQ(reader.calls, 1);
+    // The bars are gone: so is the cursor.
+    EXPECT_EQ(job.f.get_cursor_bar(), -1);
+    EXPECT_EQ(job.f.get_cursor_node(), nullptr);
+}
+
+TEST(StockLengthSearch, EachLengthsBarsAreReadAfreshThroughTheCursor)
+{
+    // Every length replaces the bars: a cursor left on the last length's
+    // bar would read a freed bar of another length.
+    t_job job({}, {{600}, {600}, {600}, {400}});
+    int steps = 0;
+    job.on_length_step = [&steps](t_job& j) {
+        ++steps;
+        EXPECT_EQ(j.f.get_cursor_bar(), -1);
+        EXPECT_EQ(j.f.get_cursor_node(), nullptr);
+        const int bars = j.f.get_bar_count();
+        ASSERT_GT(bars, 1);
+        expect_bar_through_the_cursor(j.f, bars - 1);
+        expect_bar_through_the_cursor(j.f, 0);
+    };
+    job.f.set_stock_length_range(1000, 1300, 100);
+    job.run();
+    EXPECT_EQ(steps, 4);
+    EXPECT_EQ(job.result.finished_calls, 1);
+    EXPECT_EQ(job.f.get_cursor_bar(), -1);
+}
+
 TEST(StockLengthSearch, TriesEachLengthAndKeepsTheBest)
 {
     // Pieces 600 x 4: 1000 needs 4 bars (4000), 1200 needs 2 (2400), 1400
@@ -506,9 +587,9 @@ TEST(StockLengthSearch, TriesEachLengthAndKeepsTheBest)
     EXPECT_EQ(job.result.bars.size(), 2u);
 }
 
-TEST(StockLengthSearch, StartsAtTheShortestPieceAndStopsWhenAsked)
+TEST(StockLengthSearch, StartsAtTheLongestPieceAndStopsWhenAsked)
 {
-    t_job job({}, {{650}, {500}});
+    t_job job({}, {{500}, {650}, {400}});
     job.f.set_stock_length_range(100, 900, 100);
     job.on_length_step = [](t_job& j) {
         EXPECT_GT(j.f.get_bar_count(), 0); // answers for the length just tried
@@ -516,20 +597,72 @@ TEST(StockLengthSearch, StartsAtTheShortestPieceAndStopsWhenAsked)
             j.f.stop();
     };
     const t_result& r = job.run();
-    EXPECT_EQ(job.lengths_tried, (std::vector<int>{500, 600}));
+    EXPECT_EQ(job.lengths_tried, (std::vector<int>{650, 750}));
     EXPECT_EQ(r.finished_calls, 1);
-    EXPECT_EQ(r.placed, 1); // the 650 needed a length the stop cut off
+    EXPECT_EQ(r.placed, 3);
 }
 
-TEST(StockLengthSearch, RangeBelowTheShortestPieceFinishesAtOnce)
+TEST(StockLengthSearch, RangeBelowTheLongestPieceFinishesAtOnce)
 {
-    t_job job({}, {{650}});
+    // The shorter pieces would fit, but no length of the range cuts them all.
+    t_job job({}, {{300}, {650}, {200}});
     job.f.set_stock_length_range(100, 600, 100);
     const t_result& r = job.run();
     EXPECT_TRUE(job.lengths_tried.empty());
     EXPECT_EQ(r.finished_calls, 1);
     EXPECT_EQ(r.placed, 0);
     EXPECT_EQ(job.f.optimizer.range_maximum, 600); // the range stays
+}
+
+namespace {
+
+struct t_length_row {
+    int length = 0;
+    int bars = 0;
+    int placed = 0; // pieces on the bars, from the placements
+
+    bool operator==(const t_length_row&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const t_length_row& row)
+{
+    return out << row.length << ": " << row.bars << " bars, " << row.placed << " placed";
+}
+
+// The rows a stock-length search reports, one per length it tried.
+std::vector<t_length_row> length_rows(const std::vector<t_piece>& pieces, int minimum, int maximum, int step)
+{
+    t_job job({}, pieces);
+    std::vector<t_length_row> rows;
+    job.on_length_step = [&rows](t_job& j) {
+        t_length_row row{j.lengths_tried.back(), j.f.get_bar_count(), 0};
+        for (int i = 0; i < j.f.get_part_count(); ++i) {
+            int bar = -1, id, stock_index, stock_id;
+            j.f.get_part_placement(i, bar, id, stock_index, stock_id);
+            row.placed += bar >= 0 ? 1 : 0;
+        }
+        rows.push_back(row);
+    };
+    job.f.set_stock_length_range(minimum, maximum, step);
+    job.run();
+    return rows;
+}
+
+} // namespace
+
+TEST(StockLengthSearch, EveryLengthTriedCutsTheWholeDemandWithItsFewestBars)
+{
+    // Sorted longest first, the shortest piece is the last: a search that
+    // started there gave rows for 1000 to 1002 with the 1003 left out.
+    const std::vector<t_piece> pieces = {{300}, {1003}, {300}, {300}};
+    const std::vector<t_length_row> rows = length_rows(pieces, 1000, 1005, 1);
+    ASSERT_EQ(rows.size(), 3u);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const int length = 1003 + static_cast<int>(i);
+        EXPECT_EQ(rows[i], (t_length_row{length, 2, 4}));
+        // The same length searched alone.
+        EXPECT_EQ(length_rows(pieces, length, length, 1), std::vector<t_length_row>{rows[i]});
+    }
 }
 
 TEST(StockLengthSearch, ARangeReachingTheTopOfIntEnds)

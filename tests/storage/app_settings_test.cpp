@@ -395,3 +395,119 @@ TEST(app_settings, start_layout_steps_act_on_the_global_settings)
     EXPECT_TRUE(text(expected) == text(app_settings.ui_settings.columns));
     EXPECT_EQ(app_settings.ui_settings.columns.parts.length.position, expected.parts.length.position);
 }
+
+namespace {
+
+// Every text the interface file holds, reached from the settings it is read
+// into: blanks and line ends in them are values the user typed (a cut-list
+// prefix of one blank is what some machines expect).
+struct interface_text_field {
+    const char* what;
+    my_w_string& (*field)(t_app_settings&);
+};
+
+#define KW_INTERFACE_TEXT(path) {#path, [](t_app_settings& s) -> my_w_string& { return s.path; }}
+
+const interface_text_field interface_text_fields[] = {
+    KW_INTERFACE_TEXT(show_results.demand_labels.custom_text1),
+    KW_INTERFACE_TEXT(show_results.inventory_labels.custom_text1),
+    KW_INTERFACE_TEXT(show_results.my_company.name),
+    KW_INTERFACE_TEXT(show_results.my_company.address_line1),
+    KW_INTERFACE_TEXT(show_results.my_company.address_line2),
+    KW_INTERFACE_TEXT(show_results.my_company.city),
+    KW_INTERFACE_TEXT(show_results.my_company.zip),
+    KW_INTERFACE_TEXT(show_results.my_company.email),
+    KW_INTERFACE_TEXT(show_results.my_company.phone),
+    KW_INTERFACE_TEXT(show_results.font.name),
+    KW_INTERFACE_TEXT(show_results.font_print.name),
+    KW_INTERFACE_TEXT(show_results.dxf_export_options_2d.text_layer_name),
+    KW_INTERFACE_TEXT(show_results.dxf_export_options_2d.parts_layer_name),
+    KW_INTERFACE_TEXT(show_results.dxf_export_options_2d.sheet_layer_name),
+    KW_INTERFACE_TEXT(show_results.dxf_export_options_2d.cuts_layer_name),
+    KW_INTERFACE_TEXT(show_results.dxf_export_options_2d.waste_layer_name),
+    KW_INTERFACE_TEXT(show_results.dxf_export_options_any.text_layer_name),
+    KW_INTERFACE_TEXT(show_results.dxf_export_options_any.parts_layer_name),
+    KW_INTERFACE_TEXT(show_results.dxf_export_options_any.sheet_layer_name),
+    KW_INTERFACE_TEXT(show_results.dxf_export_options_1d.text_layer_name),
+    KW_INTERFACE_TEXT(show_results.dxf_export_options_1d.bar_layer_name),
+    KW_INTERFACE_TEXT(show_results.dxf_export_options_1d.parts_layer_name),
+    KW_INTERFACE_TEXT(show_results.dxf_export_options_1d.waste_layer_name),
+    KW_INTERFACE_TEXT(show_results.export_cuts_settings.header),
+    KW_INTERFACE_TEXT(show_results.export_cuts_settings.footer),
+    KW_INTERFACE_TEXT(show_results.export_cuts_settings.before_sheet),
+    KW_INTERFACE_TEXT(show_results.export_cuts_settings.after_sheet),
+    KW_INTERFACE_TEXT(show_results.export_cuts_settings.before_start_cut),
+    KW_INTERFACE_TEXT(show_results.export_cuts_settings.after_start_cut),
+    KW_INTERFACE_TEXT(show_results.export_cuts_settings.start_cut_prefix),
+    KW_INTERFACE_TEXT(show_results.export_cuts_settings.start_cut_sufix),
+    KW_INTERFACE_TEXT(show_results.export_cuts_settings.before_end_cut),
+    KW_INTERFACE_TEXT(show_results.export_cuts_settings.after_end_cut),
+    KW_INTERFACE_TEXT(show_results.export_cuts_settings.end_cut_prefix),
+    KW_INTERFACE_TEXT(show_results.export_cuts_settings.end_cut_sufix),
+    KW_INTERFACE_TEXT(show_results.export_cuts_settings.X_prefix),
+    KW_INTERFACE_TEXT(show_results.export_cuts_settings.Y_prefix),
+    KW_INTERFACE_TEXT(show_results.export_cuts_settings.default_file_extension),
+    KW_INTERFACE_TEXT(show_results.export_cuts_settings.separator),
+    KW_INTERFACE_TEXT(ui_settings.font_grid.name),
+    KW_INTERFACE_TEXT(ui_settings.font_code.name),
+};
+
+#undef KW_INTERFACE_TEXT
+
+const char* const blank_texts[] = {" ", "  ", "\n"};
+
+std::string shown_text(const std::string& text)
+{
+    std::string shown;
+    for (char c : text)
+        shown += c == '\n' ? std::string("\\n") : std::string(1, c);
+    return "\"" + shown + "\"";
+}
+
+} // namespace
+
+TEST(app_settings, blank_texts_read_back_unchanged)
+{
+    scratch_folder folder;
+    const std::string path = folder.file("interface.xml");
+    for (const interface_text_field& field : interface_text_fields)
+        for (const char* text : blank_texts) {
+            SCOPED_TRACE(std::string(field.what) + " = " + shown_text(text));
+            t_app_settings s;
+            init_grid_column_tables(s.ui_settings.columns);
+            field.field(s) = my_w_string(text);
+            ASSERT_TRUE(s.save_file(path, true, true, true));
+            t_app_settings back;
+            init_grid_column_tables(back.ui_settings.columns);
+            ASSERT_TRUE(back.load_file(path));
+            EXPECT_TRUE(field.field(back).equals_utf8(text)) << field.field(back).to_utf8().str();
+            EXPECT_EQ(everything(back), everything(s));
+        }
+}
+
+TEST(app_settings, blank_language_names_and_import_headings_read_back_unchanged)
+{
+    scratch_folder folder;
+    const std::string path = folder.file("interface.xml");
+    for (const char* text : blank_texts) {
+        SCOPED_TRACE(shown_text(text));
+        t_app_settings s;
+        init_grid_column_tables(s.ui_settings.columns);
+        s.show_results.set_language(text);
+        s.ui_settings.columns.import_parts_as_string.items = {my_utf8_string(text), std::nullopt};
+        s.ui_settings.columns.import_stock_as_string.items = {my_utf8_string("a"), my_utf8_string(text)};
+        ASSERT_TRUE(s.save_file(path, true, true, true));
+        t_app_settings back;
+        init_grid_column_tables(back.ui_settings.columns);
+        ASSERT_TRUE(back.load_file(path));
+        EXPECT_STREQ(back.show_results.language, text);
+        ASSERT_EQ(back.ui_settings.columns.import_parts_as_string.count(), 2);
+        ASSERT_TRUE(back.ui_settings.columns.import_parts_as_string.items[0].has_value());
+        EXPECT_STREQ(back.ui_settings.columns.import_parts_as_string.items[0]->c_str(), text);
+        EXPECT_FALSE(back.ui_settings.columns.import_parts_as_string.items[1].has_value());
+        ASSERT_EQ(back.ui_settings.columns.import_stock_as_string.count(), 2);
+        ASSERT_TRUE(back.ui_settings.columns.import_stock_as_string.items[1].has_value());
+        EXPECT_STREQ(back.ui_settings.columns.import_stock_as_string.items[1]->c_str(), text);
+        EXPECT_EQ(everything(back), everything(s));
+    }
+}

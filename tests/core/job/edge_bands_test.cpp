@@ -123,6 +123,29 @@ TEST(EdgeBandConsumption, AddsBandedSidesPlusToleranceTimesRepeat)
     EXPECT_EQ(order.items[0].price, 0.0);
 }
 
+TEST(EdgeBandConsumption, ARecordAlreadyHeldGrowsItsCostByTheAmountAtItsOwnPrice)
+{
+    // The step knows no catalogue price: a held record's cost grows by the
+    // amount times the cost it holds, and only cost and quantity change.
+    t_edge_bands_fractional_array table;
+    table.items = {band(u"Oak", "4")};
+    table.items[0].price = 2.0;
+    table.items[0].label = w(u"kept");
+    table.items[0].color = 0x123456;
+    table.add_edge_band_consumption(t_edge_bands_4_edges_type(u"Oak", u"", u"PVC", u""), frac("10 1/2"),
+                                    frac("3"), 2, frac("0 1/2"));
+    EXPECT_EQ(listing(table), "Oak=26;PVC=22;");
+    EXPECT_DOUBLE_EQ(table.items[0].price, 2.0 + 22.0 * 2.0);
+    EXPECT_EQ(table.items[0].label.to_utf8().str(), "kept");
+    EXPECT_EQ(table.items[0].color, 0x123456);
+    // A record enters at no cost, so further pieces leave it there.
+    EXPECT_EQ(table.items[1].price, 0.0);
+    table.add_edge_band_consumption(t_edge_bands_4_edges_type(u"", u"", u"PVC", u""), frac("10"), frac("3"), 1,
+                                    fractional_double());
+    EXPECT_EQ(listing(table), "Oak=26;PVC=32;");
+    EXPECT_EQ(table.items[1].price, 0.0);
+}
+
 TEST(EdgeBandConsumption, CostsComeFromTheCataloguePrices)
 {
     t_edge_bands_fractional_array catalogue;

@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <QLabel>
 #include <QLineEdit>
@@ -394,15 +395,13 @@ TEST_F(Program, ReadOnlyWorkingFolderIsNamedBeforeAnythingIsWritten)
 
 // The notice comes before the data files load, and so before the texts
 // would otherwise be loaded: the person's language is loaded for it.
-TEST_F(Program, ReadOnlyWorkingFolderIsNamedInTheStoredLanguage)
+TEST_F(Program, TemporaryFallbackIsAnnouncedInTheStoredLanguage)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "the superuser writes into read-only folders, so the folder would be used";
-    make_earlier_run();
+    scratch_folder::write(folder.file("plain"), "x");
+    scoped_env no_documents("KERFWISE_DOCUMENTS", (folder.file("plain") + "/Documents").c_str());
+    store_value("WorkingDir", folder.file("plain") + "/gone/");
     store_value("Language", "Deutsch");
     ui_language_loaders[german] = load_ui_texts_german;
-    fs::permissions(work(), fs::perms::owner_read | fs::perms::owner_exec);
-    const std::string temporary_folder = folder.file("tmp") + "/kerfwise-" + std::to_string(getuid()) + "/";
     t_scripted_responder dialogs;
     dialogs.expect_message(mrOk);
     script_first_run(dialogs, 10, mrYes);
@@ -410,14 +409,16 @@ TEST_F(Program, ReadOnlyWorkingFolderIsNamedInTheStoredLanguage)
     // As a fresh process finds the table.
     std::memset(&ui_texts, 0, sizeof ui_texts);
     run();
-    fs::permissions(work(), fs::perms::owner_all);
 
+    const std::string temporary_folder = folder.file("tmp") + "/kerfwise-" + std::to_string(getuid()) + "/";
     ASSERT_FALSE(dialogs.records().empty());
     EXPECT_EQ(dialogs.records()[0].text.toStdString(),
-              "In den Arbeitsordner " + work() + " kann nicht geschrieben werden: Permission denied.\n"
-              "Dieser Programmlauf arbeitet stattdessen im temporären Ordner " + temporary_folder +
-              "Brindlemoor/Kerfwise 5/, der einen Neustart nicht übersteht. Die Dateien im obigen Ordner "
-              "bleiben unverändert.");
+              "In den Arbeitsordner " + folder.file("plain") + "/gone/ kann nicht geschrieben werden: " +
+                  std::strerror(ENOTDIR) + ".\nIn den Arbeitsordner " + folder.file("plain") +
+                  "/Documents/Brindlemoor/Kerfwise 5/ kann nicht geschrieben werden: " + std::strerror(ENOTDIR) +
+                  ".\nDieser Programmlauf arbeitet stattdessen im temporären Ordner " + temporary_folder +
+                  "Brindlemoor/Kerfwise 5/, der einen Neustart nicht übersteht. Die Dateien in den obigen Ordnern "
+                  "bleiben unverändert.");
     EXPECT_EQ(dialogs.records()[0].message_kind, mtWarning);
 }
 

@@ -70,7 +70,7 @@ my_w_string exit_save_failure_message(const std::vector<my_w_string>& failed,
     for (const t_history_fallback& history : histories) {
         lines.push_back(history.history_file);
         if (!history.new_file.is_empty())
-            lines.push_back(my_w_string(history_kept_beside_text).concat_utf8(": ").concat(history.new_file));
+            lines.push_back(my_w_string(ui_texts.waste_history_saved_in).concat_utf8(": ").concat(history.new_file));
     }
     if (lines.empty())
         return my_w_string();
@@ -92,7 +92,7 @@ my_w_string load_failure_message(const std::vector<my_w_string>& failed,
     for (const my_w_string& path : failed) {
         const bool shape = std::find(unreadable_shapes.begin(), unreadable_shapes.end(), path) !=
                            unreadable_shapes.end();
-        lines.push_back(shape ? path.concat_utf8(": ").concat_utf8(shape_not_read_text) : path);
+        lines.push_back(shape ? path.concat_utf8(": ").concat_utf8(ui_texts.shape_could_not_be_read) : path);
     }
     return text_with_paths(words, lines);
 }

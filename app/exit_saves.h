@@ -27,9 +27,6 @@ struct t_history_fallback {
     my_w_string new_file;
 };
 
-// The fixed words before the path of such a new file in the exit message.
-inline constexpr const char* history_kept_beside_text = "The waste history records were saved in";
-
 // Every save is tried; the result lists the files that failed, in order.
 std::vector<my_w_string> run_exit_saves(t_cutting_engine& engine, bool store_working_dir);
 

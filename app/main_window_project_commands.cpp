@@ -164,7 +164,7 @@ void Tf_main_window::import_project()
     if (!opened) {
         if (shape_damaged)
             show_error(ui_text(ui_texts.error) + ": " + to_qstring(path) + "\n" +
-                       QString::fromUtf8(shape_not_read_text));
+                       ui_text(ui_texts.shape_could_not_be_read));
         else
             show_error(unreadable_project_message(path));
         return;

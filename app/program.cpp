@@ -333,7 +333,11 @@ int run_program(TApplication& application, const QStringList& arguments)
             stored, documents_folder(), [] { return private_temporary_folder(); }, private_temporary_folder_name());
         project_files.working_dir = choice.folder;
         // Said before anything is written, so that no save in this run is
-        // mistaken for one that outlives a reboot.
+        // mistaken for one that outlives a reboot. The texts are not loaded
+        // this early otherwise; the language is stored apart from the
+        // working folder, so the person reads it in theirs.
+        if (choice.temporary)
+            settle_language();
         const std::string notice = temporary_working_folder_notice(choice);
         if (!notice.empty())
             MessageDlg(QString::fromStdString(notice), mtWarning, mbOK);

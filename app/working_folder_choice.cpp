@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/can_write_to_folder.h"
+#include "translations/ui_texts.h"
 
 namespace {
 
@@ -84,13 +85,13 @@ std::string temporary_working_folder_notice(const t_working_folder_choice& choic
         return std::string();
     std::string text;
     for (const t_refused_working_folder& refused : choice.refused)
-        text += "The working folder " + refused.folder.to_utf8().str() + " cannot be written: " + refused.reason +
-                ".\n";
-    text += "This run of the program works in the temporary folder " + choice.folder.to_utf8().str() +
-            " instead, which does not survive a reboot.";
+        text += fill_ui_text(ui_texts.working_folder_cannot_be_written,
+                             {refused.folder.to_utf8().str(), refused.reason}) +
+                "\n";
+    text += fill_ui_text(ui_texts.run_works_in_temporary_folder, {choice.folder.to_utf8().str()});
     if (choice.refused.size() == 1)
-        text += " The files in the folder above are not touched.";
+        text += std::string(" ") + ui_texts.files_in_folder_above_untouched;
     else if (choice.refused.size() > 1)
-        text += " The files in the folders above are not touched.";
+        text += std::string(" ") + ui_texts.files_in_folders_above_untouched;
     return text;
 }

@@ -53,5 +53,6 @@ t_working_folder_choice choose_working_folder(const my_w_string& stored, const s
 // What the person is told before anything is written when the choice fell
 // to the temporary folder: which folders could not be written and why, and
 // that this run works in the temporary folder, which does not survive a
-// reboot. Empty for any other choice.
+// reboot. Empty for any other choice. The words are the text table's, so
+// the table must hold a language when it is called.
 std::string temporary_working_folder_notice(const t_working_folder_choice& choice);

@@ -122,7 +122,7 @@ bool read_parts_file(const QString& path, t_parts_fractional_or_true_shape_array
         return true;
     QString text = ui_text(ui_texts.error) + ": " + path;
     if (shape_damaged)
-        text += "\n" + QString::fromUtf8(shape_not_read_text);
+        text += "\n" + ui_text(ui_texts.shape_could_not_be_read);
     MessageDlg(text, mtError, mbOK);
     return false;
 }

@@ -131,7 +131,7 @@ bool restore_stock_backup(t_stock_commands_host& host, const my_w_string& workin
     if (!import_stock_from_file(restored, backup, host.grain_option(), &shape_damaged)) {
         QString text = ui_text(ui_texts.error) + ": " + to_qstring(backup);
         if (shape_damaged)
-            text += "\n" + QString::fromUtf8(shape_not_read_text);
+            text += "\n" + ui_text(ui_texts.shape_could_not_be_read);
         MessageDlg(text, mtError, mbOK);
         return false;
     }

@@ -53,7 +53,7 @@ bool read_table(TProfGrid& grid, const my_w_string& path, const QString& extensi
         t_table_limit exceeded = t_table_limit::none;
         if (!import_text_file_to_grid(grid, path, user_list_separator(), &exceeded)) {
             show_read_error(path, exceeded != t_table_limit::none ? table_limit_text(exceeded, import_table_limits)
-                                                                  : std::string("The file cannot be opened."));
+                                                                  : std::string(ui_texts.table_file_cannot_be_opened));
             return false;
         }
     } else {
@@ -61,7 +61,7 @@ bool read_table(TProfGrid& grid, const my_w_string& path, const QString& extensi
     }
     if (holds_data(grid))
         return true;
-    show_read_error(path, "The file holds no data.");
+    show_read_error(path, ui_texts.table_file_holds_no_data);
     return false;
 }
 

@@ -43,10 +43,6 @@ bool save_stock_backup(t_stock_fractional_or_true_shape_array& stock, const my_w
 const std::vector<my_w_string>& data_files_that_failed_to_load();
 // Those of them that failed only for a shape that could not be read.
 const std::vector<my_w_string>& data_files_with_unreadable_shapes();
-
-// What the person is told, after the file's name, when a file parsed but a
-// shape in it could not be read whole.
-inline constexpr const char* shape_not_read_text = "A shape could not be read.";
 // Call before saving over a data file: when it is one that failed to load,
 // its original is copied once, under a stamped name, into the backup folder
 // of its kind (backup/ itself for the settings files), named base +

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "core/base/string_functions.h"
+#include "translations/ui_texts.h"
 
 namespace {
 
@@ -221,12 +222,11 @@ std::string table_limit_text(t_table_limit exceeded, const t_table_limits& limit
 {
     switch (exceeded) {
     case t_table_limit::rows:
-        return "The import takes at most " + std::to_string(limits.rows) + " rows.";
+        return fill_ui_text(ui_texts.import_limit_rows, {std::to_string(limits.rows)});
     case t_table_limit::columns:
-        return "The import takes at most " + std::to_string(limits.columns) + " columns in a row.";
+        return fill_ui_text(ui_texts.import_limit_columns, {std::to_string(limits.columns)});
     case t_table_limit::cells:
-        return "The import takes at most " + std::to_string(limits.cells) +
-               " cells, counting every row as wide as the widest.";
+        return fill_ui_text(ui_texts.import_limit_cells, {std::to_string(limits.cells)});
     case t_table_limit::none:
         break;
     }

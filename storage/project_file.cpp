@@ -19,6 +19,7 @@
 #include "storage/extra_info.h"
 #include "storage/materials_types.h"
 #include "storage/products_catalogues.h"
+#include "translations/ui_texts.h"
 
 namespace {
 
@@ -215,7 +216,7 @@ std::string project_file_failure_reason(const my_w_string& path)
     if (!load_document(document, path, &failure))
         return failure;
     if (!document.child("data"))
-        return "No root element \"data\"";
+        return ui_texts.project_file_without_data_root;
     return std::string();
 }
 

@@ -11,6 +11,10 @@
 // the composite entries are joined from plain ones after every language load
 // and are written by nothing else. An entry may grow, never shrink, since the
 // translations are sized to fit it.
+//
+// A text that names values (a path, a limit) marks their places with "%1",
+// "%2", ..., since each language puts them where its sentence needs them;
+// fill_ui_text (translations/ui_texts.h) puts the values in.
 
 // X(entry, storage, capacity) for each plain entry.
 #define KW_PLAIN_UI_TEXTS(X) \
@@ -408,6 +412,19 @@
     X(error_evaluating_expression, 350, 350) \
     X(parameterized_products, 350, 350) \
     X(offset, 350, 350) \
+    X(shape_could_not_be_read, 350, 350) \
+    X(import_limit_rows, 350, 350) /* "%1": the limit */ \
+    X(import_limit_columns, 350, 350) /* "%1": the limit */ \
+    X(import_limit_cells, 350, 350) /* "%1": the limit */ \
+    X(waste_history_saved_in, 350, 350) \
+    X(working_folder_cannot_be_written, 350, 350) /* "%1": the folder, "%2": the system's reason */ \
+    X(run_works_in_temporary_folder, 350, 350) /* "%1": the folder */ \
+    X(files_in_folder_above_untouched, 350, 350) \
+    X(files_in_folders_above_untouched, 350, 350) \
+    X(table_file_cannot_be_opened, 350, 350) \
+    X(table_file_holds_no_data, 350, 350) \
+    X(project_file_without_data_root, 350, 350) \
+    X(picture_cannot_be_made, 350, 350) /* "%1" x "%2": the size in pixels */ \
     X(precision, 350, 350)
 
 // X(entry, storage, capacity) for each composite entry.

@@ -58,3 +58,22 @@ void ui_text_to_unicode(const char* entry, std::size_t capacity, my_w_string& ou
 {
     out = my_w_string(utf16_from_utf8(std::string_view(entry, strnlen(entry, capacity))));
 }
+
+std::string fill_ui_text(const char* entry, std::size_t capacity, std::initializer_list<std::string_view> values)
+{
+    const std::string_view text(entry, strnlen(entry, capacity));
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
+            const std::size_t index = static_cast<std::size_t>(text[i + 1] - '1');
+            if (index < values.size()) {
+                out += values.begin()[index];
+                ++i;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
+}

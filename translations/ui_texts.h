@@ -13,8 +13,10 @@
 // runs on the UI thread; there is no lock.
 
 #include <cstddef>
+#include <initializer_list>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "core/base/my_w_string.h"
 #include "translations/ui_text_entries.h"
@@ -101,4 +103,15 @@ template <std::size_t N>
 void ui_text_to_unicode(const char (&entry)[N], my_w_string& out)
 {
     ui_text_to_unicode(entry, N, out);
+}
+
+// The entry's text (UTF-8) with each "%1" .. "%9" replaced by that value;
+// a mark without a value stays as it is. The values are put in as they
+// are: a path that itself holds "%2" is never filled in turn.
+std::string fill_ui_text(const char* entry, std::size_t capacity, std::initializer_list<std::string_view> values);
+
+template <std::size_t N>
+std::string fill_ui_text(const char (&entry)[N], std::initializer_list<std::string_view> values)
+{
+    return fill_ui_text(entry, N, values);
 }

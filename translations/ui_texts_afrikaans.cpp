@@ -424,6 +424,21 @@ constexpr ui_text_source afrikaans_texts[] = {
     KW_UI_TEXT(postal_code, "Poskode"),
     KW_UI_TEXT(set_axes_origin_and_direction, "Stel die oorsprong en die rigting van die koördinaatasse."),
     KW_UI_TEXT(offset, "Verskuiwing"),
+    KW_UI_TEXT(shape_could_not_be_read, "'n Vorm kon nie gelees word nie."),
+    KW_UI_TEXT(import_limit_rows, "Die invoer neem hoogstens %1 rye."),
+    KW_UI_TEXT(import_limit_columns, "Die invoer neem hoogstens %1 kolomme in 'n ry."),
+    KW_UI_TEXT(import_limit_cells, "Die invoer neem hoogstens %1 selle, met elke ry so wyd as die wydste getel."),
+    KW_UI_TEXT(waste_history_saved_in, "Die rekords van die afvalgeskiedenis is gestoor in"),
+    KW_UI_TEXT(working_folder_cannot_be_written, "Daar kan nie in die werkvouer %1 geskryf word nie: %2."),
+    KW_UI_TEXT(run_works_in_temporary_folder,
+               "Hierdie lopie van die program werk eerder in die tydelike vouer %1, wat nie 'n herbegin oorleef "
+               "nie."),
+    KW_UI_TEXT(files_in_folder_above_untouched, "Die lêers in die vouer hierbo word nie aangeraak nie."),
+    KW_UI_TEXT(files_in_folders_above_untouched, "Die lêers in die vouers hierbo word nie aangeraak nie."),
+    KW_UI_TEXT(table_file_cannot_be_opened, "Die lêer kan nie oopgemaak word nie."),
+    KW_UI_TEXT(table_file_holds_no_data, "Die lêer bevat geen data nie."),
+    KW_UI_TEXT(project_file_without_data_root, "Geen wortelelement \"data\" nie"),
+    KW_UI_TEXT(picture_cannot_be_made, "'n Prent van %1 x %2 piksels kan nie gemaak word nie."),
     KW_UI_TEXT(precision, "Presisie"),
 };
 

@@ -428,6 +428,22 @@ constexpr ui_text_source albanian_texts[] = {
     KW_UI_TEXT(postal_code, "Kodi postar"),
     KW_UI_TEXT(set_axes_origin_and_direction, "Cakto origjinën dhe drejtimin e boshteve të koordinatave."),
     KW_UI_TEXT(offset, "Zhvendosja"),
+    KW_UI_TEXT(shape_could_not_be_read, "Një formë nuk mund të lexohej."),
+    KW_UI_TEXT(import_limit_rows, "Importi pranon të shumtën %1 rreshta."),
+    KW_UI_TEXT(import_limit_columns, "Importi pranon të shumtën %1 kolona në një rresht."),
+    KW_UI_TEXT(import_limit_cells,
+               "Importi pranon të shumtën %1 qeliza, duke numëruar çdo rresht aq të gjerë sa më i gjeri."),
+    KW_UI_TEXT(waste_history_saved_in, "Regjistrimet e historisë së mbetjeve u ruajtën në"),
+    KW_UI_TEXT(working_folder_cannot_be_written, "Në dosjen e punës %1 nuk mund të shkruhet: %2."),
+    KW_UI_TEXT(run_works_in_temporary_folder,
+               "Ky ekzekutim i programit punon në vend të kësaj në dosjen e përkohshme %1, e cila nuk mbetet "
+               "pas një rinisjeje."),
+    KW_UI_TEXT(files_in_folder_above_untouched, "Skedarët në dosjen më sipër nuk preken."),
+    KW_UI_TEXT(files_in_folders_above_untouched, "Skedarët në dosjet më sipër nuk preken."),
+    KW_UI_TEXT(table_file_cannot_be_opened, "Skedari nuk mund të hapet."),
+    KW_UI_TEXT(table_file_holds_no_data, "Skedari nuk përmban të dhëna."),
+    KW_UI_TEXT(project_file_without_data_root, "Nuk ka element rrënjë \"data\""),
+    KW_UI_TEXT(picture_cannot_be_made, "Një figurë prej %1 x %2 pikselësh nuk mund të krijohet."),
     KW_UI_TEXT(precision, "Saktësia"),
 };
 

@@ -444,6 +444,22 @@ constexpr ui_text_source bulgarian_texts[] = {
     KW_UI_TEXT(postal_code, "Пощенски код"),
     KW_UI_TEXT(set_axes_origin_and_direction, "Задайте началото и посоката на координатните оси."),
     KW_UI_TEXT(offset, "Отместване"),
+    KW_UI_TEXT(shape_could_not_be_read, "Форма не можа да бъде прочетена."),
+    KW_UI_TEXT(import_limit_rows, "Импортът приема най-много %1 реда."),
+    KW_UI_TEXT(import_limit_columns, "Импортът приема най-много %1 колони в ред."),
+    KW_UI_TEXT(import_limit_cells,
+               "Импортът приема най-много %1 клетки, като всеки ред се брои толкова широк, колкото най-широкия."),
+    KW_UI_TEXT(waste_history_saved_in, "Записите от историята на отпадъците бяха запазени в"),
+    KW_UI_TEXT(working_folder_cannot_be_written, "В работната папка %1 не може да се пише: %2."),
+    KW_UI_TEXT(run_works_in_temporary_folder,
+               "Това изпълнение на програмата работи вместо това във временната папка %1, която не се запазва "
+               "след рестартиране."),
+    KW_UI_TEXT(files_in_folder_above_untouched, "Файловете в горната папка не са засегнати."),
+    KW_UI_TEXT(files_in_folders_above_untouched, "Файловете в горните папки не са засегнати."),
+    KW_UI_TEXT(table_file_cannot_be_opened, "Файлът не може да бъде отворен."),
+    KW_UI_TEXT(table_file_holds_no_data, "Файлът не съдържа данни."),
+    KW_UI_TEXT(project_file_without_data_root, "Няма коренов елемент \"data\""),
+    KW_UI_TEXT(picture_cannot_be_made, "Изображение от %1 x %2 пиксела не може да бъде създадено."),
     KW_UI_TEXT(precision, "Точност"),
 };
 

@@ -422,6 +422,22 @@ constexpr ui_text_source croatian_texts[] = {
     KW_UI_TEXT(postal_code, "Poštanski broj"),
     KW_UI_TEXT(set_axes_origin_and_direction, "Postavite ishodište i smjer koordinatnih osi."),
     KW_UI_TEXT(offset, "Pomak"),
+    KW_UI_TEXT(shape_could_not_be_read, "Oblik nije mogao biti pročitan."),
+    KW_UI_TEXT(import_limit_rows, "Uvoz prihvaća najviše %1 redaka."),
+    KW_UI_TEXT(import_limit_columns, "Uvoz prihvaća najviše %1 stupaca u retku."),
+    KW_UI_TEXT(import_limit_cells,
+               "Uvoz prihvaća najviše %1 ćelija, pri čemu se svaki redak broji širok kao najširi."),
+    KW_UI_TEXT(waste_history_saved_in, "Zapisi povijesti otpada spremljeni su u"),
+    KW_UI_TEXT(working_folder_cannot_be_written, "U radnu mapu %1 ne može se pisati: %2."),
+    KW_UI_TEXT(run_works_in_temporary_folder,
+               "Ovo pokretanje programa umjesto toga radi u privremenoj mapi %1, koja ne ostaje nakon ponovnog "
+               "pokretanja sustava."),
+    KW_UI_TEXT(files_in_folder_above_untouched, "Datoteke u gornjoj mapi nisu dirane."),
+    KW_UI_TEXT(files_in_folders_above_untouched, "Datoteke u gornjim mapama nisu dirane."),
+    KW_UI_TEXT(table_file_cannot_be_opened, "Datoteka se ne može otvoriti."),
+    KW_UI_TEXT(table_file_holds_no_data, "Datoteka ne sadrži podatke."),
+    KW_UI_TEXT(project_file_without_data_root, "Nema korijenskog elementa \"data\""),
+    KW_UI_TEXT(picture_cannot_be_made, "Slika od %1 x %2 piksela ne može se izraditi."),
     KW_UI_TEXT(precision, "Preciznost"),
 };
 

@@ -418,6 +418,22 @@ constexpr ui_text_source danish_texts[] = {
     KW_UI_TEXT(postal_code, "Postnummer"),
     KW_UI_TEXT(set_axes_origin_and_direction, "Angiv nulpunkt og retning for koordinatakserne."),
     KW_UI_TEXT(offset, "Forskydning"),
+    KW_UI_TEXT(shape_could_not_be_read, "En form kunne ikke læses."),
+    KW_UI_TEXT(import_limit_rows, "Importen tager højst %1 rækker."),
+    KW_UI_TEXT(import_limit_columns, "Importen tager højst %1 kolonner i en række."),
+    KW_UI_TEXT(import_limit_cells,
+               "Importen tager højst %1 celler, hvor hver række tælles lige så bred som den bredeste."),
+    KW_UI_TEXT(waste_history_saved_in, "Posterne i affaldshistorikken blev gemt i"),
+    KW_UI_TEXT(working_folder_cannot_be_written, "Der kan ikke skrives i arbejdsmappen %1: %2."),
+    KW_UI_TEXT(run_works_in_temporary_folder,
+               "Denne kørsel af programmet arbejder i stedet i den midlertidige mappe %1, som ikke overlever en "
+               "genstart."),
+    KW_UI_TEXT(files_in_folder_above_untouched, "Filerne i mappen ovenfor røres ikke."),
+    KW_UI_TEXT(files_in_folders_above_untouched, "Filerne i mapperne ovenfor røres ikke."),
+    KW_UI_TEXT(table_file_cannot_be_opened, "Filen kan ikke åbnes."),
+    KW_UI_TEXT(table_file_holds_no_data, "Filen indeholder ingen data."),
+    KW_UI_TEXT(project_file_without_data_root, "Intet rodelement \"data\""),
+    KW_UI_TEXT(picture_cannot_be_made, "Et billede på %1 x %2 pixels kan ikke laves."),
     KW_UI_TEXT(precision, "Præcision"),
 };
 

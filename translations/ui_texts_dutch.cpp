@@ -430,6 +430,22 @@ constexpr ui_text_source dutch_texts[] = {
     KW_UI_TEXT(postal_code, "Postcode"),
     KW_UI_TEXT(set_axes_origin_and_direction, "De oorsprong en de richting van de coördinatenassen instellen."),
     KW_UI_TEXT(offset, "Verschuiving"),
+    KW_UI_TEXT(shape_could_not_be_read, "Een vorm kon niet worden gelezen."),
+    KW_UI_TEXT(import_limit_rows, "De import neemt hoogstens %1 rijen."),
+    KW_UI_TEXT(import_limit_columns, "De import neemt hoogstens %1 kolommen in een rij."),
+    KW_UI_TEXT(import_limit_cells,
+               "De import neemt hoogstens %1 cellen, waarbij elke rij zo breed telt als de breedste."),
+    KW_UI_TEXT(waste_history_saved_in, "De records van de afvalgeschiedenis zijn opgeslagen in"),
+    KW_UI_TEXT(working_folder_cannot_be_written, "In de werkmap %1 kan niet worden geschreven: %2."),
+    KW_UI_TEXT(run_works_in_temporary_folder,
+               "Deze uitvoering van het programma werkt in plaats daarvan in de tijdelijke map %1, die een "
+               "herstart niet overleeft."),
+    KW_UI_TEXT(files_in_folder_above_untouched, "De bestanden in de map hierboven worden niet aangeraakt."),
+    KW_UI_TEXT(files_in_folders_above_untouched, "De bestanden in de mappen hierboven worden niet aangeraakt."),
+    KW_UI_TEXT(table_file_cannot_be_opened, "Het bestand kan niet worden geopend."),
+    KW_UI_TEXT(table_file_holds_no_data, "Het bestand bevat geen gegevens."),
+    KW_UI_TEXT(project_file_without_data_root, "Geen hoofdelement \"data\""),
+    KW_UI_TEXT(picture_cannot_be_made, "Een afbeelding van %1 x %2 pixels kan niet worden gemaakt."),
     KW_UI_TEXT(precision, "Precisie"),
 };
 

@@ -413,6 +413,22 @@ constexpr ui_text_source finnish_texts[] = {
     KW_UI_TEXT(postal_code, "Postinumero"),
     KW_UI_TEXT(set_axes_origin_and_direction, "Aseta koordinaattiakselien origo ja suunta."),
     KW_UI_TEXT(offset, "Siirtymä"),
+    KW_UI_TEXT(shape_could_not_be_read, "Muotoa ei voitu lukea."),
+    KW_UI_TEXT(import_limit_rows, "Tuonti ottaa enintään %1 riviä."),
+    KW_UI_TEXT(import_limit_columns, "Tuonti ottaa enintään %1 saraketta rivillä."),
+    KW_UI_TEXT(import_limit_cells,
+               "Tuonti ottaa enintään %1 solua, kun jokainen rivi lasketaan yhtä leveäksi kuin levein."),
+    KW_UI_TEXT(waste_history_saved_in, "Hukkahistorian tietueet tallennettiin kohteeseen"),
+    KW_UI_TEXT(working_folder_cannot_be_written, "Työkansioon %1 ei voi kirjoittaa: %2."),
+    KW_UI_TEXT(run_works_in_temporary_folder,
+               "Tämä ohjelman ajo toimii sen sijaan väliaikaisessa kansiossa %1, joka ei säily "
+               "uudelleenkäynnistyksen yli."),
+    KW_UI_TEXT(files_in_folder_above_untouched, "Yllä olevan kansion tiedostoihin ei kosketa."),
+    KW_UI_TEXT(files_in_folders_above_untouched, "Yllä olevien kansioiden tiedostoihin ei kosketa."),
+    KW_UI_TEXT(table_file_cannot_be_opened, "Tiedostoa ei voi avata."),
+    KW_UI_TEXT(table_file_holds_no_data, "Tiedosto ei sisällä tietoja."),
+    KW_UI_TEXT(project_file_without_data_root, "Juurielementti \"data\" puuttuu"),
+    KW_UI_TEXT(picture_cannot_be_made, "Kuvaa, jonka koko on %1 x %2 pikseliä, ei voi luoda."),
     KW_UI_TEXT(precision, "Tarkkuus"),
 };
 

@@ -429,6 +429,22 @@ constexpr ui_text_source french_texts[] = {
     KW_UI_TEXT(postal_code, "Code postal"),
     KW_UI_TEXT(set_axes_origin_and_direction, "Régler l'origine et le sens des axes de coordonnées."),
     KW_UI_TEXT(offset, "Décalage"),
+    KW_UI_TEXT(shape_could_not_be_read, "Une forme n'a pas pu être lue."),
+    KW_UI_TEXT(import_limit_rows, "L'importation accepte au plus %1 lignes."),
+    KW_UI_TEXT(import_limit_columns, "L'importation accepte au plus %1 colonnes par ligne."),
+    KW_UI_TEXT(import_limit_cells,
+               "L'importation accepte au plus %1 cellules, chaque ligne comptant aussi large que la plus large."),
+    KW_UI_TEXT(waste_history_saved_in, "Les entrées de l'historique des chutes ont été enregistrées dans"),
+    KW_UI_TEXT(working_folder_cannot_be_written, "Impossible d'écrire dans le dossier de travail %1\u00A0: %2."),
+    KW_UI_TEXT(run_works_in_temporary_folder,
+               "Cette exécution du programme travaille à la place dans le dossier temporaire %1, qui ne survit "
+               "pas à un redémarrage."),
+    KW_UI_TEXT(files_in_folder_above_untouched, "Les fichiers du dossier ci-dessus ne sont pas modifiés."),
+    KW_UI_TEXT(files_in_folders_above_untouched, "Les fichiers des dossiers ci-dessus ne sont pas modifiés."),
+    KW_UI_TEXT(table_file_cannot_be_opened, "Le fichier ne peut pas être ouvert."),
+    KW_UI_TEXT(table_file_holds_no_data, "Le fichier ne contient aucune donnée."),
+    KW_UI_TEXT(project_file_without_data_root, "Aucun élément racine \"data\""),
+    KW_UI_TEXT(picture_cannot_be_made, "Une image de %1 x %2 pixels ne peut pas être créée."),
     KW_UI_TEXT(precision, "Précision"),
 };
 

@@ -430,6 +430,22 @@ constexpr ui_text_source german_texts[] = {
     KW_UI_TEXT(postal_code, "Postleitzahl"),
     KW_UI_TEXT(set_axes_origin_and_direction, "Ursprung und Richtung der Koordinatenachsen festlegen."),
     KW_UI_TEXT(offset, "Versatz"),
+    KW_UI_TEXT(shape_could_not_be_read, "Eine Form konnte nicht gelesen werden."),
+    KW_UI_TEXT(import_limit_rows, "Der Import nimmt höchstens %1 Zeilen an."),
+    KW_UI_TEXT(import_limit_columns, "Der Import nimmt höchstens %1 Spalten in einer Zeile an."),
+    KW_UI_TEXT(import_limit_cells,
+               "Der Import nimmt höchstens %1 Zellen an, wobei jede Zeile so breit wie die breiteste zählt."),
+    KW_UI_TEXT(waste_history_saved_in, "Die Einträge des Verschnittverlaufs wurden gespeichert in"),
+    KW_UI_TEXT(working_folder_cannot_be_written, "In den Arbeitsordner %1 kann nicht geschrieben werden: %2."),
+    KW_UI_TEXT(run_works_in_temporary_folder,
+               "Dieser Programmlauf arbeitet stattdessen im temporären Ordner %1, der einen Neustart nicht "
+               "übersteht."),
+    KW_UI_TEXT(files_in_folder_above_untouched, "Die Dateien im obigen Ordner bleiben unverändert."),
+    KW_UI_TEXT(files_in_folders_above_untouched, "Die Dateien in den obigen Ordnern bleiben unverändert."),
+    KW_UI_TEXT(table_file_cannot_be_opened, "Die Datei kann nicht geöffnet werden."),
+    KW_UI_TEXT(table_file_holds_no_data, "Die Datei enthält keine Daten."),
+    KW_UI_TEXT(project_file_without_data_root, "Kein Wurzelelement \"data\""),
+    KW_UI_TEXT(picture_cannot_be_made, "Ein Bild von %1 x %2 Pixeln kann nicht erstellt werden."),
     KW_UI_TEXT(precision, "Genauigkeit"),
 };
 

@@ -450,6 +450,22 @@ constexpr ui_text_source greek_texts[] = {
     KW_UI_TEXT(postal_code, "Ταχυδρομικός κώδικας"),
     KW_UI_TEXT(set_axes_origin_and_direction, "Ορίστε την αρχή και την κατεύθυνση των αξόνων συντεταγμένων."),
     KW_UI_TEXT(offset, "Μετατόπιση"),
+    KW_UI_TEXT(shape_could_not_be_read, "Δεν ήταν δυνατή η ανάγνωση ενός σχήματος."),
+    KW_UI_TEXT(import_limit_rows, "Η εισαγωγή δέχεται το πολύ %1 γραμμές."),
+    KW_UI_TEXT(import_limit_columns, "Η εισαγωγή δέχεται το πολύ %1 στήλες σε μια γραμμή."),
+    KW_UI_TEXT(import_limit_cells,
+               "Η εισαγωγή δέχεται το πολύ %1 κελιά, μετρώντας κάθε γραμμή τόσο φαρδιά όσο η φαρδύτερη."),
+    KW_UI_TEXT(waste_history_saved_in, "Οι εγγραφές του ιστορικού υπολειμμάτων αποθηκεύτηκαν στο"),
+    KW_UI_TEXT(working_folder_cannot_be_written, "Δεν είναι δυνατή η εγγραφή στον φάκελο εργασίας %1: %2."),
+    KW_UI_TEXT(run_works_in_temporary_folder,
+               "Αυτή η εκτέλεση του προγράμματος λειτουργεί αντί αυτού στον προσωρινό φάκελο %1, ο οποίος δεν "
+               "διατηρείται μετά από επανεκκίνηση."),
+    KW_UI_TEXT(files_in_folder_above_untouched, "Τα αρχεία στον παραπάνω φάκελο δεν αγγίζονται."),
+    KW_UI_TEXT(files_in_folders_above_untouched, "Τα αρχεία στους παραπάνω φακέλους δεν αγγίζονται."),
+    KW_UI_TEXT(table_file_cannot_be_opened, "Το αρχείο δεν μπορεί να ανοίξει."),
+    KW_UI_TEXT(table_file_holds_no_data, "Το αρχείο δεν περιέχει δεδομένα."),
+    KW_UI_TEXT(project_file_without_data_root, "Δεν υπάρχει ριζικό στοιχείο \"data\""),
+    KW_UI_TEXT(picture_cannot_be_made, "Δεν είναι δυνατή η δημιουργία εικόνας %1 x %2 εικονοστοιχείων."),
     KW_UI_TEXT(precision, "Ακρίβεια"),
 };
 

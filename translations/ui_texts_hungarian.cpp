@@ -423,6 +423,23 @@ constexpr ui_text_source hungarian_texts[] = {
     KW_UI_TEXT(postal_code, "Irányítószám"),
     KW_UI_TEXT(set_axes_origin_and_direction, "A koordinátatengelyek kezdőpontjának és irányának beállítása."),
     KW_UI_TEXT(offset, "Eltolás"),
+    KW_UI_TEXT(shape_could_not_be_read, "Egy alakzat nem olvasható be."),
+    KW_UI_TEXT(import_limit_rows, "Az importálás legfeljebb %1 sort fogad el."),
+    KW_UI_TEXT(import_limit_columns, "Az importálás soronként legfeljebb %1 oszlopot fogad el."),
+    KW_UI_TEXT(import_limit_cells,
+               "Az importálás legfeljebb %1 cellát fogad el, minden sort olyan szélesnek számolva, mint a "
+               "legszélesebb."),
+    KW_UI_TEXT(waste_history_saved_in, "A hulladék előzményeinek bejegyzései ide lettek mentve"),
+    KW_UI_TEXT(working_folder_cannot_be_written, "A(z) %1 munkamappába nem lehet írni: %2."),
+    KW_UI_TEXT(run_works_in_temporary_folder,
+               "A program ezen futása ehelyett a(z) %1 ideiglenes mappában dolgozik, amely nem marad meg "
+               "újraindítás után."),
+    KW_UI_TEXT(files_in_folder_above_untouched, "A fenti mappa fájljai érintetlenek maradnak."),
+    KW_UI_TEXT(files_in_folders_above_untouched, "A fenti mappák fájljai érintetlenek maradnak."),
+    KW_UI_TEXT(table_file_cannot_be_opened, "A fájl nem nyitható meg."),
+    KW_UI_TEXT(table_file_holds_no_data, "A fájl nem tartalmaz adatot."),
+    KW_UI_TEXT(project_file_without_data_root, "Nincs \"data\" gyökérelem"),
+    KW_UI_TEXT(picture_cannot_be_made, "Egy %1 x %2 képpontos kép nem hozható létre."),
     KW_UI_TEXT(precision, "Pontosság"),
 };
 

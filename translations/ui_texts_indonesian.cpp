@@ -426,6 +426,22 @@ constexpr ui_text_source indonesian_texts[] = {
     KW_UI_TEXT(postal_code, "Kode pos"),
     KW_UI_TEXT(set_axes_origin_and_direction, "Atur titik asal dan arah sumbu koordinat."),
     KW_UI_TEXT(offset, "Pergeseran"),
+    KW_UI_TEXT(shape_could_not_be_read, "Sebuah bentuk tidak dapat dibaca."),
+    KW_UI_TEXT(import_limit_rows, "Impor menerima paling banyak %1 baris."),
+    KW_UI_TEXT(import_limit_columns, "Impor menerima paling banyak %1 kolom dalam satu baris."),
+    KW_UI_TEXT(import_limit_cells,
+               "Impor menerima paling banyak %1 sel, dengan setiap baris dihitung selebar baris terlebar."),
+    KW_UI_TEXT(waste_history_saved_in, "Catatan riwayat sisa disimpan di"),
+    KW_UI_TEXT(working_folder_cannot_be_written, "Folder kerja %1 tidak dapat ditulisi: %2."),
+    KW_UI_TEXT(run_works_in_temporary_folder,
+               "Jalannya program kali ini bekerja di folder sementara %1 sebagai gantinya, yang tidak bertahan "
+               "setelah komputer dinyalakan ulang."),
+    KW_UI_TEXT(files_in_folder_above_untouched, "Berkas di folder di atas tidak diubah."),
+    KW_UI_TEXT(files_in_folders_above_untouched, "Berkas di folder-folder di atas tidak diubah."),
+    KW_UI_TEXT(table_file_cannot_be_opened, "Berkas tidak dapat dibuka."),
+    KW_UI_TEXT(table_file_holds_no_data, "Berkas tidak berisi data."),
+    KW_UI_TEXT(project_file_without_data_root, "Tidak ada elemen akar \"data\""),
+    KW_UI_TEXT(picture_cannot_be_made, "Gambar berukuran %1 x %2 piksel tidak dapat dibuat."),
     KW_UI_TEXT(precision, "Presisi"),
 };
 

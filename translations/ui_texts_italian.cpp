@@ -449,6 +449,22 @@ constexpr ui_text_source italian_texts[] = {
     KW_UI_TEXT(error_evaluating_expression, "Errore di valutazione dell'espressione"),
     KW_UI_TEXT(parameterized_products, "Prodotti parametrici"),
     KW_UI_TEXT(offset, "Scostamento"),
+    KW_UI_TEXT(shape_could_not_be_read, "Non è stato possibile leggere una forma."),
+    KW_UI_TEXT(import_limit_rows, "L'importazione accetta al massimo %1 righe."),
+    KW_UI_TEXT(import_limit_columns, "L'importazione accetta al massimo %1 colonne in una riga."),
+    KW_UI_TEXT(import_limit_cells,
+               "L'importazione accetta al massimo %1 celle, contando ogni riga larga quanto la più larga."),
+    KW_UI_TEXT(waste_history_saved_in, "I record della cronologia degli scarti sono stati salvati in"),
+    KW_UI_TEXT(working_folder_cannot_be_written, "Impossibile scrivere nella cartella di lavoro %1: %2."),
+    KW_UI_TEXT(run_works_in_temporary_folder,
+               "Questa esecuzione del programma lavora invece nella cartella temporanea %1, che non sopravvive "
+               "a un riavvio."),
+    KW_UI_TEXT(files_in_folder_above_untouched, "I file nella cartella sopra non vengono toccati."),
+    KW_UI_TEXT(files_in_folders_above_untouched, "I file nelle cartelle sopra non vengono toccati."),
+    KW_UI_TEXT(table_file_cannot_be_opened, "Il file non può essere aperto."),
+    KW_UI_TEXT(table_file_holds_no_data, "Il file non contiene dati."),
+    KW_UI_TEXT(project_file_without_data_root, "Nessun elemento radice \"data\""),
+    KW_UI_TEXT(picture_cannot_be_made, "Impossibile creare un'immagine di %1 x %2 pixel."),
     KW_UI_TEXT(precision, "Precisione"),
 };
 

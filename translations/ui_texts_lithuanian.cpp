@@ -420,6 +420,23 @@ constexpr ui_text_source lithuanian_texts[] = {
     KW_UI_TEXT(postal_code, "Pašto kodas"),
     KW_UI_TEXT(set_axes_origin_and_direction, "Nustatyti koordinačių ašių pradžią ir kryptį."),
     KW_UI_TEXT(offset, "Užskaita"),
+    KW_UI_TEXT(shape_could_not_be_read, "Nepavyko nuskaityti formos."),
+    KW_UI_TEXT(import_limit_rows, "Importas priima ne daugiau kaip %1 eilučių."),
+    KW_UI_TEXT(import_limit_columns, "Importas priima ne daugiau kaip %1 stulpelių eilutėje."),
+    KW_UI_TEXT(import_limit_cells,
+               "Importas priima ne daugiau kaip %1 langelių, kiekvieną eilutę skaičiuojant tokio pločio kaip "
+               "plačiausią."),
+    KW_UI_TEXT(waste_history_saved_in, "Atliekų istorijos įrašai išsaugoti faile"),
+    KW_UI_TEXT(working_folder_cannot_be_written, "Į darbo aplanką %1 negalima rašyti: %2."),
+    KW_UI_TEXT(run_works_in_temporary_folder,
+               "Šis programos paleidimas vietoj to dirba laikinajame aplanke %1, kuris neišlieka po paleidimo "
+               "iš naujo."),
+    KW_UI_TEXT(files_in_folder_above_untouched, "Aukščiau esančio aplanko failai nepaliečiami."),
+    KW_UI_TEXT(files_in_folders_above_untouched, "Aukščiau esančių aplankų failai nepaliečiami."),
+    KW_UI_TEXT(table_file_cannot_be_opened, "Failo negalima atidaryti."),
+    KW_UI_TEXT(table_file_holds_no_data, "Faile nėra duomenų."),
+    KW_UI_TEXT(project_file_without_data_root, "Nėra šakninio elemento \"data\""),
+    KW_UI_TEXT(picture_cannot_be_made, "Nepavyko sukurti %1 x %2 pikselių paveikslėlio."),
     KW_UI_TEXT(precision, "Tikslumas"),
 };
 

@@ -428,6 +428,23 @@ constexpr ui_text_source malaysian_texts[] = {
     KW_UI_TEXT(postal_code, "Poskod"),
     KW_UI_TEXT(set_axes_origin_and_direction, "Tetapkan asalan dan arah paksi koordinat."),
     KW_UI_TEXT(offset, "Offset"),
+    KW_UI_TEXT(shape_could_not_be_read, "Satu bentuk tidak dapat dibaca."),
+    KW_UI_TEXT(import_limit_rows, "Import menerima paling banyak %1 baris."),
+    KW_UI_TEXT(import_limit_columns, "Import menerima paling banyak %1 lajur dalam satu baris."),
+    KW_UI_TEXT(import_limit_cells,
+               "Import menerima paling banyak %1 sel, dengan setiap baris dikira selebar baris yang paling "
+               "lebar."),
+    KW_UI_TEXT(waste_history_saved_in, "Rekod sejarah sisa telah disimpan di"),
+    KW_UI_TEXT(working_folder_cannot_be_written, "Folder kerja %1 tidak dapat ditulis: %2."),
+    KW_UI_TEXT(run_works_in_temporary_folder,
+               "Larian program ini bekerja di folder sementara %1 sebagai gantinya, yang tidak kekal selepas "
+               "but semula."),
+    KW_UI_TEXT(files_in_folder_above_untouched, "Fail dalam folder di atas tidak disentuh."),
+    KW_UI_TEXT(files_in_folders_above_untouched, "Fail dalam folder-folder di atas tidak disentuh."),
+    KW_UI_TEXT(table_file_cannot_be_opened, "Fail tidak dapat dibuka."),
+    KW_UI_TEXT(table_file_holds_no_data, "Fail tidak mengandungi data."),
+    KW_UI_TEXT(project_file_without_data_root, "Tiada elemen akar \"data\""),
+    KW_UI_TEXT(picture_cannot_be_made, "Gambar bersaiz %1 x %2 piksel tidak dapat dibuat."),
     KW_UI_TEXT(precision, "Ketepatan"),
 };
 

@@ -421,6 +421,21 @@ constexpr ui_text_source norwegian_texts[] = {
     KW_UI_TEXT(postal_code, "Postnummer"),
     KW_UI_TEXT(set_axes_origin_and_direction, "Angi origo og retningen til koordinataksene."),
     KW_UI_TEXT(offset, "Offset"),
+    KW_UI_TEXT(shape_could_not_be_read, "En form kunne ikke leses."),
+    KW_UI_TEXT(import_limit_rows, "Importen tar høyst %1 rader."),
+    KW_UI_TEXT(import_limit_columns, "Importen tar høyst %1 kolonner i en rad."),
+    KW_UI_TEXT(import_limit_cells, "Importen tar høyst %1 celler, der hver rad telles like bred som den bredeste."),
+    KW_UI_TEXT(waste_history_saved_in, "Oppføringene i avfallshistorikken ble lagret i"),
+    KW_UI_TEXT(working_folder_cannot_be_written, "Det kan ikke skrives i arbeidsmappen %1: %2."),
+    KW_UI_TEXT(run_works_in_temporary_folder,
+               "Denne kjøringen av programmet arbeider i stedet i den midlertidige mappen %1, som ikke "
+               "overlever en omstart."),
+    KW_UI_TEXT(files_in_folder_above_untouched, "Filene i mappen ovenfor røres ikke."),
+    KW_UI_TEXT(files_in_folders_above_untouched, "Filene i mappene ovenfor røres ikke."),
+    KW_UI_TEXT(table_file_cannot_be_opened, "Filen kan ikke åpnes."),
+    KW_UI_TEXT(table_file_holds_no_data, "Filen inneholder ingen data."),
+    KW_UI_TEXT(project_file_without_data_root, "Ingen rotelement \"data\""),
+    KW_UI_TEXT(picture_cannot_be_made, "Et bilde på %1 x %2 piksler kan ikke lages."),
     KW_UI_TEXT(precision, "Presisjon"),
 };
 

@@ -415,6 +415,22 @@ constexpr ui_text_source polish_texts[] = {
     KW_UI_TEXT(postal_code, "Kod pocztowy"),
     KW_UI_TEXT(set_axes_origin_and_direction, "Ustaw początek i kierunek osi współrzędnych."),
     KW_UI_TEXT(offset, "Zrównoważyć"),
+    KW_UI_TEXT(shape_could_not_be_read, "Nie można odczytać kształtu."),
+    KW_UI_TEXT(import_limit_rows, "Import przyjmuje najwyżej %1 wierszy."),
+    KW_UI_TEXT(import_limit_columns, "Import przyjmuje najwyżej %1 kolumn w wierszu."),
+    KW_UI_TEXT(import_limit_cells,
+               "Import przyjmuje najwyżej %1 komórek, licząc każdy wiersz tak szeroki jak najszerszy."),
+    KW_UI_TEXT(waste_history_saved_in, "Zapisy historii odpadów zapisano w"),
+    KW_UI_TEXT(working_folder_cannot_be_written, "Nie można zapisywać w folderze roboczym %1: %2."),
+    KW_UI_TEXT(run_works_in_temporary_folder,
+               "To uruchomienie programu pracuje zamiast tego w folderze tymczasowym %1, który znika po "
+               "ponownym uruchomieniu."),
+    KW_UI_TEXT(files_in_folder_above_untouched, "Pliki w folderze powyżej pozostają nietknięte."),
+    KW_UI_TEXT(files_in_folders_above_untouched, "Pliki w folderach powyżej pozostają nietknięte."),
+    KW_UI_TEXT(table_file_cannot_be_opened, "Nie można otworzyć pliku."),
+    KW_UI_TEXT(table_file_holds_no_data, "Plik nie zawiera danych."),
+    KW_UI_TEXT(project_file_without_data_root, "Brak elementu głównego \"data\""),
+    KW_UI_TEXT(picture_cannot_be_made, "Nie można utworzyć obrazu o rozmiarze %1 x %2 pikseli."),
     KW_UI_TEXT(precision, "Dokładność"),
 };
 

@@ -425,6 +425,22 @@ constexpr ui_text_source portuguese_texts[] = {
     KW_UI_TEXT(postal_code, "Código postal"),
     KW_UI_TEXT(set_axes_origin_and_direction, "Definir a origem e a direção dos eixos de coordenadas."),
     KW_UI_TEXT(offset, "Desvio"),
+    KW_UI_TEXT(shape_could_not_be_read, "Não foi possível ler uma forma."),
+    KW_UI_TEXT(import_limit_rows, "A importação aceita no máximo %1 linhas."),
+    KW_UI_TEXT(import_limit_columns, "A importação aceita no máximo %1 colunas em uma linha."),
+    KW_UI_TEXT(import_limit_cells,
+               "A importação aceita no máximo %1 células, contando cada linha tão larga quanto a mais larga."),
+    KW_UI_TEXT(waste_history_saved_in, "Os registros do histórico de sobras foram salvos em"),
+    KW_UI_TEXT(working_folder_cannot_be_written, "Não é possível gravar na pasta de trabalho %1: %2."),
+    KW_UI_TEXT(run_works_in_temporary_folder,
+               "Esta execução do programa trabalha, em vez disso, na pasta temporária %1, que não sobrevive a "
+               "uma reinicialização."),
+    KW_UI_TEXT(files_in_folder_above_untouched, "Os arquivos na pasta acima não são alterados."),
+    KW_UI_TEXT(files_in_folders_above_untouched, "Os arquivos nas pastas acima não são alterados."),
+    KW_UI_TEXT(table_file_cannot_be_opened, "Não é possível abrir o arquivo."),
+    KW_UI_TEXT(table_file_holds_no_data, "O arquivo não contém dados."),
+    KW_UI_TEXT(project_file_without_data_root, "Nenhum elemento raiz \"data\""),
+    KW_UI_TEXT(picture_cannot_be_made, "Não é possível criar uma imagem de %1 x %2 pixels."),
     KW_UI_TEXT(precision, "Precisão"),
 };
 

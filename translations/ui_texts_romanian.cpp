@@ -442,6 +442,22 @@ constexpr ui_text_source romanian_texts[] = {
                "11. Folosirea programului înseamnă că acceptați aceste condiții; pentru întrebări, scrieți-ne "
                "la support@example.com."),
     KW_UI_TEXT(offset, "Deplasament"),
+    KW_UI_TEXT(shape_could_not_be_read, "O formă nu a putut fi citită."),
+    KW_UI_TEXT(import_limit_rows, "Importul acceptă cel mult %1 rânduri."),
+    KW_UI_TEXT(import_limit_columns, "Importul acceptă cel mult %1 coloane pe un rând."),
+    KW_UI_TEXT(import_limit_cells,
+               "Importul acceptă cel mult %1 celule, socotind fiecare rând la fel de lat ca cel mai lat."),
+    KW_UI_TEXT(waste_history_saved_in, "Înregistrările istoricului de resturi au fost salvate în"),
+    KW_UI_TEXT(working_folder_cannot_be_written, "În dosarul de lucru %1 nu se poate scrie: %2."),
+    KW_UI_TEXT(run_works_in_temporary_folder,
+               "Această rulare a programului lucrează în schimb în dosarul temporar %1, care nu se păstrează "
+               "după o repornire."),
+    KW_UI_TEXT(files_in_folder_above_untouched, "Fișierele din dosarul de mai sus nu sunt atinse."),
+    KW_UI_TEXT(files_in_folders_above_untouched, "Fișierele din dosarele de mai sus nu sunt atinse."),
+    KW_UI_TEXT(table_file_cannot_be_opened, "Fișierul nu poate fi deschis."),
+    KW_UI_TEXT(table_file_holds_no_data, "Fișierul nu conține date."),
+    KW_UI_TEXT(project_file_without_data_root, "Nu există elementul rădăcină \"data\""),
+    KW_UI_TEXT(picture_cannot_be_made, "O imagine de %1 x %2 pixeli nu poate fi creată."),
     KW_UI_TEXT(precision, "Precizie"),
 };
 

@@ -416,6 +416,22 @@ constexpr ui_text_source russian_texts[] = {
     KW_UI_TEXT(postal_code, "Почтовый индекс"),
     KW_UI_TEXT(set_axes_origin_and_direction, "Задайте начало и направление осей координат."),
     KW_UI_TEXT(offset, "Компенсировать"),
+    KW_UI_TEXT(shape_could_not_be_read, "Не удалось прочитать форму."),
+    KW_UI_TEXT(import_limit_rows, "Импорт принимает не более %1 строк."),
+    KW_UI_TEXT(import_limit_columns, "Импорт принимает не более %1 столбцов в строке."),
+    KW_UI_TEXT(import_limit_cells,
+               "Импорт принимает не более %1 ячеек, считая каждую строку такой же ширины, как самая широкая."),
+    KW_UI_TEXT(waste_history_saved_in, "Записи истории отходов сохранены в"),
+    KW_UI_TEXT(working_folder_cannot_be_written, "Невозможно записать в рабочую папку %1: %2."),
+    KW_UI_TEXT(run_works_in_temporary_folder,
+               "Этот запуск программы работает вместо этого во временной папке %1, которая не сохраняется после "
+               "перезагрузки."),
+    KW_UI_TEXT(files_in_folder_above_untouched, "Файлы в папке выше не затронуты."),
+    KW_UI_TEXT(files_in_folders_above_untouched, "Файлы в папках выше не затронуты."),
+    KW_UI_TEXT(table_file_cannot_be_opened, "Не удается открыть файл."),
+    KW_UI_TEXT(table_file_holds_no_data, "Файл не содержит данных."),
+    KW_UI_TEXT(project_file_without_data_root, "Нет корневого элемента \"data\""),
+    KW_UI_TEXT(picture_cannot_be_made, "Невозможно создать изображение размером %1 x %2 пикселей."),
     KW_UI_TEXT(precision, "Точность"),
 };
 

@@ -420,6 +420,22 @@ constexpr ui_text_source spanish_texts[] = {
     KW_UI_TEXT(postal_code, "Código postal"),
     KW_UI_TEXT(set_axes_origin_and_direction, "Fijar el origen y la dirección de los ejes de coordenadas."),
     KW_UI_TEXT(offset, "Compensar"),
+    KW_UI_TEXT(shape_could_not_be_read, "No se pudo leer una forma."),
+    KW_UI_TEXT(import_limit_rows, "La importación admite como máximo %1 filas."),
+    KW_UI_TEXT(import_limit_columns, "La importación admite como máximo %1 columnas en una fila."),
+    KW_UI_TEXT(import_limit_cells,
+               "La importación admite como máximo %1 celdas, contando cada fila tan ancha como la más ancha."),
+    KW_UI_TEXT(waste_history_saved_in, "Los registros del historial de desperdicios se guardaron en"),
+    KW_UI_TEXT(working_folder_cannot_be_written, "No se puede escribir en la carpeta de trabajo %1: %2."),
+    KW_UI_TEXT(run_works_in_temporary_folder,
+               "Esta ejecución del programa trabaja en su lugar en la carpeta temporal %1, que no se conserva "
+               "tras un reinicio."),
+    KW_UI_TEXT(files_in_folder_above_untouched, "Los archivos de la carpeta anterior no se modifican."),
+    KW_UI_TEXT(files_in_folders_above_untouched, "Los archivos de las carpetas anteriores no se modifican."),
+    KW_UI_TEXT(table_file_cannot_be_opened, "No se puede abrir el archivo."),
+    KW_UI_TEXT(table_file_holds_no_data, "El archivo no contiene datos."),
+    KW_UI_TEXT(project_file_without_data_root, "No hay elemento raíz \"data\""),
+    KW_UI_TEXT(picture_cannot_be_made, "No se puede crear una imagen de %1 x %2 píxeles."),
     KW_UI_TEXT(precision, "Precisión"),
 };
 

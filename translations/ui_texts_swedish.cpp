@@ -421,6 +421,21 @@ constexpr ui_text_source swedish_texts[] = {
     KW_UI_TEXT(postal_code, "Postnummer"),
     KW_UI_TEXT(set_axes_origin_and_direction, "Ställ in koordinataxlarnas origo och riktning."),
     KW_UI_TEXT(offset, "Offset"),
+    KW_UI_TEXT(shape_could_not_be_read, "En form kunde inte läsas."),
+    KW_UI_TEXT(import_limit_rows, "Importen tar högst %1 rader."),
+    KW_UI_TEXT(import_limit_columns, "Importen tar högst %1 kolumner i en rad."),
+    KW_UI_TEXT(import_limit_cells, "Importen tar högst %1 celler, där varje rad räknas lika bred som den bredaste."),
+    KW_UI_TEXT(waste_history_saved_in, "Posterna i spillhistoriken sparades i"),
+    KW_UI_TEXT(working_folder_cannot_be_written, "Det går inte att skriva i arbetsmappen %1: %2."),
+    KW_UI_TEXT(run_works_in_temporary_folder,
+               "Den här körningen av programmet arbetar i stället i den tillfälliga mappen %1, som inte "
+               "överlever en omstart."),
+    KW_UI_TEXT(files_in_folder_above_untouched, "Filerna i mappen ovan lämnas orörda."),
+    KW_UI_TEXT(files_in_folders_above_untouched, "Filerna i mapparna ovan lämnas orörda."),
+    KW_UI_TEXT(table_file_cannot_be_opened, "Filen kan inte öppnas."),
+    KW_UI_TEXT(table_file_holds_no_data, "Filen innehåller inga data."),
+    KW_UI_TEXT(project_file_without_data_root, "Inget rotelement \"data\""),
+    KW_UI_TEXT(picture_cannot_be_made, "En bild på %1 x %2 pixlar kan inte skapas."),
     KW_UI_TEXT(precision, "Precision"),
 };
 

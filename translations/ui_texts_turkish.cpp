@@ -422,6 +422,22 @@ constexpr ui_text_source turkish_texts[] = {
     KW_UI_TEXT(postal_code, "Posta kodu"),
     KW_UI_TEXT(set_axes_origin_and_direction, "Koordinat eksenlerinin başlangıç noktasını ve yönünü ayarlayın."),
     KW_UI_TEXT(offset, "Telafi etmek"),
+    KW_UI_TEXT(shape_could_not_be_read, "Bir şekil okunamadı."),
+    KW_UI_TEXT(import_limit_rows, "İçe aktarma en fazla %1 satır alır."),
+    KW_UI_TEXT(import_limit_columns, "İçe aktarma bir satırda en fazla %1 sütun alır."),
+    KW_UI_TEXT(import_limit_cells,
+               "İçe aktarma en fazla %1 hücre alır; her satır en geniş satır kadar geniş sayılır."),
+    KW_UI_TEXT(waste_history_saved_in, "Atık geçmişi kayıtları şuraya kaydedildi"),
+    KW_UI_TEXT(working_folder_cannot_be_written, "Çalışma klasörü %1 yazılamıyor: %2."),
+    KW_UI_TEXT(run_works_in_temporary_folder,
+               "Programın bu çalışması bunun yerine geçici klasör %1 içinde çalışır; bu klasör yeniden "
+               "başlatmadan sonra kalmaz."),
+    KW_UI_TEXT(files_in_folder_above_untouched, "Yukarıdaki klasördeki dosyalara dokunulmaz."),
+    KW_UI_TEXT(files_in_folders_above_untouched, "Yukarıdaki klasörlerdeki dosyalara dokunulmaz."),
+    KW_UI_TEXT(table_file_cannot_be_opened, "Dosya açılamıyor."),
+    KW_UI_TEXT(table_file_holds_no_data, "Dosya hiç veri içermiyor."),
+    KW_UI_TEXT(project_file_without_data_root, "\"data\" kök öğesi yok"),
+    KW_UI_TEXT(picture_cannot_be_made, "%1 x %2 piksel boyutunda bir resim oluşturulamıyor."),
     KW_UI_TEXT(precision, "Hassasiyet"),
 };
 

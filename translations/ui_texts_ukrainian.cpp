@@ -423,6 +423,22 @@ constexpr ui_text_source ukrainian_texts[] = {
     KW_UI_TEXT(postal_code, "Поштовий індекс"),
     KW_UI_TEXT(set_axes_origin_and_direction, "Задайте початок і напрям осей координат."),
     KW_UI_TEXT(offset, "Зсув"),
+    KW_UI_TEXT(shape_could_not_be_read, "Не вдалося прочитати форму."),
+    KW_UI_TEXT(import_limit_rows, "Імпорт приймає не більше %1 рядків."),
+    KW_UI_TEXT(import_limit_columns, "Імпорт приймає не більше %1 стовпців у рядку."),
+    KW_UI_TEXT(import_limit_cells,
+               "Імпорт приймає не більше %1 клітинок, рахуючи кожен рядок таким же широким, як найширший."),
+    KW_UI_TEXT(waste_history_saved_in, "Записи історії залишків збережено в"),
+    KW_UI_TEXT(working_folder_cannot_be_written, "Неможливо записати до робочої теки %1: %2."),
+    KW_UI_TEXT(run_works_in_temporary_folder,
+               "Цей запуск програми натомість працює у тимчасовій теці %1, яка не зберігається після "
+               "перезавантаження."),
+    KW_UI_TEXT(files_in_folder_above_untouched, "Файли в теці вище не змінено."),
+    KW_UI_TEXT(files_in_folders_above_untouched, "Файли в теках вище не змінено."),
+    KW_UI_TEXT(table_file_cannot_be_opened, "Не вдається відкрити файл."),
+    KW_UI_TEXT(table_file_holds_no_data, "Файл не містить даних."),
+    KW_UI_TEXT(project_file_without_data_root, "Немає кореневого елемента \"data\""),
+    KW_UI_TEXT(picture_cannot_be_made, "Неможливо створити зображення розміром %1 x %2 пікселів."),
     KW_UI_TEXT(precision, "Точність"),
 };
 

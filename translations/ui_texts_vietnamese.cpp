@@ -423,6 +423,21 @@ constexpr ui_text_source vietnamese_texts[] = {
     KW_UI_TEXT(postal_code, "Mã bưu chính"),
     KW_UI_TEXT(set_axes_origin_and_direction, "Đặt gốc và hướng của các trục tọa độ."),
     KW_UI_TEXT(offset, "Bù lại"),
+    KW_UI_TEXT(shape_could_not_be_read, "Không thể đọc một hình dạng."),
+    KW_UI_TEXT(import_limit_rows, "Việc nhập chỉ nhận tối đa %1 hàng."),
+    KW_UI_TEXT(import_limit_columns, "Việc nhập chỉ nhận tối đa %1 cột trong một hàng."),
+    KW_UI_TEXT(import_limit_cells, "Việc nhập chỉ nhận tối đa %1 ô, mỗi hàng được tính rộng bằng hàng rộng nhất."),
+    KW_UI_TEXT(waste_history_saved_in, "Các bản ghi lịch sử phế liệu đã được lưu vào"),
+    KW_UI_TEXT(working_folder_cannot_be_written, "Không thể ghi vào thư mục làm việc %1: %2."),
+    KW_UI_TEXT(run_works_in_temporary_folder,
+               "Lần chạy chương trình này làm việc trong thư mục tạm %1 thay vào đó, thư mục này không còn sau "
+               "khi khởi động lại."),
+    KW_UI_TEXT(files_in_folder_above_untouched, "Các tệp trong thư mục ở trên không bị động đến."),
+    KW_UI_TEXT(files_in_folders_above_untouched, "Các tệp trong các thư mục ở trên không bị động đến."),
+    KW_UI_TEXT(table_file_cannot_be_opened, "Không thể mở tệp."),
+    KW_UI_TEXT(table_file_holds_no_data, "Tệp không chứa dữ liệu."),
+    KW_UI_TEXT(project_file_without_data_root, "Không có phần tử gốc \"data\""),
+    KW_UI_TEXT(picture_cannot_be_made, "Không thể tạo hình ảnh %1 x %2 điểm ảnh."),
     KW_UI_TEXT(precision, "Độ chính xác"),
 };
 

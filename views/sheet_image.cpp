@@ -7,6 +7,7 @@
 #include <typeinfo>
 
 #include "ui/dialog_responder.h"
+#include "translations/ui_texts.h"
 
 namespace {
 
@@ -25,8 +26,8 @@ void size_bitmap_or_throw(TBitmap& bitmap, int width, int height)
 {
     bitmap.set_size(width, height);
     if (width > 0 && height > 0 && bitmap.image().isNull())
-        throw t_bitmap_error("A picture of " + std::to_string(width) + " x " + std::to_string(height) +
-                             " pixels cannot be made.");
+        throw t_bitmap_error(
+            fill_ui_text(ui_texts.picture_cannot_be_made, {std::to_string(width), std::to_string(height)}));
 }
 
 QString image_too_big_text(double magnification, const QString& support_address)

@@ -144,6 +144,24 @@ TEST_F(ExitSaves, AStockFileWithAShapeCutShortIsNamedAndKeptByteForByte)
     EXPECT_EQ(fresh.stock.count(), 2);
 }
 
+// The closing messages read in the person's language, paths kept as they are.
+TEST_F(ExitSaves, ClosingMessagesAreInTheChosenLanguage)
+{
+    const my_w_string history(u"/w/history2d.xml");
+    const my_w_string beside(u"/w/history2d_20260101.xml");
+    const my_w_string stock(u"/w/stock2d.xml");
+    load_ui_language("German");
+    EXPECT_EQ(exit_save_failure_message({}, {{history, beside}}).to_utf8().str(),
+              "Die Datei kann nicht gespeichert werden:\n/w/history2d.xml\n"
+              "Die Einträge des Verschnittverlaufs wurden gespeichert in: /w/history2d_20260101.xml");
+    EXPECT_EQ(load_failure_message({stock}, {stock}).to_utf8().str(),
+              "Fehler beim Laden der Datei.\n/w/stock2d.xml: Eine Form konnte nicht gelesen werden.");
+    load_ui_language("Thai");
+    EXPECT_EQ(load_failure_message({stock}, {stock}).to_utf8().str(),
+              "เกิดข้อผิดพลาดในการโหลดไฟล์\n/w/stock2d.xml: ไม่สามารถอ่านรูปทรงได้");
+    load_ui_language("English");
+}
+
 TEST_F(ExitSaves, AReadOnlyStockFileIsLeftAsItIsAndNamed)
 {
     const std::string before = "<?xml version=\"1.0\"?><data><stock><row><length>9</length></row></stock></data>";

@@ -95,6 +95,18 @@ TEST_F(project_commands, import_of_a_file_that_is_not_a_project_says_error_and_k
     EXPECT_EQ(engine_.sheets_2d->count, 1);
 }
 
+TEST_F(project_commands, a_file_that_is_not_a_project_is_refused_in_the_chosen_language)
+{
+    const std::string path = folder_.file("notes.xml");
+    std::ofstream(path) << "<other/>";
+    load_ui_language("German");
+    dialogs_.expect_open(QString::fromStdString(path));
+    dialogs_.expect_message(mrOk);
+    window().import_project();
+    load_ui_language("English");
+    EXPECT_EQ(dialogs_.records().at(1).text.toStdString(), "Fehler: " + path + "\nKein Wurzelelement \"data\"");
+}
+
 TEST_F(project_commands, import_of_a_project_cut_in_half_names_the_file_and_the_reason_and_keeps_the_job)
 {
     const QString whole = write_project("whole.xml", 1);

@@ -9,6 +9,8 @@
 
 #include <QImage>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSet>
@@ -47,6 +49,7 @@
 #include "storage/project_file.h"
 #include "storage/project_files.h"
 #include "translations/ui_language.h"
+#include "translations/ui_language_loaders.h"
 #include "translations/ui_texts.h"
 
 namespace {
@@ -388,6 +391,35 @@ TEST_F(Program, ReadOnlyWorkingFolderIsNamedBeforeAnythingIsWritten)
         names.push_back(entry.path().filename().string());
     EXPECT_EQ(names, std::vector<std::string>{"stock2d.xml"});
     EXPECT_EQ(stored("WorkingDir"), work());
+}
+
+// The notice comes before the data files load, and so before the texts
+// would otherwise be loaded: the person's language is loaded for it.
+TEST_F(Program, TemporaryFallbackIsAnnouncedInTheStoredLanguage)
+{
+    scratch_folder::write(folder.file("plain"), "x");
+    scoped_env no_documents("KERFWISE_DOCUMENTS", (folder.file("plain") + "/Documents").c_str());
+    store_value("WorkingDir", folder.file("plain") + "/gone/");
+    store_value("Language", "Deutsch");
+    ui_language_loaders[german] = load_ui_texts_german;
+    t_scripted_responder dialogs;
+    dialogs.expect_message(mrOk);
+    script_first_run(dialogs, 10, mrYes);
+    in_loop = [&] { dialogs.expect_message(mrNo); };
+    // As a fresh process finds the table.
+    std::memset(&ui_texts, 0, sizeof ui_texts);
+    run();
+
+    const std::string temporary_folder = folder.file("tmp") + "/kerfwise-" + std::to_string(getuid()) + "/";
+    ASSERT_FALSE(dialogs.records().empty());
+    EXPECT_EQ(dialogs.records()[0].text.toStdString(),
+              "In den Arbeitsordner " + folder.file("plain") + "/gone/ kann nicht geschrieben werden: " +
+                  std::strerror(ENOTDIR) + ".\nIn den Arbeitsordner " + folder.file("plain") +
+                  "/Documents/Brindlemoor/Kerfwise 5/ kann nicht geschrieben werden: " + std::strerror(ENOTDIR) +
+                  ".\nDieser Programmlauf arbeitet stattdessen im temporären Ordner " + temporary_folder +
+                  "Brindlemoor/Kerfwise 5/, der einen Neustart nicht übersteht. Die Dateien in den obigen Ordnern "
+                  "bleiben unverändert.");
+    EXPECT_EQ(dialogs.records()[0].message_kind, mtWarning);
 }
 
 TEST_F(Program, NoUsableFolderEndsTheProgram)

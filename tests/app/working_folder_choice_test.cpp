@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "../core/scratch_folder.h"
+#include "translations/ui_language.h"
 
 namespace {
 
@@ -19,7 +20,12 @@ protected:
     scratch_folder folder;
     int temporary_asked = 0;
 
-    void SetUp() override { scratch_folder::write(folder.file("plain"), "x"); }
+    void SetUp() override
+    {
+        // The notice's words are texts of the table.
+        load_ui_language("English");
+        scratch_folder::write(folder.file("plain"), "x");
+    }
 
     std::string dir(const std::string& name) const { return folder.file(name) + "/"; }
     // A folder that can never be made: it would lie inside a file.

@@ -206,6 +206,30 @@ TEST_F(parts_commands, a_file_with_a_shape_cut_short_names_itself_and_the_shape_
     EXPECT_EQ(parts.count(), 2);
 }
 
+// The person reads why the file was refused in the language chosen.
+TEST_F(parts_commands, a_shape_cut_short_is_named_in_the_chosen_language)
+{
+    const std::string damaged = folder.file("damaged.xml");
+    std::ofstream(damaged) << "<data><parts><row><length>300</length><width>200</width>" << shape_cut_short_xml()
+                           << "</row></parts></data>";
+    const struct {
+        const char* language;
+        const char* expected; // after the path
+    } cases[] = {
+        {"German", "Fehler: %1\nEine Form konnte nicht gelesen werden."},
+        {"Thai", "ข้อผิดพลาด: %1\nไม่สามารถอ่านรูปทรงได้"},
+    };
+    for (const auto& c : cases) {
+        load_ui_language(c.language);
+        dialogs.expect_open(QString::fromStdString(damaged));
+        dialogs.expect_message(mrOk);
+        auto ctx = context();
+        open_parts_list(ctx);
+        EXPECT_EQ(dialogs.texts().back(), QString::fromUtf8(c.expected).arg(QString::fromStdString(damaged)))
+            << c.language;
+    }
+}
+
 TEST_F(parts_commands, open_and_append_adds_the_files_parts_and_keeps_the_file_and_project)
 {
     const QString path = parts_file("b.xml", 900);

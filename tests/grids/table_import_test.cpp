@@ -448,6 +448,39 @@ TEST_F(TableImport, ARealSizedPartsWorkbookStillImports)
     EXPECT_EQ(dialogs.records().size(), 1u);
 }
 
+// The refusals of a delimited file read as the rest of the window does, the
+// limit in the place the language gives it.
+TEST_F(TableImport, RefusalsOfADelimitedFileAreInTheChosenLanguage)
+{
+    std::string ragged(1500, user_list_separator());
+    ragged += "\n1\n";
+    write_file(folder_.file("ragged.csv"), ragged);
+    write_file(folder_.file("empty.csv"), "");
+    const struct {
+        const char* name;
+        const char* language;
+        const char* reason;
+    } cases[] = {
+        {"ragged.csv", "German", "Der Import nimmt höchstens 1000 Spalten in einer Zeile an."},
+        {"ragged.csv", "Thai", "การนำเข้ารับได้สูงสุด 1000 คอลัมน์ในหนึ่งแถว"},
+        {"empty.csv", "German", "Die Datei enthält keine Daten."},
+        {"absent.csv", "German", "Die Datei kann nicht geöffnet werden."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + c.language);
+        load_ui_language(c.language);
+        const std::string path = folder_.file(c.name);
+        t_scripted_responder dialogs;
+        dialogs.expect_message(mrOk);
+        t_parts_fractional_or_true_shape_array parts = one_part();
+        EXPECT_FALSE(import_parts_from_table_file(parts, w(path), false));
+        ASSERT_EQ(dialogs.records().size(), 1u);
+        EXPECT_EQ(dialogs.records()[0].text, QString::fromUtf8(ui_texts.error) + ": " +
+                                                 QString::fromStdString(path) + "\n" + QString::fromUtf8(c.reason));
+        ASSERT_EQ(parts.count(), 1);
+    }
+}
+
 TEST_F(TableImport, ATableWithoutDataSaysSoInsteadOfOpeningTheWindow)
 {
     write_file(folder_.file("empty.csv"), "");

@@ -12,6 +12,7 @@
 #include "../core/comma_locale.h"
 #include "../core/scratch_folder.h"
 #include "core/base/string_functions.h"
+#include "translations/ui_language.h"
 
 namespace {
 
@@ -85,6 +86,8 @@ TEST(DelimitedText, ReadsLinesFarLongerThanAnyBuffer)
 
 TEST(DelimitedText, LimitsRefuseTheTableAtTheFirstLineOverThem)
 {
+    // The limit's sentence is a text of the table.
+    load_ui_language("English");
     const t_table_limits limits{3, 4, 8};
     struct limit_case {
         const char* what;

@@ -133,6 +133,9 @@ TEST_F(korean_texts, latin_letters_stand_only_where_a_latin_term_is_kept)
     const std::set<std::string> allowed{
         "start", "stop", "level", "export_to_dxf_format", "office_not_installed", "creation_date_ymdhms", "date_ymdhms",
         "maximum_number_pieces_per_bar", "contact_line",
+        // The element name a project file must hold, and the "x" between a
+        // picture's sizes.
+        "project_file_without_data_root", "picture_cannot_be_made",
         // Not in the set: the text loaded before.
         "append_to_stock", "contour", "default_value", "new_caption", "relative", "rename", "usage_terms", "parameters",
         "defined_product", "computed_product", "error_parsing_expression", "error_evaluating_expression",

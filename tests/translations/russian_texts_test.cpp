@@ -103,7 +103,7 @@ TEST_F(russian_texts, edge_blanks_trailing_colons_and_percent_signs_stand_only_w
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (!set[i] || set[i]->empty())
             continue;
-        const std::string& text = *set[i];
+        std::string text = *set[i];
         const bool given = std::find(std::begin(with_blank_or_colon), std::end(with_blank_or_colon),
                                      entries[i].offset) != std::end(with_blank_or_colon);
         if (!given) {
@@ -112,6 +112,10 @@ TEST_F(russian_texts, edge_blanks_trailing_colons_and_percent_signs_stand_only_w
             EXPECT_NE(text.back(), ':') << entries[i].name;
         }
         if (entries[i].offset != KW_ENTRY(utilization_of_parts)) {
+            // The marks where a text puts its values are no percent signs.
+            for (char digit = '1'; digit <= '9'; ++digit)
+                for (std::size_t at = text.find({'%', digit}); at != std::string::npos; at = text.find({'%', digit}))
+                    text.erase(at, 2);
             EXPECT_EQ(text.find('%'), std::string::npos) << entries[i].name;
         }
     }
@@ -129,7 +133,7 @@ TEST_F(russian_texts, latin_letters_stand_only_in_kept_texts_and_the_named_runs)
         if (!set[i] || std::find(std::begin(kept), std::end(kept), entries[i].offset) != std::end(kept))
             continue;
         std::string text = *set[i];
-        for (const char* run : {"Microsoft Office", "support@example.com", "MAX", "Min", "DXF"})
+        for (const char* run : {"Microsoft Office", "support@example.com", "MAX", "Min", "DXF", "\"data\"", " x "})
             for (std::size_t at = text.find(run); at != std::string::npos; at = text.find(run))
                 text.erase(at, std::strlen(run));
         EXPECT_TRUE(std::none_of(text.begin(), text.end(), [](char c) {

@@ -133,6 +133,22 @@ std::vector<std::string> form_faults(const std::string& text, const std::string&
     for (const char* m = placeholder_marks; *m; ++m)
         if (text.find(*m) != std::string::npos && english.find(*m) == std::string::npos)
             faults.push_back(std::string("holds \"") + *m + "\", which the English text has not");
+    // A value's mark stands as often as in the English text: one lost drops
+    // the path or the limit it names, one added shows a bare mark.
+    const auto marks_in = [](const std::string& s, const std::string& mark) {
+        std::size_t n = 0;
+        for (std::size_t at = s.find(mark); at != std::string::npos; at = s.find(mark, at + mark.size()))
+            ++n;
+        return n;
+    };
+    for (char digit = '1'; digit <= '9'; ++digit) {
+        const std::string mark{'%', digit};
+        const std::size_t here = marks_in(text, mark);
+        const std::size_t there = marks_in(english, mark);
+        if (here != there)
+            faults.push_back("holds \"" + mark + "\" " + std::to_string(here) + " times, the English text " +
+                             std::to_string(there));
+    }
     std::u32string english_chars;
     decode_utf8(english, english_chars);
     const auto leads = [](const std::u32string& s) { return !s.empty() && is_blank(s.front()); };

@@ -264,6 +264,35 @@ TEST_F(text_set_checker, finds_faults_of_form)
     }
 }
 
+// A text that names values must keep each of the English text's marks, as
+// often as the English has it, and add none: a lost "%1" drops the path or
+// the limit the person is told.
+TEST_F(text_set_checker, finds_a_value_mark_lost_or_added)
+{
+    const struct {
+        std::size_t entry;
+        std::string text;
+        const char* fault;
+    } cases[] = {
+        {KW_ENTRY(import_limit_rows), "The import takes few rows.", "holds \"%1\" 0 times, the English text 1"},
+        {KW_ENTRY(import_limit_rows), "At most %1 rows, %1.", "holds \"%1\" 2 times, the English text 1"},
+        {KW_ENTRY(import_limit_rows), "At most %2 rows.",
+         "holds \"%1\" 0 times, the English text 1\nTest \"import_limit_rows\": holds \"%2\" 1 times, the English text 0"},
+        {KW_ENTRY(working_folder_cannot_be_written), "%1 cannot be written.",
+         "holds \"%2\" 0 times, the English text 1"},
+    };
+    for (const auto& c : cases) {
+        text_set_snapshot broken = set;
+        broken[entry_position(c.entry)] = c.text;
+        EXPECT_EQ(joined(check_form(broken, rules)),
+                  "Test \"" + std::string(entry_at(c.entry).name) + "\": " + c.fault + "\n")
+            << c.text;
+    }
+    // The marks in another order are sound.
+    text_of(KW_ENTRY(working_folder_cannot_be_written)) = "%2: %1";
+    EXPECT_EQ(joined(check_form(set, rules)), "");
+}
+
 TEST_F(text_set_checker, lets_a_given_text_stand_as_given)
 {
     rules.given.push_back({KW_ENTRY(rename), "Rename, "});

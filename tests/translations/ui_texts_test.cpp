@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "translations/ui_language.h"
@@ -95,7 +97,7 @@ TEST_F(english_texts, load_writes_every_plain_entry_and_no_composite)
 {
     std::memset(&ui_texts, 0x7F, sizeof ui_texts);
     load_ui_texts_english();
-    EXPECT_EQ(plain_entries.size(), 395u);
+    EXPECT_EQ(plain_entries.size(), 408u);
     for (const entry_view& e : plain_entries) {
         const char* text = entry_bytes(ui_texts, e);
         const std::size_t length = strnlen(text, e.capacity);
@@ -240,3 +242,34 @@ TEST(ui_text_to_unicode, converts_up_to_the_terminator_or_the_capacity)
 }
 
 } // namespace
+
+TEST(fill_ui_text, puts_each_value_where_its_mark_stands)
+{
+    const struct {
+        const char* entry;
+        std::initializer_list<std::string_view> values;
+        const char* expected;
+    } cases[] = {
+        {"At most %1 rows.", {"100000"}, "At most 100000 rows."},
+        // A language that names the second value first.
+        {"%2: %1 cannot be written.", {"/home/a/", "Permission denied"}, "Permission denied: /home/a/ cannot be written."},
+        {"%1 x %1", {"7"}, "7 x 7"},
+        // A value is put in as it is, never filled in turn.
+        {"Folder %1 (%2)", {"/tmp/%2/", "x"}, "Folder /tmp/%2/ (x)"},
+        // Marks without a value, and signs that are no marks, stay.
+        {"%1 and %3", {"a"}, "a and %3"},
+        {"100% of %0, %", {"a"}, "100% of %0, %"},
+        {"", {"a"}, ""},
+    };
+    for (const auto& c : cases) {
+        const std::string entry = c.entry;
+        EXPECT_EQ(fill_ui_text(entry.c_str(), entry.size() + 1, c.values), c.expected) << c.entry;
+    }
+}
+
+TEST(fill_ui_text, reads_no_further_than_the_entry)
+{
+    // An entry without its terminator: the text ends at the capacity.
+    const char entry[6] = {'%', '1', ' ', 'a', 'b', 'c'};
+    EXPECT_EQ(fill_ui_text(entry, {"x"}), "x abc");
+}

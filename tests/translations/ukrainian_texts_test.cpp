@@ -123,7 +123,11 @@ TEST_F(ukrainian_texts, percent_numero_and_zero_width_spaces_stand_only_where_gi
     const std::string numero = "\u2116";
     const std::string zero_width = "\u200B";
     for (const ui_text_entry_info& e : plain_ui_text_entries()) {
-        const std::string text = reinterpret_cast<const char*>(&ui_texts) + e.offset;
+        std::string text = reinterpret_cast<const char*>(&ui_texts) + e.offset;
+        // The marks where a text puts its values are no percent signs.
+        for (char digit = '1'; digit <= '9'; ++digit)
+            for (std::size_t at = text.find({'%', digit}); at != std::string::npos; at = text.find({'%', digit}))
+                text.erase(at, 2);
         EXPECT_EQ(text.find(percent) != std::string::npos, e.offset == KW_ENTRY(utilization_of_parts)) << e.name;
         EXPECT_EQ(text.find(numero) != std::string::npos, e.offset == KW_ENTRY(piece_index)) << e.name;
         EXPECT_EQ(text.find(zero_width) != std::string::npos, e.offset == KW_ENTRY(allow_rotation_hint)) << e.name;
@@ -145,7 +149,9 @@ TEST_F(ukrainian_texts, percent_numero_and_zero_width_spaces_stand_only_where_gi
 // support address.
 TEST_F(ukrainian_texts, latin_letters_stand_only_in_the_kept_words_and_short_runs)
 {
-    const std::set<std::string> allowed_runs = {"MAX", "Min", "DXF", "Microsoft", "Office"};
+    // Also the element name a project file must hold and the "x" between a
+    // picture's sizes.
+    const std::set<std::string> allowed_runs = {"MAX", "Min", "DXF", "Microsoft", "Office", "data", "x"};
     const std::set<std::size_t> english_words = {KW_ENTRY(start), KW_ENTRY(stop), KW_ENTRY(level),
                                                  KW_ENTRY(current_version), KW_ENTRY(shape),
                                                  KW_ENTRY(contact_line)};

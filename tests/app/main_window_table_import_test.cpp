@@ -157,6 +157,42 @@ TEST_F(main_window_table_import, stock_from_its_csv_export_and_from_an_xls_workb
     EXPECT_EQ(stock_rows(), (QStringList{"600|400.5|2|Oak", "1200|0.1|1|Birch 18"}));
 }
 
+// The XLS library reads past its buffers on this file; the reader program
+// takes that, and the program says why and goes on importing.
+TEST_F(main_window_table_import, an_xls_that_overruns_its_library_is_refused_and_the_next_one_reads)
+{
+    Tf_main_window& w = window();
+    type_parts();
+    const QStringList typed = parts_rows();
+    const std::string folder = working_folder("work");
+    std::filesystem::copy_file(KW_TEST_DATA_DIR "/xls-freexl-stack-overread.xls", folder + "damaged.xls");
+    const QString damaged = QString::fromStdString(folder + "damaged.xls");
+    for (int i = 0; i < 3; ++i) {
+        dialogs_.expect_open(damaged);
+        dialogs_.expect_message(mrOk);
+        w.import_parts();
+        EXPECT_TRUE(dialogs_.records().back().text.startsWith("Error: " + damaged +
+                                                              "\nThe file is not a readable XLS workbook"))
+            << dialogs_.records().back().text.toStdString();
+        EXPECT_EQ(parts_rows(), typed);
+    }
+    std::filesystem::copy_file(xls_fixture("parts.xls"), folder + "parts.xls");
+    dialogs_.expect_open(QString::fromStdString(folder + "parts.xls"));
+    dialogs_.expect_modal(mrCancel, [](TForm& form) {
+        auto& window = dynamic_cast<Tf_import_data_window&>(form);
+        const TProfGrid& grid = window.pgData;
+        QStringList rows;
+        for (int row = 1; row < grid.RowCount(); ++row)
+            rows << grid.text(1, row) + "|" + grid.text(2, row) + "|" + grid.text(5, row);
+        EXPECT_EQ(rows, (QStringList{"Length|Width|Label", "600|400.5|door", "1200|0.1|shelf \u00fc",
+                                     "-3.25|1E-07|long  text"}));
+        window.bbCancel->click();
+    });
+    w.import_parts();
+    EXPECT_EQ(parts_rows(), typed);
+    EXPECT_TRUE(dialogs_.all_answered());
+}
+
 TEST_F(main_window_table_import, broken_files_say_error_and_leave_both_lists)
 {
     Tf_main_window& w = window();

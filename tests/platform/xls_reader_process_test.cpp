@@ -1,0 +1,279 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/workbook_reader.h"
+#include "platform/xls_reader_process.h"
+#include "platform/xls_reader_protocol.h"
+#include "workbook_fixtures.h"
+
+namespace {
+
+// An answer as a reader writes it, record by record.
+class xls_answer {
+public:
+    xls_answer() : bytes_(xls_reply_magic) {}
+
+    xls_answer& text(unsigned row, unsigned column, const std::string& text, std::uint8_t kind = xls_reply_kind_text)
+    {
+        head(xls_reply_text, row, column);
+        xls_reply_put(bytes_, kind, 1);
+        xls_reply_put(bytes_, text.size(), 4);
+        bytes_ += text;
+        return *this;
+    }
+    xls_answer& whole(unsigned row, unsigned column, std::int64_t value)
+    {
+        head(xls_reply_whole, row, column);
+        xls_reply_put(bytes_, static_cast<std::uint64_t>(value), 8);
+        return *this;
+    }
+    xls_answer& real(unsigned row, unsigned column, double value)
+    {
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        head(xls_reply_double, row, column);
+        xls_reply_put(bytes_, bits, 8);
+        return *this;
+    }
+    xls_answer& end(std::uint64_t count)
+    {
+        bytes_.push_back(xls_reply_end);
+        xls_reply_put(bytes_, count, 8);
+        return *this;
+    }
+    xls_answer& refusal(const std::string& reason)
+    {
+        bytes_.push_back(xls_reply_refusal);
+        xls_reply_put(bytes_, reason.size(), 4);
+        bytes_ += reason;
+        return *this;
+    }
+    xls_answer& raw(const std::string& bytes)
+    {
+        bytes_ += bytes;
+        return *this;
+    }
+    const std::string& bytes() const { return bytes_; }
+
+private:
+    void head(char tag, unsigned row, unsigned column)
+    {
+        bytes_.push_back(tag);
+        xls_reply_put(bytes_, row, 4);
+        xls_reply_put(bytes_, column, 2);
+    }
+    std::string bytes_;
+};
+
+// Three cells of every encoding: {{"Oak", "600"}, {"400.5", ""}}.
+xls_answer three_cell_answer()
+{
+    return xls_answer().text(3, 2, "Oak").whole(3, 3, 600).real(4, 2, 400.5);
+}
+
+class XlsReaderProcess : public ::testing::Test {
+protected:
+    XlsReaderProcess()
+    {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("kw_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name());
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+        // Any readable file will do for the stand-ins, which do not open it.
+        std::ofstream(path("sheet.xls"), std::ios::binary) << "stand-in";
+    }
+    ~XlsReaderProcess() override
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    std::string path(const std::string& name) const { return (folder_ / name).string(); }
+
+    // A stand-in reader: writes the answer, then runs the shell lines.
+    std::string stand_in(const std::string& name, const std::string& answer, const std::string& then)
+    {
+        std::ofstream(path(name + ".answer"), std::ios::binary) << answer;
+        std::ofstream(path(name), std::ios::binary)
+            << "#!/bin/sh\ncat '" << path(name + ".answer") << "'\n" << then << "\n";
+        ::chmod(path(name).c_str(), 0755);
+        return path(name);
+    }
+
+    std::filesystem::path folder_;
+};
+
+t_xls_reader_options reader_options(const std::string& program)
+{
+    t_xls_reader_options options;
+    options.program = program;
+    options.wall_time = std::chrono::milliseconds(5000);
+    return options;
+}
+
+// True with the table, as the workbook reader makes it from the cells.
+bool read_by(const std::string& file, const t_xls_reader_options& options, t_workbook_table& table,
+             std::string& error, char mark = '.')
+{
+    t_workbook_cells cells(workbook_limits);
+    return read_xls_cells_by_reader(file, cells, error, mark, workbook_limits, options) &&
+           cells.to_table(table, error);
+}
+
+std::string damaged_xls()
+{
+    return std::string(KW_TEST_DATA_DIR) + "/xls-freexl-stack-overread.xls";
+}
+
+TEST_F(XlsReaderProcess, TheFileThatOverrunsFreexlIsRefusedEveryTime)
+{
+    for (int i = 0; i < 40; ++i) {
+        SCOPED_TRACE(i);
+        t_workbook_table table{{"kept"}};
+        std::string error;
+        ASSERT_FALSE(read_workbook_first_sheet(damaged_xls(), table, error));
+        EXPECT_TRUE(error.starts_with("The file is not a readable XLS workbook")) << error;
+        EXPECT_EQ(table, (t_workbook_table{{"kept"}}));
+    }
+    // And the reading goes on as before.
+    t_workbook_table table;
+    std::string error;
+    EXPECT_TRUE(read_workbook_first_sheet(xls_fixture("parts.xls"), table, error)) << error;
+    EXPECT_EQ(table, parts_table());
+}
+
+TEST_F(XlsReaderProcess, TheFileNameReachesTheReaderAsItIs)
+{
+    // Nothing in the name may be taken for a command, a word break or an
+    // option.
+    for (const char* name : {"it's $(touch spawned) ; `touch spawned` a.xls", "-v.xls", "a\nb.xls"}) {
+        SCOPED_TRACE(name);
+        std::filesystem::copy_file(xls_fixture("parts.xls"), path(name));
+        t_workbook_table table;
+        std::string error;
+        EXPECT_TRUE(read_workbook_first_sheet(path(name), table, error)) << error;
+        EXPECT_EQ(table, parts_table());
+    }
+    EXPECT_FALSE(std::filesystem::exists("spawned"));
+    EXPECT_FALSE(std::filesystem::exists(path("spawned")));
+}
+
+TEST_F(XlsReaderProcess, ACompleteAnswerGivesItsCells)
+{
+    const std::string reader = stand_in("reader", three_cell_answer().end(3).bytes(), "exit 0");
+    for (char mark : {'.', ','}) {
+        t_workbook_table table;
+        std::string error;
+        ASSERT_TRUE(read_by(path("sheet.xls"), reader_options(reader), table, error, mark)) << error;
+        EXPECT_EQ(table, (t_workbook_table{{"Oak", "600"}, {mark == ',' ? "400,5" : "400.5", ""}}));
+    }
+}
+
+TEST_F(XlsReaderProcess, ABrokenReaderIsRefusedWithItsReason)
+{
+    const std::string bad = "The file is not a readable XLS workbook: ";
+    const std::string complete = three_cell_answer().end(3).bytes();
+    const struct {
+        const char* name;
+        std::string answer;
+        const char* then;
+        std::string error;
+    } cases[] = {
+        {"crashes", "", "kill -SEGV $$", bad + "the reader stopped on it (signal SIGSEGV)."},
+        {"crashes after answering", complete, "kill -ABRT $$", bad + "the reader stopped on it (signal SIGABRT)."},
+        {"fails after answering", complete, "exit 1", bad + "the reader ended with code 1."},
+        {"says nothing", "", "exit 0", bad + "the reader's answer is incomplete or malformed."},
+        {"wrong magic", "KWXLS\x02\n" + three_cell_answer().end(3).bytes().substr(7), "exit 0",
+         bad + "the reader's answer is incomplete or malformed."},
+        {"stops mid-cell", complete.substr(0, 20), "exit 0", bad + "the reader's answer is incomplete or malformed."},
+        {"no end record", three_cell_answer().bytes(), "exit 0", bad + "the reader's answer is incomplete or malformed."},
+        {"miscounts", three_cell_answer().end(2).bytes(), "exit 0",
+         bad + "the reader's answer is incomplete or malformed."},
+        {"goes on after the end", three_cell_answer().end(3).raw("x").bytes(), "exit 0",
+         bad + "the reader's answer is incomplete or malformed."},
+        {"unknown record", three_cell_answer().raw("Q").end(3).bytes(), "exit 0",
+         bad + "the reader's answer is incomplete or malformed."},
+        {"unknown text kind", xls_answer().text(0, 0, "Oak", 7).end(1).bytes(), "exit 0",
+         bad + "the reader's answer is incomplete or malformed."},
+        {"text longer than the answer", xls_answer().text(0, 0, "Oak").bytes().substr(0, 15) + "\xFF\xFF\xFF\x7F",
+         "exit 0", bad + "the reader's answer is incomplete or malformed."},
+        {"refuses", xls_answer().text(0, 0, "Oak").refusal("The workbook holds no sheet.").bytes(), "exit 0",
+         "The workbook holds no sheet."},
+        // A sanitized reader may end with a leak report after its refusal.
+        {"refuses, then fails", xls_answer().refusal("The workbook is protected by a password.").bytes(), "exit 23",
+         "The workbook is protected by a password."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string reader = stand_in(std::string("reader ") + c.name, c.answer, c.then);
+        t_workbook_table table;
+        std::string error;
+        EXPECT_FALSE(read_by(path("sheet.xls"), reader_options(reader), table, error));
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+TEST_F(XlsReaderProcess, AReaderThatHangsIsKilledAtTheTimeLimit)
+{
+    const std::string complete = three_cell_answer().end(3).bytes();
+    const struct {
+        const char* name;
+        std::string answer;
+        const char* then;
+    } cases[] = {
+        {"hangs silent", "", "exec sleep 30"},
+        {"hangs after answering", complete, "exec sleep 30"},
+        {"closes its output and hangs", complete, "exec >&-\nexec sleep 30"},
+        // A child that keeps the output open outlives the shell it came from.
+        {"leaves a child behind", complete, "sleep 30 &\nwait"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto options = reader_options(stand_in(std::string("reader ") + c.name, c.answer, c.then));
+        options.wall_time = std::chrono::milliseconds(300);
+        t_workbook_table table;
+        std::string error;
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(read_by(path("sheet.xls"), options, table, error));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+        EXPECT_EQ(error, "The file is not a readable XLS workbook: the reader did not finish within 0.3 seconds.");
+    }
+}
+
+TEST_F(XlsReaderProcess, AMissingReaderIsNamed)
+{
+    const std::string reader = path("no-such-reader");
+    t_workbook_table table;
+    std::string error;
+    EXPECT_FALSE(read_by(path("sheet.xls"), reader_options(reader), table, error));
+    EXPECT_EQ(error, "The XLS reader " + reader + " cannot be run: No such file or directory.");
+}
+
+TEST_F(XlsReaderProcess, TheRealReaderKeepsToItsLimits)
+{
+    t_workbook_table table;
+    std::string error;
+    // Its answer for parts.xls is some 300 bytes.
+    auto options = reader_options(xls_reader_program());
+    options.max_reply_bytes = 100;
+    EXPECT_FALSE(read_by(xls_fixture("parts.xls"), options, table, error));
+    EXPECT_EQ(error, "The file is not a readable XLS workbook: the reader's answer is larger than 100 bytes.");
+    options.max_reply_bytes = 4096;
+    EXPECT_TRUE(read_by(xls_fixture("parts.xls"), options, table, error)) << error;
+    EXPECT_EQ(table, parts_table());
+#if !defined(__SANITIZE_ADDRESS__)
+    // Far too little memory to open a workbook: refused, whatever way the
+    // reader goes down. (A sanitized reader leaves its address space open.)
+    options.address_space_bytes = 1u << 20;
+    EXPECT_FALSE(read_by(xls_fixture("parts.xls"), options, table, error));
+    EXPECT_TRUE(error.starts_with("The file is not a readable XLS workbook")) << error;
+#endif
+}
+
+}  // namespace

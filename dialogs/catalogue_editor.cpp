@@ -107,7 +107,8 @@ t_catalogue_editor::t_catalogue_editor(TForm& form, const t_catalogue_editor_des
     pg_data.OnEndSort = [this](TProfGrid&, int) { renumber_rows(); };
     pg_data.setClipboardKeys(design.cut_copy_paste);
     // A cut empties names as Delete does; Print and Export follow them.
-    pg_data.OnCellCleared = [this](TProfGrid&, int, int) { update_toolbar(); };
+    if (design.cut_copy_paste)
+        pg_data.OnCellCleared = [this](TProfGrid&, int, int) { update_toolbar(); };
     pg_data_view = new TProfGridView(pg_data, &form);
     pg_data_view->setObjectName("pg_data");
     layout->addWidget(pg_data_view, 1);

@@ -60,6 +60,9 @@ std::vector<my_w_string> run_exit_saves(t_cutting_engine& engine, bool store_wor
     save_keeping_original(
         project_files.products_file, [](const my_w_string& path) { return products_simple.save_file(path); },
         failed);
+    save_keeping_original(
+        project_files.products_complex_file,
+        [](const my_w_string& path) { return save_products_complex_file(products_complex, path); }, failed);
     return failed;
 }
 

@@ -5,8 +5,9 @@
 // The order: the import column orders and (unless stored_working_dir is
 // off) WorkingDir in the per-user store, then the stock with its stamped
 // backup, "interface.xml", "technical.xml", the extra components, the
-// material types, the edge bands and the simple products. The parameterized
-// products are not written here: their editor writes them.
+// material types, the edge bands, the simple products and the parameterized
+// products, so that edits whose save failed in their editor get another
+// chance.
 //
 // A data file that existed but did not load at start-up keeps its
 // original: it is copied into the backup folder before being written over,

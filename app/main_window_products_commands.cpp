@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "app/catalogue_backup.h"
+#include "app/catalogue_save_report.h"
 #include "app/main_window.h"
 #include "engine/cutting_engine.h"
 #include "grids/grids.h"
@@ -28,7 +28,7 @@ const t_parts_columns& parts_columns()
 
 // The editor's run shared by both kinds: the editor is filled, the
 // catalogues learn the combos' names, the editor is shown; OK and Append
-// read it back and save; Append then hands the current product (null when
+// read it back and save, reporting a failed save at once; Append then hands the current product (null when
 // none) to append while the editor still holds it; the row copies are
 // freed whatever the answer.
 template <typename Editor, typename Catalogue, typename Append>
@@ -42,7 +42,7 @@ void run_product_editor(Editor& editor, Catalogue& catalogue, const std::functio
     const TModalResult result = editor.ShowModal();
     if (result == mrOk || result == mrYes) {
         editor.read_products_from_grid(catalogue);
-        save_catalogue_with_backup(save, file, backup);
+        save_edited_catalogue(save, file, backup);
         if (result == mrYes)
             append(editor.current_product());
     }

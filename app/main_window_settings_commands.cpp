@@ -4,7 +4,7 @@
 // back only on OK; a catalogue read back is saved to its working file and
 // then, unchanged, to a stamped copy in its backup folder.
 
-#include "app/catalogue_backup.h"
+#include "app/catalogue_save_report.h"
 #include "app/logo_files.h"
 #include "app/main_window.h"
 #include "app/main_window_controls.h"
@@ -221,8 +221,8 @@ void Tf_main_window::materials_edge_bands_miClick()
     if (window->ShowModal() != mrOk)
         return;
     window->read_edge_bands_from_grid(bands);
-    save_catalogue_with_backup([&](const my_w_string& path) { return bands.save_file(path); },
-                               project_files.edge_bands_file, catalogue_backup_edge_bands);
+    save_edited_catalogue([&](const my_w_string& path) { return bands.save_file(path); },
+                          project_files.edge_bands_file, catalogue_backup_edge_bands);
     fill_combo_with_edge_bands(*cb_edge_bands, bands);
 }
 
@@ -236,8 +236,8 @@ void Tf_main_window::materials_sheets_bars_miClick()
     if (window->ShowModal() != mrOk)
         return;
     window->read_types_from_grid(materials_types);
-    save_catalogue_with_backup([](const my_w_string& path) { return materials_types.save_file(path); },
-                               project_files.materials_file, catalogue_backup_materials);
+    save_edited_catalogue([](const my_w_string& path) { return materials_types.save_file(path); },
+                          project_files.materials_file, catalogue_backup_materials);
     fill_combo_with_material_types(*cb_material_types, materials_types);
 }
 
@@ -251,6 +251,6 @@ void Tf_main_window::materials_extra_components_miClick()
     if (window->ShowModal() != mrOk)
         return;
     window->read_components_from_grid(components);
-    save_catalogue_with_backup([&](const my_w_string& path) { return components.save_file(path); },
-                               project_files.extra_components_file, catalogue_backup_extra_components);
+    save_edited_catalogue([&](const my_w_string& path) { return components.save_file(path); },
+                          project_files.extra_components_file, catalogue_backup_extra_components);
 }

@@ -1,9 +1,11 @@
 #include "dialogs/catalogue_editor.h"
 
 #include <QFileInfo>
+#include <QScreen>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 
 #include "grids/grid_export.h"
@@ -16,6 +18,7 @@
 #include "storage/spreadsheet_version.h"
 #include "ui/application.h"
 #include "ui/cad_font_conversion.h"
+#include "ui/clipboard.h"
 #include "ui/dialog_responder.h"
 #include "ui/model_cut_vcl_module.h"
 #include "ui/ok_cancel_panel.h"
@@ -45,6 +48,20 @@ QToolButton* add_tool_button(QToolBar* bar, const char* name, int image)
 void show_cannot_save_file(const QString& path)
 {
     MessageDlg(ui_text(ui_texts.cannot_save_the_file) + ": " + path, mtError, mbOK);
+}
+
+void centre_on_owner(QWidget& window)
+{
+    if (QWidget* owner = window.parentWidget())
+        window.move(owner->window()->geometry().center() - window.rect().center());
+    else
+        centre_on_desktop(window);
+}
+
+void centre_on_desktop(QWidget& window)
+{
+    if (const QScreen* display = window.screen())
+        window.move(display->availableGeometry().center() - window.rect().center());
 }
 
 QString row_number_text(const TProfGrid& grid, int row)
@@ -88,6 +105,10 @@ t_catalogue_editor::t_catalogue_editor(TForm& form, const t_catalogue_editor_des
     set_default_column_widths();
     load_column_widths();
     pg_data.OnEndSort = [this](TProfGrid&, int) { renumber_rows(); };
+    pg_data.setClipboardKeys(design.cut_copy_paste);
+    // A cut empties names as Delete does; Print and Export follow them.
+    if (design.cut_copy_paste)
+        pg_data.OnCellCleared = [this](TProfGrid&, int, int) { update_toolbar(); };
     pg_data_view = new TProfGridView(pg_data, &form);
     pg_data_view->setObjectName("pg_data");
     layout->addWidget(pg_data_view, 1);
@@ -152,6 +173,12 @@ void t_catalogue_editor::catalogue_key_down(TKey key, TShiftState shift, bool no
     const int last_row = pg_data.RowCount() - 1;
     const int first_data_row = pg_data.FixedRows();
     const bool has_selection = !selection.isEmpty() && pg_data.is_data_row(selection.top());
+    // The grid's own paste would take the fields unchecked.
+    if (design_.cut_copy_paste && key == 'V' && shift.ctrl && !shift.shift && !shift.alt && !pg_data.EditorMode()) {
+        consumed = true;
+        paste_checked(clipboard_text());
+        return;
+    }
     // Shift+Tab and the other combinations keep their own meaning.
     if (shift.shift || shift.ctrl || shift.alt)
         return;
@@ -199,6 +226,54 @@ void t_catalogue_editor::catalogue_key_down(TKey key, TShiftState shift, bool no
     default:
         return;
     }
+}
+
+QString t_catalogue_editor::cell_refusal(int, QString&) const
+{
+    return QString();
+}
+
+void t_catalogue_editor::paste_checked(const QString& text)
+{
+    if (!pg_data.end_edit())
+        return;
+    QString body = text;
+    body.replace("\r\n", "\n");
+    QStringList lines = body.split('\n');
+    if (!lines.isEmpty() && lines.back().isEmpty())
+        lines.pop_back();
+    if (lines.isEmpty())
+        return;
+    // The cell the grid's paste starts from.
+    const bool no_rows = pg_data.RowCount() <= pg_data.FixedRows();
+    const QRect selection = pg_data.Selection();
+    const int first_col = no_rows ? catalogue_name_col
+                                  : std::max(selection.isEmpty() ? pg_data.Col() : selection.left(),
+                                             pg_data.FixedCols());
+    std::vector<int> targets;
+    for (int col = first_col; col < pg_data.ColCount(); ++col)
+        if (pg_data.column_visible(col))
+            targets.push_back(col);
+    for (QString& line : lines) {
+        QStringList fields = line.split('\t');
+        for (int f = 0; f < fields.size() && f < static_cast<int>(targets.size()); ++f) {
+            const int col = targets[static_cast<std::size_t>(f)];
+            if (pg_data.column(col).read_only)
+                continue;
+            const QString refusal = cell_refusal(col, fields[f]);
+            if (!refusal.isEmpty()) {
+                MessageDlg(refusal, mtError, mbOK);
+                return;
+            }
+        }
+        line = fields.join('\t');
+    }
+    if (no_rows) {
+        append_row();
+        pg_data.set_current_cell(catalogue_name_col, pg_data.RowCount() - 1);
+    }
+    pg_data.paste_text(lines.join('\n'));
+    update_toolbar();
 }
 
 void t_catalogue_editor::print_with_caption()

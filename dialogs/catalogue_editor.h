@@ -42,6 +42,8 @@ struct t_catalogue_editor_design {
     // Print and Export buttons, and the hidden Import.
     bool print_and_export = true;
     bool hidden_import = false;
+    // Ctrl+X, Ctrl+C and Ctrl+V on the grid's cells.
+    bool cut_copy_paste = false;
 };
 
 class t_catalogue_editor {
@@ -63,8 +65,23 @@ public:
     bool grid_has_no_names() const;
 
     // The key table; consumed keeps the key from the grid. not_editing is
-    // the window's idea of whether a cell editor is open.
+    // the window's idea of whether a cell editor is open. With cut, copy
+    // and paste on, Ctrl+V (no cell editor open) runs paste_checked with
+    // the clipboard's text; Ctrl+C and Ctrl+X are the grid's own.
     void catalogue_key_down(TKey key, TShiftState shift, bool not_editing, bool& consumed);
+
+    // Why the commit check refuses text typed into the cell (empty when it
+    // takes it); text becomes what the cell then holds (trimmed, or
+    // nothing in a look cell). Takes every text as typed unless the window
+    // checks its columns.
+    virtual QString cell_refusal(int col, QString& text) const;
+    // Pastes tab-separated lines as the grid pastes (from the selection's
+    // first cell rightwards and downwards, rows added as needed, fields
+    // past the last column dropped; into an empty grid from the name cell
+    // of a new row), every field taken as if typed into its cell: the first
+    // field the commit check refuses shows its message and the whole paste
+    // is refused, leaving the grid as it was.
+    void paste_checked(const QString& text);
 
     // The print dialog, then the grid under the window caption.
     void print_with_caption();
@@ -103,6 +120,13 @@ protected:
     TForm& form_;
     t_catalogue_editor_design design_;
 };
+
+// Centre the window on the window of its owner (the widget it was
+// created for), or on its screen's work area; the centring comes last in a
+// show, after the window has taken its size. Without an owner the first
+// centres on the screen too.
+void centre_on_owner(QWidget& window);
+void centre_on_desktop(QWidget& window);
 
 // The "Cannot save the file: <path>" error box.
 void show_cannot_save_file(const QString& path);

@@ -1,7 +1,9 @@
 #include "dialogs/choose_color_pattern_window.h"
 
+#include <QLayout>
 #include <QVBoxLayout>
 
+#include "dialogs/catalogue_editor.h"
 #include "ui/ok_cancel_panel.h"
 #include "ui/ui_text.h"
 #include "translations/ui_texts.h"
@@ -12,6 +14,10 @@ TfChooseColorPattern_window::TfChooseColorPattern_window(QWidget* parent) : TFor
 {
     setObjectName("fChooseColorPattern_window");
     auto* layout = new QVBoxLayout(this);
+    // The panels fill the client area edge to edge, as designed, so that
+    // the client size below holds them exactly.
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     p_data = new QWidget(this);
     p_data->setObjectName("p_data");
     rbColor = new QRadioButton(p_data);
@@ -24,8 +30,10 @@ TfChooseColorPattern_window::TfChooseColorPattern_window(QWidget* parent) : TFor
     rbColor->setChecked(true);
     p_data->setMinimumHeight(32 + 17 + 30);
     layout->addWidget(p_data, 1);
-    QWidget* p_bottom = make_ok_cancel_panel(this, bbOk, bbCancel);
-    p_bottom->setFixedHeight(35);
+    p_bottom = make_ok_cancel_panel(this, bbOk, bbCancel);
+    p_bottom->setFixedHeight(bottom_panel_height);
+    if (QLayout* row = p_bottom->layout())
+        row->setContentsMargins(8, 4, 8, 4);
     layout->addWidget(p_bottom);
 }
 
@@ -40,7 +48,8 @@ void TfChooseColorPattern_window::set_captions()
 void TfChooseColorPattern_window::FormShow()
 {
     set_captions();
-    const int margins = layout() ? layout()->contentsMargins().top() + layout()->contentsMargins().bottom() : 0;
+    // 337 x 114 with the designed places.
     setFixedSize(rbPattern->x() + rbPattern->width() + rbColor->x(),
-                 rbPattern->y() + rbPattern->height() + 35 + 30 + margins);
+                 rbPattern->y() + rbPattern->height() + bottom_panel_height + 30);
+    centre_on_owner(*this);
 }

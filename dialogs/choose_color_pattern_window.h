@@ -1,7 +1,7 @@
 #pragma once
 // The small dialog that asks whether a catalogue type's look is a plain
 // colour or a picture. The choice stays as the user left it from one use
-// to the next.
+// to the next. It is centred on its owner at every show.
 
 #include <QRadioButton>
 
@@ -14,9 +14,12 @@ public:
 
     void set_captions();
 
+    static constexpr int bottom_panel_height = 35;
+
     QWidget* p_data;
     QRadioButton* rbColor;
     QRadioButton* rbPattern;
+    QWidget* p_bottom;
     TButton* bbOk;
     TButton* bbCancel;
 

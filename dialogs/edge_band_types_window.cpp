@@ -23,6 +23,7 @@ t_catalogue_editor_design band_design()
     design.default_widths = {25, 90, 90, 90, 90, 25};
     design.width_value = "EdgeBand";
     design.unsortable_cols = {TfCantTypes_form::index_col, TfCantTypes_form::look_col};
+    design.cut_copy_paste = true;
     return design;
 }
 
@@ -107,6 +108,7 @@ void TfCantTypes_form::FormShow()
     close_permission = true;
     not_editing = true;
     update_toolbar();
+    centre_on_owner(*this);
 }
 
 void TfCantTypes_form::FormClose(TCloseAction& action)
@@ -225,29 +227,33 @@ void TfCantTypes_form::btnExportClick()
     export_grid(ui_text(ui_texts.types_of_edge_bands), [this] { return check_grid(); });
 }
 
+QString TfCantTypes_form::cell_refusal(int col, QString& text) const
+{
+    text = trim_blanks(text);
+    if (col == thickness_col && !text.isEmpty()) {
+        fractional_double value;
+        if (!parse_fractional_text(to_w_string(text).c_str(), value))
+            return ui_text(ui_texts.value_must_be_real_or_fraction);
+        if (value < 0.0)
+            return ui_text(ui_texts.value_at_least_zero) + ": " + text;
+    } else if (col == price_col && !text.isEmpty()) {
+        double price = 0.0;
+        if (!variant_to_double(QVariant(text), price))
+            return ui_text(ui_texts.invalid_number);
+        if (price < -1e-6)
+            return ui_text(ui_texts.value_at_least_zero) + ": " + text;
+    } else if (col == look_col) {
+        text.clear();
+    }
+    return QString();
+}
+
 void TfCantTypes_form::pg_dataCellChanged(int col, int, QString& new_text, bool& can_exit)
 {
-    new_text = trim_blanks(new_text);
-    if (col == thickness_col && !new_text.isEmpty()) {
-        fractional_double value;
-        if (!parse_fractional_text(to_w_string(new_text).c_str(), value)) {
-            MessageDlg(ui_text(ui_texts.value_must_be_real_or_fraction), mtError, mbOK);
-            can_exit = false;
-        } else if (value < 0.0) {
-            MessageDlg(ui_text(ui_texts.value_at_least_zero) + ": " + new_text, mtError, mbOK);
-            can_exit = false;
-        }
-    } else if (col == price_col && !new_text.isEmpty()) {
-        double price = 0.0;
-        if (!variant_to_double(QVariant(new_text), price)) {
-            MessageDlg(ui_text(ui_texts.invalid_number), mtError, mbOK);
-            can_exit = false;
-        } else if (price < -1e-6) {
-            MessageDlg(ui_text(ui_texts.value_at_least_zero) + ": " + new_text, mtError, mbOK);
-            can_exit = false;
-        }
-    } else if (col == look_col) {
-        new_text.clear();
+    const QString refusal = cell_refusal(col, new_text);
+    if (!refusal.isEmpty()) {
+        MessageDlg(refusal, mtError, mbOK);
+        can_exit = false;
     }
     update_toolbar();
 }

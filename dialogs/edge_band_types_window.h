@@ -29,6 +29,9 @@ public:
     bool check_grid();
     void set_captions();
     QString picture_folder() const override;
+    // Thickness and price as the cell commit checks them; every text
+    // trimmed, look texts dropped.
+    QString cell_refusal(int col, QString& text) const override;
 
     // Handlers.
     void bbOkClick();

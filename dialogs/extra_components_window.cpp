@@ -23,6 +23,7 @@ t_catalogue_editor_design components_design()
     design.width_value = "ExtraComponent";
     design.unsortable_cols = {Tf_ExtraComponents_form::index_col};
     design.hidden_import = true;
+    design.cut_copy_paste = true;
     return design;
 }
 
@@ -54,6 +55,12 @@ Tf_ExtraComponents_form::Tf_ExtraComponents_form(QWidget* parent)
         update_toolbar();
     };
     pg_data.OnSelectCell = [this](TProfGrid&, int, int, bool&) { update_toolbar(); };
+    // Rows a paste adds are new rows of the window.
+    pg_data.OnRowsAdded = [this](TProfGrid&, int first_row, int count) {
+        for (int row = first_row; row < first_row + count; ++row)
+            pg_data.setRowData(row, -1);
+        renumber_grid_index_column(pg_data, first_row);
+    };
     connect(btnAdd, &QToolButton::clicked, this, guarded([this] { btnAddClick(); }));
     connect(btnDelete, &QToolButton::clicked, this, guarded([this] { btnDeleteClick(); }));
     connect(btnPrint, &QToolButton::clicked, this, guarded([this] { btnPrintClick(); }));
@@ -98,6 +105,7 @@ void Tf_ExtraComponents_form::FormShow()
     close_permission = true;
     not_editing = true;
     update_toolbar();
+    centre_on_desktop(*this);
 }
 
 void Tf_ExtraComponents_form::FormClose(TCloseAction& action)
@@ -260,27 +268,32 @@ void Tf_ExtraComponents_form::tb_exportClick()
                 });
 }
 
-void Tf_ExtraComponents_form::pg_dataCellChanged(int col, int, QString& new_text, bool& can_exit)
+QString Tf_ExtraComponents_form::cell_refusal(int col, QString& text) const
 {
     if (col == price_col) {
-        new_text = trim_blanks(new_text);
+        text = trim_blanks(text);
         double price = 0.0;
-        if (!new_text.isEmpty()) {
-            if (!variant_to_double(QVariant(new_text), price)) {
-                MessageDlg(ui_text(ui_texts.price_must_be_real), mtError, mbOK);
-                can_exit = false;
-            } else if (price < -1e-6) {
-                MessageDlg(ui_text(ui_texts.value_at_least_zero) + ": " + new_text, mtError, mbOK);
-                can_exit = false;
-            }
+        if (!text.isEmpty()) {
+            if (!variant_to_double(QVariant(text), price))
+                return ui_text(ui_texts.price_must_be_real);
+            if (price < -1e-6)
+                return ui_text(ui_texts.value_at_least_zero) + ": " + text;
         }
     } else if (col == quantity_col) {
-        new_text = trim_blanks(new_text);
+        text = trim_blanks(text);
         fractional_double quantity;
-        if (!new_text.isEmpty() && !parse_fractional_text(to_w_string(new_text).c_str(), quantity)) {
-            MessageDlg(ui_text(ui_texts.value_must_be_real_or_fraction), mtError, mbOK);
-            can_exit = false;
-        }
+        if (!text.isEmpty() && !parse_fractional_text(to_w_string(text).c_str(), quantity))
+            return ui_text(ui_texts.value_must_be_real_or_fraction);
+    }
+    return QString();
+}
+
+void Tf_ExtraComponents_form::pg_dataCellChanged(int col, int, QString& new_text, bool& can_exit)
+{
+    const QString refusal = cell_refusal(col, new_text);
+    if (!refusal.isEmpty()) {
+        MessageDlg(refusal, mtError, mbOK);
+        can_exit = false;
     }
     update_toolbar();
 }

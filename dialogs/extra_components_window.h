@@ -29,6 +29,9 @@ public:
     void update_toolbar() override;
     bool check_grid();
     void set_captions();
+    // Price and quantity as the cell commit checks them, trimmed; the
+    // other columns are taken as typed.
+    QString cell_refusal(int col, QString& text) const override;
     // Reads an XML catalogue file into components; false, and components
     // untouched, for a file that is missing, of another kind or does not
     // read.

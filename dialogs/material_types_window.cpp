@@ -20,6 +20,7 @@ t_catalogue_editor_design type_design()
     design.default_widths = {25, 70, 70, 25};
     design.width_value = "Materials";
     design.unsortable_cols = {Tf_sheets_bars_types_form::index_col, Tf_sheets_bars_types_form::look_col};
+    design.cut_copy_paste = true;
     return design;
 }
 
@@ -94,6 +95,7 @@ void Tf_sheets_bars_types_form::FormShow()
     close_permission = true;
     not_editing = true;
     update_toolbar();
+    centre_on_owner(*this);
 }
 
 void Tf_sheets_bars_types_form::FormClose(TCloseAction& action)
@@ -194,11 +196,17 @@ void Tf_sheets_bars_types_form::btnExportClick()
     export_grid(ui_text(ui_texts.materials_types), [this] { return check_grid(); });
 }
 
-void Tf_sheets_bars_types_form::pg_dataCellChanged(int col, int, QString& new_text, bool&)
+QString Tf_sheets_bars_types_form::cell_refusal(int col, QString& text) const
 {
     if (col == name_col)
-        new_text = trim_blanks(new_text);
+        text = trim_blanks(text);
     else if (col == look_col)
-        new_text.clear();
+        text.clear();
+    return QString();
+}
+
+void Tf_sheets_bars_types_form::pg_dataCellChanged(int col, int, QString& new_text, bool&)
+{
+    cell_refusal(col, new_text);
     update_toolbar();
 }

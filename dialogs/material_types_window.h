@@ -30,6 +30,8 @@ public:
     bool check_grid();
     void set_captions();
     QString picture_folder() const override;
+    // No value test: names trimmed, look texts dropped.
+    QString cell_refusal(int col, QString& text) const override;
 
     // Handlers.
     void bbOkClick();

@@ -60,7 +60,21 @@ std::string file_behind_links(const std::string& path)
     return current.string();
 }
 
+// Why the last failed write of this thread failed (an errno value).
+thread_local int last_write_error = 0;
+
+bool failed_with(int error)
+{
+    last_write_error = error;
+    return false;
+}
+
 }  // namespace
+
+int last_atomic_write_error()
+{
+    return last_write_error;
+}
 
 bool file_mode_allows_replacing(unsigned mode)
 {
@@ -90,12 +104,18 @@ bool write_file_atomically(const std::string& given_path, const std::string& byt
     // checked here, as writing into it in place would.
     struct stat old_file{};
     const bool replacing = ::stat(path.c_str(), &old_file) == 0;
-    if (replacing && !may_replace(path, old_file))
-        return false;
+    if (replacing && !may_replace(path, old_file)) {
+        if (S_ISDIR(old_file.st_mode))
+            return failed_with(EISDIR);
+        // A mode without the owner's write bit refuses even the superuser,
+        // whom access() would let through.
+        const bool refused_by_mode = !file_mode_allows_replacing(old_file.st_mode);
+        return failed_with(refused_by_mode || ::access(path.c_str(), W_OK) == 0 ? EACCES : errno);
+    }
     std::string temporary;
     int fd = create_temporary_beside(path, temporary);
     if (fd < 0)
-        return false;
+        return failed_with(errno);
     // A file saved over keeps its permissions (and owner, where allowed).
     if (replacing) {
         ::fchmod(fd, old_file.st_mode & 07777);
@@ -105,9 +125,18 @@ bool write_file_atomically(const std::string& given_path, const std::string& byt
         }
     }
     bool ok = write_all(fd, bytes) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok && std::rename(temporary.c_str(), path.c_str()) == 0)
-        return true;
+    int error = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (ok) {
+        if (std::rename(temporary.c_str(), path.c_str()) == 0) {
+            last_write_error = 0;
+            return true;
+        }
+        error = errno;
+    }
     std::remove(temporary.c_str());
-    return false;
+    return failed_with(error);
 }

@@ -11,6 +11,12 @@
 // write permission away, is not replaced: the save fails and the file stays.
 bool write_file_atomically(const std::string& path, const std::string& bytes);
 
+// Why the last write_file_atomically of the calling thread failed, as an
+// errno value, so that a message can say why a file was not saved: EACCES
+// for a file that may not be replaced, EISDIR for a folder in its place.
+// 0 after a write that succeeded.
+int last_atomic_write_error();
+
 // Whether a save may replace an existing file of this mode (a stat
 // st_mode): only a plain file that its owner may write. The mode decides
 // for every user, the superuser included, so that a file marked read-only

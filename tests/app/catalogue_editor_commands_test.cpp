@@ -3,9 +3,13 @@
 
 #include <QFile>
 #include <QToolButton>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
+#include "app/exit_saves.h"
 #include "app/program_parts_windows.h"
 #include "dialogs/choose_color_pattern_window.h"
 #include "dialogs/edge_band_types_window.h"
@@ -14,7 +18,12 @@
 #include "dialogs/material_types_window.h"
 #include "file_contents.h"
 #include "main_window_fixture.h"
+#include "products/product_parts_grid_columns.h"
+#include "products/products_parameterized_window.h"
+#include "products/products_simple_window.h"
+#include "storage/products_catalogues.h"
 #include "ui/menu_item.h"
+#include "ui/text_conversion.h"
 
 namespace {
 
@@ -177,6 +186,134 @@ TEST_F(catalogue_editor_commands, the_extra_button_edits_the_components_of_the_p
     window().parts_extra_comp_tb->click();
     EXPECT_EQ(cutting_engine->extra_components_of_parts.count(), 2);
     EXPECT_TRUE(dialogs_.all_answered());
+}
+
+// The five editors whose OK saves a catalogue file, the product editors
+// behind the program's pointers too.
+class catalogue_save_failures : public catalogue_editor_commands {
+protected:
+    catalogue_save_failures()
+    {
+        copy_product_parts_grid_columns(app_settings.ui_settings.columns.parts);
+        products_simple.clear();
+        products_complex.clear();
+    }
+    ~catalogue_save_failures() override
+    {
+        products_simple.clear();
+        products_complex.clear();
+    }
+
+    Tf_products_simple_form* simple_ = new Tf_products_simple_form();
+    Tf_products_parameterized_form* parameterized_ = new Tf_products_parameterized_form();
+
+private:
+    t_real_window<Tf_products_simple_window> simple_global_{f_products_simple_window, simple_};
+    t_real_window<Tf_products_parameterized_window> parameterized_global_{f_products_parameterized_window,
+                                                                          parameterized_};
+};
+
+TEST_F(catalogue_save_failures, a_file_that_cannot_be_written_is_named_at_once_and_again_at_exit)
+{
+    window().enable_editor_commands();
+    const my_w_string added("Added in the editor");
+    const QString added_text = to_qstring(added);
+    struct editor_case {
+        const char* file;
+        const char* backup_folder;
+        // Scripts the editor's run: an entry named added, then OK.
+        std::function<void()> script;
+        std::function<void()> run;
+        std::function<bool()> kept_in_memory;
+    };
+    const editor_case cases[] = {
+        {"edgebands.xml", "edgebands",
+         [&] {
+             dialogs_.expect_modal(mrOk, [&](TForm&) {
+                 bands_->append_row();
+                 bands_->pg_data.set_text(TfCantTypes_form::name_col, bands_->pg_data.RowCount() - 1, added_text);
+                 bands_->bbOk->click();
+             });
+         },
+         [&] { window().materials_edge_bands_mi->trigger(); },
+         [&] { return cutting_engine->edge_bands.find_by_name(added) >= 0; }},
+        {"materials.xml", "materials",
+         [&] {
+             dialogs_.expect_modal(mrOk, [&](TForm&) {
+                 types_->append_row();
+                 types_->pg_data.set_text(Tf_sheets_bars_types_form::name_col, types_->pg_data.RowCount() - 1,
+                                          added_text);
+                 types_->bbOk->click();
+             });
+         },
+         [&] { window().materials_sheets_bars_mi->trigger(); },
+         [&] { return materials_types.find_by_name(added) >= 0; }},
+        {"extracomponents.xml", "extracomponents",
+         [&] {
+             dialogs_.expect_modal(mrOk, [&](TForm&) {
+                 components_->append_row();
+                 components_->pg_data.set_text(Tf_ExtraComponents_form::name_col,
+                                               components_->pg_data.RowCount() - 1, added_text);
+                 components_->bbOk->click();
+             });
+         },
+         [&] { window().materials_extra_components_mi->trigger(); },
+         [&] { return cutting_engine->extra_components.find_by_name(added) >= 0; }},
+        {"products.xml", "products",
+         [&] {
+             dialogs_.expect_modal(mrNone, [&](TForm&) {
+                 simple_->product_add_tbClick();
+                 simple_->btnOk->click();
+             });
+             dialogs_.expect_input(true, added_text);
+         },
+         [&] { window().products_simple_mi->trigger(); },
+         [&] { return products_simple.find_by_name(added) >= 0; }},
+        {"products_complex.xml", "products_complex",
+         [&] {
+             dialogs_.expect_modal(mrNone, [&](TForm&) {
+                 parameterized_->product_add_tbClick();
+                 parameterized_->btnOk->click();
+             });
+             dialogs_.expect_input(true, added_text);
+         },
+         [&] { window().products_parameterized_miClick(); },
+         [&] { return products_complex.find_by_name(added) >= 0; }},
+    };
+    const std::string before = "<?xml version=\"1.0\"?>\n<data/>\n";
+    for (const editor_case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string path = work(c.file);
+        scratch_folder::write(path, before);
+        // The mode decides, so that the save fails for the superuser too.
+        std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                               std::filesystem::perms::others_read);
+        c.script();
+        dialogs_.expect_message(mrOk);
+        c.run();
+        ASSERT_TRUE(dialogs_.all_answered());
+        const t_dialog_record& report = dialogs_.records().back();
+        EXPECT_EQ(report.what, t_dialog_record::kind::message);
+        EXPECT_EQ(report.message_kind, mtError);
+        EXPECT_EQ(report.text.toStdString(), "Cannot save the file: " + path + "\n" + std::strerror(EACCES));
+
+        EXPECT_EQ(read_file_bytes(path), before) << "the old file stays whole";
+        EXPECT_TRUE(c.kept_in_memory()) << "the edits stay in memory";
+        // The stamped copy did get the edits.
+        const std::vector<std::string> copies = files_of(work(std::string("backup/") + c.backup_folder));
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_NE(read_file_bytes(work(std::string("backup/") + c.backup_folder + "/" + copies[0]))
+                      .find(added.to_utf8().str()),
+                  std::string::npos);
+
+        // The exit saves try again and name the file.
+        const std::vector<my_w_string> failed = run_exit_saves(*cutting_engine, false);
+        ASSERT_EQ(failed.size(), 1u);
+        EXPECT_EQ(exit_save_failure_message(failed).to_utf8().str(), "Cannot save the file: " + path);
+        EXPECT_EQ(read_file_bytes(path), before);
+
+        std::filesystem::permissions(path, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    }
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include "app/exit_saves.h"
 
+#include "app/catalogue_backup.h"
+
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -56,7 +60,6 @@ TEST_F(ExitSaves, WritesEveryFileAndTheFolder)
     EXPECT_TRUE(run_exit_saves(engine, true).empty());
     for (const char* name : data_file_names)
         EXPECT_TRUE(fs::is_regular_file(work(name))) << name;
-    EXPECT_FALSE(fs::exists(work("products_complex.xml")));
     EXPECT_EQ(std::distance(fs::directory_iterator(work("backup/stock")), fs::directory_iterator()), 1);
     EXPECT_EQ(stored_working_dir(), work(""));
 }
@@ -179,6 +182,42 @@ TEST_F(ExitSaves, AReadOnlyStockFileIsLeftAsItIsAndNamed)
               fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     EXPECT_TRUE(fs::is_regular_file(work("interface.xml"))) << "the other files are still written";
     fs::permissions(work("stock2d.xml"), fs::perms::owner_write, fs::perm_options::add);
+}
+
+TEST_F(ExitSaves, AnEditorSaveLeavesAnUnreadableFileAloneWhenItCannotBeKeptAside)
+{
+    const std::string broken = "<data><materials>broken";
+    scratch_folder::write(work("stock2d.xml"), "<?xml version=\"1.0\"?><data><stock></stock></data>");
+    scratch_folder::write(work("materials.xml"), broken);
+    ASSERT_TRUE(load_data_files(engine));
+    ASSERT_EQ(data_files_that_failed_to_load().size(), 1u);
+    // A file where the folder for the kept original should be.
+    fs::remove_all(work("backup/materials"));
+    scratch_folder::write(work("backup/materials"), "in the way");
+
+    const my_w_string file = project_files.materials_file;
+    const auto save = [](const my_w_string& path) { return materials_types.save_file(path); };
+    const std::vector<t_catalogue_save_failure> failures = save_catalogue(save, file);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].path.to_utf8().str(), work("materials.xml"));
+    EXPECT_EQ(scratch_folder::read(work("materials.xml")), broken);
+
+    // Once the original can be kept, the file is written.
+    fs::remove(work("backup/materials"));
+    EXPECT_TRUE(save_catalogue(save, file).empty());
+    EXPECT_NE(scratch_folder::read(work("materials.xml")), broken);
+}
+
+TEST_F(ExitSaves, TheEditorSaveMessageNamesEachFileWithItsReason)
+{
+    const std::vector<t_catalogue_save_failure> failures = {
+        {my_w_string("/w/edgebands.xml"), std::strerror(EACCES)},
+        {my_w_string("/w/backup/edgebands/edgebands_2026_1_2_3_4_5.xml"), std::string()},
+    };
+    EXPECT_EQ(catalogue_save_failure_message(failures).to_utf8().str(),
+              std::string("Cannot save the file: /w/edgebands.xml\n") + std::strerror(EACCES) +
+                  "\nCannot save the file: /w/backup/edgebands/edgebands_2026_1_2_3_4_5.xml");
+    EXPECT_TRUE(catalogue_save_failure_message({}).is_empty());
 }
 
 }  // namespace

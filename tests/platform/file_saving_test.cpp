@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -98,6 +99,31 @@ TEST(AtomicFile, AFileMarkedReadOnlyStaysWhoeverSaves)
     ::chmod(path.c_str(), 0644);
     EXPECT_TRUE(write_file_atomically(path, "new"));
     EXPECT_EQ(scratch_folder::read(path), "new");
+}
+
+TEST(AtomicFile, AFailedSaveTellsWhy)
+{
+    scratch_folder folder;
+    scratch_folder::write(folder.file("read-only.xml"), "old");
+    ::chmod(folder.file("read-only.xml").c_str(), 0444);
+    fs::create_directory(folder.file("folder.xml"));
+    const struct {
+        const char* name;
+        int error;
+    } cases[] = {
+        // The mode decides for the superuser too.
+        {"read-only.xml", EACCES},
+        {"folder.xml", EISDIR},
+        {"missing/file.xml", ENOENT},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(write_file_atomically(folder.file("good.xml"), "new"));
+        EXPECT_EQ(last_atomic_write_error(), 0);
+        EXPECT_FALSE(write_file_atomically(folder.file(c.name), "new"));
+        EXPECT_EQ(last_atomic_write_error(), c.error);
+    }
+    ::chmod(folder.file("read-only.xml").c_str(), 0644);
 }
 
 TEST(AtomicFile, SavingThroughALinkWritesItsTarget)

@@ -162,6 +162,13 @@ private:
                                  bool band_before_cut) const;
     bool junction_search(int i, int px, int py, int& a, int& b, int& add_x, int& add_y, uint8_t& add_type) const;
     bool relink_records(int a, int b, int c, int& through_cut, int& first_part, int& second_part);
+    // Whether a guillotine saw can cut every piece and every free rectangle
+    // out of the sheet: every part of it that holds two or more of them is
+    // parted by a listed cut running from edge to edge of that part.
+    bool falls_apart_by_through_cuts() const;
+    // The turn at cut i carried out on a copy of the sheet: whether it would
+    // be made.
+    bool turn_would_be_made(int i, int px, int py) const;
     void notify();
 
     std::unique_ptr<t_solution_single_sheet_2d_int> sheet_layout;

@@ -173,6 +173,10 @@ public:
             what = "turn cut " + std::to_string(i) + " at (" + std::to_string(px) + "," + std::to_string(py) + ")";
             if (!ok)
                 must_be_unchanged = clean_;
+            else if (state_of(model_) != before)
+                ++turns_;
+            if (ok != allowed)
+                return what + ": the turn test and the turn disagree";
             clean_ = true;
             break;
         }
@@ -223,6 +227,8 @@ public:
         std::string broken = check_model(model_);
         if (broken.empty())
             broken = check_coverage(model_);
+        if (broken.empty())
+            broken = check_guillotine(model_, true);
         if (!broken.empty())
             return what + " (edit " + std::to_string(number) + "): " + broken + "\nbefore:\n" + describe(before) +
                    "after:\n" + describe(state_of(model_));
@@ -231,6 +237,7 @@ public:
 
     const std::string& description() const { return description_; }
     const t_manual_arrange_2d& model() const { return model_; }
+    int turns() const { return turns_; }
 
 private:
     int draw(int lo, int hi)
@@ -261,6 +268,7 @@ private:
     std::vector<parked_piece> parked_;
     int kerf_ = 0;
     bool clean_ = false;
+    int turns_ = 0;
     std::string description_;
 };
 
@@ -278,6 +286,7 @@ TEST(GeneratedEdits, EveryEditKeepsTheSheetConsistent)
     const int sheets = 40 * rounds();
     const int edits_per_sheet = 100;
     int edits = 0;
+    int turns = 0;
     const char* only = std::getenv("KW_ARRANGE_SEED");
     const int32_t first = only ? std::atoi(only) : 1;
     const int32_t last = only ? first : sheets;
@@ -288,14 +297,20 @@ TEST(GeneratedEdits, EveryEditKeepsTheSheetConsistent)
         std::string loaded = check_model(session.model());
         if (loaded.empty())
             loaded = check_coverage(session.model());
+        if (loaded.empty())
+            loaded = check_guillotine(session.model(), true);
         ASSERT_EQ(loaded, "") << "seed " << seed << ", as loaded: " << session.description();
         for (int e = 0; e < edits_per_sheet; ++e, ++edits) {
             const std::string broken = session.run_edit(e);
             ASSERT_EQ(broken, "") << "seed " << seed << ": " << session.description();
         }
+        turns += session.turns();
     }
     if (!only) {
         EXPECT_GE(edits, 20 * edits_per_sheet);
+        // Refusing every turn would keep the sheets sound too.
+        EXPECT_GT(turns, 0);
     }
     RecordProperty("edits", edits);
+    RecordProperty("turns", turns);
 }

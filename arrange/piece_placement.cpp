@@ -148,16 +148,24 @@ bool t_manual_arrange_2d::cut_beside_piece_needed(int p, int w, int trim_low, in
     const int64_t far = piece_at_high_end ? trim_low : trim_high;
     const int64_t k = params.kerf;
     const int64_t mb = minimal_break;
+    // A remainder of exactly one kerf plus the minimal break passes the fit
+    // test as a usable strip, so it gets its cut too: left uncut it would
+    // belong to no record, and a piece laid beside it would end closer to
+    // this one than the kerf.
     if (near == 0 && far == 0) {
         const int64_t rest = int64_t(w) - p;
-        return rest > k + mb || (0 < rest && rest <= k);
+        return 0 < rest && (rest >= k + mb || rest <= k);
     }
     if (far == 0) {
         const int64_t rest = int64_t(w) - allowance(static_cast<int>(near), minimal_break) - p;
-        return rest > k + mb || (0 < rest && rest <= k);
+        return 0 < rest && (rest >= k + mb || rest <= k);
     }
+    // The far trim's cut lies one allowance from the edge, which is more
+    // than the bare trim when the trim is narrower than a kerf plus the
+    // minimal break; a piece reaching that cut has nothing left to part off,
+    // and a cut of its own would lie on the trim cut.
     if (near == 0)
-        return int64_t(w) - far - p > 0 && int64_t(w) - p > mb - k;
+        return int64_t(w) - allowance(static_cast<int>(far), minimal_break) - p > 0;
     return int64_t(w) - allowance(static_cast<int>(near), minimal_break) -
                allowance(static_cast<int>(far), minimal_break) - p >
            0;

@@ -281,3 +281,39 @@ TEST(Placement, APiecePushedIntoATrimDoesNotFit)
     edge.piece_fits_at(901, 1, 901 + 94, 51, 0, ok);
     EXPECT_EQ(ok, 1);
 }
+
+TEST(PiecePlacement, AThinRemainderBelowThePieceIsCutOffOrLeftToTheTrimCut)
+{
+    // A piece 200 long in a free rectangle 200 x 100 at the top of the
+    // sheet; the remainder below it decides the cuts.
+    struct row {
+        const char* what;
+        int bottom_trim, kerf, minimal_break, piece_width;
+        int cuts_across_y;  // horizontal cuts left below the piece
+    };
+    const row rows[] = {
+        {"a kerf plus the minimal break is a usable strip", 0, 6, 5, 89, 1},
+        {"less than that is refused by the fit test", 0, 6, 5, 90, 0},
+        {"a trim under a kerf: the trim cut ends the piece", 2, 6, 0, 94, 1},
+        {"a trim under a kerf plus the break: likewise", 10, 6, 13, 81, 1},
+        {"room left above the trim allowance: the piece's cut, the trim left for later", 10, 6, 13, 70, 1},
+    };
+    for (const row& r : rows) {
+        t_manual_arrange_2d model;
+        load_sheet(model, 200, 100, t_trim_2d_int(0, 0, r.bottom_trim, 0), r.kerf, {}, {}, {{0, 0, 200, 100}});
+        model.set_minimal_break_width(r.minimal_break);
+        uint8_t fits = 0;
+        model.piece_fits_at(0, 0, 200, r.piece_width, 1, fits);
+        const place_result placed = place(model, 0, 0, 200, r.piece_width, 1);
+        EXPECT_EQ(placed.ok, fits) << r.what;
+        EXPECT_EQ(check_model(model), "") << r.what;
+        EXPECT_EQ(check_coverage(model), "") << r.what;
+        int horizontal = 0;
+        for (const auto& c : state_of(model).cuts)
+            horizontal += std::get<1>(c) == std::get<3>(c) ? 1 : 0;
+        EXPECT_EQ(horizontal, placed.ok ? r.cuts_across_y : 0) << r.what;
+        const layout_shape shape = shape_of(model);
+        for (size_t i = 1; i < shape.cuts.size(); ++i)
+            EXPECT_NE(shape.cuts[i - 1], shape.cuts[i]) << r.what << ": a cut made twice";
+    }
+}

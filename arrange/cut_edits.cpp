@@ -434,6 +434,7 @@ void t_manual_arrange_2d::remove_cut(int i)
             s.cut_count -= 1;
             cut_marks.assign(static_cast<size_t>(s.cut_count), 0);
             merge_free_rectangles_across_cut(removed);
+            join_free_rectangles_without_a_cut_between();
         }
         cut_marks.clear();
     }

@@ -136,6 +136,8 @@ private:
     std::vector<int> removal_order(const std::vector<int>& candidates) const;
     // Removes the marked cuts, keeping the order of the others.
     void drop_marked_cuts();
+    void join_free_rectangles_without_a_cut_between();
+    bool cut_along(bool horizontal, int line, int from, int to) const;
     void remove_in_order(const std::vector<int>& order);
     void append_trim_strip(const t_waste_2d_int& source, int x1, int y1, int x2, int y2);
     void remove_piece_record(int k);

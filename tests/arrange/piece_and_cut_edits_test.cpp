@@ -385,3 +385,33 @@ TEST(PieceRemoval, APieceLaidAgainstAThinBandBackedByAFullCutAndTakenOffAgainLea
     EXPECT_EQ(check_coverage(model), "");
     EXPECT_TRUE(shape_of(model) == before) << describe(state_of(model));
 }
+
+TEST(PieceRemoval, TheFreedAreaAndItsNeighboursBecomeOneWhereNoCutPartsThem)
+{
+    // From a generated sheet: the piece at x = 408 is one unit long, laid
+    // between a band of 2 left over from an earlier cut and the right trim,
+    // with an empty record beyond each thin cut. Taking it off removes its
+    // three cuts one at a time; the rectangles that grow over them must end
+    // as one free area, not as three records meeting with no cut between.
+    t_manual_arrange_2d model;
+    load_sheet(model, 415, 1384, t_trim_2d_int(2, 25, 0, 2), 6,
+               {{319, 170, 400, 774, 1}, {325, 780, 400, 817, 2}, {408, 175, 409, 1384, 3}, {25, 878, 226, 1384, 4}},
+               {{226, 0, 226, 1384, 6}, {232, 164, 415, 164, 6}, {313, 170, 313, 1384, 6}, {400, 170, 400, 1384, 6},
+                {319, 774, 400, 774, 6}, {319, 780, 319, 1384, 6}, {325, 817, 400, 817, 6}, {406, 170, 406, 1384, 2},
+                {408, 170, 415, 170, 5}, {409, 175, 409, 1384, 6}, {19, 0, 19, 1384, 6}, {25, 872, 226, 872, 6}},
+               {{319, 780, 319, 1384},
+                {406, 170, 406, 1384},
+                {408, 170, 415, 170, 0, 0, 0, 2},
+                {232, 0, 415, 164, 2, 0, 0, 2},
+                {232, 170, 313, 1384},
+                {325, 823, 400, 1384},
+                {0, 0, 19, 1384, 2, 25, 0, 0, 1},
+                {25, 0, 226, 872, 2}});
+    ASSERT_EQ(check_model(model), "");
+    ASSERT_EQ(check_guillotine(model, true), "");
+    model.delete_piece(2);
+    EXPECT_EQ(check_model(model), "");
+    EXPECT_EQ(check_coverage(model), "");
+    EXPECT_EQ(check_guillotine(model, true), "");
+    EXPECT_GE(find_waste(model, 406, 170, 415, 1384), 0) << describe(state_of(model));
+}

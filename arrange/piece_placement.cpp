@@ -75,7 +75,24 @@ bool t_manual_arrange_2d::fits_in_corner(const t_waste_2d_int& r, int x, int y, 
     // against: only there can the trim cut be made, and a piece ending on a
     // bare trim narrower than the kerf would keep an uncut margin that no
     // record holds, so deleting it could not give the area back.
-    return x1 >= r.x1 + left && x1 + length <= r.x2 - right && y1 >= r.y1 + top && y1 + width <= r.y2 - bottom;
+    if (!(x1 >= r.x1 + left && x1 + length <= r.x2 - right && y1 >= r.y1 + top && y1 + width <= r.y2 - bottom))
+        return false;
+    // The optimiser's test lays the piece at the low edges and counts a
+    // high-edge trim into the remainder; laid against that trim instead, the
+    // piece may leave on the other side a remainder wider than a kerf but
+    // narrower than a kerf plus the minimal break. It would get no cut and
+    // belong to no record, so such a corner is refused.
+    auto thin_rest = [&](int64_t extent, int64_t piece, int64_t near_allowance, int64_t far_trim,
+                         int64_t minimal_break) {
+        const int64_t rest = extent - near_allowance - piece;
+        return far_trim == 0 && rest > params.kerf && rest < params.kerf + minimal_break;
+    };
+    const int64_t far_x_trim = low_x ? (r.x2 == sheet_record.length ? sheet_record.trims.right : 0)
+                                     : (r.x1 == 0 ? sheet_record.trims.left : 0);
+    const int64_t far_y_trim = low_y ? (r.y2 == sheet_record.width ? sheet_record.trims.bottom : 0)
+                                     : (r.y1 == 0 ? sheet_record.trims.top : 0);
+    return !thin_rest(r.length, length, low_x ? left : right, far_x_trim, params.minimal_break_length) &&
+           !thin_rest(r.width, width, low_y ? top : bottom, far_y_trim, params.minimal_break_width);
 }
 
 t_piece_2d_int t_manual_arrange_2d::append_piece(int x1, int y1, int length, int width, uint8_t rotated,

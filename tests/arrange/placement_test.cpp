@@ -282,6 +282,32 @@ TEST(Placement, APiecePushedIntoATrimDoesNotFit)
     EXPECT_EQ(ok, 1);
 }
 
+TEST(PiecePlacement, APieceLaidAgainstABottomTrimLeavesNoUncutStripAbove)
+{
+    // From a generated sheet: kerf 6, minimal break 8, a bottom trim of 25.
+    // A 98 high piece dropped in the lower half of a free rectangle 131 high
+    // lies against the trim and would leave 8 above it: more than a kerf,
+    // less than a kerf plus the break, so no cut could part it off.
+    t_manual_arrange_2d model;
+    load_sheet(model, 1353, 235, t_trim_2d_int(0, 0, 25, 0), 6, {{0, 0, 640, 98, 1}, {646, 0, 1286, 98, 2}},
+               {{1286, 0, 1286, 235, 6}, {640, 0, 640, 98, 6}, {0, 98, 1286, 98, 6}},
+               {{1292, 0, 1353, 235, 0, 0, 25, 0}, {0, 104, 1286, 235, 0, 0, 25, 0}});
+    model.set_minimal_break_width(8);
+    const model_state before = state_of(model);
+    uint8_t fits = 1;
+    model.piece_fits_at(331, 226, 971, 324, 2, fits);
+    EXPECT_EQ(fits, 0);
+    const place_result low = place(model, 331, 226, 640, 98, 2);
+    EXPECT_EQ(low.ok, 0);
+    EXPECT_EQ(state_of(model), before);
+    // Dropped in the upper half it lies against the cut above, and the rest
+    // down to the trim is a strip of its own.
+    const place_result high = place(model, 331, 110, 640, 98, 2);
+    EXPECT_EQ(high.ok, 1);
+    EXPECT_EQ(check_model(model), "");
+    EXPECT_EQ(check_coverage(model), "");
+}
+
 TEST(PiecePlacement, AThinRemainderBelowThePieceIsCutOffOrLeftToTheTrimCut)
 {
     // A piece 200 long in a free rectangle 200 x 100 at the top of the

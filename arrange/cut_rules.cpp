@@ -345,15 +345,21 @@ void t_manual_arrange_2d::clean_up_cuts()
     if (!sheet_layout)
         return;
     t_solution_single_sheet_2d_int& s = *sheet_layout;
-    std::vector<int> candidates;
-    for (int c = 0; c < s.cut_count; ++c)
-        if (!touched_by_a_piece(s.cuts[static_cast<size_t>(c)]))
-            candidates.push_back(c);
-    if (candidates.empty())
-        return;
-    const std::vector<int> order = removal_order(candidates);
-    cut_marks.assign(static_cast<size_t>(s.cut_count), 0);
-    remove_in_order(order);
+    // Joining free rectangles after a pass can free a cut that the pass had
+    // to keep; passes repeat until none removes a cut, so that a sheet left
+    // by an edit is clean and the next clean-up finds nothing to do.
+    for (int32_t before = -1; before != s.cut_count;) {
+        before = s.cut_count;
+        std::vector<int> candidates;
+        for (int c = 0; c < s.cut_count; ++c)
+            if (!touched_by_a_piece(s.cuts[static_cast<size_t>(c)]))
+                candidates.push_back(c);
+        if (candidates.empty())
+            return;
+        const std::vector<int> order = removal_order(candidates);
+        cut_marks.assign(static_cast<size_t>(s.cut_count), 0);
+        remove_in_order(order);
+    }
 }
 
 // With the cut marks allocated: each cut in turn goes when it is removable

@@ -346,10 +346,13 @@ void t_manual_arrange_2d::clean_up_cuts()
         return;
     t_solution_single_sheet_2d_int& s = *sheet_layout;
     // Joining free rectangles after a pass can free a cut that the pass had
-    // to keep; passes repeat until none removes a cut, so that a sheet left
-    // by an edit is clean and the next clean-up finds nothing to do.
-    for (int32_t before = -1; before != s.cut_count;) {
-        before = s.cut_count;
+    // to keep; passes repeat until one neither removes a cut nor joins
+    // rectangles, so that a sheet left by an edit is clean and the next
+    // clean-up finds nothing to do.
+    for (int32_t cuts_before = -1, wastes_before = -1;
+         cuts_before != s.cut_count || wastes_before != s.waste_count;) {
+        cuts_before = s.cut_count;
+        wastes_before = s.waste_count;
         std::vector<int> candidates;
         for (int c = 0; c < s.cut_count; ++c)
             if (!touched_by_a_piece(s.cuts[static_cast<size_t>(c)]))

@@ -1,5 +1,8 @@
 // Random edits of the kinds the program offers, on guillotine sheets laid
-// out by the rectangular optimiser, each followed by the model's invariants.
+// out by the rectangular optimiser, each followed by the model's invariants
+// and a guillotine judge of its own. New pieces are sized, and drops and cuts
+// aimed, to leave remainders of none to two kerfs, with a minimal break now
+// and then.
 // KW_ARRANGE_EDIT_ROUNDS multiplies the number of sheets (default 1);
 // KW_ARRANGE_SEED runs only the sheet of that seed (with KW_ARRANGE_TRACE
 // printing every state, that is how a failure found in a long run is read).

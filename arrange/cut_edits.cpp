@@ -3,6 +3,7 @@
 // junction, and removing a cut that separates nothing.
 
 #include <cstdlib>
+#include <memory>
 
 #include "arrange/manual_arrange_2d.h"
 
@@ -258,6 +259,95 @@ void t_manual_arrange_2d::can_change_cut_orientation(int i, int px, int py, uint
         ok = 1;
     else
         can_cut_at(add_x, add_y, add_type, sheet_layout->cuts[static_cast<size_t>(a)].thickness, ok);
+    if (ok)
+        ok = turn_would_be_made(i, px, py);
+}
+
+bool t_manual_arrange_2d::turn_would_be_made(int i, int px, int py) const
+{
+    t_manual_arrange_2d trial;
+    trial.params = params;
+    trial.editing_mode = editing_mode;
+    trial.sheet_record = sheet_record;
+    trial.sheet_layout = std::make_unique<t_solution_single_sheet_2d_int>(*sheet_layout);
+    uint8_t made = 0;
+    trial.change_cut_orientation(i, px, py, made);
+    return made != 0;
+}
+
+// The sheet is split part by part: a part holding two or more pieces or
+// free rectangles needs a cut whose band lies inside it, reaches both of its
+// edges along the cut and crosses none of them; the part is cut there and
+// both sides are judged on their own. Free rectangles count as pieces: a
+// piece may be laid into any of them later, and it must come out by the
+// saw as well.
+bool t_manual_arrange_2d::falls_apart_by_through_cuts() const
+{
+    const t_solution_single_sheet_2d_int& s = *sheet_layout;
+    struct t_part {
+        int64_t x1, y1, x2, y2;
+    };
+    struct t_rect {
+        int x1, y1, x2, y2;
+    };
+    std::vector<t_part> parts{{0, 0, sheet_record.length, sheet_record.width}};
+    while (!parts.empty()) {
+        const t_part part = parts.back();
+        parts.pop_back();
+        std::vector<t_rect> held;
+        auto hold = [&](int x1, int y1, int x2, int y2) {
+            if (part.x1 <= x1 && x2 <= part.x2 && part.y1 <= y1 && y2 <= part.y2)
+                held.push_back({x1, y1, x2, y2});
+        };
+        for (const t_piece_2d_int& piece : s.pieces)
+            hold(piece.x1, piece.y1, piece.x2, piece.y2);
+        for (const t_waste_2d_int& w : s.wastes)
+            if (w.length > 0 && w.width > 0)
+                hold(w.x1, w.y1, w.x2, w.y2);
+        if (held.size() < 2)
+            continue;
+        bool parted = false;
+        for (int c = 0; c < s.cut_count && !parted; ++c) {
+            const t_cutline_2d_int& cut = s.cuts[static_cast<size_t>(c)];
+            const bool horizontal = is_cut_horizontal(cut);
+            const int64_t line = horizontal ? cut.y1 : cut.x1;
+            const int64_t band_end = line + cut.thickness;
+            const int64_t across_low = horizontal ? part.y1 : part.x1;
+            const int64_t across_high = horizontal ? part.y2 : part.x2;
+            const bool reaches_both_edges = horizontal ? cut.x1 <= part.x1 && part.x2 <= cut.x2
+                                                       : cut.y1 <= part.y1 && part.y2 <= cut.y2;
+            if (!reaches_both_edges || line < across_low || band_end > across_high)
+                continue;
+            bool crossed = false;
+            bool any_before = false;
+            bool any_beyond = false;
+            for (const t_rect& r : held) {
+                const int64_t low = horizontal ? r.y1 : r.x1;
+                const int64_t high = horizontal ? r.y2 : r.x2;
+                if (high <= line)
+                    any_before = true;
+                else if (low >= band_end)
+                    any_beyond = true;
+                else
+                    crossed = true;
+            }
+            // The side holding the pieces must come out smaller than the
+            // part, or the split would go on for ever.
+            if (crossed || (!any_before && band_end <= across_low) || (!any_beyond && line >= across_high))
+                continue;
+            if (horizontal) {
+                parts.push_back({part.x1, part.y1, part.x2, line});
+                parts.push_back({part.x1, band_end, part.x2, part.y2});
+            } else {
+                parts.push_back({part.x1, part.y1, line, part.y2});
+                parts.push_back({band_end, part.y1, part.x2, part.y2});
+            }
+            parted = true;
+        }
+        if (!parted)
+            return false;
+    }
+    return true;
 }
 
 void t_manual_arrange_2d::change_cut_orientation(int i, int px, int py, uint8_t& ok)
@@ -271,6 +361,14 @@ void t_manual_arrange_2d::change_cut_orientation(int i, int px, int py, uint8_t&
     }
     t_solution_single_sheet_2d_int& s = *sheet_layout;
     notify_flag = 0;
+    // A turn adds the continuation only across the free area beyond the
+    // junction; elsewhere the cuts that ended on the old through cut may
+    // now end on each other in a ring, which no saw can cut. Such a turn is
+    // taken back.
+    const std::vector<t_cutline_2d_int> cuts_before = s.cuts;
+    const std::vector<t_waste_2d_int> wastes_before = s.wastes;
+    const int32_t cut_count_before = s.cut_count;
+    const int32_t waste_count_before = s.waste_count;
     int a, b, add_x, add_y;
     uint8_t add_type;
     if (junction_search(i, px, py, a, b, add_x, add_y, add_type)) {
@@ -301,6 +399,14 @@ void t_manual_arrange_2d::change_cut_orientation(int i, int px, int py, uint8_t&
         }
     }
     clean_up_cuts();
+    if (ok && !falls_apart_by_through_cuts()) {
+        ok = 0;
+        s.cuts = cuts_before;
+        s.wastes = wastes_before;
+        s.cut_count = cut_count_before;
+        s.waste_count = waste_count_before;
+        clean_up_cuts();
+    }
     notify_flag = 1;
     notify();
 }
@@ -328,6 +434,7 @@ void t_manual_arrange_2d::remove_cut(int i)
             s.cut_count -= 1;
             cut_marks.assign(static_cast<size_t>(s.cut_count), 0);
             merge_free_rectangles_across_cut(removed);
+            join_free_rectangles_without_a_cut_between();
         }
         cut_marks.clear();
     }

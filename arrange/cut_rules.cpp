@@ -290,6 +290,54 @@ void t_manual_arrange_2d::drop_marked_cuts()
     s.cuts = std::move(kept);
     s.cut_count = static_cast<int32_t>(s.cuts.size());
     cut_marks.clear();
+    join_free_rectangles_without_a_cut_between();
+}
+
+// Removing cuts in turn grows each rectangle over one band at a time, and a
+// rectangle may grow over a band before its neighbour beyond it has grown to
+// the same stretch; the two then meet with no cut between them, and pieces
+// laid into both could touch. Rectangles meeting along a whole common side
+// are one free area and become one record.
+// Whether a cut (of no thickness, when it lies between two rectangles that
+// meet) runs on that line over part of the stretch.
+bool t_manual_arrange_2d::cut_along(bool horizontal, int line, int from, int to) const
+{
+    for (const t_cutline_2d_int& c : sheet_layout->cuts) {
+        if (is_cut_horizontal(c) != horizontal || (horizontal ? c.y1 : c.x1) != line)
+            continue;
+        if (int_ranges_overlap(from, to, horizontal ? c.x1 : c.y1, horizontal ? c.x2 : c.y2))
+            return true;
+    }
+    return false;
+}
+
+void t_manual_arrange_2d::join_free_rectangles_without_a_cut_between()
+{
+    t_solution_single_sheet_2d_int& s = *sheet_layout;
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (int i = 0; i < s.waste_count && !joined; ++i) {
+            for (int j = 0; j < s.waste_count && !joined; ++j) {
+                t_waste_2d_int& a = s.wastes[static_cast<size_t>(i)];
+                const t_waste_2d_int& b = s.wastes[static_cast<size_t>(j)];
+                if (i == j || a.length <= 0 || a.width <= 0 || b.length <= 0 || b.width <= 0)
+                    continue;
+                if (a.x2 == b.x1 && a.y1 == b.y1 && a.y2 == b.y2 && !cut_along(false, a.x2, a.y1, a.y2)) {
+                    a.x2 = b.x2;
+                    a.trims.right = b.trims.right;
+                } else if (a.y2 == b.y1 && a.x1 == b.x1 && a.x2 == b.x2 && !cut_along(true, a.y2, a.x1, a.x2)) {
+                    a.y2 = b.y2;
+                    a.trims.bottom = b.trims.bottom;
+                } else {
+                    continue;
+                }
+                a.trim_strip = a.trim_strip && b.trim_strip ? 1 : 0;
+                set_rectangle_size(a);
+                remove_waste_record(j);
+                joined = true;
+            }
+        }
+    }
 }
 
 void t_manual_arrange_2d::clean_up_cuts()
@@ -297,15 +345,24 @@ void t_manual_arrange_2d::clean_up_cuts()
     if (!sheet_layout)
         return;
     t_solution_single_sheet_2d_int& s = *sheet_layout;
-    std::vector<int> candidates;
-    for (int c = 0; c < s.cut_count; ++c)
-        if (!touched_by_a_piece(s.cuts[static_cast<size_t>(c)]))
-            candidates.push_back(c);
-    if (candidates.empty())
-        return;
-    const std::vector<int> order = removal_order(candidates);
-    cut_marks.assign(static_cast<size_t>(s.cut_count), 0);
-    remove_in_order(order);
+    // Joining free rectangles after a pass can free a cut that the pass had
+    // to keep; passes repeat until one neither removes a cut nor joins
+    // rectangles, so that a sheet left by an edit is clean and the next
+    // clean-up finds nothing to do.
+    for (int32_t cuts_before = -1, wastes_before = -1;
+         cuts_before != s.cut_count || wastes_before != s.waste_count;) {
+        cuts_before = s.cut_count;
+        wastes_before = s.waste_count;
+        std::vector<int> candidates;
+        for (int c = 0; c < s.cut_count; ++c)
+            if (!touched_by_a_piece(s.cuts[static_cast<size_t>(c)]))
+                candidates.push_back(c);
+        if (candidates.empty())
+            return;
+        const std::vector<int> order = removal_order(candidates);
+        cut_marks.assign(static_cast<size_t>(s.cut_count), 0);
+        remove_in_order(order);
+    }
 }
 
 // With the cut marks allocated: each cut in turn goes when it is removable

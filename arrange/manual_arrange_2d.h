@@ -136,6 +136,8 @@ private:
     std::vector<int> removal_order(const std::vector<int>& candidates) const;
     // Removes the marked cuts, keeping the order of the others.
     void drop_marked_cuts();
+    void join_free_rectangles_without_a_cut_between();
+    bool cut_along(bool horizontal, int line, int from, int to) const;
     void remove_in_order(const std::vector<int>& order);
     void append_trim_strip(const t_waste_2d_int& source, int x1, int y1, int x2, int y2);
     void remove_piece_record(int k);
@@ -162,6 +164,13 @@ private:
                                  bool band_before_cut) const;
     bool junction_search(int i, int px, int py, int& a, int& b, int& add_x, int& add_y, uint8_t& add_type) const;
     bool relink_records(int a, int b, int c, int& through_cut, int& first_part, int& second_part);
+    // Whether a guillotine saw can cut every piece and every free rectangle
+    // out of the sheet: every part of it that holds two or more of them is
+    // parted by a listed cut running from edge to edge of that part.
+    bool falls_apart_by_through_cuts() const;
+    // The turn at cut i carried out on a copy of the sheet: whether it would
+    // be made.
+    bool turn_would_be_made(int i, int px, int py) const;
     void notify();
 
     std::unique_ptr<t_solution_single_sheet_2d_int> sheet_layout;

@@ -75,7 +75,24 @@ bool t_manual_arrange_2d::fits_in_corner(const t_waste_2d_int& r, int x, int y, 
     // against: only there can the trim cut be made, and a piece ending on a
     // bare trim narrower than the kerf would keep an uncut margin that no
     // record holds, so deleting it could not give the area back.
-    return x1 >= r.x1 + left && x1 + length <= r.x2 - right && y1 >= r.y1 + top && y1 + width <= r.y2 - bottom;
+    if (!(x1 >= r.x1 + left && x1 + length <= r.x2 - right && y1 >= r.y1 + top && y1 + width <= r.y2 - bottom))
+        return false;
+    // The optimiser's test lays the piece at the low edges and counts a
+    // high-edge trim into the remainder; laid against that trim instead, the
+    // piece may leave on the other side a remainder wider than a kerf but
+    // narrower than a kerf plus the minimal break. It would get no cut and
+    // belong to no record, so such a corner is refused.
+    auto thin_rest = [&](int64_t extent, int64_t piece, int64_t near_allowance, int64_t far_trim,
+                         int64_t minimal_break) {
+        const int64_t rest = extent - near_allowance - piece;
+        return far_trim == 0 && rest > params.kerf && rest < params.kerf + minimal_break;
+    };
+    const int64_t far_x_trim = low_x ? (r.x2 == sheet_record.length ? sheet_record.trims.right : 0)
+                                     : (r.x1 == 0 ? sheet_record.trims.left : 0);
+    const int64_t far_y_trim = low_y ? (r.y2 == sheet_record.width ? sheet_record.trims.bottom : 0)
+                                     : (r.y1 == 0 ? sheet_record.trims.top : 0);
+    return !thin_rest(r.length, length, low_x ? left : right, far_x_trim, params.minimal_break_length) &&
+           !thin_rest(r.width, width, low_y ? top : bottom, far_y_trim, params.minimal_break_width);
 }
 
 t_piece_2d_int t_manual_arrange_2d::append_piece(int x1, int y1, int length, int width, uint8_t rotated,
@@ -148,16 +165,24 @@ bool t_manual_arrange_2d::cut_beside_piece_needed(int p, int w, int trim_low, in
     const int64_t far = piece_at_high_end ? trim_low : trim_high;
     const int64_t k = params.kerf;
     const int64_t mb = minimal_break;
+    // A remainder of exactly one kerf plus the minimal break passes the fit
+    // test as a usable strip, so it gets its cut too: left uncut it would
+    // belong to no record, and a piece laid beside it would end closer to
+    // this one than the kerf.
     if (near == 0 && far == 0) {
         const int64_t rest = int64_t(w) - p;
-        return rest > k + mb || (0 < rest && rest <= k);
+        return 0 < rest && (rest >= k + mb || rest <= k);
     }
     if (far == 0) {
         const int64_t rest = int64_t(w) - allowance(static_cast<int>(near), minimal_break) - p;
-        return rest > k + mb || (0 < rest && rest <= k);
+        return 0 < rest && (rest >= k + mb || rest <= k);
     }
+    // The far trim's cut lies one allowance from the edge, which is more
+    // than the bare trim when the trim is narrower than a kerf plus the
+    // minimal break; a piece reaching that cut has nothing left to part off,
+    // and a cut of its own would lie on the trim cut.
     if (near == 0)
-        return int64_t(w) - far - p > 0 && int64_t(w) - p > mb - k;
+        return int64_t(w) - allowance(static_cast<int>(far), minimal_break) - p > 0;
     return int64_t(w) - allowance(static_cast<int>(near), minimal_break) -
                allowance(static_cast<int>(far), minimal_break) - p >
            0;

@@ -217,6 +217,86 @@ std::string check_coverage(const t_manual_arrange_2d& model)
     return {};
 }
 
+std::string check_guillotine(const t_manual_arrange_2d& model, bool free_rectangles_too)
+{
+    const t_solution_single_sheet_2d_int* s = model.layout();
+    if (!s)
+        return "no sheet layout";
+    struct region {
+        long long x1, y1, x2, y2;
+    };
+    std::vector<region> open{{0, 0, s->length, s->width}};
+    while (!open.empty()) {
+        const region r = open.back();
+        open.pop_back();
+        std::vector<const t_piece_2d_int*> inside;
+        for (const t_piece_2d_int& p : s->pieces)
+            if (p.x1 >= r.x1 && p.x2 <= r.x2 && p.y1 >= r.y1 && p.y2 <= r.y2)
+                inside.push_back(&p);
+        std::vector<t_piece_2d_int> free_parts;
+        for (const t_waste_2d_int& w : s->wastes) {
+            if (!free_rectangles_too || w.length <= 0 || w.width <= 0)
+                continue;
+            if (w.x1 >= r.x1 && w.x2 <= r.x2 && w.y1 >= r.y1 && w.y2 <= r.y2) {
+                t_piece_2d_int f;
+                f.x1 = w.x1;
+                f.y1 = w.y1;
+                f.x2 = w.x2;
+                f.y2 = w.y2;
+                free_parts.push_back(f);
+            }
+        }
+        for (const t_piece_2d_int& f : free_parts)
+            inside.push_back(&f);
+        if (inside.size() < 2)
+            continue;
+        bool split = false;
+        for (const t_cutline_2d_int& c : s->cuts) {
+            const bool horizontal = c.y1 == c.y2;
+            const long long line = horizontal ? c.y1 : c.x1;
+            const long long band_end = line + c.thickness;
+            const long long from = horizontal ? std::min(c.x1, c.x2) : std::min(c.y1, c.y2);
+            const long long to = horizontal ? std::max(c.x1, c.x2) : std::max(c.y1, c.y2);
+            const long long low = horizontal ? r.y1 : r.x1;
+            const long long high = horizontal ? r.y2 : r.x2;
+            const long long edge_from = horizontal ? r.x1 : r.y1;
+            const long long edge_to = horizontal ? r.x2 : r.y2;
+            if (line < low || band_end > high || from > edge_from || to < edge_to)
+                continue;
+            int before = 0, after = 0;
+            bool crossed = false;
+            for (const t_piece_2d_int* p : inside) {
+                const long long p_low = horizontal ? p->y1 : p->x1;
+                const long long p_high = horizontal ? p->y2 : p->x2;
+                if (p_high <= line)
+                    ++before;
+                else if (p_low >= band_end)
+                    ++after;
+                else
+                    crossed = true;
+            }
+            // A cut with pieces on one side only still trims the part down;
+            // it must make it smaller, or the split would never end.
+            if (crossed || (before == 0 && band_end <= low) || (after == 0 && line >= high))
+                continue;
+            if (horizontal) {
+                open.push_back({r.x1, r.y1, r.x2, line});
+                open.push_back({r.x1, band_end, r.x2, r.y2});
+            } else {
+                open.push_back({r.x1, r.y1, line, r.y2});
+                open.push_back({band_end, r.y1, r.x2, r.y2});
+            }
+            split = true;
+            break;
+        }
+        if (!split)
+            return "no listed cut runs through (" + std::to_string(r.x1) + "," + std::to_string(r.y1) + ")-(" +
+                   std::to_string(r.x2) + "," + std::to_string(r.y2) + "), which holds " +
+                   std::to_string(inside.size()) + (free_rectangles_too ? " pieces and free rectangles" : " pieces");
+    }
+    return {};
+}
+
 int find_waste(const t_manual_arrange_2d& model, int x1, int y1, int x2, int y2)
 {
     const t_solution_single_sheet_2d_int* s = model.layout();

@@ -71,6 +71,14 @@ std::string check_model(const t_manual_arrange_2d& model);
 // whole sheet: no edit loses material.
 std::string check_coverage(const t_manual_arrange_2d& model);
 
+// A guillotine saw can cut the sheet: starting from the whole sheet, each
+// piece of material holding two or more pieces is split by a listed cut
+// whose band runs from edge to edge of it and crosses no piece, down to one
+// piece per part. Judged from the sheet size, the pieces and the cuts
+// alone; with free_rectangles_too, the free rectangles of positive size
+// count as pieces, since a piece laid into one must come out as well.
+std::string check_guillotine(const t_manual_arrange_2d& model, bool free_rectangles_too = false);
+
 // The free rectangle with these corners, -1 when there is none.
 int find_waste(const t_manual_arrange_2d& model, int x1, int y1, int x2, int y2);
 int find_cut(const t_manual_arrange_2d& model, int x1, int y1, int x2, int y2);

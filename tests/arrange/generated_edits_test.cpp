@@ -1,5 +1,8 @@
 // Random edits of the kinds the program offers, on guillotine sheets laid
-// out by the rectangular optimiser, each followed by the model's invariants.
+// out by the rectangular optimiser, each followed by the model's invariants
+// and a guillotine judge of its own. New pieces are sized, and drops and cuts
+// aimed, to leave remainders of none to two kerfs, with a minimal break now
+// and then.
 // KW_ARRANGE_EDIT_ROUNDS multiplies the number of sheets (default 1);
 // KW_ARRANGE_SEED runs only the sheet of that seed (with KW_ARRANGE_TRACE
 // printing every state, that is how a failure found in a long run is read).
@@ -38,14 +41,18 @@ public:
         sheet_job job = generate_sheet_job(seed_);
         job.parameters.minimal_break_length = 0;
         job.parameters.minimal_break_width = 0;
+        // Now and then a minimal break as well, up to two kerfs: remainders
+        // between a kerf and a kerf plus the break get no cut.
+        const int minimal_break = draw(0, 2) == 0 ? draw(0, 2 * job.parameters.kerf + 1) : 0;
         t_optimizer_ss_2d_int layer;
         layer.parameters = job.parameters;
         const layer_outcome outcome = run_layer(layer, job.sheet, job.parts, 0, seed_);
         if (outcome.layout.piece_count == 0)
             return false;
         load_layout(model_, outcome.layout, job.sheet, job.parameters.kerf);
+        model_.set_minimal_break_width(minimal_break);
         kerf_ = job.parameters.kerf;
-        description_ = describe_job(job);
+        description_ = describe_job(job) + ", minimal break width " + std::to_string(minimal_break);
         if (std::getenv("KW_ARRANGE_TRACE"))
             std::printf("loaded seed %d\n%s", seed_, describe(state_of(model_)).c_str());
         return true;
@@ -53,7 +60,7 @@ public:
 
     std::string run_edit(int number)
     {
-        const int kind = draw(0, 5);
+        const int kind = draw(0, 6);
         const model_state before = state_of(model_);
         const int calls_before = counter_.calls;
         std::string what;
@@ -146,7 +153,8 @@ public:
                 // Taking the piece off again gives back the sheet as it was.
                 const std::string placed = check_model(model_);
                 if (!placed.empty())
-                    return what + ": " + placed;
+                    return what + ": " + placed + "\nbefore:\n" + describe(before) + "after:\n" +
+                           describe(state_of(model_));
                 int count = 0;
                 model_.get_piece_count(count);
                 model_.delete_piece(count - 1);
@@ -173,6 +181,10 @@ public:
             what = "turn cut " + std::to_string(i) + " at (" + std::to_string(px) + "," + std::to_string(py) + ")";
             if (!ok)
                 must_be_unchanged = clean_;
+            else if (state_of(model_) != before)
+                ++turns_;
+            if (ok != allowed)
+                return what + ": the turn test and the turn disagree";
             clean_ = true;
             break;
         }
@@ -191,6 +203,39 @@ public:
             if (!removable)
                 must_be_unchanged = clean_;
             clean_ = true;
+            break;
+        }
+        case 6: {
+            // A new piece that leaves thin remainders in a free rectangle:
+            // none, thinner than the kerf, or up to two kerfs.
+            const t_solution_single_sheet_2d_int* s = model_.layout();
+            if (s->waste_count == 0)
+                return {};
+            const t_waste_2d_int w = s->wastes[static_cast<size_t>(draw(0, s->waste_count - 1))];
+            const int thin = 2 * std::max(kerf_, 1);
+            const int length = w.length - draw(0, thin);
+            const int width = w.width - draw(0, thin);
+            if (length <= 0 || width <= 0)
+                return {};
+            const int px = draw(w.x1, w.x2);
+            const int py = draw(w.y1, w.y2);
+            const uint8_t type = static_cast<uint8_t>(draw(0, 2));
+            what = "place new " + std::to_string(length) + "x" + std::to_string(width) + " at (" +
+                   std::to_string(px) + "," + std::to_string(py) + ") type " + std::to_string(type);
+            uint8_t fits = 0;
+            model_.piece_fits_at(px, py, px + length, py + width, type, fits);
+            int used, first_waste, second_waste, first_cut, second_cut;
+            uint8_t ok = 0;
+            model_.place_piece(px, py, px + length, py + width, 0, type, next_part_id_, used, first_waste,
+                               second_waste, first_cut, second_cut, ok);
+            if (ok != fits)
+                return what + ": the fit test and the placement disagree";
+            if (ok) {
+                ++next_part_id_;
+                clean_ = true;
+            } else {
+                must_be_unchanged = true;
+            }
             break;
         }
         default: {
@@ -223,6 +268,8 @@ public:
         std::string broken = check_model(model_);
         if (broken.empty())
             broken = check_coverage(model_);
+        if (broken.empty())
+            broken = check_guillotine(model_, true);
         if (!broken.empty())
             return what + " (edit " + std::to_string(number) + "): " + broken + "\nbefore:\n" + describe(before) +
                    "after:\n" + describe(state_of(model_));
@@ -231,6 +278,7 @@ public:
 
     const std::string& description() const { return description_; }
     const t_manual_arrange_2d& model() const { return model_; }
+    int turns() const { return turns_; }
 
 private:
     int draw(int lo, int hi)
@@ -248,6 +296,16 @@ private:
             const t_waste_2d_int& w = s->wastes[static_cast<size_t>(draw(0, s->waste_count - 1))];
             x = draw(std::min(w.x1, w.x2), std::max(w.x1, w.x2));
             y = draw(std::min(w.y1, w.y2), std::max(w.y1, w.y2));
+            // Or within two kerfs of one of its edges, where a cut leaves a
+            // thin remainder.
+            const int thin = 2 * std::max(kerf_, 1);
+            switch (draw(0, 5)) {
+            case 0: x = std::min(w.x1, w.x2) + draw(0, thin); break;
+            case 1: x = std::max(w.x1, w.x2) - draw(0, thin); break;
+            case 2: y = std::min(w.y1, w.y2) + draw(0, thin); break;
+            case 3: y = std::max(w.y1, w.y2) - draw(0, thin); break;
+            default: break;
+            }
             return;
         }
         x = draw(0, s->length);
@@ -261,6 +319,8 @@ private:
     std::vector<parked_piece> parked_;
     int kerf_ = 0;
     bool clean_ = false;
+    int turns_ = 0;
+    int next_part_id_ = 100000;
     std::string description_;
 };
 
@@ -278,6 +338,7 @@ TEST(GeneratedEdits, EveryEditKeepsTheSheetConsistent)
     const int sheets = 40 * rounds();
     const int edits_per_sheet = 100;
     int edits = 0;
+    int turns = 0;
     const char* only = std::getenv("KW_ARRANGE_SEED");
     const int32_t first = only ? std::atoi(only) : 1;
     const int32_t last = only ? first : sheets;
@@ -288,14 +349,20 @@ TEST(GeneratedEdits, EveryEditKeepsTheSheetConsistent)
         std::string loaded = check_model(session.model());
         if (loaded.empty())
             loaded = check_coverage(session.model());
+        if (loaded.empty())
+            loaded = check_guillotine(session.model(), true);
         ASSERT_EQ(loaded, "") << "seed " << seed << ", as loaded: " << session.description();
         for (int e = 0; e < edits_per_sheet; ++e, ++edits) {
             const std::string broken = session.run_edit(e);
             ASSERT_EQ(broken, "") << "seed " << seed << ": " << session.description();
         }
+        turns += session.turns();
     }
     if (!only) {
         EXPECT_GE(edits, 20 * edits_per_sheet);
+        // Refusing every turn would keep the sheets sound too.
+        EXPECT_GT(turns, 0);
     }
     RecordProperty("edits", edits);
+    RecordProperty("turns", turns);
 }

@@ -236,3 +236,18 @@ TEST(ManualArrangeRules, CleanUpOrdersChainsAndLeavesCycles)
     EXPECT_EQ(state.cuts[1], std::make_tuple(100, 0, 100, 50, 4));
     EXPECT_EQ(find_waste(cycle, 150, 0, 300, 300), 0);
 }
+
+TEST(ManualArrangeRules, CleanUpLeavesNoCutThatAnotherPassWouldTake)
+{
+    // Left of the cut at x = 100 lie two free rectangles that meet with no
+    // cut between them; once they are one, nothing holds the cut.
+    t_manual_arrange_2d model;
+    load_sheet(model, 300, 100, {}, 4, {}, {{100, 0, 100, 100, 4}},
+               {{0, 0, 100, 50}, {0, 50, 100, 100}, {104, 0, 300, 100}});
+    model.clean_up_cuts();
+    const model_state once = state_of(model);
+    EXPECT_EQ(once.cut_count, 0) << describe(once);
+    EXPECT_EQ(find_waste(model, 0, 0, 300, 100), 0) << describe(once);
+    model.clean_up_cuts();
+    EXPECT_EQ(state_of(model), once);
+}

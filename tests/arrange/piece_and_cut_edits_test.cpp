@@ -222,6 +222,58 @@ TEST(CutEdits, TurningACutAtAJunctionAddsTheContinuationAndSplitsTheCut)
     }
 }
 
+TEST(CutEdits, ATurnThatLeavesNoThroughCutIsNeitherOfferedNorMade)
+{
+    // Four parts around a free area, cut as a guillotine sheet. Turning at
+    // (600, 300) would carry the cut at x = 600 down across the free area to
+    // the cut at y = 700: then every cut ends on the next in a ring and none
+    // runs through the sheet. With one piece only, the ring would hold free
+    // rectangles, and a piece laid into one of them could not be cut out.
+    const std::vector<cut_spec> cuts{
+        {0, 300, 1000, 300, 4}, {600, 0, 600, 300, 4}, {400, 304, 400, 1000, 4}, {404, 700, 1000, 700, 4}};
+    struct row {
+        const char* what;
+        std::vector<piece_spec> pieces;
+        std::vector<waste_spec> wastes;
+    };
+    const row rows[] = {
+        {"four pieces",
+         {{0, 0, 600, 300, 1}, {604, 0, 1000, 300, 2}, {0, 304, 400, 1000, 3}, {404, 704, 1000, 1000, 4}},
+         {{404, 304, 1000, 700}}},
+        {"one piece",
+         {{0, 0, 600, 300, 1}},
+         {{604, 0, 1000, 300}, {0, 304, 400, 1000}, {404, 704, 1000, 1000}, {404, 304, 1000, 700}}},
+    };
+    for (const row& r : rows) {
+        t_manual_arrange_2d model;
+        load_sheet(model, 1000, 1000, {}, 4, r.pieces, cuts, r.wastes);
+        ASSERT_EQ(check_guillotine(model, true), "") << r.what;
+        callback_counter counter;
+        counter.attach(model);
+        const model_state before = state_of(model);
+        uint8_t allowed = 1;
+        model.can_change_cut_orientation(0, 600, 300, allowed);
+        EXPECT_EQ(allowed, 0) << r.what;
+        EXPECT_EQ(state_of(model), before) << r.what;
+        EXPECT_EQ(counter.calls, 0) << r.what;
+        uint8_t ok = 1;
+        model.change_cut_orientation(0, 600, 300, ok);
+        EXPECT_EQ(ok, 0) << r.what;
+        EXPECT_EQ(counter.calls, 1) << r.what;
+        EXPECT_EQ(state_of(model).pieces, before.pieces) << r.what;
+        EXPECT_EQ(check_model(model), "") << r.what;
+        EXPECT_EQ(check_guillotine(model, true), "") << r.what;
+        // Whatever free rectangle takes the next piece, the saw still cuts it out.
+        uint8_t placed = 0;
+        int used, first_waste, second_waste, first_cut, second_cut;
+        model.place_piece(990, 990, 890, 890, 0, 0, 9, used, first_waste, second_waste, first_cut, second_cut,
+                          placed);
+        if (placed) {
+            EXPECT_EQ(check_guillotine(model), "") << r.what;
+        }
+    }
+}
+
 TEST(CutEdits, AClickFartherThanTheCutIsLongChangesNothing)
 {
     t_manual_arrange_2d model;
@@ -332,4 +384,34 @@ TEST(PieceRemoval, APieceLaidAgainstAThinBandBackedByAFullCutAndTakenOffAgainLea
     EXPECT_EQ(check_model(model), "");
     EXPECT_EQ(check_coverage(model), "");
     EXPECT_TRUE(shape_of(model) == before) << describe(state_of(model));
+}
+
+TEST(PieceRemoval, TheFreedAreaAndItsNeighboursBecomeOneWhereNoCutPartsThem)
+{
+    // From a generated sheet: the piece at x = 408 is one unit long, laid
+    // between a band of 2 left over from an earlier cut and the right trim,
+    // with an empty record beyond each thin cut. Taking it off removes its
+    // three cuts one at a time; the rectangles that grow over them must end
+    // as one free area, not as three records meeting with no cut between.
+    t_manual_arrange_2d model;
+    load_sheet(model, 415, 1384, t_trim_2d_int(2, 25, 0, 2), 6,
+               {{319, 170, 400, 774, 1}, {325, 780, 400, 817, 2}, {408, 175, 409, 1384, 3}, {25, 878, 226, 1384, 4}},
+               {{226, 0, 226, 1384, 6}, {232, 164, 415, 164, 6}, {313, 170, 313, 1384, 6}, {400, 170, 400, 1384, 6},
+                {319, 774, 400, 774, 6}, {319, 780, 319, 1384, 6}, {325, 817, 400, 817, 6}, {406, 170, 406, 1384, 2},
+                {408, 170, 415, 170, 5}, {409, 175, 409, 1384, 6}, {19, 0, 19, 1384, 6}, {25, 872, 226, 872, 6}},
+               {{319, 780, 319, 1384},
+                {406, 170, 406, 1384},
+                {408, 170, 415, 170, 0, 0, 0, 2},
+                {232, 0, 415, 164, 2, 0, 0, 2},
+                {232, 170, 313, 1384},
+                {325, 823, 400, 1384},
+                {0, 0, 19, 1384, 2, 25, 0, 0, 1},
+                {25, 0, 226, 872, 2}});
+    ASSERT_EQ(check_model(model), "");
+    ASSERT_EQ(check_guillotine(model, true), "");
+    model.delete_piece(2);
+    EXPECT_EQ(check_model(model), "");
+    EXPECT_EQ(check_coverage(model), "");
+    EXPECT_EQ(check_guillotine(model, true), "");
+    EXPECT_GE(find_waste(model, 406, 170, 415, 1384), 0) << describe(state_of(model));
 }

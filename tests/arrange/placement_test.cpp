@@ -281,3 +281,65 @@ TEST(Placement, APiecePushedIntoATrimDoesNotFit)
     edge.piece_fits_at(901, 1, 901 + 94, 51, 0, ok);
     EXPECT_EQ(ok, 1);
 }
+
+TEST(PiecePlacement, APieceLaidAgainstABottomTrimLeavesNoUncutStripAbove)
+{
+    // From a generated sheet: kerf 6, minimal break 8, a bottom trim of 25.
+    // A 98 high piece dropped in the lower half of a free rectangle 131 high
+    // lies against the trim and would leave 8 above it: more than a kerf,
+    // less than a kerf plus the break, so no cut could part it off.
+    t_manual_arrange_2d model;
+    load_sheet(model, 1353, 235, t_trim_2d_int(0, 0, 25, 0), 6, {{0, 0, 640, 98, 1}, {646, 0, 1286, 98, 2}},
+               {{1286, 0, 1286, 235, 6}, {640, 0, 640, 98, 6}, {0, 98, 1286, 98, 6}},
+               {{1292, 0, 1353, 235, 0, 0, 25, 0}, {0, 104, 1286, 235, 0, 0, 25, 0}});
+    model.set_minimal_break_width(8);
+    const model_state before = state_of(model);
+    uint8_t fits = 1;
+    model.piece_fits_at(331, 226, 971, 324, 2, fits);
+    EXPECT_EQ(fits, 0);
+    const place_result low = place(model, 331, 226, 640, 98, 2);
+    EXPECT_EQ(low.ok, 0);
+    EXPECT_EQ(state_of(model), before);
+    // Dropped in the upper half it lies against the cut above, and the rest
+    // down to the trim is a strip of its own.
+    const place_result high = place(model, 331, 110, 640, 98, 2);
+    EXPECT_EQ(high.ok, 1);
+    EXPECT_EQ(check_model(model), "");
+    EXPECT_EQ(check_coverage(model), "");
+}
+
+TEST(PiecePlacement, AThinRemainderBelowThePieceIsCutOffOrLeftToTheTrimCut)
+{
+    // A piece 200 long in a free rectangle 200 x 100 at the top of the
+    // sheet; the remainder below it decides the cuts.
+    struct row {
+        const char* what;
+        int bottom_trim, kerf, minimal_break, piece_width;
+        int cuts_across_y;  // horizontal cuts left below the piece
+    };
+    const row rows[] = {
+        {"a kerf plus the minimal break is a usable strip", 0, 6, 5, 89, 1},
+        {"less than that is refused by the fit test", 0, 6, 5, 90, 0},
+        {"a trim under a kerf: the trim cut ends the piece", 2, 6, 0, 94, 1},
+        {"a trim under a kerf plus the break: likewise", 10, 6, 13, 81, 1},
+        {"room left above the trim allowance: the piece's cut, the trim left for later", 10, 6, 13, 70, 1},
+    };
+    for (const row& r : rows) {
+        t_manual_arrange_2d model;
+        load_sheet(model, 200, 100, t_trim_2d_int(0, 0, r.bottom_trim, 0), r.kerf, {}, {}, {{0, 0, 200, 100}});
+        model.set_minimal_break_width(r.minimal_break);
+        uint8_t fits = 0;
+        model.piece_fits_at(0, 0, 200, r.piece_width, 1, fits);
+        const place_result placed = place(model, 0, 0, 200, r.piece_width, 1);
+        EXPECT_EQ(placed.ok, fits) << r.what;
+        EXPECT_EQ(check_model(model), "") << r.what;
+        EXPECT_EQ(check_coverage(model), "") << r.what;
+        int horizontal = 0;
+        for (const auto& c : state_of(model).cuts)
+            horizontal += std::get<1>(c) == std::get<3>(c) ? 1 : 0;
+        EXPECT_EQ(horizontal, placed.ok ? r.cuts_across_y : 0) << r.what;
+        const layout_shape shape = shape_of(model);
+        for (size_t i = 1; i < shape.cuts.size(); ++i)
+            EXPECT_NE(shape.cuts[i - 1], shape.cuts[i]) << r.what << ": a cut made twice";
+    }
+}

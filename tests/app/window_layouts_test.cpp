@@ -46,11 +46,14 @@ void add_faults_of_every_page(QWidget& window, TPageControl& pages, const std::s
 {
     const int previous = pages.currentIndex();
     for (int i = 0; i < pages.PageCount(); ++i) {
-        if (!pages.Pages(i)->TabVisible())
-            continue;
+        // A page's tab shows once there are results of its kind.
+        TTabSheet* page = pages.Pages(i);
+        const bool tab_was_visible = page->TabVisible();
+        page->setTabVisible(true);
         pages.setCurrentIndex(i);
         settle_layouts();
-        add_faults(window, where + ", page " + pages.Pages(i)->objectName().toStdString(), faults);
+        add_faults(window, where + ", page " + page->objectName().toStdString(), faults);
+        page->setTabVisible(tab_was_visible);
     }
     pages.setCurrentIndex(previous);
 }

@@ -37,7 +37,7 @@ Tf_main_window::Tf_main_window(QWidget* parent) : TForm(parent)
     setObjectName("f_main_window");
     setWindowTitle("Kerfwise");
     resize(1100, 760);
-    setMinimumSize(640, 480);
+    setMinimumSize(designed_minimum_width, designed_minimum_height);
 
     hint_window = new QLabel(this, Qt::ToolTip);
     hint_window->setObjectName("hint_window");
@@ -283,6 +283,7 @@ void Tf_main_window::build_parts_panel()
     layout->addWidget(parts_toolbar);
     layout->addWidget(p_parts_cols_options);
     layout->addWidget(grid_widget(sgParts), 1);
+    give_grid_the_squeeze(sgParts);
 }
 
 void Tf_main_window::build_stock_panel()
@@ -342,6 +343,7 @@ void Tf_main_window::build_stock_panel()
     layout->addWidget(stock_toolbar);
     layout->addWidget(p_stock_cols_options);
     layout->addWidget(grid_widget(sgStock), 1);
+    give_grid_the_squeeze(sgStock);
 }
 
 void Tf_main_window::build_results_page()

@@ -72,6 +72,10 @@ public:
     explicit Tf_main_window(QWidget* parent = nullptr);
     ~Tf_main_window() override;
 
+    // The smallest window, raised when the data page needs more height.
+    static constexpr int designed_minimum_width = 640;
+    static constexpr int designed_minimum_height = 480;
+
     // Event handlers.
     void mm_exit_miClick();
     void mm_online_help_miClick();
@@ -695,6 +699,9 @@ private:
     // The layout asked before a panel takes a new size: the halves it
     // gives the splitter, applied once the panel has its new size.
     void apply_split(TSplitter* splitter, int first, int second);
+    // The window is never lower than the data page needs to hold the parts
+    // and the stock panels at the splitter's minimum size.
+    void fit_minimum_height();
 
     bool shown_once_ = false;
     t_sheet_mouse_editing* sheet_mouse_editing_ = nullptr;

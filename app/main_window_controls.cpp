@@ -122,6 +122,11 @@ TProfGridView* grid_widget(TProfGrid* grid)
     return views_of_grids().value(grid, nullptr);
 }
 
+void give_grid_the_squeeze(TProfGrid* grid)
+{
+    grid_widget(grid)->setMinimumHeight(1);
+}
+
 TProfGrid* add_grid_page(TPageControl* pages, TTabSheet*& page, const char* page_name, const QString& caption,
                          const char* grid_name)
 {

@@ -54,6 +54,10 @@ void fill_with(QWidget* host, QWidget* child);
 TProfGrid* create_grid(QWidget* parent, const char* name);
 // The view that shows a grid made by create_grid.
 TProfGridView* grid_widget(TProfGrid* grid);
+// In a panel too low for all it holds, the grid gives up its height (it
+// scrolls) before the column boxes above it lose their rows, which a
+// language with long captions wraps into several in a narrow panel.
+void give_grid_the_squeeze(TProfGrid* grid);
 // A tab page holding one grid under a vertical layout.
 TProfGrid* add_grid_page(TPageControl* pages, TTabSheet*& page, const char* page_name, const QString& caption,
                          const char* grid_name);

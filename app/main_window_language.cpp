@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QToolButton>
+#include <algorithm>
 
 #include "app/main_window.h"
 #include "grids/grids.h"
@@ -69,14 +70,19 @@ void Tf_main_window::apply_language()
 {
     const QFont& canvas_font = font();
     // A column-option box is as wide as its caption, its check mark and a
-    // margin, so the boxes of a bar sit close whatever the language.
+    // margin, so the boxes of a bar sit close whatever the language. The
+    // caption is measured in the window's font, but a desktop theme may
+    // give check boxes and labels a larger font of their own, or the style
+    // a wider gap after the check mark: never narrower than the control's
+    // own measure of its text, or the caption is cut.
     const auto fitted_caption = [&canvas_font](QCheckBox* box, const QString& text) {
         box->setText(text);
-        box->setFixedWidth(text_width(canvas_font, text) + check_indicator_width(box) + 14);
+        box->setFixedWidth(std::max(text_width(canvas_font, text) + check_indicator_width(box) + 14,
+                                    box->sizeHint().width()));
     };
     const auto fitted_label = [&canvas_font](QLabel* label, const QString& text) {
         label->setText(text);
-        label->setFixedWidth(text_width(canvas_font, text) + 4);
+        label->setFixedWidth(std::max(text_width(canvas_font, text), text_width(label->font(), text)) + 4);
     };
 
     // 1. The results toolbar and its label menu; File and Help; Materials;

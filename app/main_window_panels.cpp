@@ -8,7 +8,9 @@
 #include "ui/page_control.h"
 #include "ui/panel.h"
 
+#include <QMenuBar>
 #include <QToolBar>
+#include <algorithm>
 
 namespace {
 
@@ -52,6 +54,20 @@ void Tf_main_window::apply_panel_layout()
         set_align(pc_results, pBasicResults, TAlign::alClient);
     }
     update_results_toolbar();
+    fit_minimum_height();
+}
+
+void Tf_main_window::fit_minimum_height()
+{
+    // Below this the data panel's resize rule refuses every new size, and
+    // the panel stays as it was: the stock panel would hang past the
+    // window's bottom edge and a narrower window would cut the panels on
+    // the right.
+    const int data_height = 2 * spt_parts_stock->MinSize() + spt_parts_stock->bar_size() + 1;
+    int above_data = MainMenu1->sizeHint().height();
+    if (settings_2_panels_mi->isChecked())
+        above_data += tb_results_menu->sizeHint().height() + pcMain->minimumSizeHint().height();
+    setMinimumHeight(std::max(designed_minimum_height, above_data + data_height));
 }
 
 void Tf_main_window::cbTwoPanelsClick()

@@ -108,8 +108,14 @@ void Tf_main_window::connect_results_views()
     results_1D_columns_b = named(new QToolButton(p_results_1d_options), "results_1D_columns_b");
     results_1D_columns_b->setText("Columns");
     attach_drop_down(results_1D_columns_b, pm_results_1d_columns, QToolButton::InstantPopup);
-    if (auto* bar = qobject_cast<QHBoxLayout*>(p_results_1d_options->layout()))
-        bar->insertWidget(bar->count() - 1, results_1D_columns_b);
+    // The option bar wraps its controls in its own layout, which has no
+    // insert: the last control is taken out and put back after the button.
+    if (QLayout* bar = p_results_1d_options->layout()) {
+        QLayoutItem* last = bar->takeAt(bar->count() - 1);
+        bar->addWidget(results_1D_columns_b);
+        if (last)
+            bar->addItem(last);
+    }
     for (QCheckBox* box : {results_1D_show_piece_sizes_cb, results_1D_show_piece_label_cb,
                            results_1D_pieces_as_text_cb})
         connect(box, &QCheckBox::clicked, this, guarded([this] { results_1D_show_piece_sizes_cbClick(); }));

@@ -450,10 +450,6 @@ TEST_F(statistics_save, a_single_grid_is_saved_as_it_stands)
     EXPECT_TRUE(file.readAll().contains("MARKPRICE"));
 }
 
-}  // namespace
-
-namespace {
-
 // A word of a printed PDF and its box, in points.
 struct pdf_word {
     int page = 0;
@@ -499,8 +495,6 @@ QString print_every_section(statistics_pages& pages, const QString& pdf, bool on
     }
     return pdf;
 }
-
-}  // namespace
 
 // On paper a heading cut by its column cannot be read: every word of every
 // heading must be printed whole, apart from its neighbours, on the page.
@@ -592,3 +586,5 @@ TEST_F(statistics_report, a_title_stays_with_the_first_rows_of_its_grid)
         EXPECT_EQ(pages_with_title, 1);
     }
 }
+
+}  // namespace

@@ -91,22 +91,18 @@ void print_report_sections(TPrinter& printer, const std::vector<t_report_section
         print_grid(printer, *sections.front().grid, settings);
         return;
     }
-    TProfGrid title(1, 1, 0, 0);
-    title.set_column_width(0, 300);
-    title.setMultiLineCells(true);
-    t_grid_print_settings title_settings = settings;
-    title_settings.grid_lines = false;
-    title_settings.border_color = clWhite;
-
     t_printer_pages pages(printer);
     t_grid_print_job job(pages);
     if (!job.begin())
         return;
     bool first = true;
     for (const t_report_section& section : sections) {
-        title.set_text(0, 0, section.tab->Caption());
-        job.print(title, title_settings, first ? 0.0 : section_distance);
-        job.print(*section.grid, settings, section_distance);
+        // The title goes with its grid, so that a page never ends on a
+        // title whose rows start on the next one.
+        t_grid_print_settings titled = settings;
+        titled.header = section.tab->Caption();
+        titled.header_distance = section_distance;
+        job.print(*section.grid, titled, first ? 0.0 : section_distance);
         first = false;
     }
     job.end();

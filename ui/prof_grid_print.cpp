@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include "ui/printer.h"
@@ -34,15 +36,21 @@ struct t_columns_layout {
     }
 };
 
-t_columns_layout lay_out_columns(const TProfGrid& grid, int left, int right, int resolution)
+// widths: screen pixels of each column, the grid's own where empty or
+// short.
+t_columns_layout lay_out_columns(const TProfGrid& grid, int left, int right, int resolution,
+                                 const std::vector<int>& widths = {})
 {
     t_columns_layout layout;
     const double device = resolution / screen_resolution;
+    const auto width_of = [&](int c) {
+        return static_cast<std::size_t>(c) < widths.size() ? widths[static_cast<std::size_t>(c)] : grid.column(c).width;
+    };
     long long total = 0;
     for (int c = 0; c < grid.ColCount(); ++c)
         if (grid.column_visible(c)) {
             layout.cols.push_back(c);
-            total += grid.column(c).width;
+            total += width_of(c);
         }
     const double room = std::max(right - left, 1);
     layout.shrink = total * device > room ? room / (total * device) : 1.0;
@@ -50,7 +58,7 @@ t_columns_layout lay_out_columns(const TProfGrid& grid, int left, int right, int
     layout.x.push_back(left);
     double edge = left;
     for (int c : layout.cols) {
-        edge += grid.column(c).width * layout.scale;
+        edge += width_of(c) * layout.scale;
         layout.x.push_back(static_cast<int>(std::lround(edge)));
     }
     layout.row_height = std::max(1, static_cast<int>(std::lround(grid.DefaultRowHeight() * layout.scale)));
@@ -81,7 +89,94 @@ public:
     void header_rows(int y)
     {
         for (int row = 0; row < grid_.FixedRows(); ++row)
-            cells_of_row(row, y + row * layout_.row_height, true);
+            cells_of_row(row, y + header_top(row), true, header_heights_[static_cast<std::size_t>(row)]);
+    }
+
+    int headers_height() const { return header_top(grid_.FixedRows()); }
+
+    // On paper nobody can widen a column to read a cut heading: a heading
+    // wraps at its spaces, and its header row (or the last row of its
+    // merged range) grows to hold all its lines.
+    void measure_header_rows()
+    {
+        const int rows = grid_.FixedRows();
+        header_heights_.assign(static_cast<std::size_t>(rows), layout_.row_height);
+        const int pad = padding();
+        // Ranges over one row first, so that a taller range only adds what
+        // its rows still lack.
+        for (int span_pass = 0; span_pass < 2; ++span_pass)
+            for (int row = 0; row < rows; ++row)
+                for (int col : layout_.cols) {
+                    int left = 0;
+                    int right = 0;
+                    int last_row = row;
+                    if (!header_anchor(col, row, left, right, last_row))
+                        continue;
+                    if ((last_row > row) != (span_pass == 1))
+                        continue;
+                    const QString text = grid_.text(col, row);
+                    if (text.isEmpty())
+                        continue;
+                    const TProfGridCell& c = grid_.cell(col, row);
+                    canvas_.Font = cell_font(grid_, layout_, true, c.italic, clBlack);
+                    const int lines = static_cast<int>(cell_lines(text, right - left - 2 * pad, true).size());
+                    const int needed = lines * canvas_.TextHeight(my_w_string(u"Ag")) + 2 * pad;
+                    const int have = header_top(last_row + 1) - header_top(row);
+                    if (needed > have)
+                        header_heights_[static_cast<std::size_t>(last_row)] += needed - have;
+                }
+    }
+
+    // The widths (screen pixels) the layout was made of, grown where a
+    // word of a heading (a header cell or a row name in a fixed column) is
+    // wider than its cell; a merged heading widens its last shown column.
+    std::vector<int> widths_for_headings(const std::vector<int>& widths)
+    {
+        std::vector<int> grown = widths;
+        const int pad = padding();
+        for (int row = 0; row < grid_.RowCount(); ++row)
+            for (int col : layout_.cols) {
+                const bool header = row < grid_.FixedRows();
+                // Row names in the fixed columns are headings too.
+                if (!header && col >= grid_.FixedCols())
+                    break;
+                int left = 0;
+                int right = 0;
+                int last_row = row;
+                if (header && !header_anchor(col, row, left, right, last_row))
+                    continue;
+                if (!header) {
+                    if (!grid_.merged_range(col, row).isNull())
+                        continue;
+                    left = layout_.left_of(col);
+                    right = layout_.right_of(col);
+                }
+                const TProfGridCell& c = grid_.cell(col, row);
+                canvas_.Font = cell_font(grid_, layout_, header || c.bold, c.italic, clBlack);
+                // What cannot be broken: a word where the cell wraps, else
+                // each line.
+                const QString text = grid_.text(col, row);
+                const bool wraps = header || grid_.MultiLineCells();
+                const QStringList pieces =
+                    wraps ? text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)
+                          : QStringList{QString(text).remove(QLatin1Char('\r')).replace(QLatin1Char('\n'), QLatin1Char(' '))};
+                int widest = 0;
+                for (const QString& piece : pieces)
+                    widest = std::max(widest, canvas_.TextWidth(to_w_string(piece)));
+                if (widest == 0)
+                    continue;
+                // One device pixel more on each side: rounding of the
+                // shrunk font must not cut the last letter.
+                const int lacking = widest + 2 * pad + 2 - (right - left);
+                if (lacking <= 0)
+                    continue;
+                const QRect range = grid_.merged_range(col, row);
+                const int widened = range.isNull() ? col : last_shown_in(range);
+                const auto at = static_cast<std::size_t>(widened);
+                grown[at] =
+                    std::max(grown[at], widths[at] + static_cast<int>(std::ceil(lacking / std::max(layout_.scale, 1e-9))));
+            }
+        return grown;
     }
 
     void data_row(int row, int y) { cells_of_row(row, y, false, data_row_height(row)); }
@@ -124,18 +219,44 @@ public:
     }
 
 private:
+    int header_top(int row) const
+    {
+        int top = 0;
+        for (int r = 0; r < row && r < static_cast<int>(header_heights_.size()); ++r)
+            top += header_heights_[static_cast<std::size_t>(r)];
+        return top;
+    }
+
+    // Whether the header cell starts what is drawn there (a cell of its
+    // own or the first shown cell of a merged range), with its extent.
+    bool header_anchor(int col, int row, int& left, int& right, int& last_row) const
+    {
+        left = layout_.left_of(col);
+        right = layout_.right_of(col);
+        last_row = row;
+        const QRect range = grid_.merged_range(col, row);
+        if (range.isNull())
+            return true;
+        if (row != range.top() || col != first_shown_in(range))
+            return false;
+        right = layout_.right_of(last_shown_in(range));
+        last_row = std::min(range.bottom(), grid_.FixedRows() - 1);
+        return true;
+    }
+
     int padding() const { return std::max(1, static_cast<int>(std::lround(2 * layout_.scale))); }
 
     // The lines of a cell's text: its own line breaks and, with word wrap,
     // the words that no longer fit into the room moved to a new line (a
     // single word wider than the room stays whole).
-    std::vector<my_w_string> cell_lines(const QString& text, int room)
+    std::vector<my_w_string> cell_lines(const QString& text, int room, bool wrap_header = false)
     {
+        const bool wrap = wrap_header || grid_.MultiLineCells();
         std::vector<my_w_string> lines;
         const QStringList paragraphs = text.split(QLatin1Char('\n'));
         for (const QString& paragraph : paragraphs) {
             const QString plain = QString(paragraph).remove(QLatin1Char('\r'));
-            if (!grid_.MultiLineCells()) {
+            if (!wrap) {
                 lines.push_back(to_w_string(plain));
                 continue;
             }
@@ -152,7 +273,7 @@ private:
             }
             lines.push_back(to_w_string(line));
         }
-        if (!grid_.MultiLineCells() && lines.size() > 1) {
+        if (!wrap && lines.size() > 1) {
             // Without word wrap a cell shows one line.
             QString joined = text;
             joined.replace(QLatin1Char('\r'), QString()).replace(QLatin1Char('\n'), QLatin1Char(' '));
@@ -177,7 +298,7 @@ private:
                     continue;
                 right = layout_.right_of(last_shown_in(range));
                 if (header)
-                    bottom = y + (std::min(range.bottom(), grid_.FixedRows() - 1) - row + 1) * layout_.row_height;
+                    bottom = y - header_top(row) + header_top(std::min(range.bottom(), grid_.FixedRows() - 1) + 1);
             }
             cell(col, row, left, y, right, bottom, header);
         }
@@ -221,7 +342,7 @@ private:
             const TColor color = settings_.font_colors && c.font_color != clDefault ? c.font_color : clBlack;
             canvas_.Font = cell_font(grid_, layout_, c.bold || header, c.italic, color);
             const std::vector<my_w_string> lines =
-                header ? std::vector<my_w_string>{to_w_string(text)} : cell_lines(text, right - text_left - pad);
+                cell_lines(text, right - text_left - pad, header);
             const int line_height = canvas_.TextHeight(my_w_string(u"Ag"));
             const int block = static_cast<int>(lines.size()) * line_height;
             int y = top + std::max(0, (bottom - top - block) / 2);
@@ -292,6 +413,7 @@ private:
     const TProfGrid& grid_;
     const t_grid_print_settings& settings_;
     const t_columns_layout& layout_;
+    std::vector<int> header_heights_;
 };
 
 }  // namespace
@@ -365,14 +487,27 @@ void t_grid_print_job::print(const TProfGrid& grid, const t_grid_print_settings&
     const int bottom = height - static_cast<int>(std::lround(settings.margin_bottom * height));
     const int left = static_cast<int>(std::lround(settings.margin_left * width));
     const int right = width - static_cast<int>(std::lround(settings.margin_right * width));
-    const t_columns_layout layout = lay_out_columns(grid, left, right, pages_.resolution());
+    std::vector<int> widths(static_cast<std::size_t>(grid.ColCount()));
+    for (int c = 0; c < grid.ColCount(); ++c)
+        widths[static_cast<std::size_t>(c)] = grid.column(c).width;
+    t_columns_layout layout = lay_out_columns(grid, left, right, pages_.resolution(), widths);
+    // Widening a column for a heading's word shrinks the whole grid, and
+    // the font with it: a few rounds settle it.
+    for (int round = 0; round < 4; ++round) {
+        std::vector<int> wider = t_grid_painter(pages_, grid, settings, layout).widths_for_headings(widths);
+        if (wider == widths)
+            break;
+        widths = std::move(wider);
+        layout = lay_out_columns(grid, left, right, pages_.resolution(), widths);
+    }
     t_grid_painter painter(pages_, grid, settings, layout);
+    painter.measure_header_rows();
 
     const double device = pages_.resolution() / screen_resolution;
     const int title_height =
         settings.header.isEmpty() ? 0 : static_cast<int>(std::lround(settings.header_height * device));
     const int title_gap = settings.header.isEmpty() ? 0 : static_cast<int>(std::lround(settings.header_distance * height));
-    const int headers_height = grid.FixedRows() * layout.row_height;
+    const int headers_height = painter.headers_height();
     const bool has_data = grid.RowCount() > grid.FixedRows();
 
     const auto next_page = [&] {
@@ -382,8 +517,9 @@ void t_grid_print_job::print(const TProfGrid& grid, const t_grid_print_settings&
     };
 
     int y = printed_ ? y_ + static_cast<int>(std::lround(distance * height)) : top;
-    // The title, the header rows and a first data row stay together.
-    const int opening = title_height + title_gap + headers_height + (has_data ? layout.row_height : 0);
+    // The title, the header rows and the first data row stay together.
+    const int opening =
+        title_height + title_gap + headers_height + (has_data ? painter.data_row_height(grid.FixedRows()) : 0);
     if (printed_ && y + opening > bottom)
         y = next_page();
 

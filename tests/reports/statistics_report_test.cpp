@@ -450,4 +450,141 @@ TEST_F(statistics_save, a_single_grid_is_saved_as_it_stands)
     EXPECT_TRUE(file.readAll().contains("MARKPRICE"));
 }
 
+// A word of a printed PDF and its box, in points.
+struct pdf_word {
+    int page = 0;
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+    QString text;
+};
+
+std::vector<pdf_word> pdf_words(const QString& path)
+{
+    std::vector<pdf_word> words;
+    const QString tsv = run_tool(QStringLiteral("pdftotext"), {QStringLiteral("-tsv"), path, QStringLiteral("-")});
+    for (const QString& line : tsv.split(QLatin1Char('\n'))) {
+        const QStringList f = line.split(QLatin1Char('\t'));
+        // Level 5 rows are words; the others are pages, blocks and lines.
+        if (f.size() < 12 || f[0] != QLatin1String("5") || f[11].startsWith(QLatin1String("###")))
+            continue;
+        const double left = f[6].toDouble();
+        const double top = f[7].toDouble();
+        // Ligatures of the font come out as one character each.
+        words.push_back({f[1].toInt(), left, top, left + f[8].toDouble(), top + f[9].toDouble(),
+                         f[11].normalized(QString::NormalizationForm_KC)});
+    }
+    return words;
+}
+
+// Prints every section of the report with the grids as the program sets
+// them up, in the language of the moment.
+QString print_every_section(statistics_pages& pages, const QString& pdf, bool one_d)
+{
+    TPrinter printer;
+    t_scripted_responder dialogs;
+    dialogs.expect_modal(mrOk);
+    dialogs.expect_print(pdf);
+    if (one_d) {
+        TfPrintStatisticsOptions1D window;
+        print_statistics_1d(pages.c, window, printer);
+    } else {
+        TfPrintStatisticsOptions2D window;
+        print_statistics_2d(pages.c, window, printer);
+    }
+    return pdf;
+}
+
+// On paper a heading cut by its column cannot be read: every word of every
+// heading must be printed whole, apart from its neighbours, on the page.
+TEST_F(statistics_report, every_heading_prints_whole_in_every_section)
+{
+    ui_text_table_guard table_guard;
+    for (const char* language : {"English", "German"}) {
+        load_ui_language(language);
+        pages.set_up(app_settings.ui_settings.columns);
+        for (const bool one_d : {false, true}) {
+            SCOPED_TRACE(std::string(language) + (one_d ? " 1D" : " 2D"));
+            const QString pdf = print_every_section(pages, store.path(QStringLiteral("headings.pdf")), one_d);
+            const std::vector<pdf_word> words = pdf_words(pdf);
+            ASSERT_FALSE(words.empty());
+            QStringList printed;
+            for (const pdf_word& w : words)
+                printed << w.text;
+            const QString all = QLatin1Char(' ') + printed.join(QLatin1Char(' ')) + QLatin1Char(' ');
+
+            const std::vector<TProfGrid*> grids =
+                one_d ? std::vector<TProfGrid*>{pages.c.pgUtilizedParts1D, pages.c.pgUtilizedStock1D,
+                                                pages.c.pgGarbageWaste1D, pages.c.pgReusedWaste1D,
+                                                pages.c.pgMaterialStatistics1D, pages.c.pgMiscel1D}
+                      : std::vector<TProfGrid*>{pages.c.pgUtilizedParts2D, pages.c.pgUtilizedStock2D,
+                                                pages.c.pgGarbageWaste2D, pages.c.pgReusedWaste2D,
+                                                pages.c.pgMaterialStatistics2D, pages.c.g_cuts_2d,
+                                                pages.c.pgMiscel2D, pages.c.pg_summary_2d};
+            for (const TProfGrid* grid : grids)
+                for (int row = 0; row < grid->FixedRows(); ++row)
+                    for (int col = 0; col < grid->ColCount(); ++col) {
+                        if (!grid->column_visible(col))
+                            continue;
+                        for (const QString& word : grid->text(col, row).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                            EXPECT_TRUE(all.contains(QLatin1Char(' ') + word + QLatin1Char(' ')))
+                                << word.toStdString() << " of " << grid->text(col, row).toStdString();
+                    }
+
+            // A word cut by its cell runs under its neighbour's text or off
+            // the grid: no two words overlap and none leaves the margins.
+            const double page_width = 595.0;
+            for (std::size_t i = 0; i < words.size(); ++i) {
+                const pdf_word& a = words[i];
+                EXPECT_GE(a.left, page_width * 0.05 - 1) << a.text.toStdString();
+                EXPECT_LE(a.right, page_width * 0.95 + 1) << a.text.toStdString();
+                for (std::size_t j = i + 1; j < words.size(); ++j) {
+                    const pdf_word& b = words[j];
+                    const double across = std::min(a.right, b.right) - std::max(a.left, b.left);
+                    const double down = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+                    EXPECT_FALSE(a.page == b.page && across > 0.5 && down > 0.5)
+                        << a.text.toStdString() << " over " << b.text.toStdString();
+                }
+            }
+        }
+    }
+}
+
+// Whatever the length of the section before it, a section's title is
+// printed on the page of its grid's first rows, never alone at a page's foot.
+TEST_F(statistics_report, a_title_stays_with_the_first_rows_of_its_grid)
+{
+    TfPrintStatisticsOptions2D window;
+    check_only(window, {window.cbReusedWaste2D, window.cbMaterialStatistics2D});
+    const QString title = pages.c.tsMaterialStatistics2D->Caption();
+    TProfGrid& before = *pages.c.pgReusedWaste2D;
+    // Rows enough to bring the next title down over the whole foot of the
+    // first page.
+    for (int rows = 30; rows <= 56; ++rows) {
+        SCOPED_TRACE(rows);
+        before.setRowCount(before.FixedRows() + rows);
+        for (int row = before.FixedRows(); row < before.RowCount(); ++row)
+            before.set_text(1, row, QStringLiteral("r%1").arg(row));
+        TPrinter printer;
+        const QString pdf = store.path(QStringLiteral("title%1.pdf").arg(rows));
+        t_scripted_responder dialogs;
+        dialogs.expect_modal(mrOk);
+        dialogs.expect_print(pdf);
+        print_statistics_2d(pages.c, window, printer);
+        const QStringList page_texts = pdf_text(pdf).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+        int pages_with_title = 0;
+        for (const QString& page : page_texts) {
+            const QStringList lines = page.split(QLatin1Char('\n'));
+            const bool has_title =
+                std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.trimmed() == title; });
+            if (!has_title)
+                continue;
+            ++pages_with_title;
+            EXPECT_TRUE(page.contains(QStringLiteral("MARKMATERIAL2D")));
+        }
+        EXPECT_EQ(pages_with_title, 1);
+    }
+}
+
 }  // namespace

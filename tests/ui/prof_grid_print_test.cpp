@@ -21,6 +21,8 @@ public:
         QString text;
         int y;
         TColor color;
+        // The box the text covers.
+        TRect box{};
     };
 
     TRecordingCanvas recorder;
@@ -65,7 +67,7 @@ private:
     {
         for (const t_canvas_record& r : recorder.records()) {
             if (r.what == t_canvas_record::kind::text)
-                texts.push_back({page, to_qstring(r.text), r.anchor.y, r.font.Color});
+                texts.push_back({page, to_qstring(r.text), r.anchor.y, r.font.Color, TRect{r.x1, r.y1, r.x2, r.y2}});
             else if (r.what == t_canvas_record::kind::fill_rect)
                 fills.emplace_back(page, r.brush.Color());
         }
@@ -329,4 +331,63 @@ TEST(GridPrinting, ARowIsAsTallAsItsTallestPicture)
     // Two header rows, the picture's row (60 and a padding of 2 above and
     // below) and one text row, from the top margin of 50.
     EXPECT_EQ(bottom, 50 + 2 * 22 + 64 + 22);
+}
+
+// On paper nobody can widen a column: a heading wraps at its spaces under a
+// taller header row, and a word too wide for its column (of a heading or
+// of a row name in the fixed column) widens the column instead of being
+// cut or running under its neighbour.
+TEST(GridPrinting, HeadingsAndRowNamesPrintWholeInsideTheirColumns)
+{
+    TProfGrid grid(4, 2, 1, 1);
+    grid.setMultiLineCells(true);
+    const int widths[] = {40, 50, 50, 60};
+    for (int c = 0; c < 4; ++c)
+        grid.set_column_width(c, widths[c]);
+    grid.set_text(1, 0, "Area of utilized sheets");
+    grid.set_text(2, 0, "Verwendungsnachweisungen");
+    grid.set_text(3, 0, "Label");
+    grid.set_text(0, 1, "Supercalifragilistic");
+    grid.set_text(1, 1, "D1");
+    grid.set_text(2, 1, "D2");
+
+    recording_pages pages;
+    t_grid_print_job job(pages);
+    ASSERT_TRUE(job.begin());
+    job.print(grid, t_grid_print_settings{});
+    job.end();
+
+    const auto found = [&](const QString& text) {
+        for (const auto& t : pages.texts)
+            if (t.text == text)
+                return t.box;
+        ADD_FAILURE() << "not printed whole: " << text.toStdString();
+        return TRect{};
+    };
+    const TRect data = found("D1");
+    found("Verwendungsnachweisungen");
+    found("Supercalifragilistic");
+    QStringList heading;
+    int header_bottom = 0;
+    for (const auto& t : pages.texts)
+        if (t.box.top < data.top) {
+            header_bottom = std::max(header_bottom, t.box.bottom);
+            if (t.text != "Verwendungsnachweisungen" && t.text != "Label")
+                heading << t.text;
+        }
+    EXPECT_GT(heading.size(), 1) << "the heading wraps";
+    EXPECT_EQ(heading.join(' '), "Area of utilized sheets");
+    EXPECT_GE(data.top, header_bottom) << "the header row holds all its lines";
+
+    for (std::size_t i = 0; i < pages.texts.size(); ++i) {
+        const TRect a = pages.texts[i].box;
+        EXPECT_GE(a.left, 50);
+        EXPECT_LE(a.right, 950);
+        for (std::size_t j = i + 1; j < pages.texts.size(); ++j) {
+            const TRect b = pages.texts[j].box;
+            const bool overlap =
+                a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+            EXPECT_FALSE(overlap) << pages.texts[i].text.toStdString() << " over " << pages.texts[j].text.toStdString();
+        }
+    }
 }

@@ -237,11 +237,7 @@ void t_catalogue_editor::paste_checked(const QString& text)
 {
     if (!pg_data.end_edit())
         return;
-    QString body = text;
-    body.replace("\r\n", "\n");
-    QStringList lines = body.split('\n');
-    if (!lines.isEmpty() && lines.back().isEmpty())
-        lines.pop_back();
+    QStringList lines = pasted_lines(text);
     if (lines.isEmpty())
         return;
     // The cell the grid's paste starts from.

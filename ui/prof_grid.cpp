@@ -925,17 +925,23 @@ void TProfGrid::sort_by_header_click(int col)
 
 // --- paste -------------------------------------------------------------------
 
+QStringList pasted_lines(const QString& text)
+{
+    QString body = text;
+    body.replace("\r\n", "\n");
+    QStringList lines = body.split('\n');
+    if (!lines.isEmpty() && lines.back().isEmpty())
+        lines.pop_back();
+    return lines;
+}
+
 void TProfGrid::paste_text(const QString& text)
 {
     if (fixed_rows_ >= RowCount() || fixed_cols_ >= ColCount() || !end_edit())
         return;
     const int first_row = std::max(selection_.isEmpty() ? current_row_ : selection_.top(), fixed_rows_);
     const int first_col = std::max(selection_.isEmpty() ? current_col_ : selection_.left(), fixed_cols_);
-    QString body = text;
-    body.replace("\r\n", "\n");
-    QStringList lines = body.split('\n');
-    if (!lines.isEmpty() && lines.back().isEmpty())
-        lines.pop_back();
+    QStringList lines = pasted_lines(text);
     if (lines.isEmpty())
         return;
 

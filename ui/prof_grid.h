@@ -61,6 +61,10 @@ enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 // Whether a cell value holds a number rather than a text.
 bool variant_is_number(const QVariant& value);
 
+// The lines of pasted text, as a spreadsheet puts them on the clipboard: line
+// ends of either kind, and no empty row for the line end after the last line.
+QStringList pasted_lines(const QString& text);
+
 struct TProfGridCell {
     QVariant value;
     bool has_check_box = false;

@@ -62,13 +62,18 @@ bool import_text_file_to_grid(TProfGrid& grid, const my_w_string& path, char sep
     return true;
 }
 
-int import_excel_to_grid(TProfGrid& grid, const my_w_string& path, std::string* error)
+int import_excel_to_grid(TProfGrid& grid, const my_w_string& path, std::string* error,
+                         t_workbook_limit_passed* passed)
 {
     const char* point = std::localeconv()->decimal_point;
     const char decimal_mark = point && point[0] == ',' ? ',' : '.';
     t_workbook_table table;
     std::string reason;
-    if (!read_workbook_first_sheet(path.to_utf8().c_str(), table, reason, decimal_mark)) {
+    t_workbook_limit_passed over;
+    const bool read = read_workbook_first_sheet(path.to_utf8().c_str(), table, reason, over, decimal_mark);
+    if (passed)
+        *passed = over;
+    if (!read) {
         if (error)
             *error = reason;
         return workbook_import_unreadable;

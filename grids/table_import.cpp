@@ -41,12 +41,43 @@ bool holds_data(const TProfGrid& grid)
     return grid.RowCount() > grid.FixedRows() && grid.ColCount() > grid.FixedCols();
 }
 
+// A workbook's cap in the user's language; empty when the refusal was for
+// something else, whose reason the reader gives only in English.
+std::string workbook_limit_text(const t_workbook_limit_passed& passed)
+{
+    const std::string value = std::to_string(passed.value);
+    switch (passed.limit) {
+    case t_workbook_limit::rows:
+        return fill_ui_text(ui_texts.import_limit_rows, {value});
+    case t_workbook_limit::columns:
+        return fill_ui_text(ui_texts.import_limit_columns, {value});
+    case t_workbook_limit::cells:
+    case t_workbook_limit::range_cells:
+        return fill_ui_text(ui_texts.import_limit_cells, {value});
+    case t_workbook_limit::sheet_rows:
+        return fill_ui_text(ui_texts.import_limit_sheet_row, {value});
+    case t_workbook_limit::sheet_columns:
+        return fill_ui_text(ui_texts.import_limit_sheet_column, {value});
+    case t_workbook_limit::text_bytes:
+        return fill_ui_text(ui_texts.import_limit_text_bytes, {value});
+    case t_workbook_limit::workbook_bytes:
+        return fill_ui_text(ui_texts.import_limit_workbook_bytes, {value});
+    case t_workbook_limit::part_bytes:
+        return fill_ui_text(ui_texts.import_limit_part_bytes, {passed.part, value});
+    case t_workbook_limit::none:
+        break;
+    }
+    return std::string();
+}
+
 bool read_table(TProfGrid& grid, const my_w_string& path, const QString& extension)
 {
     std::string reason;
     if (extension == ".XLS" || extension == ".XLSX") {
-        if (import_excel_to_grid(grid, path, &reason) != workbook_import_done) {
-            show_read_error(path, reason);
+        t_workbook_limit_passed passed;
+        if (import_excel_to_grid(grid, path, &reason, &passed) != workbook_import_done) {
+            const std::string limit = workbook_limit_text(passed);
+            show_read_error(path, limit.empty() ? reason : limit);
             return false;
         }
     } else if (extension == ".CSV") {

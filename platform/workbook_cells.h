@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/workbook_reader.h"
@@ -19,11 +20,19 @@ public:
              std::string& error);
     // The table of the used range; false, with error set, when its span
     // goes over the limits.
-    bool to_table(t_workbook_table& table, std::string& error) const;
+    bool to_table(t_workbook_table& table, std::string& error);
     const std::vector<t_workbook_cell>& cells() const { return cells_; }
+
+    // The limit a refusal went over, set by whoever refuses; none until then.
+    const t_workbook_limit_passed& passed() const { return passed_; }
+    void set_passed(t_workbook_limit limit, std::uint64_t value, std::string part = std::string())
+    {
+        passed_ = {limit, value, std::move(part)};
+    }
 
 private:
     t_workbook_limits limits_;
+    t_workbook_limit_passed passed_;
     std::vector<t_workbook_cell> cells_;
     std::uint64_t first_row_ = UINT64_MAX;
     std::uint64_t last_row_ = 0;

@@ -134,6 +134,7 @@ bool t_workbook_cells::add(std::uint64_t row, std::uint64_t column, t_workbook_c
         return true;
     if (cells_.size() >= limits_.max_cells) {
         error = "The sheet holds more than " + std::to_string(limits_.max_cells) + " cells.";
+        set_passed(t_workbook_limit::cells, limits_.max_cells);
         return false;
     }
     first_row_ = std::min(first_row_, row);
@@ -144,7 +145,7 @@ bool t_workbook_cells::add(std::uint64_t row, std::uint64_t column, t_workbook_c
     return true;
 }
 
-bool t_workbook_cells::to_table(t_workbook_table& table, std::string& error) const
+bool t_workbook_cells::to_table(t_workbook_table& table, std::string& error)
 {
     table.clear();
     if (cells_.empty())
@@ -155,16 +156,19 @@ bool t_workbook_cells::to_table(t_workbook_table& table, std::string& error) con
     const std::uint64_t column_span = last_column_ - first_column_;
     if (row_span >= limits_.max_rows) {
         error = "The sheet's used range spans more than " + std::to_string(limits_.max_rows) + " rows.";
+        set_passed(t_workbook_limit::rows, limits_.max_rows);
         return false;
     }
     if (column_span >= limits_.max_columns) {
         error = "The sheet's used range spans more than " + std::to_string(limits_.max_columns) + " columns.";
+        set_passed(t_workbook_limit::columns, limits_.max_columns);
         return false;
     }
     const std::uint64_t rows = row_span + 1;
     const std::uint64_t columns = column_span + 1;
     if (rows > limits_.max_range_cells / columns) {
         error = "The sheet's used range spans more than " + std::to_string(limits_.max_range_cells) + " cells.";
+        set_passed(t_workbook_limit::range_cells, limits_.max_range_cells);
         return false;
     }
     table.assign(rows, std::vector<std::string>(columns));
@@ -201,12 +205,21 @@ bool read_cells(const std::string& utf8_path, t_workbook_cells& cells, std::stri
 bool read_workbook_first_sheet(const std::string& utf8_path, t_workbook_table& table, std::string& error,
                                char decimal_mark, const t_workbook_limits& limits)
 {
+    t_workbook_limit_passed passed;
+    return read_workbook_first_sheet(utf8_path, table, error, passed, decimal_mark, limits);
+}
+
+bool read_workbook_first_sheet(const std::string& utf8_path, t_workbook_table& table, std::string& error,
+                               t_workbook_limit_passed& passed, char decimal_mark, const t_workbook_limits& limits)
+{
     t_workbook_cells cells(limits);
-    if (!read_cells(utf8_path, cells, error, decimal_mark, limits))
-        return false;
+    const bool read = read_cells(utf8_path, cells, error, decimal_mark, limits);
     t_workbook_table made;
-    if (!cells.to_table(made, error))
+    if (!read || !cells.to_table(made, error)) {
+        passed = cells.passed();
         return false;
+    }
+    passed = {};
     table = std::move(made);
     return true;
 }

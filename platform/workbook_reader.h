@@ -53,11 +53,37 @@ inline constexpr t_workbook_limits workbook_limits{workbook_max_part_bytes, work
 // for a cell that shows nothing.
 using t_workbook_table = std::vector<std::vector<std::string>>;
 
+// Which limit a refused workbook went over, so that the window can say so
+// in the user's language; the English error stays beside it for logs.
+enum class t_workbook_limit {
+    none,             // refused for another reason, or not refused
+    cells,            // more than max_cells cells that show a text
+    rows,             // a used range over max_rows rows
+    columns,          // a used range over max_columns columns
+    range_cells,      // a used range over max_range_cells cells
+    sheet_rows,       // a row past the last row a sheet can have
+    sheet_columns,    // a cell past the last column a sheet can have
+    text_bytes,       // the texts of the cells over max_part_bytes
+    workbook_bytes,   // an XLS file over max_part_bytes
+    part_bytes,       // a part of a package over max_part_bytes
+};
+
+struct t_workbook_limit_passed {
+    t_workbook_limit limit = t_workbook_limit::none;
+    std::uint64_t value = 0;  // the limit's own value
+    std::string part;         // part_bytes: the part's name in the package
+};
+
 // True with the table of the first sheet (empty for a sheet without
 // content). False with error saying what is wrong, the table untouched.
 // decimal_mark: what stands between the whole and the decimal digits.
 bool read_workbook_first_sheet(const std::string& utf8_path, t_workbook_table& table, std::string& error,
                                char decimal_mark = '.', const t_workbook_limits& limits = workbook_limits);
+// The same, passed naming the limit when that is why the file was refused
+// (limit none otherwise).
+bool read_workbook_first_sheet(const std::string& utf8_path, t_workbook_table& table, std::string& error,
+                               t_workbook_limit_passed& passed, char decimal_mark = '.',
+                               const t_workbook_limits& limits = workbook_limits);
 
 // What a cell holds, beside the text it shows.
 enum class t_workbook_cell_kind { text, number, boolean, error };

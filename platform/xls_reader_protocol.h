@@ -13,6 +13,10 @@
 //                                              date or a time)
 //   'R' size u32, bytes                        the reader refuses the file
 //                                              and says why; the last record
+//   'L' limit u8, value u64                    the refusal that follows is for
+//                                              going over this limit (see the
+//                                              xls_reply_limit_ codes); only
+//                                              just before 'R'
 //   'Z' count u64                              the end: count cell records
 //                                              went before; the last record
 // An answer that ends without 'R' or 'Z', has anything after them or counts
@@ -30,6 +34,14 @@ inline constexpr char xls_reply_double = 'F';
 inline constexpr char xls_reply_text = 'S';
 inline constexpr char xls_reply_refusal = 'R';
 inline constexpr char xls_reply_end = 'Z';
+inline constexpr char xls_reply_limit = 'L';
+
+// The limits the reader itself refuses a sheet for, as the reader's
+// arguments name them.
+inline constexpr std::uint8_t xls_reply_limit_rows = 1;
+inline constexpr std::uint8_t xls_reply_limit_columns = 2;
+inline constexpr std::uint8_t xls_reply_limit_range_cells = 3;
+inline constexpr std::uint8_t xls_reply_limit_cells = 4;
 
 inline constexpr std::uint8_t xls_reply_kind_text = 0;
 inline constexpr std::uint8_t xls_reply_kind_number = 1;

@@ -204,7 +204,7 @@ enum class t_reply_end { complete, refused, malformed };
 
 // Takes the answer apart into cells; refused gives the reader's reason.
 t_reply_end parse_reply(const std::string& reply, t_workbook_cells& cells, char decimal_mark, std::string& reason,
-                        bool& over_limits)
+                        t_workbook_limit_passed& refused_for, bool& over_limits)
 {
     xls_reply_cursor in(reply);
     if (!in.skip(xls_reply_magic))
@@ -242,6 +242,30 @@ t_reply_end parse_reply(const std::string& reply, t_workbook_cells& cells, char 
             if (text_kind == xls_reply_kind_text)
                 kind = t_workbook_cell_kind::text;
             break;
+        }
+        case xls_reply_limit: {
+            // Says which limit the refusal after it is for, and nothing else.
+            std::uint64_t limit = 0;
+            std::uint64_t refusal = 0;
+            if (!in.get(limit, 1) || !in.get(value, 8) || !in.get(refusal, 1) || refusal != xls_reply_refusal)
+                return t_reply_end::malformed;
+            switch (limit) {
+            case xls_reply_limit_rows:
+                refused_for = {t_workbook_limit::rows, value, {}};
+                break;
+            case xls_reply_limit_columns:
+                refused_for = {t_workbook_limit::columns, value, {}};
+                break;
+            case xls_reply_limit_range_cells:
+                refused_for = {t_workbook_limit::range_cells, value, {}};
+                break;
+            case xls_reply_limit_cells:
+                refused_for = {t_workbook_limit::cells, value, {}};
+                break;
+            default:
+                return t_reply_end::malformed;
+            }
+            [[fallthrough]];
         }
         case xls_reply_refusal: {
             std::uint64_t size = 0;
@@ -312,6 +336,7 @@ bool read_xls_cells_by_reader(const std::string& utf8_path, t_workbook_cells& ce
     }
     if (size > limits.max_part_bytes) {
         error = "The workbook is larger than " + std::to_string(limits.max_part_bytes) + " bytes.";
+        cells.set_passed(t_workbook_limit::workbook_bytes, limits.max_part_bytes);
         return false;
     }
 
@@ -337,12 +362,14 @@ bool read_xls_cells_by_reader(const std::string& utf8_path, t_workbook_cells& ce
 
     t_workbook_cells read(limits);
     std::string reason;
+    t_workbook_limit_passed refused_for;
     bool over_limits = false;
-    const t_reply_end end = parse_reply(run.reply, read, decimal_mark, reason, over_limits);
+    const t_reply_end end = parse_reply(run.reply, read, decimal_mark, reason, refused_for, over_limits);
     // The reader's own refusal says most, whatever its exit: a sanitized
     // reader may still report FreeXL's leak on a damaged file after it.
     if (end == t_reply_end::refused) {
         error = reason;
+        cells.set_passed(refused_for.limit, refused_for.value);
         return false;
     }
     if (run.lost) {
@@ -359,6 +386,7 @@ bool read_xls_cells_by_reader(const std::string& utf8_path, t_workbook_cells& ce
     }
     if (over_limits) {
         error = reason;
+        cells.set_passed(read.passed().limit, read.passed().value);
         return false;
     }
     cells = std::move(read);

@@ -59,6 +59,7 @@ public:
         if (info.uncompressed_size > max_bytes) {
             close_part();
             error = too_large(name, max_bytes);
+            note_too_large(name, max_bytes);
             return false;
         }
         name_ = name;
@@ -80,6 +81,7 @@ public:
             if (read_ > max_bytes_) {
                 close_part();
                 error = too_large(name_, max_bytes_);
+                note_too_large(name_, max_bytes_);
                 return -1;
             }
             return got;
@@ -94,6 +96,11 @@ public:
         return 0;
     }
 
+    // The part that went over its cap, and the cap; an empty name while
+    // none has.
+    const std::string& too_large_part() const { return too_large_part_; }
+    std::size_t too_large_cap() const { return too_large_cap_; }
+
     void close_part()
     {
         if (part_open_)
@@ -102,6 +109,11 @@ public:
     }
 
 private:
+    void note_too_large(const std::string& name, std::size_t max_bytes)
+    {
+        too_large_part_ = name;
+        too_large_cap_ = max_bytes;
+    }
     static std::string too_large(const std::string& name, std::size_t max_bytes)
     {
         return "The part " + name + " of the workbook is larger than " + std::to_string(max_bytes) + " bytes.";
@@ -112,6 +124,8 @@ private:
     std::string name_;
     std::size_t max_bytes_ = 0;
     std::size_t read_ = 0;
+    std::string too_large_part_;
+    std::size_t too_large_cap_ = 0;
 };
 
 // Walks an XML part, handing each start, end and text to handle, which
@@ -566,7 +580,8 @@ bool parse_row_number(const std::string& text, std::uint64_t& row)
 // shared string, into cells, in the order of the file. Stops at the first
 // cell past max_cells.
 bool read_sheet_cells(zip_package& zip, const std::string& name, const sheet_context& context,
-                      const t_workbook_limits& limits, std::vector<pending_cell>& cells, std::string& error)
+                      const t_workbook_limits& limits, std::vector<pending_cell>& cells, t_workbook_cells& refusal,
+                      std::string& error)
 {
     bool data_seen = false;  // the first sheetData counts
     bool in_data = false;
@@ -618,6 +633,7 @@ bool read_sheet_cells(zip_package& zip, const std::string& name, const sheet_con
                     return true;
                 if (cells.size() >= limits.max_cells) {
                     error = "The sheet holds more than " + std::to_string(limits.max_cells) + " cells.";
+                    refusal.set_passed(t_workbook_limit::cells, limits.max_cells);
                     return false;
                 }
                 cells.push_back(std::move(cell));
@@ -636,6 +652,7 @@ bool read_sheet_cells(zip_package& zip, const std::string& name, const sheet_con
             } else if (!first_row) {
                 if (row + 1 >= max_sheet_rows) {
                     error = "The sheet holds a row past row " + std::to_string(max_sheet_rows) + ".";
+                    refusal.set_passed(t_workbook_limit::sheet_rows, max_sheet_rows);
                     return false;
                 }
                 ++row;
@@ -669,6 +686,7 @@ bool read_sheet_cells(zip_package& zip, const std::string& name, const sheet_con
             } else if (!first_cell) {
                 if (column + 1 >= max_sheet_columns) {
                     error = "The sheet holds a cell past column " + std::to_string(max_sheet_columns) + ".";
+                    refusal.set_passed(t_workbook_limit::sheet_columns, max_sheet_columns);
                     return false;
                 }
                 ++column;
@@ -760,14 +778,9 @@ bool read_shared_strings(zip_package& zip, const std::string* strings_part, std:
 
 }  // namespace
 
-bool read_xlsx_first_sheet(const std::string& utf8_path, t_workbook_cells& cells, std::string& error,
-                           char decimal_mark, const t_workbook_limits& limits)
+static bool read_package_first_sheet(zip_package& zip, t_workbook_cells& cells, std::string& error, char decimal_mark,
+                              const t_workbook_limits& limits)
 {
-    zip_package zip(utf8_path);
-    if (!zip.is_open()) {
-        error = "The file is not a readable XLSX package.";
-        return false;
-    }
     const std::size_t cap = limits.max_part_bytes;
     bool found = false;
 
@@ -830,7 +843,7 @@ bool read_xlsx_first_sheet(const std::string& utf8_path, t_workbook_cells& cells
 
     const sheet_context context{looks, date1904, decimal_mark};
     std::vector<pending_cell> pending;
-    if (!read_sheet_cells(zip, sheet_rel->target, context, limits, pending, error))
+    if (!read_sheet_cells(zip, sheet_rel->target, context, limits, pending, cells, error))
         return false;
     std::vector<unsigned long> wanted;
     for (const pending_cell& cell : pending)
@@ -857,11 +870,13 @@ bool read_xlsx_first_sheet(const std::string& utf8_path, t_workbook_cells& cells
             const std::string& shared = texts[static_cast<std::size_t>(at - wanted.begin())];
             if (shared.size() > cap - text_bytes) {
                 error = "The sheet's cells hold more than " + std::to_string(cap) + " bytes of text.";
+                cells.set_passed(t_workbook_limit::text_bytes, cap);
                 return false;
             }
             cell.text = shared;
         } else if (cell.text.size() > cap - text_bytes) {
             error = "The sheet's cells hold more than " + std::to_string(cap) + " bytes of text.";
+            cells.set_passed(t_workbook_limit::text_bytes, cap);
             return false;
         }
         text_bytes += cell.text.size();
@@ -869,4 +884,20 @@ bool read_xlsx_first_sheet(const std::string& utf8_path, t_workbook_cells& cells
             return false;
     }
     return true;
+}
+
+bool read_xlsx_first_sheet(const std::string& utf8_path, t_workbook_cells& cells, std::string& error,
+                           char decimal_mark, const t_workbook_limits& limits)
+{
+    zip_package zip(utf8_path);
+    if (!zip.is_open()) {
+        error = "The file is not a readable XLSX package.";
+        return false;
+    }
+    if (read_package_first_sheet(zip, cells, error, decimal_mark, limits))
+        return true;
+    // A part over its cap stops the walk wherever it is met.
+    if (!zip.too_large_part().empty())
+        cells.set_passed(t_workbook_limit::part_bytes, zip.too_large_cap(), zip.too_large_part());
+    return false;
 }

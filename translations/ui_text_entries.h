@@ -425,6 +425,11 @@
     X(table_file_holds_no_data, 350, 350) \
     X(project_file_without_data_root, 350, 350) \
     X(picture_cannot_be_made, 350, 350) /* "%1" x "%2": the size in pixels */ \
+    X(import_limit_sheet_row, 350, 350) /* "%1": the last row */ \
+    X(import_limit_sheet_column, 350, 350) /* "%1": the last column */ \
+    X(import_limit_text_bytes, 350, 350) /* "%1": the limit */ \
+    X(import_limit_workbook_bytes, 350, 350) /* "%1": the limit */ \
+    X(import_limit_part_bytes, 350, 350) /* "%1": the part's name, "%2": the limit */ \
     X(precision, 350, 350)
 
 // X(entry, storage, capacity) for each composite entry.

@@ -439,6 +439,11 @@ constexpr ui_text_source afrikaans_texts[] = {
     KW_UI_TEXT(table_file_holds_no_data, "Die lêer bevat geen data nie."),
     KW_UI_TEXT(project_file_without_data_root, "Geen wortelelement \"data\" nie"),
     KW_UI_TEXT(picture_cannot_be_made, "'n Prent van %1 x %2 piksels kan nie gemaak word nie."),
+    KW_UI_TEXT(import_limit_sheet_row, "Die blad bevat 'n ry na ry %1."),
+    KW_UI_TEXT(import_limit_sheet_column, "Die blad bevat 'n sel na kolom %1."),
+    KW_UI_TEXT(import_limit_text_bytes, "Die selle van die blad bevat meer as %1 grepe teks."),
+    KW_UI_TEXT(import_limit_workbook_bytes, "Die werkboek is groter as %1 grepe."),
+    KW_UI_TEXT(import_limit_part_bytes, "Die deel %1 van die werkboek is groter as %2 grepe."),
     KW_UI_TEXT(precision, "Presisie"),
 };
 

@@ -444,6 +444,11 @@ constexpr ui_text_source albanian_texts[] = {
     KW_UI_TEXT(table_file_holds_no_data, "Skedari nuk përmban të dhëna."),
     KW_UI_TEXT(project_file_without_data_root, "Nuk ka element rrënjë \"data\""),
     KW_UI_TEXT(picture_cannot_be_made, "Një figurë prej %1 x %2 pikselësh nuk mund të krijohet."),
+    KW_UI_TEXT(import_limit_sheet_row, "Fleta përmban një rresht përtej rreshtit %1."),
+    KW_UI_TEXT(import_limit_sheet_column, "Fleta përmban një qelizë përtej kolonës %1."),
+    KW_UI_TEXT(import_limit_text_bytes, "Qelizat e fletës përmbajnë më shumë se %1 bajt tekst."),
+    KW_UI_TEXT(import_limit_workbook_bytes, "Libri i punës është më i madh se %1 bajt."),
+    KW_UI_TEXT(import_limit_part_bytes, "Pjesa %1 e librit të punës është më e madhe se %2 bajt."),
     KW_UI_TEXT(precision, "Saktësia"),
 };
 

@@ -423,6 +423,11 @@ constexpr ui_text_source arabic_texts[] = {
     KW_UI_TEXT(table_file_holds_no_data, "الملف لا يحتوي على بيانات."),
     KW_UI_TEXT(project_file_without_data_root, "لا يوجد عنصر جذر \"data\""),
     KW_UI_TEXT(picture_cannot_be_made, "تعذر إنشاء صورة بحجم %1 x %2 بكسل."),
+    KW_UI_TEXT(import_limit_sheet_row, "تحتوي الورقة على صف بعد الصف %1."),
+    KW_UI_TEXT(import_limit_sheet_column, "تحتوي الورقة على خلية بعد العمود %1."),
+    KW_UI_TEXT(import_limit_text_bytes, "تحتوي خلايا الورقة على أكثر من %1 بايت من النص."),
+    KW_UI_TEXT(import_limit_workbook_bytes, "المصنف أكبر من %1 بايت."),
+    KW_UI_TEXT(import_limit_part_bytes, "الجزء %1 من المصنف أكبر من %2 بايت."),
     KW_UI_TEXT(precision, "الدقة"),
 };
 

@@ -460,6 +460,11 @@ constexpr ui_text_source bulgarian_texts[] = {
     KW_UI_TEXT(table_file_holds_no_data, "Файлът не съдържа данни."),
     KW_UI_TEXT(project_file_without_data_root, "Няма коренов елемент \"data\""),
     KW_UI_TEXT(picture_cannot_be_made, "Изображение от %1 x %2 пиксела не може да бъде създадено."),
+    KW_UI_TEXT(import_limit_sheet_row, "Листът съдържа ред след ред %1."),
+    KW_UI_TEXT(import_limit_sheet_column, "Листът съдържа клетка след колона %1."),
+    KW_UI_TEXT(import_limit_text_bytes, "Клетките на листа съдържат повече от %1 байта текст."),
+    KW_UI_TEXT(import_limit_workbook_bytes, "Работната книга е по-голяма от %1 байта."),
+    KW_UI_TEXT(import_limit_part_bytes, "Частта %1 на работната книга е по-голяма от %2 байта."),
     KW_UI_TEXT(precision, "Точност"),
 };
 

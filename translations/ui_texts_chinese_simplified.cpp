@@ -414,6 +414,11 @@ constexpr ui_text_source chinese_simplified_texts[] = {
     KW_UI_TEXT(table_file_holds_no_data, "文件中没有数据。"),
     KW_UI_TEXT(project_file_without_data_root, "没有根元素 \"data\""),
     KW_UI_TEXT(picture_cannot_be_made, "无法创建 %1 x %2 像素的图片。"),
+    KW_UI_TEXT(import_limit_sheet_row, "工作表包含第 %1 行之后的行。"),
+    KW_UI_TEXT(import_limit_sheet_column, "工作表包含第 %1 列之后的单元格。"),
+    KW_UI_TEXT(import_limit_text_bytes, "工作表的单元格包含超过 %1 字节的文本。"),
+    KW_UI_TEXT(import_limit_workbook_bytes, "工作簿大于 %1 字节。"),
+    KW_UI_TEXT(import_limit_part_bytes, "工作簿的部件 %1 大于 %2 字节。"),
     KW_UI_TEXT(precision, "精度"),
 };
 

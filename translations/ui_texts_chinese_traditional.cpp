@@ -415,6 +415,11 @@ constexpr ui_text_source chinese_traditional_texts[] = {
     KW_UI_TEXT(table_file_holds_no_data, "檔案中沒有資料。"),
     KW_UI_TEXT(project_file_without_data_root, "沒有根元素 \"data\""),
     KW_UI_TEXT(picture_cannot_be_made, "無法建立 %1 x %2 像素的圖片。"),
+    KW_UI_TEXT(import_limit_sheet_row, "工作表包含第 %1 列之後的列。"),
+    KW_UI_TEXT(import_limit_sheet_column, "工作表包含第 %1 欄之後的儲存格。"),
+    KW_UI_TEXT(import_limit_text_bytes, "工作表的儲存格包含超過 %1 位元組的文字。"),
+    KW_UI_TEXT(import_limit_workbook_bytes, "活頁簿大於 %1 位元組。"),
+    KW_UI_TEXT(import_limit_part_bytes, "活頁簿的組件 %1 大於 %2 位元組。"),
     KW_UI_TEXT(precision, "精度"),
 };
 

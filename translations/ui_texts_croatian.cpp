@@ -438,6 +438,11 @@ constexpr ui_text_source croatian_texts[] = {
     KW_UI_TEXT(table_file_holds_no_data, "Datoteka ne sadrži podatke."),
     KW_UI_TEXT(project_file_without_data_root, "Nema korijenskog elementa \"data\""),
     KW_UI_TEXT(picture_cannot_be_made, "Slika od %1 x %2 piksela ne može se izraditi."),
+    KW_UI_TEXT(import_limit_sheet_row, "List sadrži redak iza retka %1."),
+    KW_UI_TEXT(import_limit_sheet_column, "List sadrži ćeliju iza stupca %1."),
+    KW_UI_TEXT(import_limit_text_bytes, "Ćelije lista sadrže više od %1 bajtova teksta."),
+    KW_UI_TEXT(import_limit_workbook_bytes, "Radna knjiga veća je od %1 bajtova."),
+    KW_UI_TEXT(import_limit_part_bytes, "Dio %1 radne knjige veći je od %2 bajtova."),
     KW_UI_TEXT(precision, "Preciznost"),
 };
 

@@ -431,6 +431,11 @@ constexpr ui_text_source czech_texts[] = {
     KW_UI_TEXT(table_file_holds_no_data, "Soubor neobsahuje žádná data."),
     KW_UI_TEXT(project_file_without_data_root, "Chybí kořenový prvek \"data\""),
     KW_UI_TEXT(picture_cannot_be_made, "Obrázek o rozměrech %1 x %2 pixelů nelze vytvořit."),
+    KW_UI_TEXT(import_limit_sheet_row, "List obsahuje řádek za řádkem %1."),
+    KW_UI_TEXT(import_limit_sheet_column, "List obsahuje buňku za sloupcem %1."),
+    KW_UI_TEXT(import_limit_text_bytes, "Buňky listu obsahují více než %1 bajtů textu."),
+    KW_UI_TEXT(import_limit_workbook_bytes, "Sešit je větší než %1 bajtů."),
+    KW_UI_TEXT(import_limit_part_bytes, "Část %1 sešitu je větší než %2 bajtů."),
     KW_UI_TEXT(precision, "Přesnost"),
 };
 

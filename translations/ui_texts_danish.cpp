@@ -434,6 +434,11 @@ constexpr ui_text_source danish_texts[] = {
     KW_UI_TEXT(table_file_holds_no_data, "Filen indeholder ingen data."),
     KW_UI_TEXT(project_file_without_data_root, "Intet rodelement \"data\""),
     KW_UI_TEXT(picture_cannot_be_made, "Et billede på %1 x %2 pixels kan ikke laves."),
+    KW_UI_TEXT(import_limit_sheet_row, "Arket indeholder en række efter række %1."),
+    KW_UI_TEXT(import_limit_sheet_column, "Arket indeholder en celle efter kolonne %1."),
+    KW_UI_TEXT(import_limit_text_bytes, "Arkets celler indeholder mere end %1 byte tekst."),
+    KW_UI_TEXT(import_limit_workbook_bytes, "Projektmappen er større end %1 byte."),
+    KW_UI_TEXT(import_limit_part_bytes, "Delen %1 af projektmappen er større end %2 byte."),
     KW_UI_TEXT(precision, "Præcision"),
 };
 

@@ -446,6 +446,11 @@ constexpr ui_text_source dutch_texts[] = {
     KW_UI_TEXT(table_file_holds_no_data, "Het bestand bevat geen gegevens."),
     KW_UI_TEXT(project_file_without_data_root, "Geen hoofdelement \"data\""),
     KW_UI_TEXT(picture_cannot_be_made, "Een afbeelding van %1 x %2 pixels kan niet worden gemaakt."),
+    KW_UI_TEXT(import_limit_sheet_row, "Het blad bevat een rij na rij %1."),
+    KW_UI_TEXT(import_limit_sheet_column, "Het blad bevat een cel na kolom %1."),
+    KW_UI_TEXT(import_limit_text_bytes, "De cellen van het blad bevatten meer dan %1 bytes tekst."),
+    KW_UI_TEXT(import_limit_workbook_bytes, "De werkmap is groter dan %1 bytes."),
+    KW_UI_TEXT(import_limit_part_bytes, "Het onderdeel %1 van de werkmap is groter dan %2 bytes."),
     KW_UI_TEXT(precision, "Precisie"),
 };
 

@@ -454,6 +454,11 @@ constexpr ui_text_source english_texts[] = {
     KW_UI_TEXT(table_file_holds_no_data, "The file holds no data."),
     KW_UI_TEXT(project_file_without_data_root, "No root element \"data\""),
     KW_UI_TEXT(picture_cannot_be_made, "A picture of %1 x %2 pixels cannot be made."),
+    KW_UI_TEXT(import_limit_sheet_row, "The sheet holds a row past row %1."),
+    KW_UI_TEXT(import_limit_sheet_column, "The sheet holds a cell past column %1."),
+    KW_UI_TEXT(import_limit_text_bytes, "The sheet's cells hold more than %1 bytes of text."),
+    KW_UI_TEXT(import_limit_workbook_bytes, "The workbook is larger than %1 bytes."),
+    KW_UI_TEXT(import_limit_part_bytes, "The part %1 of the workbook is larger than %2 bytes."),
     KW_UI_TEXT(precision, "Precision"),
 };
 

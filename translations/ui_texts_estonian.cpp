@@ -429,6 +429,11 @@ constexpr ui_text_source estonian_texts[] = {
     KW_UI_TEXT(table_file_holds_no_data, "Fail ei sisalda andmeid."),
     KW_UI_TEXT(project_file_without_data_root, "Juurelement \"data\" puudub"),
     KW_UI_TEXT(picture_cannot_be_made, "Pilti suurusega %1 x %2 pikslit ei saa luua."),
+    KW_UI_TEXT(import_limit_sheet_row, "Leht sisaldab rida pärast rida %1."),
+    KW_UI_TEXT(import_limit_sheet_column, "Leht sisaldab lahtrit pärast veergu %1."),
+    KW_UI_TEXT(import_limit_text_bytes, "Lehe lahtrid sisaldavad üle %1 baidi teksti."),
+    KW_UI_TEXT(import_limit_workbook_bytes, "Töövihik on suurem kui %1 baiti."),
+    KW_UI_TEXT(import_limit_part_bytes, "Töövihiku osa %1 on suurem kui %2 baiti."),
     KW_UI_TEXT(precision, "Täpsus"),
 };
 

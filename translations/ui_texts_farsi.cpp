@@ -436,6 +436,11 @@ constexpr ui_text_source farsi_texts[] = {
     KW_UI_TEXT(table_file_holds_no_data, "فایل هیچ داده ای ندارد."),
     KW_UI_TEXT(project_file_without_data_root, "عنصر ریشه \"data\" وجود ندارد"),
     KW_UI_TEXT(picture_cannot_be_made, "ساخت تصویری به اندازه %1 x %2 پیکسل ممکن نیست."),
+    KW_UI_TEXT(import_limit_sheet_row, "برگه سطری پس از سطر %1 دارد."),
+    KW_UI_TEXT(import_limit_sheet_column, "برگه یک خانه پس از ستون %1 دارد."),
+    KW_UI_TEXT(import_limit_text_bytes, "خانه های برگه بیش از %1 بایت متن دارند."),
+    KW_UI_TEXT(import_limit_workbook_bytes, "کارپوشه بزرگتر از %1 بایت است."),
+    KW_UI_TEXT(import_limit_part_bytes, "بخش %1 از کارپوشه بزرگتر از %2 بایت است."),
     KW_UI_TEXT(precision, "دقت"),
 };
 

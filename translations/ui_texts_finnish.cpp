@@ -429,6 +429,11 @@ constexpr ui_text_source finnish_texts[] = {
     KW_UI_TEXT(table_file_holds_no_data, "Tiedosto ei sisällä tietoja."),
     KW_UI_TEXT(project_file_without_data_root, "Juurielementti \"data\" puuttuu"),
     KW_UI_TEXT(picture_cannot_be_made, "Kuvaa, jonka koko on %1 x %2 pikseliä, ei voi luoda."),
+    KW_UI_TEXT(import_limit_sheet_row, "Taulukossa on rivi rivin %1 jälkeen."),
+    KW_UI_TEXT(import_limit_sheet_column, "Taulukossa on solu sarakkeen %1 jälkeen."),
+    KW_UI_TEXT(import_limit_text_bytes, "Taulukon soluissa on yli %1 tavua tekstiä."),
+    KW_UI_TEXT(import_limit_workbook_bytes, "Työkirja on suurempi kuin %1 tavua."),
+    KW_UI_TEXT(import_limit_part_bytes, "Työkirjan osa %1 on suurempi kuin %2 tavua."),
     KW_UI_TEXT(precision, "Tarkkuus"),
 };
 

@@ -445,6 +445,11 @@ constexpr ui_text_source french_texts[] = {
     KW_UI_TEXT(table_file_holds_no_data, "Le fichier ne contient aucune donnée."),
     KW_UI_TEXT(project_file_without_data_root, "Aucun élément racine \"data\""),
     KW_UI_TEXT(picture_cannot_be_made, "Une image de %1 x %2 pixels ne peut pas être créée."),
+    KW_UI_TEXT(import_limit_sheet_row, "La feuille contient une ligne au-delà de la ligne %1."),
+    KW_UI_TEXT(import_limit_sheet_column, "La feuille contient une cellule au-delà de la colonne %1."),
+    KW_UI_TEXT(import_limit_text_bytes, "Les cellules de la feuille contiennent plus de %1 octets de texte."),
+    KW_UI_TEXT(import_limit_workbook_bytes, "Le classeur dépasse %1 octets."),
+    KW_UI_TEXT(import_limit_part_bytes, "La partie %1 du classeur dépasse %2 octets."),
     KW_UI_TEXT(precision, "Précision"),
 };
 

@@ -446,6 +446,11 @@ constexpr ui_text_source german_texts[] = {
     KW_UI_TEXT(table_file_holds_no_data, "Die Datei enthält keine Daten."),
     KW_UI_TEXT(project_file_without_data_root, "Kein Wurzelelement \"data\""),
     KW_UI_TEXT(picture_cannot_be_made, "Ein Bild von %1 x %2 Pixeln kann nicht erstellt werden."),
+    KW_UI_TEXT(import_limit_sheet_row, "Das Blatt enthält eine Zeile nach Zeile %1."),
+    KW_UI_TEXT(import_limit_sheet_column, "Das Blatt enthält eine Zelle nach Spalte %1."),
+    KW_UI_TEXT(import_limit_text_bytes, "Die Zellen des Blatts enthalten mehr als %1 Byte Text."),
+    KW_UI_TEXT(import_limit_workbook_bytes, "Die Arbeitsmappe ist größer als %1 Byte."),
+    KW_UI_TEXT(import_limit_part_bytes, "Der Teil %1 der Arbeitsmappe ist größer als %2 Byte."),
     KW_UI_TEXT(precision, "Genauigkeit"),
 };
 

@@ -466,6 +466,11 @@ constexpr ui_text_source greek_texts[] = {
     KW_UI_TEXT(table_file_holds_no_data, "Το αρχείο δεν περιέχει δεδομένα."),
     KW_UI_TEXT(project_file_without_data_root, "Δεν υπάρχει ριζικό στοιχείο \"data\""),
     KW_UI_TEXT(picture_cannot_be_made, "Δεν είναι δυνατή η δημιουργία εικόνας %1 x %2 εικονοστοιχείων."),
+    KW_UI_TEXT(import_limit_sheet_row, "Το φύλλο περιέχει γραμμή μετά τη γραμμή %1."),
+    KW_UI_TEXT(import_limit_sheet_column, "Το φύλλο περιέχει κελί μετά τη στήλη %1."),
+    KW_UI_TEXT(import_limit_text_bytes, "Τα κελιά του φύλλου περιέχουν περισσότερα από %1 byte κειμένου."),
+    KW_UI_TEXT(import_limit_workbook_bytes, "Το βιβλίο εργασίας είναι μεγαλύτερο από %1 byte."),
+    KW_UI_TEXT(import_limit_part_bytes, "Το τμήμα %1 του βιβλίου εργασίας είναι μεγαλύτερο από %2 byte."),
     KW_UI_TEXT(precision, "Ακρίβεια"),
 };
 

@@ -440,6 +440,11 @@ constexpr ui_text_source hungarian_texts[] = {
     KW_UI_TEXT(table_file_holds_no_data, "A fájl nem tartalmaz adatot."),
     KW_UI_TEXT(project_file_without_data_root, "Nincs \"data\" gyökérelem"),
     KW_UI_TEXT(picture_cannot_be_made, "Egy %1 x %2 képpontos kép nem hozható létre."),
+    KW_UI_TEXT(import_limit_sheet_row, "A munkalapon a(z) %1. soron túli sor van."),
+    KW_UI_TEXT(import_limit_sheet_column, "A munkalapon a(z) %1. oszlopon túli cella van."),
+    KW_UI_TEXT(import_limit_text_bytes, "A munkalap cellái több mint %1 bájt szöveget tartalmaznak."),
+    KW_UI_TEXT(import_limit_workbook_bytes, "A munkafüzet nagyobb %1 bájtnál."),
+    KW_UI_TEXT(import_limit_part_bytes, "A munkafüzet %1 része nagyobb %2 bájtnál."),
     KW_UI_TEXT(precision, "Pontosság"),
 };
 

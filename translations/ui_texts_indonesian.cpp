@@ -442,6 +442,11 @@ constexpr ui_text_source indonesian_texts[] = {
     KW_UI_TEXT(table_file_holds_no_data, "Berkas tidak berisi data."),
     KW_UI_TEXT(project_file_without_data_root, "Tidak ada elemen akar \"data\""),
     KW_UI_TEXT(picture_cannot_be_made, "Gambar berukuran %1 x %2 piksel tidak dapat dibuat."),
+    KW_UI_TEXT(import_limit_sheet_row, "Lembar berisi baris setelah baris %1."),
+    KW_UI_TEXT(import_limit_sheet_column, "Lembar berisi sel setelah kolom %1."),
+    KW_UI_TEXT(import_limit_text_bytes, "Sel-sel lembar berisi lebih dari %1 byte teks."),
+    KW_UI_TEXT(import_limit_workbook_bytes, "Buku kerja lebih besar dari %1 byte."),
+    KW_UI_TEXT(import_limit_part_bytes, "Bagian %1 dari buku kerja lebih besar dari %2 byte."),
     KW_UI_TEXT(precision, "Presisi"),
 };
 

@@ -465,6 +465,11 @@ constexpr ui_text_source italian_texts[] = {
     KW_UI_TEXT(table_file_holds_no_data, "Il file non contiene dati."),
     KW_UI_TEXT(project_file_without_data_root, "Nessun elemento radice \"data\""),
     KW_UI_TEXT(picture_cannot_be_made, "Impossibile creare un'immagine di %1 x %2 pixel."),
+    KW_UI_TEXT(import_limit_sheet_row, "Il foglio contiene una riga oltre la riga %1."),
+    KW_UI_TEXT(import_limit_sheet_column, "Il foglio contiene una cella oltre la colonna %1."),
+    KW_UI_TEXT(import_limit_text_bytes, "Le celle del foglio contengono più di %1 byte di testo."),
+    KW_UI_TEXT(import_limit_workbook_bytes, "La cartella di lavoro supera %1 byte."),
+    KW_UI_TEXT(import_limit_part_bytes, "La parte %1 della cartella di lavoro supera %2 byte."),
     KW_UI_TEXT(precision, "Precisione"),
 };
 

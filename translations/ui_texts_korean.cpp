@@ -421,6 +421,11 @@ constexpr ui_text_source korean_texts[] = {
     KW_UI_TEXT(table_file_holds_no_data, "파일에 데이터가 없습니다."),
     KW_UI_TEXT(project_file_without_data_root, "루트 요소 \"data\"가 없습니다"),
     KW_UI_TEXT(picture_cannot_be_made, "%1 x %2 픽셀 크기의 그림을 만들 수 없습니다."),
+    KW_UI_TEXT(import_limit_sheet_row, "시트에 %1행 다음의 행이 있습니다."),
+    KW_UI_TEXT(import_limit_sheet_column, "시트에 %1열 다음의 셀이 있습니다."),
+    KW_UI_TEXT(import_limit_text_bytes, "시트의 셀에 %1바이트가 넘는 텍스트가 있습니다."),
+    KW_UI_TEXT(import_limit_workbook_bytes, "통합 문서가 %1바이트보다 큽니다."),
+    KW_UI_TEXT(import_limit_part_bytes, "통합 문서의 부분 %1이(가) %2바이트보다 큽니다."),
     KW_UI_TEXT(precision, "정밀도"),
 };
 

@@ -439,6 +439,11 @@ constexpr ui_text_source latvian_texts[] = {
     KW_UI_TEXT(table_file_holds_no_data, "Fails nesatur datus."),
     KW_UI_TEXT(project_file_without_data_root, "Nav saknes elementa \"data\""),
     KW_UI_TEXT(picture_cannot_be_made, "Attēlu %1 x %2 pikseļu izmērā nevar izveidot."),
+    KW_UI_TEXT(import_limit_sheet_row, "Lapā ir rinda aiz rindas %1."),
+    KW_UI_TEXT(import_limit_sheet_column, "Lapā ir šūna aiz kolonnas %1."),
+    KW_UI_TEXT(import_limit_text_bytes, "Lapas šūnās ir vairāk nekā %1 baitu teksta."),
+    KW_UI_TEXT(import_limit_workbook_bytes, "Darbgrāmata ir lielāka par %1 baitiem."),
+    KW_UI_TEXT(import_limit_part_bytes, "Darbgrāmatas daļa %1 ir lielāka par %2 baitiem."),
     KW_UI_TEXT(precision, "Precizitāte"),
 };
 

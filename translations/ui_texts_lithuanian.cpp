@@ -437,6 +437,11 @@ constexpr ui_text_source lithuanian_texts[] = {
     KW_UI_TEXT(table_file_holds_no_data, "Faile nėra duomenų."),
     KW_UI_TEXT(project_file_without_data_root, "Nėra šakninio elemento \"data\""),
     KW_UI_TEXT(picture_cannot_be_made, "Nepavyko sukurti %1 x %2 pikselių paveikslėlio."),
+    KW_UI_TEXT(import_limit_sheet_row, "Lape yra eilutė už eilutės %1."),
+    KW_UI_TEXT(import_limit_sheet_column, "Lape yra langelis už stulpelio %1."),
+    KW_UI_TEXT(import_limit_text_bytes, "Lapo langeliuose yra daugiau nei %1 baitų teksto."),
+    KW_UI_TEXT(import_limit_workbook_bytes, "Darbaknygė didesnė nei %1 baitų."),
+    KW_UI_TEXT(import_limit_part_bytes, "Darbaknygės dalis %1 didesnė nei %2 baitų."),
     KW_UI_TEXT(precision, "Tikslumas"),
 };
 

@@ -445,6 +445,11 @@ constexpr ui_text_source malaysian_texts[] = {
     KW_UI_TEXT(table_file_holds_no_data, "Fail tidak mengandungi data."),
     KW_UI_TEXT(project_file_without_data_root, "Tiada elemen akar \"data\""),
     KW_UI_TEXT(picture_cannot_be_made, "Gambar bersaiz %1 x %2 piksel tidak dapat dibuat."),
+    KW_UI_TEXT(import_limit_sheet_row, "Helaian mengandungi baris selepas baris %1."),
+    KW_UI_TEXT(import_limit_sheet_column, "Helaian mengandungi sel selepas lajur %1."),
+    KW_UI_TEXT(import_limit_text_bytes, "Sel helaian mengandungi lebih daripada %1 bait teks."),
+    KW_UI_TEXT(import_limit_workbook_bytes, "Buku kerja lebih besar daripada %1 bait."),
+    KW_UI_TEXT(import_limit_part_bytes, "Bahagian %1 buku kerja lebih besar daripada %2 bait."),
     KW_UI_TEXT(precision, "Ketepatan"),
 };
 

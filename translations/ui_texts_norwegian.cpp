@@ -436,6 +436,11 @@ constexpr ui_text_source norwegian_texts[] = {
     KW_UI_TEXT(table_file_holds_no_data, "Filen inneholder ingen data."),
     KW_UI_TEXT(project_file_without_data_root, "Ingen rotelement \"data\""),
     KW_UI_TEXT(picture_cannot_be_made, "Et bilde på %1 x %2 piksler kan ikke lages."),
+    KW_UI_TEXT(import_limit_sheet_row, "Arket inneholder en rad etter rad %1."),
+    KW_UI_TEXT(import_limit_sheet_column, "Arket inneholder en celle etter kolonne %1."),
+    KW_UI_TEXT(import_limit_text_bytes, "Arkets celler inneholder mer enn %1 byte tekst."),
+    KW_UI_TEXT(import_limit_workbook_bytes, "Arbeidsboken er større enn %1 byte."),
+    KW_UI_TEXT(import_limit_part_bytes, "Delen %1 av arbeidsboken er større enn %2 byte."),
     KW_UI_TEXT(precision, "Presisjon"),
 };
 

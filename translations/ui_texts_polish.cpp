@@ -431,6 +431,11 @@ constexpr ui_text_source polish_texts[] = {
     KW_UI_TEXT(table_file_holds_no_data, "Plik nie zawiera danych."),
     KW_UI_TEXT(project_file_without_data_root, "Brak elementu głównego \"data\""),
     KW_UI_TEXT(picture_cannot_be_made, "Nie można utworzyć obrazu o rozmiarze %1 x %2 pikseli."),
+    KW_UI_TEXT(import_limit_sheet_row, "Arkusz zawiera wiersz za wierszem %1."),
+    KW_UI_TEXT(import_limit_sheet_column, "Arkusz zawiera komórkę za kolumną %1."),
+    KW_UI_TEXT(import_limit_text_bytes, "Komórki arkusza zawierają ponad %1 bajtów tekstu."),
+    KW_UI_TEXT(import_limit_workbook_bytes, "Skoroszyt jest większy niż %1 bajtów."),
+    KW_UI_TEXT(import_limit_part_bytes, "Część %1 skoroszytu jest większa niż %2 bajtów."),
     KW_UI_TEXT(precision, "Dokładność"),
 };
 

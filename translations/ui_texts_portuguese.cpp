@@ -441,6 +441,11 @@ constexpr ui_text_source portuguese_texts[] = {
     KW_UI_TEXT(table_file_holds_no_data, "O arquivo não contém dados."),
     KW_UI_TEXT(project_file_without_data_root, "Nenhum elemento raiz \"data\""),
     KW_UI_TEXT(picture_cannot_be_made, "Não é possível criar uma imagem de %1 x %2 pixels."),
+    KW_UI_TEXT(import_limit_sheet_row, "A folha contém uma linha além da linha %1."),
+    KW_UI_TEXT(import_limit_sheet_column, "A folha contém uma célula além da coluna %1."),
+    KW_UI_TEXT(import_limit_text_bytes, "As células da folha contêm mais de %1 bytes de texto."),
+    KW_UI_TEXT(import_limit_workbook_bytes, "A pasta de trabalho é maior que %1 bytes."),
+    KW_UI_TEXT(import_limit_part_bytes, "A parte %1 da pasta de trabalho é maior que %2 bytes."),
     KW_UI_TEXT(precision, "Precisão"),
 };
 

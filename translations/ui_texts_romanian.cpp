@@ -458,6 +458,11 @@ constexpr ui_text_source romanian_texts[] = {
     KW_UI_TEXT(table_file_holds_no_data, "Fișierul nu conține date."),
     KW_UI_TEXT(project_file_without_data_root, "Nu există elementul rădăcină \"data\""),
     KW_UI_TEXT(picture_cannot_be_made, "O imagine de %1 x %2 pixeli nu poate fi creată."),
+    KW_UI_TEXT(import_limit_sheet_row, "Foaia conține un rând după rândul %1."),
+    KW_UI_TEXT(import_limit_sheet_column, "Foaia conține o celulă după coloana %1."),
+    KW_UI_TEXT(import_limit_text_bytes, "Celulele foii conțin peste %1 octeți de text."),
+    KW_UI_TEXT(import_limit_workbook_bytes, "Registrul de lucru este mai mare de %1 octeți."),
+    KW_UI_TEXT(import_limit_part_bytes, "Partea %1 a registrului de lucru este mai mare de %2 octeți."),
     KW_UI_TEXT(precision, "Precizie"),
 };
 

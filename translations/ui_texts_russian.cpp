@@ -432,6 +432,11 @@ constexpr ui_text_source russian_texts[] = {
     KW_UI_TEXT(table_file_holds_no_data, "Файл не содержит данных."),
     KW_UI_TEXT(project_file_without_data_root, "Нет корневого элемента \"data\""),
     KW_UI_TEXT(picture_cannot_be_made, "Невозможно создать изображение размером %1 x %2 пикселей."),
+    KW_UI_TEXT(import_limit_sheet_row, "Лист содержит строку после строки %1."),
+    KW_UI_TEXT(import_limit_sheet_column, "Лист содержит ячейку после столбца %1."),
+    KW_UI_TEXT(import_limit_text_bytes, "Ячейки листа содержат более %1 байт текста."),
+    KW_UI_TEXT(import_limit_workbook_bytes, "Рабочая книга больше %1 байт."),
+    KW_UI_TEXT(import_limit_part_bytes, "Часть %1 рабочей книги больше %2 байт."),
     KW_UI_TEXT(precision, "Точность"),
 };
 

@@ -430,6 +430,11 @@ constexpr ui_text_source slovak_texts[] = {
     KW_UI_TEXT(table_file_holds_no_data, "Súbor neobsahuje žiadne údaje."),
     KW_UI_TEXT(project_file_without_data_root, "Chýba koreňový prvok \"data\""),
     KW_UI_TEXT(picture_cannot_be_made, "Obrázok s rozmermi %1 x %2 pixelov nie je možné vytvoriť."),
+    KW_UI_TEXT(import_limit_sheet_row, "Hárok obsahuje riadok za riadkom %1."),
+    KW_UI_TEXT(import_limit_sheet_column, "Hárok obsahuje bunku za stĺpcom %1."),
+    KW_UI_TEXT(import_limit_text_bytes, "Bunky hárka obsahujú viac ako %1 bajtov textu."),
+    KW_UI_TEXT(import_limit_workbook_bytes, "Zošit je väčší ako %1 bajtov."),
+    KW_UI_TEXT(import_limit_part_bytes, "Časť %1 zošita je väčšia ako %2 bajtov."),
     KW_UI_TEXT(precision, "Presnosť"),
 };
 

@@ -430,6 +430,11 @@ constexpr ui_text_source slovenian_texts[] = {
     KW_UI_TEXT(table_file_holds_no_data, "Datoteka ne vsebuje podatkov."),
     KW_UI_TEXT(project_file_without_data_root, "Ni korenskega elementa \"data\""),
     KW_UI_TEXT(picture_cannot_be_made, "Slike velikosti %1 x %2 slikovnih pik ni mogoče ustvariti."),
+    KW_UI_TEXT(import_limit_sheet_row, "List vsebuje vrstico za vrstico %1."),
+    KW_UI_TEXT(import_limit_sheet_column, "List vsebuje celico za stolpcem %1."),
+    KW_UI_TEXT(import_limit_text_bytes, "Celice lista vsebujejo več kot %1 bajtov besedila."),
+    KW_UI_TEXT(import_limit_workbook_bytes, "Delovni zvezek je večji od %1 bajtov."),
+    KW_UI_TEXT(import_limit_part_bytes, "Del %1 delovnega zvezka je večji od %2 bajtov."),
     KW_UI_TEXT(precision, "Natančnost"),
 };
 

@@ -436,6 +436,11 @@ constexpr ui_text_source spanish_texts[] = {
     KW_UI_TEXT(table_file_holds_no_data, "El archivo no contiene datos."),
     KW_UI_TEXT(project_file_without_data_root, "No hay elemento raíz \"data\""),
     KW_UI_TEXT(picture_cannot_be_made, "No se puede crear una imagen de %1 x %2 píxeles."),
+    KW_UI_TEXT(import_limit_sheet_row, "La hoja contiene una fila más allá de la fila %1."),
+    KW_UI_TEXT(import_limit_sheet_column, "La hoja contiene una celda más allá de la columna %1."),
+    KW_UI_TEXT(import_limit_text_bytes, "Las celdas de la hoja contienen más de %1 bytes de texto."),
+    KW_UI_TEXT(import_limit_workbook_bytes, "El libro es mayor de %1 bytes."),
+    KW_UI_TEXT(import_limit_part_bytes, "La parte %1 del libro es mayor de %2 bytes."),
     KW_UI_TEXT(precision, "Precisión"),
 };
 

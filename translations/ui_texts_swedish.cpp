@@ -436,6 +436,11 @@ constexpr ui_text_source swedish_texts[] = {
     KW_UI_TEXT(table_file_holds_no_data, "Filen innehåller inga data."),
     KW_UI_TEXT(project_file_without_data_root, "Inget rotelement \"data\""),
     KW_UI_TEXT(picture_cannot_be_made, "En bild på %1 x %2 pixlar kan inte skapas."),
+    KW_UI_TEXT(import_limit_sheet_row, "Bladet innehåller en rad efter rad %1."),
+    KW_UI_TEXT(import_limit_sheet_column, "Bladet innehåller en cell efter kolumn %1."),
+    KW_UI_TEXT(import_limit_text_bytes, "Bladets celler innehåller mer än %1 byte text."),
+    KW_UI_TEXT(import_limit_workbook_bytes, "Arbetsboken är större än %1 byte."),
+    KW_UI_TEXT(import_limit_part_bytes, "Delen %1 av arbetsboken är större än %2 byte."),
     KW_UI_TEXT(precision, "Precision"),
 };
 

@@ -424,6 +424,11 @@ constexpr ui_text_source thai_texts[] = {
     KW_UI_TEXT(table_file_holds_no_data, "ไฟล์ไม่มีข้อมูล"),
     KW_UI_TEXT(project_file_without_data_root, "ไม่มีองค์ประกอบราก \"data\""),
     KW_UI_TEXT(picture_cannot_be_made, "ไม่สามารถสร้างรูปภาพขนาด %1 x %2 พิกเซลได้"),
+    KW_UI_TEXT(import_limit_sheet_row, "แผ่นงานมีแถวที่เกินแถวที่ %1"),
+    KW_UI_TEXT(import_limit_sheet_column, "แผ่นงานมีเซลล์ที่เกินคอลัมน์ที่ %1"),
+    KW_UI_TEXT(import_limit_text_bytes, "เซลล์ในแผ่นงานมีข้อความเกิน %1 ไบต์"),
+    KW_UI_TEXT(import_limit_workbook_bytes, "สมุดงานมีขนาดเกิน %1 ไบต์"),
+    KW_UI_TEXT(import_limit_part_bytes, "ส่วน %1 ของสมุดงานมีขนาดเกิน %2 ไบต์"),
     KW_UI_TEXT(precision, "ความแม่นยำ"),
 };
 

@@ -438,6 +438,11 @@ constexpr ui_text_source turkish_texts[] = {
     KW_UI_TEXT(table_file_holds_no_data, "Dosya hiç veri içermiyor."),
     KW_UI_TEXT(project_file_without_data_root, "\"data\" kök öğesi yok"),
     KW_UI_TEXT(picture_cannot_be_made, "%1 x %2 piksel boyutunda bir resim oluşturulamıyor."),
+    KW_UI_TEXT(import_limit_sheet_row, "Sayfada %1. satırdan sonra bir satır var."),
+    KW_UI_TEXT(import_limit_sheet_column, "Sayfada %1. sütundan sonra bir hücre var."),
+    KW_UI_TEXT(import_limit_text_bytes, "Sayfanın hücreleri %1 bayttan fazla metin içeriyor."),
+    KW_UI_TEXT(import_limit_workbook_bytes, "Çalışma kitabı %1 bayttan büyük."),
+    KW_UI_TEXT(import_limit_part_bytes, "Çalışma kitabının %1 bölümü %2 bayttan büyük."),
     KW_UI_TEXT(precision, "Hassasiyet"),
 };
 

@@ -439,6 +439,11 @@ constexpr ui_text_source ukrainian_texts[] = {
     KW_UI_TEXT(table_file_holds_no_data, "Файл не містить даних."),
     KW_UI_TEXT(project_file_without_data_root, "Немає кореневого елемента \"data\""),
     KW_UI_TEXT(picture_cannot_be_made, "Неможливо створити зображення розміром %1 x %2 пікселів."),
+    KW_UI_TEXT(import_limit_sheet_row, "Аркуш містить рядок після рядка %1."),
+    KW_UI_TEXT(import_limit_sheet_column, "Аркуш містить клітинку після стовпця %1."),
+    KW_UI_TEXT(import_limit_text_bytes, "Клітинки аркуша містять понад %1 байтів тексту."),
+    KW_UI_TEXT(import_limit_workbook_bytes, "Робоча книга більша за %1 байтів."),
+    KW_UI_TEXT(import_limit_part_bytes, "Частина %1 робочої книги більша за %2 байтів."),
     KW_UI_TEXT(precision, "Точність"),
 };
 

@@ -438,6 +438,11 @@ constexpr ui_text_source vietnamese_texts[] = {
     KW_UI_TEXT(table_file_holds_no_data, "Tệp không chứa dữ liệu."),
     KW_UI_TEXT(project_file_without_data_root, "Không có phần tử gốc \"data\""),
     KW_UI_TEXT(picture_cannot_be_made, "Không thể tạo hình ảnh %1 x %2 điểm ảnh."),
+    KW_UI_TEXT(import_limit_sheet_row, "Trang tính có một hàng sau hàng %1."),
+    KW_UI_TEXT(import_limit_sheet_column, "Trang tính có một ô sau cột %1."),
+    KW_UI_TEXT(import_limit_text_bytes, "Các ô của trang tính chứa hơn %1 byte văn bản."),
+    KW_UI_TEXT(import_limit_workbook_bytes, "Sổ làm việc lớn hơn %1 byte."),
+    KW_UI_TEXT(import_limit_part_bytes, "Phần %1 của sổ làm việc lớn hơn %2 byte."),
     KW_UI_TEXT(precision, "Độ chính xác"),
 };
 

@@ -71,10 +71,21 @@ public:
         cell_done();
     }
     std::uint64_t cells() const { return cells_; }
+    // The refusal to come is for going over this limit.
+    void over_limit(std::uint8_t limit, std::uint64_t value)
+    {
+        limit_ = limit;
+        limit_value_ = value;
+    }
 
     // The last record of either kind; false when it could not be written.
     bool refuse(const std::string& reason)
     {
+        if (limit_ != 0) {
+            out_.push_back(xls_reply_limit);
+            xls_reply_put(out_, limit_, 1);
+            xls_reply_put(out_, limit_value_, 8);
+        }
         out_.push_back(xls_reply_refusal);
         xls_reply_put(out_, reason.size(), 4);
         out_.append(reason);
@@ -88,6 +99,9 @@ public:
     }
 
 private:
+    std::uint8_t limit_ = 0;
+    std::uint64_t limit_value_ = 0;
+
     void cell_head(char tag, unsigned row, unsigned short column)
     {
         out_.push_back(tag);
@@ -193,14 +207,17 @@ bool read_sheet(const char* path, const sheet_limits& limits, reply_writer& repl
     if (declared_size(path, rows, columns)) {
         if (rows > limits.max_rows) {
             reason = "The sheet's used range spans more than " + std::to_string(limits.max_rows) + " rows.";
+            reply.over_limit(xls_reply_limit_rows, limits.max_rows);
             return false;
         }
         if (columns > limits.max_columns) {
             reason = "The sheet's used range spans more than " + std::to_string(limits.max_columns) + " columns.";
+            reply.over_limit(xls_reply_limit_columns, limits.max_columns);
             return false;
         }
         if (static_cast<std::uint64_t>(rows) * columns > limits.max_range_cells) {
             reason = "The sheet's used range spans more than " + std::to_string(limits.max_range_cells) + " cells.";
+            reply.over_limit(xls_reply_limit_range_cells, limits.max_range_cells);
             return false;
         }
     }
@@ -236,6 +253,7 @@ bool read_sheet(const char* path, const sheet_limits& limits, reply_writer& repl
         if (reply.cells() < limits.max_cells)
             return false;
         reason = "The sheet holds more than " + std::to_string(limits.max_cells) + " cells.";
+        reply.over_limit(xls_reply_limit_cells, limits.max_cells);
         return true;
     };
     for (unsigned r = 0; r < rows; ++r)

@@ -481,6 +481,54 @@ TEST_F(TableImport, RefusalsOfADelimitedFileAreInTheChosenLanguage)
     }
 }
 
+// A workbook over the import's caps is refused in the window's language
+// too; the reasons that are not caps stay as the reader gives them.
+TEST_F(TableImport, RefusalsOfAWorkbookAreInTheChosenLanguage)
+{
+    const std::string a = R"(<c t="inlineStr"><is><t>a</t></is></c>)";
+    write_package(folder_.file("tall.xlsx"),
+                  package_parts(sheet_xml(R"(<row r="1">)" + a + R"(</row><row r="100001">)" + a + "</row>")));
+    write_package(folder_.file("past.xlsx"),
+                  package_parts(sheet_xml(R"(<row r="16777216">)" + a + "</row><row>" + a + "</row>")));
+    // A sheet part that says it inflates past the cap, in a small file.
+    write_repeating_package(folder_.file("huge.xlsx"),
+                            {{"[Content_Types].xml", "<Types/>", "", 0, ""},
+                             {"_rels/.rels", package_rels(), "", 0, ""},
+                             {"xl/workbook.xml", workbook_xml(), "", 0, ""},
+                             {"xl/_rels/workbook.xml.rels", workbook_rels(), "", 0, ""},
+                             {"xl/worksheets/sheet2.xml", "<worksheet><sheetData>", "<row/>",
+                              workbook_max_part_bytes / 6 + 1, "</sheetData></worksheet>"},
+                             {"xl/styles.xml", styles_xml(), "", 0, ""}});
+    write_file(folder_.file("junk.xlsx"), "not a workbook");
+    const struct {
+        const char* name;
+        const char* language;
+        const char* reason;
+    } cases[] = {
+        {"tall.xlsx", "German", "Der Import nimmt höchstens 100000 Zeilen an."},
+        {"tall.xlsx", "Thai", "การนำเข้ารับได้สูงสุด 100000 แถว"},
+        {"past.xlsx", "German", "Das Blatt enthält eine Zeile nach Zeile 16777216."},
+        {"past.xlsx", "Thai", "แผ่นงานมีแถวที่เกินแถวที่ 16777216"},
+        {"huge.xlsx", "German", "Der Teil xl/worksheets/sheet2.xml der Arbeitsmappe ist größer als 67108864 Byte."},
+        {"huge.xlsx", "Thai", "ส่วน xl/worksheets/sheet2.xml ของสมุดงานมีขนาดเกิน 67108864 ไบต์"},
+        {"junk.xlsx", "German", "The file is neither an XLSX nor an XLS workbook."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + c.language);
+        load_ui_language(c.language);
+        const std::string path = folder_.file(c.name);
+        t_scripted_responder dialogs;  // no mapping window may open
+        dialogs.expect_message(mrOk);
+        t_parts_fractional_or_true_shape_array parts = one_part();
+        EXPECT_FALSE(import_parts_from_table_file(parts, w(path), false));
+        ASSERT_EQ(dialogs.records().size(), 1u);
+        EXPECT_EQ(dialogs.records()[0].text, QString::fromUtf8(ui_texts.error) + ": " +
+                                                 QString::fromStdString(path) + "\n" + QString::fromUtf8(c.reason));
+        ASSERT_EQ(parts.count(), 1);
+        EXPECT_TRUE(parts[0].label.equals_utf8("before"));
+    }
+}
+
 TEST_F(TableImport, ATableWithoutDataSaysSoInsteadOfOpeningTheWindow)
 {
     write_file(folder_.file("empty.csv"), "");

@@ -262,6 +262,73 @@ TEST_F(WorkbookReader, TheCapsRefuseBeforeTheTableIsMade)
     EXPECT_EQ(read_ok(xls, '.', {1u << 20, 22, 5, 7, 35}), parts_table());
 }
 
+// Each cap a refusal goes over is named with its value, for XLSX and XLS
+// alike, so that it can be said in the user's language; other refusals
+// name none.
+TEST_F(WorkbookReader, RefusalsNameTheCapTheyWentOver)
+{
+    write_parts_xlsx(file("parts.xlsx"));  // 22 cells over 4 rows and 6 columns
+    const std::string xls = xls_fixture("parts.xls");
+    const std::string a = R"(<c t="inlineStr"><is><t>a</t></is></c>)";
+    write_package(file("past_row.xlsx"),
+                  package_parts(sheet_xml(R"(<row r="16777216">)" + a + "</row><row>" + a + "</row>")));
+    write_package(file("past_column.xlsx"), package_parts(sheet_xml(R"(<row><c r="AJRNIN1"/>)" + a + "</row>")));
+    std::string rows;
+    for (int r = 1; r <= 100; ++r)
+        rows += "<row r=\"" + std::to_string(r) + "\"><c r=\"A" + std::to_string(r) + "\" t=\"s\"><v>2</v></c></row>";
+    auto parts = package_parts(sheet_xml(rows));
+    parts[6].second = "<sst><si><t>a</t></si><si><t>b</t></si><si><t>" + std::string(1000, 'x') + "</t></si></sst>";
+    write_package(file("repeated.xlsx"), parts);
+    write_bytes(file("junk.xlsx"), "not a workbook");
+    const t_workbook_limits wide{1u << 20, 1000, 1000, 1000, 1000};
+    const struct {
+        const char* name;
+        std::string path;
+        t_workbook_limits limits;
+        t_workbook_limit limit;
+        std::uint64_t value;
+    } cases[] = {
+        {"xlsx part", file("parts.xlsx"), {200, 1000, 1000, 1000, 1000}, t_workbook_limit::part_bytes, 200},
+        {"xls file", xls, {200, 1000, 1000, 1000, 1000}, t_workbook_limit::workbook_bytes, 200},
+        {"xlsx cells", file("parts.xlsx"), {1u << 20, 21, 1000, 1000, 1000}, t_workbook_limit::cells, 21},
+        {"xls cells", xls, {1u << 20, 21, 1000, 1000, 1000}, t_workbook_limit::cells, 21},
+        {"xlsx rows", file("parts.xlsx"), {1u << 20, 1000, 3, 1000, 1000}, t_workbook_limit::rows, 3},
+        {"xls rows", xls, {1u << 20, 1000, 3, 1000, 1000}, t_workbook_limit::rows, 3},
+        {"xlsx columns", file("parts.xlsx"), {1u << 20, 1000, 1000, 5, 1000}, t_workbook_limit::columns, 5},
+        {"xls columns", xls, {1u << 20, 1000, 1000, 5, 1000}, t_workbook_limit::columns, 5},
+        {"xlsx range", file("parts.xlsx"), {1u << 20, 1000, 1000, 1000, 23}, t_workbook_limit::range_cells, 23},
+        {"xls range", xls, {1u << 20, 1000, 1000, 1000, 23}, t_workbook_limit::range_cells, 23},
+        {"past the last row", file("past_row.xlsx"), wide, t_workbook_limit::sheet_rows, 16777216},
+        {"past the last column", file("past_column.xlsx"), wide, t_workbook_limit::sheet_columns, 16777216},
+        {"text bytes", file("repeated.xlsx"), {50000, 1000, 1000, 1000, 100000}, t_workbook_limit::text_bytes,
+         50000},
+        {"not a workbook", file("junk.xlsx"), wide, t_workbook_limit::none, 0},
+        {"damaged", damaged_workbook("xlsx-row-number-wraps.xlsx"), wide, t_workbook_limit::none, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        t_workbook_table table{{"kept"}};
+        std::string error;
+        t_workbook_limit_passed passed{t_workbook_limit::cells, 99, "stale"};
+        EXPECT_FALSE(read_workbook_first_sheet(c.path, table, error, passed, '.', c.limits));
+        // The English reason stays as it was.
+        EXPECT_EQ(error, read_error(c.path, c.limits));
+        EXPECT_EQ(passed.limit, c.limit);
+        EXPECT_EQ(passed.value, c.value);
+        if (c.limit == t_workbook_limit::part_bytes)
+            EXPECT_EQ(error, "The part " + passed.part + " of the workbook is larger than 200 bytes.");
+        else
+            EXPECT_EQ(passed.part, "");
+    }
+    // A read that succeeds names none, whatever was in passed.
+    t_workbook_table table;
+    std::string error;
+    t_workbook_limit_passed passed{t_workbook_limit::rows, 3, "stale"};
+    EXPECT_TRUE(read_workbook_first_sheet(file("parts.xlsx"), table, error, passed));
+    EXPECT_EQ(passed.limit, t_workbook_limit::none);
+    EXPECT_EQ(table, parts_table());
+}
+
 TEST_F(WorkbookReader, APartPastTheCapIsNotRead)
 {
     // 60 KB of sheet that packs into a few hundred bytes.

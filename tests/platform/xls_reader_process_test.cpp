@@ -54,6 +54,13 @@ public:
         bytes_ += reason;
         return *this;
     }
+    xls_answer& limit(std::uint8_t code, std::uint64_t value)
+    {
+        bytes_.push_back(xls_reply_limit);
+        xls_reply_put(bytes_, code, 1);
+        xls_reply_put(bytes_, value, 8);
+        return *this;
+    }
     xls_answer& raw(const std::string& bytes)
     {
         bytes_ += bytes;
@@ -217,6 +224,58 @@ TEST_F(XlsReaderProcess, ABrokenReaderIsRefusedWithItsReason)
         EXPECT_FALSE(read_by(path("sheet.xls"), reader_options(reader), table, error));
         EXPECT_EQ(error, c.error);
     }
+}
+
+// The limit a refusal names reaches the caller beside the reason; a limit
+// record anywhere but just before the refusal is a broken answer.
+TEST_F(XlsReaderProcess, TheLimitOfARefusalIsPassedOn)
+{
+    const std::string bad = "The file is not a readable XLS workbook: the reader's answer is incomplete or malformed.";
+    const std::string rows = "The sheet's used range spans more than 7 rows.";
+    const struct {
+        const char* name;
+        std::string answer;
+        std::string error;
+        t_workbook_limit limit;
+        std::uint64_t value;
+    } cases[] = {
+        {"rows", xls_answer().limit(xls_reply_limit_rows, 7).refusal(rows).bytes(), rows, t_workbook_limit::rows, 7},
+        {"columns", xls_answer().limit(xls_reply_limit_columns, 9).refusal("c").bytes(), "c",
+         t_workbook_limit::columns, 9},
+        {"range", xls_answer().limit(xls_reply_limit_range_cells, 11).refusal("r").bytes(), "r",
+         t_workbook_limit::range_cells, 11},
+        {"cells after some", xls_answer().text(0, 0, "Oak").limit(xls_reply_limit_cells, 1).refusal("n").bytes(), "n",
+         t_workbook_limit::cells, 1},
+        {"no limit", xls_answer().refusal("The workbook holds no sheet.").bytes(), "The workbook holds no sheet.",
+         t_workbook_limit::none, 0},
+        {"unknown limit", xls_answer().limit(9, 7).refusal(rows).bytes(), bad, t_workbook_limit::none, 0},
+        {"limit before the end", three_cell_answer().limit(xls_reply_limit_rows, 7).end(3).bytes(), bad,
+         t_workbook_limit::none, 0},
+        {"limit before a cell", xls_answer().limit(xls_reply_limit_rows, 7).text(0, 0, "Oak").end(1).bytes(), bad,
+         t_workbook_limit::none, 0},
+        {"limit cut short", xls_answer().raw("L\x01\x07").bytes(), bad, t_workbook_limit::none, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string reader = stand_in(std::string("reader ") + c.name, c.answer, "exit 0");
+        t_workbook_cells cells(workbook_limits);
+        std::string error;
+        EXPECT_FALSE(read_xls_cells_by_reader(path("sheet.xls"), cells, error, '.', workbook_limits,
+                                              reader_options(reader)));
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(cells.passed().limit, c.limit);
+        EXPECT_EQ(cells.passed().value, c.value);
+    }
+    // The reader's own count, past the limit the caller set, names that limit.
+    const std::string reader = stand_in("reader counts", three_cell_answer().end(3).bytes(), "exit 0");
+    t_workbook_limits two = workbook_limits;
+    two.max_cells = 2;
+    t_workbook_cells cells(two);
+    std::string error;
+    EXPECT_FALSE(read_xls_cells_by_reader(path("sheet.xls"), cells, error, '.', two, reader_options(reader)));
+    EXPECT_EQ(error, "The sheet holds more than 2 cells.");
+    EXPECT_EQ(cells.passed().limit, t_workbook_limit::cells);
+    EXPECT_EQ(cells.passed().value, 2u);
 }
 
 TEST_F(XlsReaderProcess, AReaderThatHangsIsKilledAtTheTimeLimit)

@@ -62,6 +62,16 @@ protected:
         return parts;
     }
 
+    // A table read before a refusal, which must stay in the window's grid.
+    void read_a_first_table()
+    {
+        write_file(folder_.file("first.csv"), "1,2\n");
+        t_scripted_responder dialogs;
+        dialogs.expect_modal(mrCancel, cancel_window);
+        t_parts_fractional_or_true_shape_array parts;
+        EXPECT_FALSE(import_parts_from_table_file(parts, w(folder_.file("first.csv")), false));
+    }
+
     scratch_folder folder_;
 };
 
@@ -336,14 +346,7 @@ TEST_F(TableImport, FilesThatCannotBeReadSayWhyAndChangeNothing)
         {"absent.csv", "The file cannot be opened."},
         {"absent.xlsx", "The file cannot be opened."},
     };
-    // A table read before stays in the window's grid.
-    write_file(folder_.file("first.csv"), "1,2\n");
-    {
-        t_scripted_responder dialogs;
-        dialogs.expect_modal(mrCancel, cancel_window);
-        t_parts_fractional_or_true_shape_array parts;
-        EXPECT_FALSE(import_parts_from_table_file(parts, w(folder_.file("first.csv")), false));
-    }
+    read_a_first_table();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string path = folder_.file(c.name);
@@ -397,14 +400,7 @@ TEST_F(TableImport, DamagedWorkbooksAreRefusedWithTheirLimitAndTheGridKeepsItsTa
         {"wraps.xlsx", "The sheet holds a row with the wrong number \"18446744073709551615\"."},
         {"shared.xlsx", "The sheet's cells hold more than 67108864 bytes of text."},
     };
-    // A table read before stays in the window's grid.
-    write_file(folder_.file("first.csv"), "1,2\n");
-    {
-        t_scripted_responder dialogs;
-        dialogs.expect_modal(mrCancel, cancel_window);
-        t_parts_fractional_or_true_shape_array parts;
-        EXPECT_FALSE(import_parts_from_table_file(parts, w(folder_.file("first.csv")), false));
-    }
+    read_a_first_table();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string path = folder_.file(c.name);

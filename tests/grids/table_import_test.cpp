@@ -72,6 +72,22 @@ protected:
         EXPECT_FALSE(import_parts_from_table_file(parts, w(folder_.file("first.csv")), false));
     }
 
+    // The import refuses the file in the language with one message, opens
+    // no mapping window and leaves the parts alone.
+    void expect_refused_in(const char* language, const std::string& path, const char* reason)
+    {
+        load_ui_language(language);
+        t_scripted_responder dialogs;
+        dialogs.expect_message(mrOk);
+        t_parts_fractional_or_true_shape_array parts = one_part();
+        EXPECT_FALSE(import_parts_from_table_file(parts, w(path), false));
+        ASSERT_EQ(dialogs.records().size(), 1u);
+        EXPECT_EQ(dialogs.records()[0].text, QString::fromUtf8(ui_texts.error) + ": " + QString::fromStdString(path) +
+                                                 "\n" + QString::fromUtf8(reason));
+        ASSERT_EQ(parts.count(), 1);
+        EXPECT_TRUE(parts[0].label.equals_utf8("before"));
+    }
+
     scratch_folder folder_;
 };
 
@@ -464,16 +480,7 @@ TEST_F(TableImport, RefusalsOfADelimitedFileAreInTheChosenLanguage)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " " + c.language);
-        load_ui_language(c.language);
-        const std::string path = folder_.file(c.name);
-        t_scripted_responder dialogs;
-        dialogs.expect_message(mrOk);
-        t_parts_fractional_or_true_shape_array parts = one_part();
-        EXPECT_FALSE(import_parts_from_table_file(parts, w(path), false));
-        ASSERT_EQ(dialogs.records().size(), 1u);
-        EXPECT_EQ(dialogs.records()[0].text, QString::fromUtf8(ui_texts.error) + ": " +
-                                                 QString::fromStdString(path) + "\n" + QString::fromUtf8(c.reason));
-        ASSERT_EQ(parts.count(), 1);
+        expect_refused_in(c.language, folder_.file(c.name), c.reason);
     }
 }
 
@@ -511,17 +518,7 @@ TEST_F(TableImport, RefusalsOfAWorkbookAreInTheChosenLanguage)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " " + c.language);
-        load_ui_language(c.language);
-        const std::string path = folder_.file(c.name);
-        t_scripted_responder dialogs;  // no mapping window may open
-        dialogs.expect_message(mrOk);
-        t_parts_fractional_or_true_shape_array parts = one_part();
-        EXPECT_FALSE(import_parts_from_table_file(parts, w(path), false));
-        ASSERT_EQ(dialogs.records().size(), 1u);
-        EXPECT_EQ(dialogs.records()[0].text, QString::fromUtf8(ui_texts.error) + ": " +
-                                                 QString::fromStdString(path) + "\n" + QString::fromUtf8(c.reason));
-        ASSERT_EQ(parts.count(), 1);
-        EXPECT_TRUE(parts[0].label.equals_utf8("before"));
+        expect_refused_in(c.language, folder_.file(c.name), c.reason);
     }
 }
 

@@ -233,6 +233,15 @@ QString t_catalogue_editor::cell_refusal(int, QString&) const
     return QString();
 }
 
+void t_catalogue_editor::check_typed_cell(int col, QString& new_text, bool& can_exit)
+{
+    const QString refusal = cell_refusal(col, new_text);
+    if (!refusal.isEmpty()) {
+        MessageDlg(refusal, mtError, mbOK);
+        can_exit = false;
+    }
+}
+
 void t_catalogue_editor::paste_checked(const QString& text)
 {
     if (!pg_data.end_edit())

@@ -75,6 +75,8 @@ public:
     // nothing in a look cell). Takes every text as typed unless the window
     // checks its columns.
     virtual QString cell_refusal(int col, QString& text) const;
+    // A typed cell that its column refuses is said so and stays in the editor.
+    void check_typed_cell(int col, QString& new_text, bool& can_exit);
     // Pastes tab-separated lines as the grid pastes (from the selection's
     // first cell rightwards and downwards, rows added as needed, fields
     // past the last column dropped; into an empty grid from the name cell

@@ -250,10 +250,6 @@ QString TfCantTypes_form::cell_refusal(int col, QString& text) const
 
 void TfCantTypes_form::pg_dataCellChanged(int col, int, QString& new_text, bool& can_exit)
 {
-    const QString refusal = cell_refusal(col, new_text);
-    if (!refusal.isEmpty()) {
-        MessageDlg(refusal, mtError, mbOK);
-        can_exit = false;
-    }
+    check_typed_cell(col, new_text, can_exit);
     update_toolbar();
 }

@@ -290,10 +290,6 @@ QString Tf_ExtraComponents_form::cell_refusal(int col, QString& text) const
 
 void Tf_ExtraComponents_form::pg_dataCellChanged(int col, int, QString& new_text, bool& can_exit)
 {
-    const QString refusal = cell_refusal(col, new_text);
-    if (!refusal.isEmpty()) {
-        MessageDlg(refusal, mtError, mbOK);
-        can_exit = false;
-    }
+    check_typed_cell(col, new_text, can_exit);
     update_toolbar();
 }

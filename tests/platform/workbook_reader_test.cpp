@@ -243,8 +243,8 @@ TEST_F(WorkbookReader, MalformedFilesAreRefusedWithTheirReason)
         {"bad_row.xlsx", "The sheet holds a row with the wrong number \"0\".", f::row_number_wrong, {"0"}},
         {"bad_reference.xlsx", "The sheet holds a cell with the wrong reference \"1A\".", f::cell_reference_wrong,
          {"1A"}},
-        {"truncated.xls", "The file is not a readable XLS workbook.", f::none, {}},
-        {"compound_noise.xls", "The file is not a readable XLS workbook.", f::none, {}},
+        {"truncated.xls", "The file is not a readable XLS workbook.", f::xls_not_readable, {}},
+        {"compound_noise.xls", "The file is not a readable XLS workbook.", f::xls_not_readable, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,13 +1,20 @@
 // The results toolbar's statistics branches and the parts grid's Label
 // button on the real main window, printed to PDF files.
+//
+// With KERFWISE_SCREENSHOT_DIR set, the edge bands and price pages of a
+// job with priced bands are saved there as edge-bands-and-price.png.
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPainter>
 #include <QProcess>
 #include <QToolButton>
+#include <cstdlib>
 
 #include "../engine/engine_jobs.h"
 #include "main_window_fixture.h"
@@ -211,6 +218,22 @@ TEST_F(main_window_reports, edge_band_costs_reach_their_page_the_price_total_and
     EXPECT_TRUE(printed_line_with(printed_price, "Edge bands").contains("1415")) << printed_price.toStdString();
     EXPECT_TRUE(printed_line_with(printed_price, "Total").contains(price.text(1, 5))) << printed_price.toStdString();
     EXPECT_NE(price.text(1, 5), price.text(1, 1));
+
+    if (const char* folder = std::getenv("KERFWISE_SCREENSHOT_DIR")) {
+        w.pcMain->setCurrentWidget(w.tsResults);
+        show_statistics_page(w.ts_edge_bands);
+        QApplication::processEvents();
+        const QPixmap bands_page = w.grab();
+        show_statistics_page(w.ts_price);
+        QApplication::processEvents();
+        const QPixmap price_page = w.grab();
+        QImage both(bands_page.width(), bands_page.height() + price_page.height(), QImage::Format_RGB32);
+        QPainter painter(&both);
+        painter.drawPixmap(0, 0, bands_page);
+        painter.drawPixmap(0, bands_page.height(), price_page);
+        painter.end();
+        EXPECT_TRUE(both.save(QDir(folder).filePath("edge-bands-and-price.png")));
+    }
 }
 
 TEST_F(main_window_reports, the_parts_label_button_prints_the_demand_labels)

@@ -6,13 +6,14 @@
 // before it opens the file; this side starts it without a shell (the path
 // is an argument, never a command text), gives it no descriptor but its
 // standard output, kills it when it outlives the wall-clock limit, reads
-// back at most max_reply_bytes and takes the cells only from a complete,
-// well-formed answer of a reader that exited with 0. Anything else refuses
-// the file with the reason. Internal to the workbook reader; the tests use
+// back no more than a reader that keeps to the sheet's limits can write and
+// takes the cells only from a complete, well-formed answer of a reader that
+// exited with 0. Anything else refuses the file with the reason. Internal to the workbook reader; the tests use
 // it to run stand-in readers.
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "platform/workbook_cells.h"
@@ -22,7 +23,9 @@ struct t_xls_reader_options {
     std::chrono::milliseconds wall_time{60000};
     unsigned cpu_seconds = 30;
     std::size_t address_space_bytes = std::size_t{1} << 30;
-    std::size_t max_reply_bytes = std::size_t{256} << 20;
+    // The answer is never read past what a reader that keeps to the sheet's
+    // limits can write (xls_reply_max_bytes); this can hold it shorter.
+    std::size_t max_reply_bytes = SIZE_MAX;
 };
 
 // The reader beside the running program (kerfwise-xls-reader in the folder

@@ -125,7 +125,8 @@ bool reaped_by(pid_t pid, std::chrono::steady_clock::time_point deadline, int& s
     }
 }
 
-t_reader_run run_reader(const std::vector<std::string>& arguments, const t_xls_reader_options& options)
+t_reader_run run_reader(const std::vector<std::string>& arguments, const t_xls_reader_options& options,
+                        std::size_t max_reply_bytes)
 {
     t_reader_run run;
     pipe_ends out;
@@ -185,7 +186,7 @@ t_reader_run run_reader(const std::vector<std::string>& arguments, const t_xls_r
             continue;
         if (got <= 0)
             break;  // the end of the answer (or a broken pipe, judged by the exit)
-        if (run.reply.size() + static_cast<std::size_t>(got) > options.max_reply_bytes) {
+        if (run.reply.size() + static_cast<std::size_t>(got) > max_reply_bytes) {
             run.too_large = true;
             kill_and_reap(pid, run.status);
             return run;
@@ -203,13 +204,17 @@ t_reader_run run_reader(const std::vector<std::string>& arguments, const t_xls_r
 enum class t_reply_end { complete, refused, malformed };
 
 // Takes the answer apart into cells; refused gives the reader's reason.
-t_reply_end parse_reply(const std::string& reply, t_workbook_cells& cells, char decimal_mark, std::string& reason,
-                        t_workbook_limit_passed& refused_for, bool& over_limits)
+// The texts the cells show are held to max_text_bytes together, as an
+// XLSX's are: whatever the reader counted, each shown copy counts here.
+t_reply_end parse_reply(const std::string& reply, t_workbook_cells& cells, char decimal_mark,
+                        std::size_t max_text_bytes, std::string& reason, t_workbook_limit_passed& refused_for,
+                        bool& over_limits)
 {
     xls_reply_cursor in(reply);
     if (!in.skip(xls_reply_magic))
         return t_reply_end::malformed;
     std::uint64_t count = 0;
+    std::size_t text_bytes = 0;
     for (;;) {
         std::uint64_t tag = 0;
         if (!in.get(tag, 1))
@@ -262,6 +267,9 @@ t_reply_end parse_reply(const std::string& reply, t_workbook_cells& cells, char 
             case xls_reply_limit_cells:
                 refused_for = {t_workbook_limit::cells, value, {}};
                 break;
+            case xls_reply_limit_text_bytes:
+                refused_for = {t_workbook_limit::text_bytes, value, {}};
+                break;
             default:
                 return t_reply_end::malformed;
             }
@@ -284,7 +292,16 @@ t_reply_end parse_reply(const std::string& reply, t_workbook_cells& cells, char 
         ++count;
         // Past the limits the rest is still checked, so that a broken
         // answer is not reported as a large sheet.
-        if (!over_limits && !cells.add(row, column, kind, std::move(text), reason))
+        if (over_limits)
+            continue;
+        if (text.size() > max_text_bytes - text_bytes) {
+            reason = "The sheet's cells hold more than " + std::to_string(max_text_bytes) + " bytes of text.";
+            cells.set_passed(t_workbook_limit::text_bytes, max_text_bytes);
+            over_limits = true;
+            continue;
+        }
+        text_bytes += text.size();
+        if (!cells.add(row, column, kind, std::move(text), reason))
             over_limits = true;
     }
 }
@@ -340,11 +357,14 @@ bool read_xls_cells_by_reader(const std::string& utf8_path, t_workbook_cells& ce
         return false;
     }
 
+    const std::size_t max_reply_bytes = static_cast<std::size_t>(
+        std::min<std::uint64_t>(options.max_reply_bytes, xls_reply_max_bytes(limits.max_cells, limits.max_part_bytes)));
     const t_reader_run run = run_reader({options.program, utf8_path, std::to_string(limits.max_rows),
                                          std::to_string(limits.max_columns), std::to_string(limits.max_range_cells),
-                                         std::to_string(limits.max_cells), std::to_string(options.address_space_bytes),
+                                         std::to_string(limits.max_cells), std::to_string(limits.max_part_bytes),
+                                         std::to_string(options.address_space_bytes),
                                          std::to_string(options.cpu_seconds)},
-                                        options);
+                                        options, max_reply_bytes);
     if (!run.start_error.empty()) {
         error = "The XLS reader " + options.program + " cannot be run: " + run.start_error + ".";
         return false;
@@ -355,8 +375,7 @@ bool read_xls_cells_by_reader(const std::string& utf8_path, t_workbook_cells& ce
         return false;
     }
     if (run.too_large) {
-        error = not_readable("the reader's answer is larger than " + std::to_string(options.max_reply_bytes) +
-                             " bytes.");
+        error = not_readable("the reader's answer is larger than " + std::to_string(max_reply_bytes) + " bytes.");
         return false;
     }
 
@@ -364,7 +383,8 @@ bool read_xls_cells_by_reader(const std::string& utf8_path, t_workbook_cells& ce
     std::string reason;
     t_workbook_limit_passed refused_for;
     bool over_limits = false;
-    const t_reply_end end = parse_reply(run.reply, read, decimal_mark, reason, refused_for, over_limits);
+    const t_reply_end end =
+        parse_reply(run.reply, read, decimal_mark, limits.max_part_bytes, reason, refused_for, over_limits);
     // The reader's own refusal says most, whatever its exit: a sanitized
     // reader may still report FreeXL's leak on a damaged file after it.
     if (end == t_reply_end::refused) {

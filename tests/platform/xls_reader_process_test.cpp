@@ -246,6 +246,8 @@ TEST_F(XlsReaderProcess, TheLimitOfARefusalIsPassedOn)
          t_workbook_limit::range_cells, 11},
         {"cells after some", xls_answer().text(0, 0, "Oak").limit(xls_reply_limit_cells, 1).refusal("n").bytes(), "n",
          t_workbook_limit::cells, 1},
+        {"text bytes", xls_answer().text(0, 0, "Oak").limit(xls_reply_limit_text_bytes, 13).refusal("t").bytes(), "t",
+         t_workbook_limit::text_bytes, 13},
         {"no limit", xls_answer().refusal("The workbook holds no sheet.").bytes(), "The workbook holds no sheet.",
          t_workbook_limit::none, 0},
         {"unknown limit", xls_answer().limit(9, 7).refusal(rows).bytes(), bad, t_workbook_limit::none, 0},
@@ -276,6 +278,61 @@ TEST_F(XlsReaderProcess, TheLimitOfARefusalIsPassedOn)
     EXPECT_EQ(error, "The sheet holds more than 2 cells.");
     EXPECT_EQ(cells.passed().limit, t_workbook_limit::cells);
     EXPECT_EQ(cells.passed().value, 2u);
+}
+
+// The texts the cells show, numbers' included, are counted again here, as
+// an XLSX's are: "Oak", "600" and "400.5" make 11 bytes.
+TEST_F(XlsReaderProcess, TheTextsOfTheCellsAreCountedAgain)
+{
+    const std::string reader = stand_in("reader", three_cell_answer().end(3).bytes(), "exit 0");
+    t_workbook_limits limits = workbook_limits;
+    limits.max_part_bytes = 10;
+    t_workbook_cells cells(limits);
+    std::string error;
+    EXPECT_FALSE(read_xls_cells_by_reader(path("sheet.xls"), cells, error, '.', limits, reader_options(reader)));
+    EXPECT_EQ(error, "The sheet's cells hold more than 10 bytes of text.");
+    EXPECT_EQ(cells.passed().limit, t_workbook_limit::text_bytes);
+    EXPECT_EQ(cells.passed().value, 10u);
+
+    limits.max_part_bytes = 11;
+    t_workbook_cells at_the_limit(limits);
+    EXPECT_TRUE(read_xls_cells_by_reader(path("sheet.xls"), at_the_limit, error, '.', limits, reader_options(reader)))
+        << error;
+    EXPECT_EQ(at_the_limit.cells().size(), 3u);
+}
+
+// The answer is read only as far as the limits let a reader's answer go: a
+// reader that keeps writing is cut off there, one whose answer fills the
+// limits to the brim is not.
+TEST_F(XlsReaderProcess, TheAnswerIsHeldInProportionToTheLimits)
+{
+    t_workbook_limits limits = workbook_limits;
+    limits.max_cells = 3;
+    limits.max_part_bytes = 1000;
+    const std::uint64_t most = xls_reply_max_bytes(limits.max_cells, limits.max_part_bytes);
+    EXPECT_LT(most, 8192u);
+
+    const std::string endless = stand_in("endless", three_cell_answer().bytes(), "exec cat /dev/zero");
+    t_workbook_cells cells(limits);
+    std::string error;
+    EXPECT_FALSE(read_xls_cells_by_reader(path("sheet.xls"), cells, error, '.', limits, reader_options(endless)));
+    EXPECT_EQ(error, "The file is not a readable XLS workbook: the reader's answer is larger than " +
+                         std::to_string(most) + " bytes.");
+
+    const std::string reason = "The sheet holds more than 3 cells." + std::string(4096 - 34, ' ');
+    const std::string brim = stand_in("brim",
+                                      xls_answer()
+                                          .whole(0, 0, 1)
+                                          .real(0, 1, 2.5)
+                                          .text(0, 2, std::string(1000, 'x'))
+                                          .limit(xls_reply_limit_cells, 3)
+                                          .refusal(reason)
+                                          .bytes(),
+                                      "exit 0");
+    t_workbook_cells full(limits);
+    EXPECT_FALSE(read_xls_cells_by_reader(path("sheet.xls"), full, error, '.', limits, reader_options(brim)));
+    EXPECT_EQ(error, reason);
+    EXPECT_EQ(full.passed().limit, t_workbook_limit::cells);
 }
 
 TEST_F(XlsReaderProcess, AReaderThatHangsIsKilledAtTheTimeLimit)

@@ -3,13 +3,14 @@
 // its own, never in the program's: FreeXL reads past its buffers on some
 // damaged files, and whatever it does there must not reach the program's
 // memory. The reader sets limits on its address space and processor time
-// before it opens the file; this side starts it without a shell (the path
-// is an argument, never a command text), gives it no descriptor but its
-// standard output, kills it when it outlives the wall-clock limit, reads
+// before it opens the file; this side runs it as a limited child process
+// (platform/limited_child_process.h: no shell, the path an argument and
+// never a command text, no descriptor but its standard output, killed
+// when it outlives the wall-clock limit, reaped on every way out), reads
 // back no more than a reader that keeps to the sheet's limits can write and
 // takes the cells only from a complete, well-formed answer of a reader that
-// exited with 0. Anything else refuses the file with the reason. Internal to the workbook reader; the tests use
-// it to run stand-in readers.
+// exited with 0. Anything else refuses the file with the reason. Internal
+// to the workbook reader; the tests use it to run stand-in readers.
 
 #include <chrono>
 #include <cstddef>

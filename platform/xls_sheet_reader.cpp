@@ -3,28 +3,19 @@
 
 #include "platform/xls_reader_process.h"
 
-#include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/types.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <system_error>
-#include <thread>
-#include <vector>
 
+#include "platform/limited_child_process.h"
 #include "platform/xls_reader_protocol.h"
-
-extern char** environ;
 
 namespace {
 
@@ -33,172 +24,6 @@ constexpr const char* reader_file_name = "kerfwise-xls-reader";
 std::string not_readable(const std::string& why)
 {
     return "The file is not a readable XLS workbook: " + why;
-}
-
-std::string system_message(int code)
-{
-    return std::error_code(code, std::generic_category()).message();
-}
-
-// What became of one run of the reader.
-struct t_reader_run {
-    std::string start_error;  // not started, and why
-    bool timed_out = false;
-    bool too_large = false;
-    bool lost = false;  // its end was not seen
-    int status = 0;     // from waitpid
-    std::string reply;
-};
-
-class spawn_settings {
-public:
-    spawn_settings()
-    {
-        posix_spawn_file_actions_init(&actions_);
-        posix_spawnattr_init(&attributes_);
-    }
-    ~spawn_settings()
-    {
-        posix_spawn_file_actions_destroy(&actions_);
-        posix_spawnattr_destroy(&attributes_);
-    }
-    spawn_settings(const spawn_settings&) = delete;
-    spawn_settings& operator=(const spawn_settings&) = delete;
-
-    posix_spawn_file_actions_t actions_;
-    posix_spawnattr_t attributes_;
-};
-
-class pipe_ends {
-public:
-    ~pipe_ends()
-    {
-        close_read();
-        close_write();
-    }
-    bool open() { return ::pipe2(fds_, O_CLOEXEC) == 0; }
-    int read_end() const { return fds_[0]; }
-    int write_end() const { return fds_[1]; }
-    void close_read()
-    {
-        if (fds_[0] >= 0)
-            ::close(fds_[0]);
-        fds_[0] = -1;
-    }
-    void close_write()
-    {
-        if (fds_[1] >= 0)
-            ::close(fds_[1]);
-        fds_[1] = -1;
-    }
-
-private:
-    int fds_[2] = {-1, -1};
-};
-
-// The reader runs in a process group of its own, so that the kill reaches
-// anything it started too.
-void kill_and_reap(pid_t pid, int& status)
-{
-    ::kill(-pid, SIGKILL);
-    ::kill(pid, SIGKILL);
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-}
-
-// Waits for the reader's end until the deadline; false when it is not
-// over by then. lost when the end cannot be seen (reaped elsewhere), which
-// must never pass for a clean exit.
-bool reaped_by(pid_t pid, std::chrono::steady_clock::time_point deadline, int& status, bool& lost)
-{
-    for (;;) {
-        const pid_t done = ::waitpid(pid, &status, WNOHANG);
-        if (done == pid)
-            return true;
-        if (done < 0 && errno != EINTR) {
-            lost = true;
-            return true;
-        }
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-}
-
-t_reader_run run_reader(const std::vector<std::string>& arguments, const t_xls_reader_options& options,
-                        std::size_t max_reply_bytes)
-{
-    t_reader_run run;
-    pipe_ends out;
-    if (!out.open()) {
-        run.start_error = system_message(errno);
-        return run;
-    }
-    spawn_settings settings;
-    posix_spawn_file_actions_addopen(&settings.actions_, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&settings.actions_, out.write_end(), STDOUT_FILENO);
-    // What FreeXL or a sanitizer says about a damaged file is not the
-    // program's output; the reason comes from the answer or the exit.
-    posix_spawn_file_actions_addopen(&settings.actions_, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addclosefrom_np(&settings.actions_, STDERR_FILENO + 1);
-    sigset_t none;
-    sigset_t all;
-    sigemptyset(&none);
-    sigfillset(&all);
-    posix_spawnattr_setsigmask(&settings.attributes_, &none);
-    posix_spawnattr_setsigdefault(&settings.attributes_, &all);
-    posix_spawnattr_setpgroup(&settings.attributes_, 0);
-    posix_spawnattr_setflags(&settings.attributes_,
-                             POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
-
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = -1;
-    const int spawned = ::posix_spawn(&pid, argv[0], &settings.actions_, &settings.attributes_, argv.data(), environ);
-    if (spawned != 0) {
-        run.start_error = system_message(spawned);
-        return run;
-    }
-    out.close_write();
-
-    const auto deadline = std::chrono::steady_clock::now() + options.wall_time;
-    char buffer[64 * 1024];
-    for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) {
-            run.timed_out = true;
-            kill_and_reap(pid, run.status);
-            return run;
-        }
-        pollfd wait_for{out.read_end(), POLLIN, 0};
-        const int ready = ::poll(&wait_for, 1, static_cast<int>(std::min<long long>(left.count() + 1, 1000)));
-        if (ready < 0 && errno != EINTR) {
-            run.start_error = system_message(errno);
-            kill_and_reap(pid, run.status);
-            return run;
-        }
-        if (ready <= 0)
-            continue;
-        const ssize_t got = ::read(out.read_end(), buffer, sizeof buffer);
-        if (got < 0 && (errno == EINTR || errno == EAGAIN))
-            continue;
-        if (got <= 0)
-            break;  // the end of the answer (or a broken pipe, judged by the exit)
-        if (run.reply.size() + static_cast<std::size_t>(got) > max_reply_bytes) {
-            run.too_large = true;
-            kill_and_reap(pid, run.status);
-            return run;
-        }
-        run.reply.append(buffer, static_cast<std::size_t>(got));
-    }
-    out.close_read();
-    if (!reaped_by(pid, deadline, run.status, run.lost)) {
-        run.timed_out = true;
-        kill_and_reap(pid, run.status);
-    }
-    return run;
 }
 
 enum class t_reply_end { complete, refused, malformed };
@@ -359,12 +184,12 @@ bool read_xls_cells_by_reader(const std::string& utf8_path, t_workbook_cells& ce
 
     const std::size_t max_reply_bytes = static_cast<std::size_t>(
         std::min<std::uint64_t>(options.max_reply_bytes, xls_reply_max_bytes(limits.max_cells, limits.max_part_bytes)));
-    const t_reader_run run = run_reader({options.program, utf8_path, std::to_string(limits.max_rows),
-                                         std::to_string(limits.max_columns), std::to_string(limits.max_range_cells),
-                                         std::to_string(limits.max_cells), std::to_string(limits.max_part_bytes),
-                                         std::to_string(options.address_space_bytes),
-                                         std::to_string(options.cpu_seconds)},
-                                        options, max_reply_bytes);
+    const t_child_run run = run_limited_child(
+        {options.program, utf8_path, std::to_string(limits.max_rows), std::to_string(limits.max_columns),
+         std::to_string(limits.max_range_cells), std::to_string(limits.max_cells),
+         std::to_string(limits.max_part_bytes), std::to_string(options.address_space_bytes),
+         std::to_string(options.cpu_seconds)},
+        options.wall_time, max_reply_bytes);
     if (!run.start_error.empty()) {
         error = "The XLS reader " + options.program + " cannot be run: " + run.start_error + ".";
         return false;
@@ -384,7 +209,7 @@ bool read_xls_cells_by_reader(const std::string& utf8_path, t_workbook_cells& ce
     t_workbook_limit_passed refused_for;
     bool over_limits = false;
     const t_reply_end end =
-        parse_reply(run.reply, read, decimal_mark, limits.max_part_bytes, reason, refused_for, over_limits);
+        parse_reply(run.output, read, decimal_mark, limits.max_part_bytes, reason, refused_for, over_limits);
     // The reader's own refusal says most, whatever its exit: a sanitized
     // reader may still report FreeXL's leak on a damaged file after it.
     if (end == t_reply_end::refused) {

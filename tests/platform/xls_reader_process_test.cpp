@@ -1,16 +1,55 @@
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+#include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <new>
 
 #include "platform/workbook_reader.h"
 #include "platform/xls_reader_process.h"
 #include "platform/xls_reader_protocol.h"
 #include "workbook_fixtures.h"
+
+// The set-up calls of the reader's spawn, stood in for here so that one of
+// them can fail on purpose; the others go on to the C library's.
+namespace {
+const char* failing_spawn_call = nullptr;
+
+template <typename Call>
+Call next_spawn_call(const char* name)
+{
+    return reinterpret_cast<Call>(::dlsym(RTLD_NEXT, name));
+}
+}  // namespace
+
+#define KW_SPAWN_SET_UP_CALL(name, parameters, arguments)                                   \
+    extern "C" int name parameters                                                           \
+    {                                                                                        \
+        if (failing_spawn_call && std::strcmp(failing_spawn_call, #name) == 0)              \
+            return ENOMEM;                                                                   \
+        static const auto next = next_spawn_call<int(*) parameters>(#name);                  \
+        return next arguments;                                                               \
+    }
+KW_SPAWN_SET_UP_CALL(posix_spawn_file_actions_init, (posix_spawn_file_actions_t * a), (a))
+KW_SPAWN_SET_UP_CALL(posix_spawn_file_actions_addopen,
+                     (posix_spawn_file_actions_t * a, int fd, const char* path, int flags, mode_t mode),
+                     (a, fd, path, flags, mode))
+KW_SPAWN_SET_UP_CALL(posix_spawn_file_actions_adddup2, (posix_spawn_file_actions_t * a, int fd, int to), (a, fd, to))
+KW_SPAWN_SET_UP_CALL(posix_spawn_file_actions_addclosefrom_np, (posix_spawn_file_actions_t * a, int from), (a, from))
+KW_SPAWN_SET_UP_CALL(posix_spawnattr_init, (posix_spawnattr_t * a), (a))
+KW_SPAWN_SET_UP_CALL(posix_spawnattr_setsigmask, (posix_spawnattr_t * a, const sigset_t* set), (a, set))
+KW_SPAWN_SET_UP_CALL(posix_spawnattr_setsigdefault, (posix_spawnattr_t * a, const sigset_t* set), (a, set))
+KW_SPAWN_SET_UP_CALL(posix_spawnattr_setpgroup, (posix_spawnattr_t * a, pid_t group), (a, group))
+KW_SPAWN_SET_UP_CALL(posix_spawnattr_setflags, (posix_spawnattr_t * a, short flags), (a, flags))
+#undef KW_SPAWN_SET_UP_CALL
 
 namespace {
 
@@ -361,6 +400,90 @@ TEST_F(XlsReaderProcess, AReaderThatHangsIsKilledAtTheTimeLimit)
         EXPECT_EQ(error, "The file is not a readable XLS workbook: the reader did not finish within 0.3 seconds.");
     }
 }
+
+// A set-up call that fails would start the reader with the program's
+// descriptors or signals: the file is refused and nothing starts.
+TEST_F(XlsReaderProcess, AFailedSpawnSetUpStartsNothing)
+{
+    const std::string reader =
+        stand_in("reader", three_cell_answer().end(3).bytes(), "touch '" + path("started") + "'\nexit 0");
+    for (const char* call :
+         {"posix_spawn_file_actions_init", "posix_spawn_file_actions_addopen", "posix_spawn_file_actions_adddup2",
+          "posix_spawn_file_actions_addclosefrom_np", "posix_spawnattr_init", "posix_spawnattr_setsigmask",
+          "posix_spawnattr_setsigdefault", "posix_spawnattr_setpgroup", "posix_spawnattr_setflags"}) {
+        SCOPED_TRACE(call);
+        t_workbook_table table;
+        std::string error;
+        failing_spawn_call = call;
+        const bool read = read_by(path("sheet.xls"), reader_options(reader), table, error);
+        failing_spawn_call = nullptr;
+        EXPECT_FALSE(read);
+        EXPECT_EQ(error, "The XLS reader " + reader + " cannot be run: " + std::strerror(ENOMEM) + ".");
+        EXPECT_FALSE(std::filesystem::exists(path("started")));
+    }
+    t_workbook_table table;
+    std::string error;
+    EXPECT_TRUE(read_by(path("sheet.xls"), reader_options(reader), table, error)) << error;
+}
+
+#if !defined(__SANITIZE_ADDRESS__)
+// Holds this process's address space to a little over what it uses now, so
+// that a large answer runs out of memory while it is read. (A sanitized
+// build reserves more than any such limit for its shadow memory.)
+class address_space_held {
+public:
+    explicit address_space_held(std::size_t headroom)
+    {
+        ::getrlimit(RLIMIT_AS, &before_);
+        std::ifstream status("/proc/self/status");
+        std::string line;
+        std::size_t used_kb = 0;
+        while (std::getline(status, line))
+            if (line.starts_with("VmSize:"))
+                used_kb = std::stoul(line.substr(7));
+        const rlimit held{used_kb * 1024 + headroom, before_.rlim_max};
+        ::setrlimit(RLIMIT_AS, &held);
+    }
+    ~address_space_held() { ::setrlimit(RLIMIT_AS, &before_); }
+    address_space_held(const address_space_held&) = delete;
+    address_space_held& operator=(const address_space_held&) = delete;
+
+private:
+    rlimit before_{};
+};
+
+// The reader is ended and reaped however the read ends, here by running out
+// of memory while its answer comes in.
+TEST_F(XlsReaderProcess, AReadThatFailsAfterTheStartLeavesNoChild)
+{
+    const std::string reader =
+        stand_in("reader", "", "echo $$ > '" + path("pid") + "'\nexec head -c 200000000 /dev/zero");
+    t_workbook_table table;
+    std::string error;
+    bool out_of_memory = false;
+    {
+        address_space_held held(std::size_t{40} << 20);
+        try {
+            read_by(path("sheet.xls"), reader_options(reader), table, error);
+        } catch (const std::bad_alloc&) {
+            out_of_memory = true;
+        }
+    }
+    EXPECT_TRUE(out_of_memory) << error;
+    pid_t pid = 0;
+    std::ifstream(path("pid")) >> pid;
+    ASSERT_GT(pid, 0);
+    int status = 0;
+    const pid_t waited = ::waitpid(pid, &status, WNOHANG);
+    const int wait_error = errno;
+    EXPECT_EQ(waited, -1);  // reaped already, not running nor left over
+    EXPECT_EQ(wait_error, ECHILD);
+    if (waited == 0) {  // left running: ended here, so that nothing outlives the test
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+    }
+}
+#endif
 
 TEST_F(XlsReaderProcess, AMissingReaderIsNamed)
 {

@@ -29,8 +29,9 @@ struct t_xls_reader_options {
     std::size_t max_reply_bytes = SIZE_MAX;
 };
 
-// The reader beside the running program (kerfwise-xls-reader in the folder
-// of /proc/self/exe), else the one the build made.
+// The reader beside the running program: kerfwise-xls-reader in the folder
+// of /proc/self/exe, whether it is there or not, so that a missing reader
+// is named where it was looked for.
 std::string xls_reader_program();
 
 // Reads the first sheet's cells by the given reader. The file's size is

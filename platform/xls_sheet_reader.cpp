@@ -156,14 +156,14 @@ std::string exit_reason(int status, const t_xls_reader_options& options)
 
 std::string xls_reader_program()
 {
+    // Never a reader found elsewhere, such as in the build that made a
+    // program since moved: a program runs the reader it came with. When
+    // the program's own folder is unknown, the bare name refuses to start.
     std::error_code error;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) {
-        const std::filesystem::path beside = self.parent_path() / reader_file_name;
-        if (std::filesystem::is_regular_file(beside, error))
-            return beside.string();
-    }
-    return KW_XLS_READER_BUILD_PATH;
+    if (error || !self.is_absolute())
+        return reader_file_name;
+    return (self.parent_path() / reader_file_name).string();
 }
 
 bool read_xls_cells_by_reader(const std::string& utf8_path, t_workbook_cells& cells, std::string& error,

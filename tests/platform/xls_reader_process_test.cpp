@@ -30,13 +30,13 @@ Call next_spawn_call(const char* name)
 }
 }  // namespace
 
-#define KW_SPAWN_SET_UP_CALL(name, parameters, arguments)                                   \
-    extern "C" int name parameters                                                           \
-    {                                                                                        \
-        if (failing_spawn_call && std::strcmp(failing_spawn_call, #name) == 0)              \
-            return ENOMEM;                                                                   \
-        static const auto next = next_spawn_call<int(*) parameters>(#name);                  \
-        return next arguments;                                                               \
+#define KW_SPAWN_SET_UP_CALL(name, parameters, arguments)                      \
+    extern "C" int name parameters                                             \
+    {                                                                          \
+        if (failing_spawn_call && std::strcmp(failing_spawn_call, #name) == 0) \
+            return ENOMEM;                                                     \
+        static const auto next = next_spawn_call<int(*) parameters>(#name);    \
+        return next arguments;                                                 \
     }
 KW_SPAWN_SET_UP_CALL(posix_spawn_file_actions_init, (posix_spawn_file_actions_t * a), (a))
 KW_SPAWN_SET_UP_CALL(posix_spawn_file_actions_addopen,

@@ -455,6 +455,10 @@
     X(xls_reader_answer_too_large, 350, 350) /* "%1": the limit */ \
     X(xls_reader_end_not_seen, 350, 350) \
     X(xls_reader_answer_malformed, 350, 350) \
+    X(message_title_warning, 50, 50) \
+    X(message_title_information, 50, 50) \
+    X(message_title_confirm, 50, 50) \
+    X(button_all, 30, 30) /* a message box's button that answers for every item at once */ \
     X(precision, 350, 350)
 
 // X(entry, storage, capacity) for each composite entry.

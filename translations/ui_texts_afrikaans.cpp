@@ -478,6 +478,10 @@ constexpr ui_text_source afrikaans_texts[] = {
                "Die lêer is nie 'n leesbare XLS-werkboek nie: die einde van die leesprogram is nie waargeneem nie."),
     KW_UI_TEXT(xls_reader_answer_malformed,
                "Die lêer is nie 'n leesbare XLS-werkboek nie: die leesprogram se antwoord is onvolledig of misvorm."),
+    KW_UI_TEXT(message_title_warning, "Waarskuwing"),
+    KW_UI_TEXT(message_title_information, "Inligting"),
+    KW_UI_TEXT(message_title_confirm, "Bevestig"),
+    KW_UI_TEXT(button_all, "Alles"),
     KW_UI_TEXT(precision, "Presisie"),
 };
 

@@ -481,6 +481,10 @@ constexpr ui_text_source albanian_texts[] = {
     KW_UI_TEXT(xls_reader_end_not_seen, "Skedari nuk është libër pune XLS i lexueshëm: fundi i lexuesit nuk u pa."),
     KW_UI_TEXT(xls_reader_answer_malformed,
                "Skedari nuk është libër pune XLS i lexueshëm: përgjigjja e lexuesit është e paplotë ose e keqformuar."),
+    KW_UI_TEXT(message_title_warning, "Paralajmërim"),
+    KW_UI_TEXT(message_title_information, "Informacion"),
+    KW_UI_TEXT(message_title_confirm, "Konfirmim"),
+    KW_UI_TEXT(button_all, "Të gjitha"),
     KW_UI_TEXT(precision, "Saktësia"),
 };
 

@@ -455,6 +455,10 @@ constexpr ui_text_source arabic_texts[] = {
     KW_UI_TEXT(xls_reader_answer_too_large, "الملف ليس مصنف XLS قابلا للقراءة: رد برنامج القراءة أكبر من %1 بايت."),
     KW_UI_TEXT(xls_reader_end_not_seen, "الملف ليس مصنف XLS قابلا للقراءة: لم تتم ملاحظة انتهاء برنامج القراءة."),
     KW_UI_TEXT(xls_reader_answer_malformed, "الملف ليس مصنف XLS قابلا للقراءة: رد برنامج القراءة غير مكتمل أو مشوه."),
+    KW_UI_TEXT(message_title_warning, "تحذير"),
+    KW_UI_TEXT(message_title_information, "معلومات"),
+    KW_UI_TEXT(message_title_confirm, "تأكيد"),
+    KW_UI_TEXT(button_all, "الكل"),
     KW_UI_TEXT(precision, "الدقة"),
 };
 

@@ -498,6 +498,10 @@ constexpr ui_text_source bulgarian_texts[] = {
                "Файлът не е четима работна книга XLS: краят на програмата за четене не беше засечен."),
     KW_UI_TEXT(xls_reader_answer_malformed,
                "Файлът не е четима работна книга XLS: отговорът на програмата за четене е непълен или неправилен."),
+    KW_UI_TEXT(message_title_warning, "Предупреждение"),
+    KW_UI_TEXT(message_title_information, "Информация"),
+    KW_UI_TEXT(message_title_confirm, "Потвърждение"),
+    KW_UI_TEXT(button_all, "Всички"),
     KW_UI_TEXT(precision, "Точност"),
 };
 

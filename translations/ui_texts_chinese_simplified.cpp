@@ -444,6 +444,10 @@ constexpr ui_text_source chinese_simplified_texts[] = {
     KW_UI_TEXT(xls_reader_answer_too_large, "该文件不是可读取的 XLS 工作簿：读取程序的应答大于 %1 字节。"),
     KW_UI_TEXT(xls_reader_end_not_seen, "该文件不是可读取的 XLS 工作簿：未能确认读取程序已结束。"),
     KW_UI_TEXT(xls_reader_answer_malformed, "该文件不是可读取的 XLS 工作簿：读取程序的应答不完整或格式错误。"),
+    KW_UI_TEXT(message_title_warning, "警告"),
+    KW_UI_TEXT(message_title_information, "信息"),
+    KW_UI_TEXT(message_title_confirm, "确认"),
+    KW_UI_TEXT(button_all, "全部"),
     KW_UI_TEXT(precision, "精度"),
 };
 

@@ -445,6 +445,10 @@ constexpr ui_text_source chinese_traditional_texts[] = {
     KW_UI_TEXT(xls_reader_answer_too_large, "該檔案不是可讀取的 XLS 活頁簿：讀取程式的回應大於 %1 位元組。"),
     KW_UI_TEXT(xls_reader_end_not_seen, "該檔案不是可讀取的 XLS 活頁簿：未能確認讀取程式已結束。"),
     KW_UI_TEXT(xls_reader_answer_malformed, "該檔案不是可讀取的 XLS 活頁簿：讀取程式的回應不完整或格式錯誤。"),
+    KW_UI_TEXT(message_title_warning, "警告"),
+    KW_UI_TEXT(message_title_information, "資訊"),
+    KW_UI_TEXT(message_title_confirm, "確認"),
+    KW_UI_TEXT(button_all, "全部"),
     KW_UI_TEXT(precision, "精度"),
 };
 

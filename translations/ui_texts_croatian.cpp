@@ -475,6 +475,10 @@ constexpr ui_text_source croatian_texts[] = {
                "Datoteka nije čitljiva radna knjiga XLS: kraj programa za čitanje nije zabilježen."),
     KW_UI_TEXT(xls_reader_answer_malformed,
                "Datoteka nije čitljiva radna knjiga XLS: odgovor programa za čitanje nepotpun je ili neispravan."),
+    KW_UI_TEXT(message_title_warning, "Upozorenje"),
+    KW_UI_TEXT(message_title_information, "Informacija"),
+    KW_UI_TEXT(message_title_confirm, "Potvrda"),
+    KW_UI_TEXT(button_all, "Sve"),
     KW_UI_TEXT(precision, "Preciznost"),
 };
 

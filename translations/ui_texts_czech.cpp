@@ -464,6 +464,10 @@ constexpr ui_text_source czech_texts[] = {
     KW_UI_TEXT(xls_reader_end_not_seen, "Soubor není čitelný sešit XLS: konec čtecího programu nebyl zjištěn."),
     KW_UI_TEXT(xls_reader_answer_malformed,
                "Soubor není čitelný sešit XLS: odpověď čtecího programu je neúplná nebo chybná."),
+    KW_UI_TEXT(message_title_warning, "Upozornění"),
+    KW_UI_TEXT(message_title_information, "Informace"),
+    KW_UI_TEXT(message_title_confirm, "Potvrzení"),
+    KW_UI_TEXT(button_all, "Vše"),
     KW_UI_TEXT(precision, "Přesnost"),
 };
 

@@ -472,6 +472,10 @@ constexpr ui_text_source danish_texts[] = {
                "Filen er ikke en læsbar XLS-projektmappe: læseprogrammets afslutning blev ikke registreret."),
     KW_UI_TEXT(xls_reader_answer_malformed,
                "Filen er ikke en læsbar XLS-projektmappe: læseprogrammets svar er ufuldstændigt eller forkert udformet."),
+    KW_UI_TEXT(message_title_warning, "Advarsel"),
+    KW_UI_TEXT(message_title_information, "Information"),
+    KW_UI_TEXT(message_title_confirm, "Bekræft"),
+    KW_UI_TEXT(button_all, "Alle"),
     KW_UI_TEXT(precision, "Præcision"),
 };
 

@@ -484,6 +484,10 @@ constexpr ui_text_source dutch_texts[] = {
                "Het bestand is geen leesbare XLS-werkmap: het einde van het leesprogramma is niet waargenomen."),
     KW_UI_TEXT(xls_reader_answer_malformed,
                "Het bestand is geen leesbare XLS-werkmap: het antwoord van het leesprogramma is onvolledig of onjuist gevormd."),
+    KW_UI_TEXT(message_title_warning, "Waarschuwing"),
+    KW_UI_TEXT(message_title_information, "Informatie"),
+    KW_UI_TEXT(message_title_confirm, "Bevestigen"),
+    KW_UI_TEXT(button_all, "Alles"),
     KW_UI_TEXT(precision, "Precisie"),
 };
 

@@ -490,6 +490,10 @@ constexpr ui_text_source english_texts[] = {
     KW_UI_TEXT(xls_reader_end_not_seen, "The file is not a readable XLS workbook: the reader's end was not seen."),
     KW_UI_TEXT(xls_reader_answer_malformed,
                "The file is not a readable XLS workbook: the reader's answer is incomplete or malformed."),
+    KW_UI_TEXT(message_title_warning, "Warning"),
+    KW_UI_TEXT(message_title_information, "Information"),
+    KW_UI_TEXT(message_title_confirm, "Confirm"),
+    KW_UI_TEXT(button_all, "All"),
     KW_UI_TEXT(precision, "Precision"),
 };
 

@@ -464,6 +464,10 @@ constexpr ui_text_source estonian_texts[] = {
     KW_UI_TEXT(xls_reader_end_not_seen, "Fail ei ole loetav XLS-töövihik: lugemisprogrammi lõppu ei tuvastatud."),
     KW_UI_TEXT(xls_reader_answer_malformed,
                "Fail ei ole loetav XLS-töövihik: lugemisprogrammi vastus on puudulik või vigane."),
+    KW_UI_TEXT(message_title_warning, "Hoiatus"),
+    KW_UI_TEXT(message_title_information, "Teave"),
+    KW_UI_TEXT(message_title_confirm, "Kinnitus"),
+    KW_UI_TEXT(button_all, "Kõik"),
     KW_UI_TEXT(precision, "Täpsus"),
 };
 

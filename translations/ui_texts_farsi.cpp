@@ -470,6 +470,10 @@ constexpr ui_text_source farsi_texts[] = {
     KW_UI_TEXT(xls_reader_end_not_seen, "فایل یک کارپوشه XLS خواندنی نیست: پایان برنامه خواننده دیده نشد."),
     KW_UI_TEXT(xls_reader_answer_malformed,
                "فایل یک کارپوشه XLS خواندنی نیست: پاسخ برنامه خواننده ناقص یا نادرست است."),
+    KW_UI_TEXT(message_title_warning, "هشدار"),
+    KW_UI_TEXT(message_title_information, "اطلاعات"),
+    KW_UI_TEXT(message_title_confirm, "تایید"),
+    KW_UI_TEXT(button_all, "همه"),
     KW_UI_TEXT(precision, "دقت"),
 };
 

@@ -464,6 +464,10 @@ constexpr ui_text_source finnish_texts[] = {
     KW_UI_TEXT(xls_reader_end_not_seen, "Tiedosto ei ole luettava XLS-työkirja: lukuohjelman päättymistä ei havaittu."),
     KW_UI_TEXT(xls_reader_answer_malformed,
                "Tiedosto ei ole luettava XLS-työkirja: lukuohjelman vastaus on puutteellinen tai virheellinen."),
+    KW_UI_TEXT(message_title_warning, "Varoitus"),
+    KW_UI_TEXT(message_title_information, "Ilmoitus"),
+    KW_UI_TEXT(message_title_confirm, "Vahvistus"),
+    KW_UI_TEXT(button_all, "Kaikki"),
     KW_UI_TEXT(precision, "Tarkkuus"),
 };
 

@@ -484,6 +484,10 @@ constexpr ui_text_source french_texts[] = {
                "Le fichier n'est pas un classeur XLS lisible\u00A0: la fin du lecteur n'a pas été constatée."),
     KW_UI_TEXT(xls_reader_answer_malformed,
                "Le fichier n'est pas un classeur XLS lisible\u00A0: la réponse du lecteur est incomplète ou mal formée."),
+    KW_UI_TEXT(message_title_warning, "Avertissement"),
+    KW_UI_TEXT(message_title_information, "Information"),
+    KW_UI_TEXT(message_title_confirm, "Confirmation"),
+    KW_UI_TEXT(button_all, "Tous"),
     KW_UI_TEXT(precision, "Précision"),
 };
 

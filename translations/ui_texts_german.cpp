@@ -485,6 +485,10 @@ constexpr ui_text_source german_texts[] = {
                "Die Datei ist keine lesbare XLS-Arbeitsmappe: Das Ende des Leseprogramms wurde nicht erkannt."),
     KW_UI_TEXT(xls_reader_answer_malformed,
                "Die Datei ist keine lesbare XLS-Arbeitsmappe: Die Antwort des Leseprogramms ist unvollständig oder fehlerhaft."),
+    KW_UI_TEXT(message_title_warning, "Warnung"),
+    KW_UI_TEXT(message_title_information, "Information"),
+    KW_UI_TEXT(message_title_confirm, "Bestätigen"),
+    KW_UI_TEXT(button_all, "Alle"),
     KW_UI_TEXT(precision, "Genauigkeit"),
 };
 

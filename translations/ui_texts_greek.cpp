@@ -505,6 +505,10 @@ constexpr ui_text_source greek_texts[] = {
                "Το αρχείο δεν είναι αναγνώσιμο βιβλίο εργασίας XLS: το τέλος του προγράμματος ανάγνωσης δεν διαπιστώθηκε."),
     KW_UI_TEXT(xls_reader_answer_malformed,
                "Το αρχείο δεν είναι αναγνώσιμο βιβλίο εργασίας XLS: η απάντηση του προγράμματος ανάγνωσης είναι ελλιπής ή κακοσχηματισμένη."),
+    KW_UI_TEXT(message_title_warning, "Προειδοποίηση"),
+    KW_UI_TEXT(message_title_information, "Πληροφορίες"),
+    KW_UI_TEXT(message_title_confirm, "Επιβεβαίωση"),
+    KW_UI_TEXT(button_all, "Όλα"),
     KW_UI_TEXT(precision, "Ακρίβεια"),
 };
 

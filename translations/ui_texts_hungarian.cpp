@@ -477,6 +477,10 @@ constexpr ui_text_source hungarian_texts[] = {
                "A fájl nem olvasható XLS-munkafüzet: az olvasóprogram befejeződését nem sikerült észlelni."),
     KW_UI_TEXT(xls_reader_answer_malformed,
                "A fájl nem olvasható XLS-munkafüzet: az olvasóprogram válasza hiányos vagy hibás formátumú."),
+    KW_UI_TEXT(message_title_warning, "Figyelmeztetés"),
+    KW_UI_TEXT(message_title_information, "Információ"),
+    KW_UI_TEXT(message_title_confirm, "Megerősítés"),
+    KW_UI_TEXT(button_all, "Mind"),
     KW_UI_TEXT(precision, "Pontosság"),
 };
 

@@ -479,6 +479,10 @@ constexpr ui_text_source indonesian_texts[] = {
                "Berkas bukan buku kerja XLS yang dapat dibaca: akhir pembaca tidak terdeteksi."),
     KW_UI_TEXT(xls_reader_answer_malformed,
                "Berkas bukan buku kerja XLS yang dapat dibaca: jawaban pembaca tidak lengkap atau rusak."),
+    KW_UI_TEXT(message_title_warning, "Peringatan"),
+    KW_UI_TEXT(message_title_information, "Informasi"),
+    KW_UI_TEXT(message_title_confirm, "Konfirmasi"),
+    KW_UI_TEXT(button_all, "Semua"),
     KW_UI_TEXT(precision, "Presisi"),
 };
 

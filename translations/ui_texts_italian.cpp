@@ -504,6 +504,10 @@ constexpr ui_text_source italian_texts[] = {
                "Il file non è una cartella di lavoro XLS leggibile: la fine del programma di lettura non è stata rilevata."),
     KW_UI_TEXT(xls_reader_answer_malformed,
                "Il file non è una cartella di lavoro XLS leggibile: la risposta del programma di lettura è incompleta o malformata."),
+    KW_UI_TEXT(message_title_warning, "Attenzione"),
+    KW_UI_TEXT(message_title_information, "Informazione"),
+    KW_UI_TEXT(message_title_confirm, "Conferma"),
+    KW_UI_TEXT(button_all, "Tutti"),
     KW_UI_TEXT(precision, "Precisione"),
 };
 

@@ -451,6 +451,10 @@ constexpr ui_text_source korean_texts[] = {
     KW_UI_TEXT(xls_reader_answer_too_large, "파일이 읽을 수 있는 XLS 통합 문서가 아닙니다: 읽기 프로그램의 응답이 %1바이트보다 큽니다."),
     KW_UI_TEXT(xls_reader_end_not_seen, "파일이 읽을 수 있는 XLS 통합 문서가 아닙니다: 읽기 프로그램의 종료를 확인하지 못했습니다."),
     KW_UI_TEXT(xls_reader_answer_malformed, "파일이 읽을 수 있는 XLS 통합 문서가 아닙니다: 읽기 프로그램의 응답이 불완전하거나 형식이 잘못되었습니다."),
+    KW_UI_TEXT(message_title_warning, "경고"),
+    KW_UI_TEXT(message_title_information, "정보"),
+    KW_UI_TEXT(message_title_confirm, "확인"),
+    KW_UI_TEXT(button_all, "모두"),
     KW_UI_TEXT(precision, "정밀도"),
 };
 

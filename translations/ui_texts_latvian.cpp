@@ -475,6 +475,10 @@ constexpr ui_text_source latvian_texts[] = {
                "Fails nav nolasāma XLS darbgrāmata: lasītājprogrammas beigas netika konstatētas."),
     KW_UI_TEXT(xls_reader_answer_malformed,
                "Fails nav nolasāma XLS darbgrāmata: lasītājprogrammas atbilde ir nepilnīga vai nepareizi veidota."),
+    KW_UI_TEXT(message_title_warning, "Brīdinājums"),
+    KW_UI_TEXT(message_title_information, "Informācija"),
+    KW_UI_TEXT(message_title_confirm, "Apstiprinājums"),
+    KW_UI_TEXT(button_all, "Visi"),
     KW_UI_TEXT(precision, "Precizitāte"),
 };
 

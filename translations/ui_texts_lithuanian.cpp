@@ -473,6 +473,10 @@ constexpr ui_text_source lithuanian_texts[] = {
     KW_UI_TEXT(xls_reader_end_not_seen, "Failas nėra skaitoma XLS darbaknygė: skaitymo programos pabaiga nepastebėta."),
     KW_UI_TEXT(xls_reader_answer_malformed,
                "Failas nėra skaitoma XLS darbaknygė: skaitymo programos atsakymas neišsamus arba netaisyklingas."),
+    KW_UI_TEXT(message_title_warning, "Įspėjimas"),
+    KW_UI_TEXT(message_title_information, "Informacija"),
+    KW_UI_TEXT(message_title_confirm, "Patvirtinimas"),
+    KW_UI_TEXT(button_all, "Visi"),
     KW_UI_TEXT(precision, "Tikslumas"),
 };
 

@@ -483,6 +483,10 @@ constexpr ui_text_source malaysian_texts[] = {
                "Fail ini bukan buku kerja XLS yang boleh dibaca: penamatan pembaca tidak dapat dikesan."),
     KW_UI_TEXT(xls_reader_answer_malformed,
                "Fail ini bukan buku kerja XLS yang boleh dibaca: jawapan pembaca tidak lengkap atau cacat."),
+    KW_UI_TEXT(message_title_warning, "Amaran"),
+    KW_UI_TEXT(message_title_information, "Maklumat"),
+    KW_UI_TEXT(message_title_confirm, "Pengesahan"),
+    KW_UI_TEXT(button_all, "Semua"),
     KW_UI_TEXT(precision, "Ketepatan"),
 };
 

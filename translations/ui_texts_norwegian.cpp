@@ -473,6 +473,10 @@ constexpr ui_text_source norwegian_texts[] = {
                "Filen er ikke en lesbar XLS-arbeidsbok: slutten på leseprogrammet ble ikke registrert."),
     KW_UI_TEXT(xls_reader_answer_malformed,
                "Filen er ikke en lesbar XLS-arbeidsbok: svaret fra leseprogrammet er ufullstendig eller feilformet."),
+    KW_UI_TEXT(message_title_warning, "Advarsel"),
+    KW_UI_TEXT(message_title_information, "Informasjon"),
+    KW_UI_TEXT(message_title_confirm, "Bekreft"),
+    KW_UI_TEXT(button_all, "Alle"),
     KW_UI_TEXT(precision, "Presisjon"),
 };
 

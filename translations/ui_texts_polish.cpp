@@ -469,6 +469,10 @@ constexpr ui_text_source polish_texts[] = {
                "Plik nie jest czytelnym skoroszytem XLS: nie stwierdzono zakończenia programu odczytu."),
     KW_UI_TEXT(xls_reader_answer_malformed,
                "Plik nie jest czytelnym skoroszytem XLS: odpowiedź programu odczytu jest niepełna lub błędna."),
+    KW_UI_TEXT(message_title_warning, "Ostrzeżenie"),
+    KW_UI_TEXT(message_title_information, "Informacja"),
+    KW_UI_TEXT(message_title_confirm, "Potwierdzenie"),
+    KW_UI_TEXT(button_all, "Wszystkie"),
     KW_UI_TEXT(precision, "Dokładność"),
 };
 

@@ -479,6 +479,10 @@ constexpr ui_text_source portuguese_texts[] = {
                "O arquivo não é uma pasta de trabalho XLS legível: o término do leitor não foi observado."),
     KW_UI_TEXT(xls_reader_answer_malformed,
                "O arquivo não é uma pasta de trabalho XLS legível: a resposta do leitor está incompleta ou malformada."),
+    KW_UI_TEXT(message_title_warning, "Aviso"),
+    KW_UI_TEXT(message_title_information, "Informação"),
+    KW_UI_TEXT(message_title_confirm, "Confirmação"),
+    KW_UI_TEXT(button_all, "Todos"),
     KW_UI_TEXT(precision, "Precisão"),
 };
 

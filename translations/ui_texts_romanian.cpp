@@ -497,6 +497,10 @@ constexpr ui_text_source romanian_texts[] = {
                "Fișierul nu este un registru de lucru XLS lizibil: sfârșitul programului de citire nu a fost observat."),
     KW_UI_TEXT(xls_reader_answer_malformed,
                "Fișierul nu este un registru de lucru XLS lizibil: răspunsul programului de citire este incomplet sau greșit format."),
+    KW_UI_TEXT(message_title_warning, "Avertisment"),
+    KW_UI_TEXT(message_title_information, "Informație"),
+    KW_UI_TEXT(message_title_confirm, "Confirmare"),
+    KW_UI_TEXT(button_all, "Toate"),
     KW_UI_TEXT(precision, "Precizie"),
 };
 

@@ -470,6 +470,10 @@ constexpr ui_text_source russian_texts[] = {
                "Файл не является читаемой рабочей книгой XLS: завершение программы чтения не было замечено."),
     KW_UI_TEXT(xls_reader_answer_malformed,
                "Файл не является читаемой рабочей книгой XLS: ответ программы чтения неполон или искажен."),
+    KW_UI_TEXT(message_title_warning, "Предупреждение"),
+    KW_UI_TEXT(message_title_information, "Информация"),
+    KW_UI_TEXT(message_title_confirm, "Подтверждение"),
+    KW_UI_TEXT(button_all, "Все"),
     KW_UI_TEXT(precision, "Точность"),
 };
 

@@ -464,6 +464,10 @@ constexpr ui_text_source slovak_texts[] = {
     KW_UI_TEXT(xls_reader_end_not_seen, "Súbor nie je čitateľný zošit XLS: koniec čítacieho programu nebol zistený."),
     KW_UI_TEXT(xls_reader_answer_malformed,
                "Súbor nie je čitateľný zošit XLS: odpoveď čítacieho programu je neúplná alebo chybná."),
+    KW_UI_TEXT(message_title_warning, "Upozornenie"),
+    KW_UI_TEXT(message_title_information, "Informácia"),
+    KW_UI_TEXT(message_title_confirm, "Potvrdenie"),
+    KW_UI_TEXT(button_all, "Všetko"),
     KW_UI_TEXT(precision, "Presnosť"),
 };
 

@@ -467,6 +467,10 @@ constexpr ui_text_source slovenian_texts[] = {
                "Datoteka ni berljiv delovni zvezek XLS: konca bralnega programa ni bilo mogoče zaznati."),
     KW_UI_TEXT(xls_reader_answer_malformed,
                "Datoteka ni berljiv delovni zvezek XLS: odgovor bralnega programa je nepopoln ali napačno oblikovan."),
+    KW_UI_TEXT(message_title_warning, "Opozorilo"),
+    KW_UI_TEXT(message_title_information, "Obvestilo"),
+    KW_UI_TEXT(message_title_confirm, "Potrditev"),
+    KW_UI_TEXT(button_all, "Vse"),
     KW_UI_TEXT(precision, "Natančnost"),
 };
 

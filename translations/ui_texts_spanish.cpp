@@ -471,6 +471,10 @@ constexpr ui_text_source spanish_texts[] = {
     KW_UI_TEXT(xls_reader_end_not_seen, "El archivo no es un libro XLS legible: no se detectó el final del lector."),
     KW_UI_TEXT(xls_reader_answer_malformed,
                "El archivo no es un libro XLS legible: la respuesta del lector está incompleta o mal formada."),
+    KW_UI_TEXT(message_title_warning, "Advertencia"),
+    KW_UI_TEXT(message_title_information, "Información"),
+    KW_UI_TEXT(message_title_confirm, "Confirmación"),
+    KW_UI_TEXT(button_all, "Todos"),
     KW_UI_TEXT(precision, "Precisión"),
 };
 

@@ -473,6 +473,10 @@ constexpr ui_text_source swedish_texts[] = {
                "Filen är inte en läsbar XLS-arbetsbok: läsprogrammets slut kunde inte fastställas."),
     KW_UI_TEXT(xls_reader_answer_malformed,
                "Filen är inte en läsbar XLS-arbetsbok: läsprogrammets svar är ofullständigt eller felaktigt."),
+    KW_UI_TEXT(message_title_warning, "Varning"),
+    KW_UI_TEXT(message_title_information, "Information"),
+    KW_UI_TEXT(message_title_confirm, "Bekräfta"),
+    KW_UI_TEXT(button_all, "Alla"),
     KW_UI_TEXT(precision, "Precision"),
 };
 

@@ -456,6 +456,10 @@ constexpr ui_text_source thai_texts[] = {
     KW_UI_TEXT(xls_reader_end_not_seen, "ไฟล์นี้ไม่ใช่สมุดงาน XLS ที่อ่านได้: ตรวจไม่พบการสิ้นสุดของโปรแกรมอ่าน"),
     KW_UI_TEXT(xls_reader_answer_malformed,
                "ไฟล์นี้ไม่ใช่สมุดงาน XLS ที่อ่านได้: คำตอบของโปรแกรมอ่านไม่สมบูรณ์หรือมีรูปแบบผิด"),
+    KW_UI_TEXT(message_title_warning, "คำเตือน"),
+    KW_UI_TEXT(message_title_information, "ข้อมูล"),
+    KW_UI_TEXT(message_title_confirm, "ยืนยัน"),
+    KW_UI_TEXT(button_all, "ทั้งหมด"),
     KW_UI_TEXT(precision, "ความแม่นยำ"),
 };
 

@@ -476,6 +476,10 @@ constexpr ui_text_source turkish_texts[] = {
                "Dosya okunabilir bir XLS çalışma kitabı değil: okuma programının sona erdiği görülmedi."),
     KW_UI_TEXT(xls_reader_answer_malformed,
                "Dosya okunabilir bir XLS çalışma kitabı değil: okuma programının yanıtı eksik veya bozuk biçimli."),
+    KW_UI_TEXT(message_title_warning, "Uyarı"),
+    KW_UI_TEXT(message_title_information, "Bilgi"),
+    KW_UI_TEXT(message_title_confirm, "Onay"),
+    KW_UI_TEXT(button_all, "Tümü"),
     KW_UI_TEXT(precision, "Hassasiyet"),
 };
 

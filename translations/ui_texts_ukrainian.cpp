@@ -478,6 +478,10 @@ constexpr ui_text_source ukrainian_texts[] = {
                "Файл не є придатною для читання робочою книгою XLS: завершення програми читання не було помічено."),
     KW_UI_TEXT(xls_reader_answer_malformed,
                "Файл не є придатною для читання робочою книгою XLS: відповідь програми читання неповна або спотворена."),
+    KW_UI_TEXT(message_title_warning, "Попередження"),
+    KW_UI_TEXT(message_title_information, "Інформація"),
+    KW_UI_TEXT(message_title_confirm, "Підтвердження"),
+    KW_UI_TEXT(button_all, "Усі"),
     KW_UI_TEXT(precision, "Точність"),
 };
 

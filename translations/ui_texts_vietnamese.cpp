@@ -475,6 +475,10 @@ constexpr ui_text_source vietnamese_texts[] = {
                "Tệp không phải là sổ làm việc XLS đọc được: không ghi nhận được việc chương trình đọc kết thúc."),
     KW_UI_TEXT(xls_reader_answer_malformed,
                "Tệp không phải là sổ làm việc XLS đọc được: câu trả lời của chương trình đọc không đầy đủ hoặc sai định dạng."),
+    KW_UI_TEXT(message_title_warning, "Cảnh báo"),
+    KW_UI_TEXT(message_title_information, "Thông tin"),
+    KW_UI_TEXT(message_title_confirm, "Xác nhận"),
+    KW_UI_TEXT(button_all, "Tất cả"),
     KW_UI_TEXT(precision, "Độ chính xác"),
 };
 

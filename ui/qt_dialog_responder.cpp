@@ -16,6 +16,7 @@
 #include "ui/form.h"
 #include "ui/printer.h"
 #include "ui/qt_colors.h"
+#include "ui/ui_text.h"
 
 namespace {
 
@@ -31,13 +32,14 @@ QMessageBox::Icon icon_of(TMsgDlgType kind)
     return QMessageBox::NoIcon;
 }
 
+// Read as the box opens, so that a box follows a switch of the language.
 QString title_of(TMsgDlgType kind)
 {
     switch (kind) {
-    case mtWarning: return QStringLiteral("Warning");
-    case mtError: return QStringLiteral("Error");
-    case mtInformation: return QStringLiteral("Information");
-    case mtConfirmation: return QStringLiteral("Confirm");
+    case mtWarning: return ui_text(ui_texts.message_title_warning);
+    case mtError: return ui_text(ui_texts.error);
+    case mtInformation: return ui_text(ui_texts.message_title_information);
+    case mtConfirmation: return ui_text(ui_texts.message_title_confirm);
     case mtCustom: break;
     }
     return QApplication::applicationDisplayName();
@@ -75,7 +77,7 @@ TModalResult t_qt_dialog_responder::message_dialog(const QString& text, TMsgDlgT
             continue;
         QAbstractButton* added = nullptr;
         if (button == mbAll)
-            added = box.addButton(QStringLiteral("All"), QMessageBox::AcceptRole);
+            added = box.addButton(ui_text(ui_texts.button_all), QMessageBox::AcceptRole);
         else
             added = box.addButton(standard_button_of(button));
         results.emplace_back(added, modal_result_of_button(button));

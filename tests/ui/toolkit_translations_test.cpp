@@ -18,6 +18,7 @@
 #include "ui/file_dialogs.h"
 #include "ui/qt_dialog_responder.h"
 #include "translations/language_names.h"
+#include "translations/ui_language.h"
 
 namespace {
 
@@ -80,13 +81,18 @@ t_seen_dialog read_modal_dialog(const std::function<void()>& show)
     return seen;
 }
 
+// Every box read here offers Cancel, which closing it as Escape answers.
+t_seen_dialog read_message_box(t_qt_dialog_responder& responder, TMsgDlgType kind, TMsgDlgButtons buttons)
+{
+    return read_modal_dialog<QMessageBox>([&] {
+        EXPECT_EQ(responder.message_dialog(QStringLiteral("Save the changes?"), kind, buttons), mrCancel);
+    });
+}
+
 t_seen_dialog read_message_box()
 {
-    return read_modal_dialog<QMessageBox>([] {
-        t_qt_dialog_responder responder;
-        EXPECT_EQ(responder.message_dialog(QStringLiteral("Save the changes?"), mtConfirmation, mbYesNoCancel),
-                  mrCancel);
-    });
+    t_qt_dialog_responder responder;
+    return read_message_box(responder, mtConfirmation, mbYesNoCancel);
 }
 
 t_seen_dialog read_open_dialog()
@@ -100,7 +106,13 @@ t_seen_dialog read_open_dialog()
 
 class ToolkitTranslations : public ::testing::Test {
 protected:
-    void TearDown() override { load_toolkit_translations("English"); }
+    // As at start-up, the program's texts are English until a language loads.
+    void SetUp() override { load_ui_language("English"); }
+    void TearDown() override
+    {
+        load_ui_language("English");
+        load_toolkit_translations("English");
+    }
 };
 
 TEST_F(ToolkitTranslations, GermanMessageBoxAndFileDialogButtons)
@@ -109,13 +121,44 @@ TEST_F(ToolkitTranslations, GermanMessageBoxAndFileDialogButtons)
     const t_seen_dialog box = read_message_box();
     ASSERT_TRUE(box.shown);
     EXPECT_EQ(box.buttons, QStringList({"Abbrechen", "Ja", "Nein"}));
-    // The program's own title stays as the program wrote it.
+    // The title is the program's own text, and its table is still English.
     EXPECT_EQ(box.title, "Confirm");
 
     const t_seen_dialog open = read_open_dialog();
     ASSERT_TRUE(open.shown);
     EXPECT_EQ(open.title, "Öffnen") << "the title the toolkit gives an untitled open dialog";
     EXPECT_EQ(open.buttons, QStringList({"Abbrechen", "Öffnen"}));
+}
+
+TEST_F(ToolkitTranslations, MessageBoxTitlesAndAllButtonFollowTheLanguageSwitch)
+{
+    // One responder across the switches: the texts are read as each box opens.
+    t_qt_dialog_responder responder;
+    struct kind_t {
+        TMsgDlgType kind;
+        const char* german;
+        const char* russian;
+        const char* english;
+    };
+    const kind_t kinds[] = {
+        {mtWarning, "Warnung", "Предупреждение", "Warning"},
+        {mtError, "Fehler", "Ошибка", "Error"},
+        {mtInformation, "Information", "Информация", "Information"},
+        {mtConfirmation, "Bestätigen", "Подтверждение", "Confirm"},
+    };
+    const auto check = [&](const char* language, const char* kind_t::*title, const QStringList& buttons) {
+        load_ui_language(language);
+        load_toolkit_translations(language);
+        for (const auto& k : kinds) {
+            const t_seen_dialog box = read_message_box(responder, k.kind, mbAll | mbCancel);
+            ASSERT_TRUE(box.shown) << language;
+            EXPECT_EQ(box.title, QString::fromUtf8(k.*title)) << language;
+            EXPECT_EQ(box.buttons, buttons) << language;
+        }
+    };
+    check("Deutsch", &kind_t::german, {"Abbrechen", "Alle"});
+    check("Russian", &kind_t::russian, {"Все", "Отмена"});
+    check("English", &kind_t::english, {"All", "Cancel"});
 }
 
 TEST_F(ToolkitTranslations, ThaiHasNoTranslationOfItsOwnSoTheGermanOneGoes)

@@ -29,7 +29,7 @@ const text_set_rules danish_rules{
     // Danish words spelled as the English ones, each as Danish workshop
     // software writes it.
     .kept_in_english = {KW_ENTRY(data), KW_ENTRY(info), KW_ENTRY(logo), KW_ENTRY(parameter), KW_ENTRY(service),
-                        KW_ENTRY(start), KW_ENTRY(stop)},
+                        KW_ENTRY(start), KW_ENTRY(stop), KW_ENTRY(message_title_information)},
     .given =
         {
             {KW_ENTRY(incorrect_value), "Forkert værdi"},

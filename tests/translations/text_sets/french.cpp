@@ -35,6 +35,7 @@ const text_set_rules french_rules{
             KW_ENTRY(image),
             KW_ENTRY(interface),
             KW_ENTRY(logo),
+            KW_ENTRY(message_title_information),
             KW_ENTRY(options),
             KW_ENTRY(pixels),
             KW_ENTRY(rotation),

@@ -28,7 +28,7 @@ const text_set_rules german_rules{
         },
     // Words German takes over unchanged in workshop software.
     .kept_in_english = {KW_ENTRY(info), KW_ENTRY(linear), KW_ENTRY(logo), KW_ENTRY(material), KW_ENTRY(name),
-                        KW_ENTRY(parameter), KW_ENTRY(service), KW_ENTRY(text)},
+                        KW_ENTRY(message_title_information), KW_ENTRY(parameter), KW_ENTRY(service), KW_ENTRY(text)},
     .given =
         {
             {KW_ENTRY(incorrect_value), "Falscher Wert"},

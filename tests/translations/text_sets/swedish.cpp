@@ -36,6 +36,7 @@ const text_set_rules swedish_rules{
             KW_ENTRY(area),
             KW_ENTRY(info),
             KW_ENTRY(level),
+            KW_ENTRY(message_title_information),
             KW_ENTRY(total),
             KW_ENTRY(current_version),
             KW_ENTRY(data),

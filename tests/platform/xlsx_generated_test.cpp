@@ -16,12 +16,15 @@
 namespace {
 
 // Texts that XML carries only escaped or as references, blanks that only
-// xml:space keeps, characters of every UTF-8 length, control characters
-// that the writer escapes as _xHHHH_, and a literal _xHHHH_.
+// xml:space keeps, characters of every UTF-8 length, and a literal
+// _xHHHH_. A control character goes only into plain strings, which the
+// writer escapes as _xHHHH_: into the runs of a rich string and the value
+// of a formula it writes it as it stands, which no XML may hold.
+const char* const control_text = "bell\x07";
 const char* const generated_texts[] = {
     "Oak",         "Birch 18",        "fish & chips",   "<b>not a tag</b>", "\"quoted\" 'twice'",
     " padded ",    "   ",             "two\nlines",     "tab\there",        "cr\r\nlf",
-    "\xC3\xA9t\xC3\xA9", "\xE2\x82\xAC 12", "\xF0\x9F\x98\x80", "bell\x07", "_x0041_ literal",
+    "\xC3\xA9t\xC3\xA9", "\xE2\x82\xAC 12", "\xF0\x9F\x98\x80", "_x0041_ literal",
     "]]>",         "&amp; as typed",  "x",              "1e5",              "TRUE",
 };
 
@@ -66,7 +69,7 @@ void write_generated_workbook(const std::string& path, std::uint32_t seed, bool 
                 break;  // no cell
             case 1:
             case 2:
-                worksheet_write_string(sheet, r, c, text, pick(3) == 0 ? bold : nullptr);
+                worksheet_write_string(sheet, r, c, pick(8) == 0 ? control_text : text, pick(3) == 0 ? bold : nullptr);
                 break;
             case 3: {
                 // Integers, fractions, tiny and huge values, negatives.

@@ -19,6 +19,7 @@
 #include "ui/dialog_responder.h"
 #include "ui/menu_item.h"
 #include "ui/prof_grid_view.h"
+#include "ui/toolkit_translations.h"
 #include "ui/ui_text.h"
 #include "products/product_editors.h"
 #include "storage/app_settings.h"
@@ -207,6 +208,7 @@ void Tf_main_window::settings_language_miClick()
     // written at close) must get the one on screen.
     current_language = language_display_names[chosen];
     load_ui_language(app_settings.show_results.language);
+    load_toolkit_translations(app_settings.show_results.language);
     apply_language();
 }
 

@@ -52,6 +52,7 @@
 #include "ui/model_cut_vcl_module.h"
 #include "ui/picture_editor_dlg.h"
 #include "ui/text_conversion.h"
+#include "ui/toolkit_translations.h"
 #include "storage/app_settings.h"
 #include "storage/data_files.h"
 #include "storage/extra_info.h"
@@ -252,6 +253,7 @@ void settle_language()
     load_ui_language("English");
     current_language = read_language_from_registry(program_registry_key);
     load_ui_language(current_language.to_utf8().c_str());
+    load_toolkit_translations(current_language.to_utf8().c_str());
 }
 
 // The language window, then the terms; false when they were refused.
@@ -262,6 +264,7 @@ bool run_first_run_dialogs()
         const int index = f_choose_lang_window->chosen_language_index();
         current_language = language_display_names[index];
         load_ui_language(language_names_native[index]);
+        load_toolkit_translations(language_names_native[index]);
         // Kept with the display settings, so that the next start (which
         // reads the language the window state stored) is in it too.
         app_settings.show_results.set_language(language_names_native[index]);

@@ -392,6 +392,9 @@ void t_cutting_engine::compute_edge_band_use_2d()
             used_edge_bands.add_edge_band_consumption(piece.edge_band, piece.length, piece.width, sheet.quantity,
                                                       parameters.rectangular.edge_band_tollerance);
     }
+    // Counting gives each band its length only; the cost comes from the
+    // catalogue's price per unit of length, in the job's units as the length.
+    used_edge_bands.set_costs_from_catalogue(edge_bands);
 }
 
 void t_cutting_engine::compute_totals_2d()

@@ -42,6 +42,9 @@ constexpr int side_min_width = 200;
 constexpr int splitter_min_size = 100;
 constexpr int timer_interval_ms = 100;
 constexpr auto worker_wait = std::chrono::milliseconds(10);
+// The last console line of a run handed over to its worker.
+constexpr char16_t handed_over_line[] =
+    u"The script did not end after Stop: it is left to end on its own, and what it writes from now on is dropped";
 const int code_font_sizes[] = {8, 10, 12, 14, 16};
 
 // The code editor's keywords, as whole words.
@@ -764,9 +767,12 @@ void Tf_export_data_extensions_window::start_extension_run()
         QApplication::setOverrideCursor(Qt::WaitCursor);
         busy_cursor_ = true;
     }
+    stop_requested_at_.reset();
     if (!run.create_heap()) {
         run.console.append(u"Error: the script engine could not be started");
     } else {
+        if (before_run_starts)
+            before_run_starts(run);
         run.start();
     }
     Timer1->start();
@@ -774,8 +780,11 @@ void Tf_export_data_extensions_window::start_extension_run()
 
 void Tf_export_data_extensions_window::tb_code_stopClick()
 {
-    if (run_)
-        run_->request_stop();
+    if (!run_)
+        return;
+    run_->request_stop();
+    if (!stop_requested_at_)
+        stop_requested_at_ = std::chrono::steady_clock::now();
 }
 
 void Tf_export_data_extensions_window::Timer1Timer()
@@ -784,9 +793,13 @@ void Tf_export_data_extensions_window::Timer1Timer()
         Timer1->stop();
         return;
     }
-    if (!run_->wait_for_end(worker_wait))
+    if (run_->wait_for_end(worker_wait)) {
+        finish_run();
         return;
-    finish_run();
+    }
+    // A script that no check reaches would keep Start refused for good.
+    if (stop_requested_at_ && std::chrono::steady_clock::now() - *stop_requested_at_ >= script_stop_grace)
+        hand_run_over();
 }
 
 void Tf_export_data_extensions_window::finish_run()
@@ -796,6 +809,26 @@ void Tf_export_data_extensions_window::finish_run()
     for (const std::u16string& line : run_->console.lines())
         lines << QString::fromStdU16String(line);
     run_.reset();
+    show_run_end(lines);
+}
+
+void Tf_export_data_extensions_window::hand_run_over()
+{
+    QStringList lines;
+    for (const std::u16string& line : run_->console.lines())
+        lines << QString::fromStdU16String(line);
+    if (!t_script_run::hand_over(run_)) {
+        // It ended meanwhile after all.
+        finish_run();
+        return;
+    }
+    lines << QString::fromStdU16String(handed_over_line);
+    show_run_end(lines);
+}
+
+void Tf_export_data_extensions_window::show_run_end(const QStringList& lines)
+{
+    stop_requested_at_.reset();
     m_console->setPlainText(lines.join('\n'));
     if (busy_cursor_) {
         QApplication::restoreOverrideCursor();
@@ -811,8 +844,10 @@ void Tf_export_data_extensions_window::end_run_now()
 {
     if (!run_)
         return;
-    run_->finish();
-    finish_run();
+    if (run_->finish(script_stop_grace))
+        finish_run();
+    else
+        hand_run_over();
 }
 
 void Tf_export_data_extensions_window::tb_console_exportClick()

@@ -8,14 +8,21 @@
 // the 100 ms timer notices its end, destroys the heap and shows the
 // console. Only one run exists at a time. Closing or destroying the window
 // first stops a running script and waits for its worker, serving the
-// script's alert boxes meanwhile, so a close never hangs.
+// script's alert boxes meanwhile, so a close never hangs: a script that has
+// not ended script_stop_grace after the stop is handed over to its worker
+// (t_script_run::hand_over), and the console says so. The timer does the
+// same for a run that Stop has not ended by then.
 //
 // The handlers are public so that tests drive the window as a user would;
 // every dialog goes through the responder.
 
 #include <QPlainTextEdit>
 #include <QString>
+#include <QStringList>
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -74,6 +81,11 @@ public:
     bool save_extension(int tab);
     void start_extension_run();
     bool run_exists() const { return run_ != nullptr; }
+    // The run in progress, or null; for tests, which read its console.
+    const t_script_run* current_run() const { return run_.get(); }
+    // Test knob: called with each run once its heap is made, before its
+    // worker starts.
+    std::function<void(t_script_run&)> before_run_starts;
     // The caret's line and column in the status bar.
     void show_caret_position();
 
@@ -142,6 +154,10 @@ private:
     void set_code_font_size(int points);
     // Ends a run whose worker has ended: heap, console, buttons.
     void finish_run();
+    // Hands a stopped run that has not ended over to its worker and shows
+    // its console so far with a line saying so.
+    void hand_run_over();
+    void show_run_end(const QStringList& lines);
     // Stops a running script and waits for its worker, then finishes it.
     void end_run_now();
 
@@ -149,6 +165,7 @@ private:
     std::vector<t_obj_str> tab_texts_;
     int shown_tab_ = -1;
     std::unique_ptr<t_script_run> run_;
+    std::optional<std::chrono::steady_clock::time_point> stop_requested_at_;
     bool busy_cursor_ = false;
 };
 

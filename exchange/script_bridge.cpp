@@ -1,5 +1,7 @@
 #include "exchange/script_bridge.h"
 
+#include <algorithm>
+
 #include "exchange/script_module_loader.h"
 #include "exchange/script_run.h"
 #include "exchange/script_text_encoding.h"
@@ -46,6 +48,11 @@ const char16_t* prefix_of(duk_int_t kind)
 // errors by a long jump, which must not pass over a live C++ object.
 bool append_console_line(t_script_run& run, const char16_t* prefix, const char* bytes, duk_size_t length)
 {
+    // The console keeps no more of a line than its limit; a line of the
+    // engine's size would first be converted whole, outside the heap's cap.
+    // A character takes at most three bytes, so the console still sees that
+    // the line was longer.
+    length = std::min<duk_size_t>(length, 3 * (script_console_text_limit + 1));
     try {
         run.console.append(std::u16string(prefix) + utf16_from_cesu8(std::string_view(bytes, length)));
         return true;
@@ -142,6 +149,13 @@ duk_ret_t prepare_run(duk_context* ctx, void* udata)
     return 0;
 }
 
+duk_ret_t push_stop_error(duk_context* ctx, void* udata)
+{
+    (void)udata;
+    duk_push_error_object(ctx, DUK_ERR_RANGE_ERROR, "execution timeout");
+    return 1;
+}
+
 void report_error(t_script_run& run, duk_context* ctx)
 {
     // Memory may have been made to run out; the report needs some.
@@ -193,10 +207,17 @@ void run_extension_script(t_script_run& run)
             failed = duk_peval_lstring(ctx, run.script.data(), run.script.size()) != 0;
         }
     }
-    if (failed) {
+    // A stop that cut a string search short made it find nothing; a script
+    // that ended before the next check must not look as if it ran through.
+    const bool cut_short = !failed && run.heap_data().comparison_refused;
+    if (failed || cut_short) {
         // A script stopped or out of memory still gets its error line: the
         // report has room of its own above what the script left.
         const t_script_heap_limits limits(run.heap_data(), t_script_heap_limits::t_purpose::report);
+        if (cut_short) {
+            duk_pop(ctx);
+            duk_safe_call(ctx, push_stop_error, nullptr, 0, 1);
+        }
         report_error(run, ctx);
     }
     duk_pop(ctx);

@@ -1,7 +1,36 @@
 #include "exchange/script_run.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "exchange/script_bridge.h"
 #include "platform/duktape/duktape_heap.h"
+
+namespace {
+
+// The records of handed-over runs whose workers still run. Made once and
+// never freed: a worker may still end its run while the program's static
+// objects are being destroyed, and a record still listed when the process
+// ends is reachable, not leaked.
+struct t_handed_over_runs {
+    std::mutex lock;
+    std::vector<t_script_run*> runs;
+};
+
+t_handed_over_runs& handed_over_runs()
+{
+    static t_handed_over_runs* const runs = new t_handed_over_runs;
+    return *runs;
+}
+
+}  // namespace
+
+std::size_t script_runs_handed_over()
+{
+    t_handed_over_runs& all = handed_over_runs();
+    std::lock_guard<std::mutex> guard(all.lock);
+    return all.runs.size();
+}
 
 t_script_run::~t_script_run()
 {
@@ -29,11 +58,54 @@ bool t_script_run::start()
 void t_script_run::worker_main()
 {
     run_extension_script(*this);
+    bool handed_over = false;
     {
         std::lock_guard<std::mutex> guard(lock_);
         ended_flag_ = true;
+        handed_over = handed_over_;
+    }
+    if (handed_over) {
+        end_handed_over();  // the record is gone
+        return;
     }
     changed_.notify_all();
+}
+
+void t_script_run::end_handed_over()
+{
+    destroy_script_heap(heap_);
+    heap_ = nullptr;
+    {
+        t_handed_over_runs& all = handed_over_runs();
+        std::lock_guard<std::mutex> guard(all.lock);
+        all.runs.erase(std::remove(all.runs.begin(), all.runs.end(), this), all.runs.end());
+    }
+    delete this;
+}
+
+bool t_script_run::hand_over(std::unique_ptr<t_script_run>& run)
+{
+    if (!run || !run->started_)
+        return false;
+    t_script_run& record = *run;
+    {
+        std::lock_guard<std::mutex> guard(record.lock_);
+        if (record.ended_flag_)
+            return false;
+        // Listed first: once handed_over_ is set, the worker may end the
+        // run and unlist it as soon as the lock is free.
+        {
+            t_handed_over_runs& all = handed_over_runs();
+            std::lock_guard<std::mutex> list_guard(all.lock);
+            all.runs.push_back(&record);
+        }
+        record.handed_over_ = true;
+        record.show_alert = nullptr;
+        record.alert_waiting = nullptr;
+        record.worker_.detach();
+    }
+    run.release();
+    return true;
 }
 
 void t_script_run::request_stop()
@@ -73,12 +145,30 @@ void t_script_run::finish()
         serve_alert();
 }
 
+bool t_script_run::finish(std::chrono::milliseconds limit)
+{
+    request_stop();
+    const auto give_up = std::chrono::steady_clock::now() + limit;
+    while (!wait_for_end(std::chrono::milliseconds(10))) {
+        if (std::chrono::steady_clock::now() >= give_up)
+            return false;
+        serve_alert();
+    }
+    return true;
+}
+
 void t_script_run::destroy_heap()
 {
     if (started_ && !wait_for_end(std::chrono::milliseconds(0)))
         return;
     destroy_script_heap(heap_);
     heap_ = nullptr;
+}
+
+bool t_script_run::alert_pending() const
+{
+    std::lock_guard<std::mutex> guard(lock_);
+    return pending_alert_.has_value();
 }
 
 void t_script_run::serve_alert()
@@ -108,9 +198,9 @@ void t_script_run::alert(const std::u16string& text)
         if (heap_data_.stop_requested.load())
             return;
         pending_alert_ = text;
+        if (alert_waiting)
+            alert_waiting();
     }
-    if (alert_waiting)
-        alert_waiting();
     std::unique_lock<std::mutex> guard(lock_);
     changed_.wait(guard, [this] { return !pending_alert_ || heap_data_.stop_requested.load(); });
     // After a stop the box may still be open; the UI thread clears it too.

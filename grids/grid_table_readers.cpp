@@ -63,16 +63,16 @@ bool import_text_file_to_grid(TProfGrid& grid, const my_w_string& path, char sep
 }
 
 int import_excel_to_grid(TProfGrid& grid, const my_w_string& path, std::string* error,
-                         t_workbook_limit_passed* passed)
+                         t_workbook_refusal* refusal)
 {
     const char* point = std::localeconv()->decimal_point;
     const char decimal_mark = point && point[0] == ',' ? ',' : '.';
     t_workbook_table table;
     std::string reason;
-    t_workbook_limit_passed over;
-    const bool read = read_workbook_first_sheet(path.to_utf8().c_str(), table, reason, over, decimal_mark);
-    if (passed)
-        *passed = over;
+    t_workbook_refusal why;
+    const bool read = read_workbook_first_sheet(path.to_utf8().c_str(), table, reason, why, decimal_mark);
+    if (refusal)
+        *refusal = why;
     if (!read) {
         if (error)
             *error = reason;

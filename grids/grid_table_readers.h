@@ -32,10 +32,10 @@ inline constexpr int workbook_import_unreadable = 2;
 // used range from cell (1, 1), one row per sheet row. An empty sheet
 // leaves no data rows. workbook_import_unreadable, the grid as it was, for
 // a file that cannot be read as a workbook or goes over the reader's caps;
-// error, when given, then says why (in English), and passed, when given,
-// names the cap when that is the reason.
+// error, when given, then says why (in English), and refusal, when given,
+// names the cap or the reader's own reason for the window to translate.
 int import_excel_to_grid(TProfGrid& grid, const my_w_string& path, std::string* error = nullptr,
-                         t_workbook_limit_passed* passed = nullptr);
+                         t_workbook_refusal* refusal = nullptr);
 
 // Puts the table into the grid as described above. Both readers empty the
 // header row first, so no heading of an earlier table stays.

@@ -4,6 +4,7 @@
 
 #include "core/base/fractional_double.h"
 #include "core/base/whole_number_text.h"
+#include "platform/message_values.h"
 #include "ui/dialog_responder.h"
 #include "ui/text_conversion.h"
 #include "storage/number_texts.h"
@@ -33,9 +34,14 @@ bool refuse(const QString& message)
     return false;
 }
 
+QString quoted_cell_text(const QString& text)
+{
+    return QString::fromStdU16String(message_value(view_of(text)));
+}
+
 bool refuse_with_text(const char* ui_text, const QString& text)
 {
-    return refuse(qstring_from_utf8(ui_text) + QStringLiteral(": ") + text);
+    return refuse(qstring_from_utf8(ui_text) + QStringLiteral(": ") + quoted_cell_text(text));
 }
 
 bool check_positive_fraction(const QString& text)

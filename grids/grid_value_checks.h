@@ -12,7 +12,11 @@
 
 // Shows the error box (one OK button) and returns false.
 bool refuse(const QString& message);
-// The UI text, ": " and the refused text.
+// A cell's text as a message quotes it: a long one is cut short, as
+// platform/message_values.h does, since it may come from a file or the
+// clipboard.
+QString quoted_cell_text(const QString& text);
+// The UI text, ": " and the refused text, quoted as above.
 bool refuse_with_text(const char* ui_text, const QString& text);
 
 // A fraction above 0 (more than 1e-6).

@@ -8,6 +8,7 @@
 #include "core/base/string_functions.h"
 #include "core/base/text_to_fractional.h"
 #include "core/base/whole_number_text.h"
+#include "platform/message_values.h"
 #include "storage/number_texts.h"
 #include "translations/ui_texts.h"
 
@@ -175,5 +176,5 @@ my_w_string import_check_message(const t_import_check_result& result)
     case t_import_check_fault::none:
         return my_w_string();
     }
-    return my_w_string(utf16_from_utf8(entry) + u" [" + result.text + u"]");
+    return my_w_string(utf16_from_utf8(entry) + u" [" + message_value(result.text) + u"]");
 }

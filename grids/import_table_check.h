@@ -51,5 +51,5 @@ struct t_import_check_result {
 t_import_check_result check_import_table(t_import_kind kind, const t_import_check_table& table);
 
 // The message of a failed check: the UI text of its fault, " [", the
-// cell's text and "]".
+// cell's text (cut as platform/message_values.h does) and "]".
 my_w_string import_check_message(const t_import_check_result& result);

@@ -117,7 +117,7 @@ bool check_formula_parts_cells(const QString& text, int column, const P& c, cons
         int stop = 0;
         if (!evaluator.parse(stop))
             return refuse(qstring_from_utf8(t.error_parsing_expression) + QStringLiteral("[Index = ") +
-                          QString::number(stop) + QStringLiteral("]: ") + text);
+                          QString::number(stop) + QStringLiteral("]: ") + quoted_cell_text(text));
         return true;
     }
     if (column >= c.grinding_top.position && column <= c.grinding_right.position && c.grinding_top.position >= 0) {

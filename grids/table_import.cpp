@@ -6,6 +6,7 @@
 #include "grids/import_data_window.h"
 #include "grids/import_grid_converters.h"
 #include "grids/path_texts.h"
+#include "platform/message_values.h"
 #include "ui/dialog_responder.h"
 #include "ui/text_conversion.h"
 #include "storage/app_settings.h"
@@ -42,7 +43,7 @@ bool holds_data(const TProfGrid& grid)
 }
 
 // A workbook's cap in the user's language; empty when the refusal was for
-// something else, whose reason the reader gives only in English.
+// something else.
 std::string workbook_limit_text(const t_workbook_limit_passed& passed)
 {
     const std::string value = std::to_string(passed.value);
@@ -63,8 +64,78 @@ std::string workbook_limit_text(const t_workbook_limit_passed& passed)
     case t_workbook_limit::workbook_bytes:
         return fill_ui_text(ui_texts.import_limit_workbook_bytes, {value});
     case t_workbook_limit::part_bytes:
-        return fill_ui_text(ui_texts.import_limit_part_bytes, {passed.part, value});
+        return fill_ui_text(ui_texts.import_limit_part_bytes, {message_value(passed.part), value});
     case t_workbook_limit::none:
+        break;
+    }
+    return std::string();
+}
+
+// Why a workbook was refused, in the user's language: its cap or the
+// readers' own reason; empty for a reason the reader gives only in English.
+std::string workbook_refusal_text(const t_workbook_refusal& refusal)
+{
+    const std::string limit = workbook_limit_text(refusal.limit);
+    if (!limit.empty())
+        return limit;
+    const auto value = [&](std::size_t i) -> std::string_view {
+        return i < refusal.values.size() ? std::string_view(refusal.values[i]) : std::string_view();
+    };
+    const auto text = [&](const auto& entry) { return fill_ui_text(entry, {value(0), value(1)}); };
+    switch (refusal.fault) {
+    case t_workbook_fault::cannot_open:
+        return text(ui_texts.table_file_cannot_be_opened);
+    case t_workbook_fault::not_a_workbook:
+        return text(ui_texts.workbook_not_a_workbook);
+    case t_workbook_fault::not_xlsx_package:
+        return text(ui_texts.workbook_not_xlsx_package);
+    case t_workbook_fault::part_unreadable:
+        return text(ui_texts.workbook_part_unreadable);
+    case t_workbook_fault::part_damaged:
+        return text(ui_texts.workbook_part_damaged);
+    case t_workbook_fault::part_missing:
+        return text(ui_texts.workbook_part_missing);
+    case t_workbook_fault::part_not_xml:
+        return text(ui_texts.workbook_part_not_xml);
+    case t_workbook_fault::no_sheet_listed:
+        return text(ui_texts.workbook_no_sheet_listed);
+    case t_workbook_fault::sheet_not_located:
+        return text(ui_texts.workbook_sheet_not_located);
+    case t_workbook_fault::sheet_without_data:
+        return text(ui_texts.workbook_sheet_without_data);
+    case t_workbook_fault::row_number_wrong:
+        return text(ui_texts.workbook_row_number_wrong);
+    case t_workbook_fault::cell_reference_wrong:
+        return text(ui_texts.workbook_cell_reference_wrong);
+    case t_workbook_fault::cell_not_number:
+        return text(ui_texts.workbook_cell_not_number);
+    case t_workbook_fault::shared_string_missing:
+        return text(ui_texts.workbook_shared_string_missing);
+    case t_workbook_fault::xls_not_readable:
+        return text(ui_texts.xls_not_readable);
+    case t_workbook_fault::xls_needs_memory:
+        return text(ui_texts.xls_needs_memory);
+    case t_workbook_fault::xls_password:
+        return text(ui_texts.xls_password);
+    case t_workbook_fault::xls_no_sheet:
+        return text(ui_texts.xls_no_sheet);
+    case t_workbook_fault::xls_reader_not_run:
+        return text(ui_texts.xls_reader_not_run);
+    case t_workbook_fault::xls_reader_timed_out:
+        return text(ui_texts.xls_reader_timed_out);
+    case t_workbook_fault::xls_reader_cpu:
+        return text(ui_texts.xls_reader_cpu);
+    case t_workbook_fault::xls_reader_signal:
+        return text(ui_texts.xls_reader_signal);
+    case t_workbook_fault::xls_reader_exit:
+        return text(ui_texts.xls_reader_exit);
+    case t_workbook_fault::xls_reader_answer_too_large:
+        return text(ui_texts.xls_reader_answer_too_large);
+    case t_workbook_fault::xls_reader_end_not_seen:
+        return text(ui_texts.xls_reader_end_not_seen);
+    case t_workbook_fault::xls_reader_answer_malformed:
+        return text(ui_texts.xls_reader_answer_malformed);
+    case t_workbook_fault::none:
         break;
     }
     return std::string();
@@ -74,10 +145,10 @@ bool read_table(TProfGrid& grid, const my_w_string& path, const QString& extensi
 {
     std::string reason;
     if (extension == ".XLS" || extension == ".XLSX") {
-        t_workbook_limit_passed passed;
-        if (import_excel_to_grid(grid, path, &reason, &passed) != workbook_import_done) {
-            const std::string limit = workbook_limit_text(passed);
-            show_read_error(path, limit.empty() ? reason : limit);
+        t_workbook_refusal refusal;
+        if (import_excel_to_grid(grid, path, &reason, &refusal) != workbook_import_done) {
+            const std::string translated = workbook_refusal_text(refusal);
+            show_read_error(path, translated.empty() ? reason : translated);
             return false;
         }
     } else if (extension == ".CSV") {

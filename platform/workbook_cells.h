@@ -30,9 +30,20 @@ public:
         passed_ = {limit, value, std::move(part)};
     }
 
+    // The readers' own reason for a refusal, set by whoever refuses for it.
+    t_workbook_fault fault() const { return fault_; }
+    const std::vector<std::string>& fault_values() const { return fault_values_; }
+    void set_fault(t_workbook_fault fault, std::vector<std::string> values = {})
+    {
+        fault_ = fault;
+        fault_values_ = std::move(values);
+    }
+
 private:
     t_workbook_limits limits_;
     t_workbook_limit_passed passed_;
+    t_workbook_fault fault_ = t_workbook_fault::none;
+    std::vector<std::string> fault_values_;
     std::vector<t_workbook_cell> cells_;
     std::uint64_t first_row_ = UINT64_MAX;
     std::uint64_t last_row_ = 0;

@@ -186,6 +186,7 @@ bool read_cells(const std::string& utf8_path, t_workbook_cells& cells, std::stri
     const t_workbook_format format = format_by_content(utf8_path, opened);
     if (!opened) {
         error = "The file cannot be opened.";
+        cells.set_fault(t_workbook_fault::cannot_open);
         return false;
     }
     switch (format) {
@@ -197,6 +198,7 @@ bool read_cells(const std::string& utf8_path, t_workbook_cells& cells, std::stri
         break;
     }
     error = "The file is neither an XLSX nor an XLS workbook.";
+    cells.set_fault(t_workbook_fault::not_a_workbook);
     return false;
 }
 
@@ -212,14 +214,23 @@ bool read_workbook_first_sheet(const std::string& utf8_path, t_workbook_table& t
 bool read_workbook_first_sheet(const std::string& utf8_path, t_workbook_table& table, std::string& error,
                                t_workbook_limit_passed& passed, char decimal_mark, const t_workbook_limits& limits)
 {
+    t_workbook_refusal refusal;
+    const bool read = read_workbook_first_sheet(utf8_path, table, error, refusal, decimal_mark, limits);
+    passed = refusal.limit;
+    return read;
+}
+
+bool read_workbook_first_sheet(const std::string& utf8_path, t_workbook_table& table, std::string& error,
+                               t_workbook_refusal& refusal, char decimal_mark, const t_workbook_limits& limits)
+{
     t_workbook_cells cells(limits);
     const bool read = read_cells(utf8_path, cells, error, decimal_mark, limits);
     t_workbook_table made;
     if (!read || !cells.to_table(made, error)) {
-        passed = cells.passed();
+        refusal = {cells.passed(), cells.fault(), cells.fault_values()};
         return false;
     }
-    passed = {};
+    refusal = {};
     table = std::move(made);
     return true;
 }

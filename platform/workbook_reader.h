@@ -74,6 +74,50 @@ struct t_workbook_limit_passed {
     std::string part;         // part_bytes: the part's name in the package
 };
 
+// Why a workbook was refused when the reason is one of the readers' own
+// sentences rather than a limit, so that the window can say it in the
+// user's language; the values are what the sentence names, in its order.
+// A library's own words (the parser's, the system's) come as a value.
+enum class t_workbook_fault {
+    none,                   // refused for a limit, or not refused
+    cannot_open,            // the file cannot be opened
+    not_a_workbook,         // neither an XLSX nor an XLS workbook
+    not_xlsx_package,       // a zip signature, but no readable package
+    part_unreadable,        // values: the part's name
+    part_damaged,           // the part's name
+    part_missing,           // the part's name
+    part_not_xml,           // the part's name, the parser's words
+    no_sheet_listed,        // the workbook lists no sheet
+    sheet_not_located,      // no relationship leads to the first sheet
+    sheet_without_data,     // the first sheet has no sheetData
+    row_number_wrong,       // the row number as the file states it
+    cell_reference_wrong,   // the reference as the file states it
+    cell_not_number,        // the cell's reference, its value
+    shared_string_missing,  // the cell's reference, the string's number
+    xls_not_readable,       // FreeXL cannot read the file
+    xls_needs_memory,       // more memory than the reader may use
+    xls_password,           // protected by a password
+    xls_no_sheet,           // the workbook holds no sheet
+    xls_reader_not_run,     // the reader program's path, the system's words
+    xls_reader_timed_out,   // the seconds it had
+    xls_reader_cpu,         // the seconds of processor time it had
+    xls_reader_signal,      // the signal's name
+    xls_reader_exit,        // its exit code
+    xls_reader_answer_too_large,  // the bytes it may answer
+    xls_reader_end_not_seen,
+    xls_reader_answer_malformed,
+};
+
+// Why a workbook was refused, for the window: the limit it went over, or
+// else the readers' own reason when it is one of theirs (values from the
+// file cut as platform/message_values.h does). Neither for a reason the
+// reader can give only in English.
+struct t_workbook_refusal {
+    t_workbook_limit_passed limit;
+    t_workbook_fault fault = t_workbook_fault::none;
+    std::vector<std::string> values;
+};
+
 // True with the table of the first sheet (empty for a sheet without
 // content). False with error saying what is wrong, the table untouched.
 // decimal_mark: what stands between the whole and the decimal digits.
@@ -83,6 +127,11 @@ bool read_workbook_first_sheet(const std::string& utf8_path, t_workbook_table& t
 // (limit none otherwise).
 bool read_workbook_first_sheet(const std::string& utf8_path, t_workbook_table& table, std::string& error,
                                t_workbook_limit_passed& passed, char decimal_mark = '.',
+                               const t_workbook_limits& limits = workbook_limits);
+// The same, refusal saying why in a form the window can translate (empty
+// when the file was read).
+bool read_workbook_first_sheet(const std::string& utf8_path, t_workbook_table& table, std::string& error,
+                               t_workbook_refusal& refusal, char decimal_mark = '.',
                                const t_workbook_limits& limits = workbook_limits);
 
 // What a cell holds, beside the text it shows.

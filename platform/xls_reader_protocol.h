@@ -46,6 +46,14 @@ inline constexpr std::uint8_t xls_reply_limit_cells = 4;
 inline constexpr std::uint8_t xls_reply_kind_text = 0;
 inline constexpr std::uint8_t xls_reply_kind_number = 1;
 
+// The reader's own refusals for other reasons than the limits, by which
+// the workbook reader knows them to say them in the user's language.
+inline constexpr std::string_view xls_refusal_not_readable{"The file is not a readable XLS workbook."};
+inline constexpr std::string_view xls_refusal_needs_memory{
+    "The file is not a readable XLS workbook: it needs more memory than the reader may use."};
+inline constexpr std::string_view xls_refusal_password{"The workbook is protected by a password."};
+inline constexpr std::string_view xls_refusal_no_sheet{"The workbook holds no sheet."};
+
 // The reader's own refusals are short; a longer one is a malformed answer.
 inline constexpr std::uint32_t xls_reply_max_refusal_bytes = 4096;
 

@@ -296,18 +296,37 @@ std::string seconds_text(double seconds)
     return text;
 }
 
-std::string exit_reason(int status, const t_xls_reader_options& options)
+std::string exit_reason(int status, const t_xls_reader_options& options, t_workbook_cells& cells)
 {
     if (WIFSIGNALED(status)) {
         const int signal = WTERMSIG(status);
-        if (signal == SIGXCPU)
-            return not_readable("the reader used more than " + std::to_string(options.cpu_seconds) +
-                                " seconds of processor time.");
+        if (signal == SIGXCPU) {
+            const std::string seconds = std::to_string(options.cpu_seconds);
+            cells.set_fault(t_workbook_fault::xls_reader_cpu, {seconds});
+            return not_readable("the reader used more than " + seconds + " seconds of processor time.");
+        }
         const char* name = ::sigabbrev_np(signal);
-        return not_readable("the reader stopped on it (signal " +
-                            (name ? "SIG" + std::string(name) : std::to_string(signal)) + ").");
+        const std::string signal_name = name ? "SIG" + std::string(name) : std::to_string(signal);
+        cells.set_fault(t_workbook_fault::xls_reader_signal, {signal_name});
+        return not_readable("the reader stopped on it (signal " + signal_name + ").");
     }
-    return not_readable("the reader ended with code " + std::to_string(WEXITSTATUS(status)) + ".");
+    const std::string code = std::to_string(WEXITSTATUS(status));
+    cells.set_fault(t_workbook_fault::xls_reader_exit, {code});
+    return not_readable("the reader ended with code " + code + ".");
+}
+
+// Which of the reader's own refusals a reason is; none for a limit's.
+t_workbook_fault reader_refusal_fault(const std::string& reason)
+{
+    if (reason == xls_refusal_not_readable)
+        return t_workbook_fault::xls_not_readable;
+    if (reason == xls_refusal_needs_memory)
+        return t_workbook_fault::xls_needs_memory;
+    if (reason == xls_refusal_password)
+        return t_workbook_fault::xls_password;
+    if (reason == xls_refusal_no_sheet)
+        return t_workbook_fault::xls_no_sheet;
+    return t_workbook_fault::none;
 }
 
 }  // namespace
@@ -332,6 +351,7 @@ bool read_xls_cells_by_reader(const std::string& utf8_path, t_workbook_cells& ce
     const std::uintmax_t size = std::filesystem::file_size(std::filesystem::path(utf8_path), code);
     if (code) {
         error = "The file cannot be opened.";
+        cells.set_fault(t_workbook_fault::cannot_open);
         return false;
     }
     if (size > limits.max_part_bytes) {
@@ -347,16 +367,19 @@ bool read_xls_cells_by_reader(const std::string& utf8_path, t_workbook_cells& ce
                                         options);
     if (!run.start_error.empty()) {
         error = "The XLS reader " + options.program + " cannot be run: " + run.start_error + ".";
+        cells.set_fault(t_workbook_fault::xls_reader_not_run, {options.program, run.start_error});
         return false;
     }
     if (run.timed_out) {
-        error = not_readable("the reader did not finish within " +
-                             seconds_text(static_cast<double>(options.wall_time.count()) / 1000.0) + " seconds.");
+        const std::string seconds = seconds_text(static_cast<double>(options.wall_time.count()) / 1000.0);
+        error = not_readable("the reader did not finish within " + seconds + " seconds.");
+        cells.set_fault(t_workbook_fault::xls_reader_timed_out, {seconds});
         return false;
     }
     if (run.too_large) {
-        error = not_readable("the reader's answer is larger than " + std::to_string(options.max_reply_bytes) +
-                             " bytes.");
+        const std::string bytes = std::to_string(options.max_reply_bytes);
+        error = not_readable("the reader's answer is larger than " + bytes + " bytes.");
+        cells.set_fault(t_workbook_fault::xls_reader_answer_too_large, {bytes});
         return false;
     }
 
@@ -370,18 +393,22 @@ bool read_xls_cells_by_reader(const std::string& utf8_path, t_workbook_cells& ce
     if (end == t_reply_end::refused) {
         error = reason;
         cells.set_passed(refused_for.limit, refused_for.value);
+        if (refused_for.limit == t_workbook_limit::none)
+            cells.set_fault(reader_refusal_fault(reason));
         return false;
     }
     if (run.lost) {
         error = not_readable("the reader's end was not seen.");
+        cells.set_fault(t_workbook_fault::xls_reader_end_not_seen);
         return false;
     }
     if (!WIFEXITED(run.status) || WEXITSTATUS(run.status) != 0) {
-        error = exit_reason(run.status, options);
+        error = exit_reason(run.status, options, cells);
         return false;
     }
     if (end != t_reply_end::complete) {
         error = not_readable("the reader's answer is incomplete or malformed.");
+        cells.set_fault(t_workbook_fault::xls_reader_answer_malformed);
         return false;
     }
     if (over_limits) {

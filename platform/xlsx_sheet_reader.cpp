@@ -21,6 +21,7 @@
 
 #include <minizip/unzip.h>
 
+#include "platform/message_values.h"
 #include "platform/workbook_cells.h"
 #include "platform/xml_stream.h"
 
@@ -52,7 +53,9 @@ public:
         unz_file_info64 info{};
         if (unzGetCurrentFileInfo64(zip_, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK ||
             unzOpenCurrentFile(zip_) != UNZ_OK) {
-            error = "The part " + name + " of the workbook cannot be read.";
+            const std::string part = message_value(name);
+            error = "The part " + part + " of the workbook cannot be read.";
+            note_fault(t_workbook_fault::part_unreadable, {part});
             return false;
         }
         part_open_ = true;
@@ -90,7 +93,9 @@ public:
         const bool closed = unzCloseCurrentFile(zip_) == UNZ_OK;
         part_open_ = false;
         if (got < 0 || !closed) {
-            error = "The part " + name_ + " of the workbook is damaged.";
+            const std::string part = message_value(name_);
+            error = "The part " + part + " of the workbook is damaged.";
+            note_fault(t_workbook_fault::part_damaged, {part});
             return -1;
         }
         return 0;
@@ -100,6 +105,16 @@ public:
     // none has.
     const std::string& too_large_part() const { return too_large_part_; }
     std::size_t too_large_cap() const { return too_large_cap_; }
+
+    // The reader's own reason for refusing the package as its parts were
+    // walked, for the window to say; none while there is none.
+    void note_fault(t_workbook_fault fault, std::vector<std::string> values)
+    {
+        fault_ = fault;
+        fault_values_ = std::move(values);
+    }
+    t_workbook_fault fault() const { return fault_; }
+    const std::vector<std::string>& fault_values() const { return fault_values_; }
 
     void close_part()
     {
@@ -116,7 +131,8 @@ private:
     }
     static std::string too_large(const std::string& name, std::size_t max_bytes)
     {
-        return "The part " + name + " of the workbook is larger than " + std::to_string(max_bytes) + " bytes.";
+        return "The part " + message_value(name) + " of the workbook is larger than " + std::to_string(max_bytes) +
+               " bytes.";
     }
 
     unzFile zip_;
@@ -126,6 +142,8 @@ private:
     std::size_t read_ = 0;
     std::string too_large_part_;
     std::size_t too_large_cap_ = 0;
+    t_workbook_fault fault_ = t_workbook_fault::none;
+    std::vector<std::string> fault_values_;
 };
 
 // Walks an XML part, handing each start, end and text to handle, which
@@ -138,8 +156,11 @@ bool walk_part(zip_package& zip, const std::string& name, std::size_t max_bytes,
     if (!zip.open_part(name, max_bytes, found, error))
         return false;
     if (!found) {
-        if (needed)
-            error = "The workbook has no part " + name + ".";
+        if (needed) {
+            const std::string part = message_value(name);
+            error = "The workbook has no part " + part + ".";
+            zip.note_fault(t_workbook_fault::part_missing, {part});
+        }
         return !needed;
     }
     std::string read_error;
@@ -150,10 +171,13 @@ bool walk_part(zip_package& zip, const std::string& name, std::size_t max_bytes,
             return true;
         if (event == t_xml_stream::t_event::failed) {
             zip.close_part();
-            if (!read_error.empty())
+            if (!read_error.empty()) {
                 error = read_error;
-            else
-                error = "The part " + name + " of the workbook is not well-formed XML (" + xml.error() + ").";
+            } else {
+                const std::string part = message_value(name);
+                error = "The part " + part + " of the workbook is not well-formed XML (" + xml.error() + ").";
+                zip.note_fault(t_workbook_fault::part_not_xml, {part, xml.error()});
+            }
             return false;
         }
         if (!handle(xml, event)) {
@@ -509,10 +533,10 @@ struct cell_element {
     std::string inline_text;
 };
 
-// The displayed text of one cell into pending; false, with error set, for
-// a cell the file describes wrongly.
+// The displayed text of one cell into pending; false, with error set and
+// the fault noted in refusal, for a cell the file describes wrongly.
 bool cell_text(const cell_element& c, std::uint64_t row, std::uint64_t column, const sheet_context& context,
-               pending_cell& cell, std::string& error)
+               pending_cell& cell, t_workbook_cells& refusal, std::string& error)
 {
     cell = {row, column, t_workbook_cell_kind::text, std::string(), no_shared_string};
     const std::string& type = c.type;
@@ -528,8 +552,11 @@ bool cell_text(const cell_element& c, std::uint64_t row, std::uint64_t column, c
         char* end = nullptr;
         const unsigned long index = std::strtoul(value, &end, 10);
         if (end == value || *end != '\0' || index == no_shared_string) {
-            error = "The cell " + c.reference + " refers to shared string " + c.value +
+            const std::string reference = message_value(c.reference);
+            const std::string number = message_value(c.value);
+            error = "The cell " + reference + " refers to shared string " + number +
                     ", which the workbook does not hold.";
+            refusal.set_fault(t_workbook_fault::shared_string_missing, {reference, number});
             return false;
         }
         cell.shared = index;
@@ -555,7 +582,10 @@ bool cell_text(const cell_element& c, std::uint64_t row, std::uint64_t column, c
     }
     double number = 0;
     if (!parse_number(value, number)) {
-        error = "The cell " + c.reference + " holds \"" + c.value + "\", which is not a number.";
+        const std::string reference = message_value(c.reference);
+        const std::string text = message_value(c.value);
+        error = "The cell " + reference + " holds \"" + text + "\", which is not a number.";
+        refusal.set_fault(t_workbook_fault::cell_not_number, {reference, text});
         return false;
     }
     cell.kind = t_workbook_cell_kind::number;
@@ -627,7 +657,7 @@ bool read_sheet_cells(zip_package& zip, const std::string& name, const sheet_con
                        xml.name_at(3) == "row") {
                 // An empty cell, the bulk of a padded sheet, shows nothing.
                 pending_cell cell;
-                if (!cell_text(c, cell_row, column, context, cell, error))
+                if (!cell_text(c, cell_row, column, context, cell, refusal, error))
                     return false;
                 if (cell.text.empty())
                     return true;
@@ -646,7 +676,9 @@ bool read_sheet_cells(zip_package& zip, const std::string& name, const sheet_con
             const std::string* stated = xml.attribute("r");
             if (stated && !stated->empty()) {
                 if (!parse_row_number(*stated, row)) {
-                    error = "The sheet holds a row with the wrong number \"" + *stated + "\".";
+                    const std::string number = message_value(*stated);
+                    error = "The sheet holds a row with the wrong number \"" + number + "\".";
+                    refusal.set_fault(t_workbook_fault::row_number_wrong, {number});
                     return false;
                 }
             } else if (!first_row) {
@@ -680,7 +712,9 @@ bool read_sheet_cells(zip_package& zip, const std::string& name, const sheet_con
             cell_row = row;  // unless its reference says otherwise
             if (!c.reference.empty()) {
                 if (!parse_reference(c.reference.c_str(), cell_row, column)) {
-                    error = "The sheet holds a cell with the wrong reference \"" + c.reference + "\".";
+                    const std::string reference = message_value(c.reference);
+                    error = "The sheet holds a cell with the wrong reference \"" + reference + "\".";
+                    refusal.set_fault(t_workbook_fault::cell_reference_wrong, {reference});
                     return false;
                 }
             } else if (!first_cell) {
@@ -716,6 +750,7 @@ bool read_sheet_cells(zip_package& zip, const std::string& name, const sheet_con
         return false;
     if (!data_seen) {
         error = "The first sheet of the workbook has no cell data.";
+        refusal.set_fault(t_workbook_fault::sheet_without_data);
         return false;
     }
     return true;
@@ -830,10 +865,12 @@ static bool read_package_first_sheet(zip_package& zip, t_workbook_cells& cells, 
         return false;
     if (!sheet_seen) {
         error = "The workbook lists no sheet.";
+        cells.set_fault(t_workbook_fault::no_sheet_listed);
         return false;
     }
     if (!sheet_rel) {
         error = "The workbook does not say where its first sheet is.";
+        cells.set_fault(t_workbook_fault::sheet_not_located);
         return false;
     }
 
@@ -862,8 +899,11 @@ static bool read_package_first_sheet(zip_package& zip, t_workbook_cells& cells, 
     for (pending_cell& cell : pending) {
         if (cell.shared != no_shared_string) {
             if (cell.shared >= count) {
-                error = "The cell " + cell.text + " refers to shared string " + std::to_string(cell.shared) +
+                const std::string reference = message_value(cell.text);
+                const std::string number = std::to_string(cell.shared);
+                error = "The cell " + reference + " refers to shared string " + number +
                         ", which the workbook does not hold.";
+                cells.set_fault(t_workbook_fault::shared_string_missing, {reference, number});
                 return false;
             }
             const auto at = std::lower_bound(wanted.begin(), wanted.end(), cell.shared);
@@ -892,12 +932,16 @@ bool read_xlsx_first_sheet(const std::string& utf8_path, t_workbook_cells& cells
     zip_package zip(utf8_path);
     if (!zip.is_open()) {
         error = "The file is not a readable XLSX package.";
+        cells.set_fault(t_workbook_fault::not_xlsx_package);
         return false;
     }
     if (read_package_first_sheet(zip, cells, error, decimal_mark, limits))
         return true;
-    // A part over its cap stops the walk wherever it is met.
+    // A part over its cap, or one that cannot be read, stops the walk
+    // wherever it is met.
     if (!zip.too_large_part().empty())
         cells.set_passed(t_workbook_limit::part_bytes, zip.too_large_cap(), zip.too_large_part());
+    else if (cells.fault() == t_workbook_fault::none && zip.fault() != t_workbook_fault::none)
+        cells.set_fault(zip.fault(), zip.fault_values());
     return false;
 }

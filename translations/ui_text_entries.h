@@ -430,6 +430,31 @@
     X(import_limit_text_bytes, 350, 350) /* "%1": the limit */ \
     X(import_limit_workbook_bytes, 350, 350) /* "%1": the limit */ \
     X(import_limit_part_bytes, 350, 350) /* "%1": the part's name, "%2": the limit */ \
+    X(workbook_not_a_workbook, 350, 350) \
+    X(workbook_not_xlsx_package, 350, 350) \
+    X(workbook_part_unreadable, 350, 350) /* "%1": the part's name */ \
+    X(workbook_part_damaged, 350, 350) /* "%1": the part's name */ \
+    X(workbook_part_missing, 350, 350) /* "%1": the part's name */ \
+    X(workbook_part_not_xml, 350, 350) /* "%1": the part's name, "%2": the parser's words */ \
+    X(workbook_no_sheet_listed, 350, 350) \
+    X(workbook_sheet_not_located, 350, 350) \
+    X(workbook_sheet_without_data, 350, 350) \
+    X(workbook_row_number_wrong, 350, 350) /* "%1": the number as the file states it */ \
+    X(workbook_cell_reference_wrong, 350, 350) /* "%1": the reference as the file states it */ \
+    X(workbook_cell_not_number, 350, 350) /* "%1": the cell, "%2": its value */ \
+    X(workbook_shared_string_missing, 350, 350) /* "%1": the cell, "%2": the string's number */ \
+    X(xls_not_readable, 350, 350) \
+    X(xls_needs_memory, 350, 350) \
+    X(xls_password, 350, 350) \
+    X(xls_no_sheet, 350, 350) \
+    X(xls_reader_not_run, 350, 350) /* "%1": the reader program, "%2": the system's words */ \
+    X(xls_reader_timed_out, 350, 350) /* "%1": seconds */ \
+    X(xls_reader_cpu, 350, 350) /* "%1": seconds */ \
+    X(xls_reader_signal, 350, 350) /* "%1": the signal's name */ \
+    X(xls_reader_exit, 350, 350) /* "%1": the exit code */ \
+    X(xls_reader_answer_too_large, 350, 350) /* "%1": the limit */ \
+    X(xls_reader_end_not_seen, 350, 350) \
+    X(xls_reader_answer_malformed, 350, 350) \
     X(precision, 350, 350)
 
 // X(entry, storage, capacity) for each composite entry.

@@ -30,6 +30,17 @@ bool xml_read_flag_or(pugi::xml_node parent, const char* name, T& value, T missi
     return false;
 }
 
+// A 0-or-1 flag: set when the element's integer is above 0 ("1", "2"), clear
+// for any other text ("0", "-1", "x"); missing where the element is absent or
+// its text empty. A flag read this way is written back as 0 or 1 and reads
+// as the same value again, whatever a hand-edited file held.
+template <typename T>
+void xml_read_flag_or_if_empty(pugi::xml_node parent, const char* name, T& value, T missing)
+{
+    const char* text = xml_child_text(parent, name);
+    value = text && *text ? static_cast<T>(xml_text_to_integer(text) > 0 ? 1 : 0) : missing;
+}
+
 // The one-character code, or missing where the element is absent or its
 // text empty.
 template <std::integral T>

@@ -177,7 +177,7 @@ void t_part_fractional_or_true_shape::write_xml(pugi::xml_node element) const
     grinding.write_xml(element.append_child("grinding"));
     xml_append_int(element, "color", color);
     xml_append_int(element, "id", id);
-    xml_append_int(element, "use_it", use_it);
+    xml_append_flag(element, "use_it", use_it != 0);
 }
 
 bool t_part_fractional_or_true_shape::read_xml(pugi::xml_node element)
@@ -227,7 +227,9 @@ bool t_part_fractional_or_true_shape::read_xml(pugi::xml_node element)
     id = -1;
     xml_read_int(element, "id", id);
 
+    // The demand counts quantity x use_it, so anything but 0 or 1 here
+    // would multiply the part.
     const char* use_name = element.child("use_it") ? "use_it" : "useit";
-    xml_read_digit_or<int8_t>(element, use_name, use_it, 1);
+    xml_read_flag_or_if_empty<int8_t>(element, use_name, use_it, 1);
     return !outline_damaged;
 }

@@ -84,7 +84,7 @@ void TPieceAny::write_xml(pugi::xml_node element) const
     xml_append_double(element, "offset_x", offset_x);
     xml_append_double(element, "offset_y", offset_y);
     xml_append_double(element, "rotated_angle", rotated_angle);
-    xml_append_int(element, "mirrored", mirrored);
+    xml_append_flag(element, "mirrored", mirrored != 0);
     xml_append_text(element, "label", label);
     xml_append_text(element, "customer", customer);
     xml_append_int(element, "color", color);
@@ -101,7 +101,7 @@ bool TPieceAny::read_xml(pugi::xml_node element)
     xml_read_double_or(element, "offset_y", offset_y, 0.0);
     xml_read_double_or(element, "rotated_angle", rotated_angle, 0.0);
     xml_read_double_or(element, "rotation_step", rotation_step, 0.0);
-    xml_read_digit_or<uint8_t>(element, "mirrored", mirrored, 0);
+    xml_read_flag_or_if_empty<uint8_t>(element, "mirrored", mirrored, 0);
     xml_read_int_or(element, "color", color, 16777215);
     xml_read_text(element, "label", label);
     xml_read_text(element, "customer", customer);

@@ -26,9 +26,9 @@ void t_piece_fractional_1d::write_xml(pugi::xml_node element) const
     xml_append_double(element, "original_a1", original_a1);
     xml_append_double(element, "a2", a2);
     xml_append_double(element, "original_a2", original_a2);
-    xml_append_int(element, "rotated_ox", rotated_ox);
-    xml_append_int(element, "rotated_oy", rotated_oy);
-    xml_append_int(element, "rotated_oz", rotated_oz);
+    xml_append_flag(element, "rotated_ox", rotated_ox != 0);
+    xml_append_flag(element, "rotated_oy", rotated_oy != 0);
+    xml_append_flag(element, "rotated_oz", rotated_oz != 0);
     xml_append_int(element, "priority", priority);
     xml_append_text(element, "label", label);
     xml_append_text(element, "customer", customer);
@@ -49,9 +49,9 @@ bool t_piece_fractional_1d::read_xml(pugi::xml_node element)
     xml_read_text(element, "label", label);
     xml_read_text(element, "customer", customer);
     xml_read_int_or(element, "priority", priority, 0);
-    xml_read_digit_or<uint8_t>(element, "rotated_ox", rotated_ox, 0);
-    xml_read_digit_or<uint8_t>(element, "rotated_oy", rotated_oy, 0);
-    xml_read_digit_or<uint8_t>(element, "rotated_oz", rotated_oz, 0);
+    xml_read_flag_or_if_empty<uint8_t>(element, "rotated_ox", rotated_ox, 0);
+    xml_read_flag_or_if_empty<uint8_t>(element, "rotated_oy", rotated_oy, 0);
+    xml_read_flag_or_if_empty<uint8_t>(element, "rotated_oz", rotated_oz, 0);
     xml_read_double_or(element, "a1", a1, 90.0);
     xml_read_double_or(element, "original_a1", original_a1, 90.0);
     xml_read_double_or(element, "a2", a2, 90.0);

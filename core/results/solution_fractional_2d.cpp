@@ -218,8 +218,8 @@ void t_piece_fractional_2d::write_xml(pugi::xml_node element) const
     write_rect_values(element, *this);
     write_byte_code(element, "grain", grain);
     write_byte_code(element, "allow_rotation", allow_rotation);
-    write_byte_code(element, "rotated", rotated);
-    write_byte_code(element, "manually_rotated", manually_rotated);
+    xml_append_flag(element, "rotated", rotated != 0);
+    xml_append_flag(element, "manually_rotated", manually_rotated != 0);
     xml_append_text(element, "label", label);
     xml_append_text(element, "customer", customer);
     edge_band.write_xml(element.append_child("edge_band"));
@@ -238,8 +238,8 @@ bool t_piece_fractional_2d::read_xml(pugi::xml_node element)
     xml_read_text(element, "customer", customer);
     grain = read_byte_code(element, "grain", 0);
     allow_rotation = read_byte_code(element, "allow_rotation", 255);
-    rotated = read_byte_code(element, "rotated", 0);
-    manually_rotated = read_byte_code(element, "manually_rotated", 0);
+    xml_read_flag_or_if_empty<uint8_t>(element, "rotated", rotated, 0);
+    xml_read_flag_or_if_empty<uint8_t>(element, "manually_rotated", manually_rotated, 0);
     if (pugi::xml_node bands = element.child("edge_band"))
         edge_band.read_xml(bands);
     if (pugi::xml_node sides = element.child("grinding"))

@@ -104,8 +104,23 @@ duk_context* create_script_heap(t_script_heap_data* data)
 
 void destroy_script_heap(duk_context* heap)
 {
-    if (heap != nullptr)
+    if (heap == nullptr)
+        return;
+    duk_memory_functions functions{};
+    duk_get_memory_functions(heap, &functions);
+    if (functions.alloc_func != heap_alloc) {
         duk_destroy_heap(heap);
+        return;
+    }
+    // The engine calls every finalizer still pending before it frees the
+    // heap, and a finalizer is script code: it could loop or take memory
+    // without end on the thread that destroys the heap, after the run.
+    // With the stop set and the script's own limits armed, a finalizer call
+    // fails at once, or at its first check or allocation past the allowance.
+    t_script_heap_data& data = data_of(functions.udata);
+    data.stop_requested.store(true);
+    const t_script_heap_limits limits(data);
+    duk_destroy_heap(heap);
 }
 
 void script_fatal_handler(void* heap_udata, const char* msg)

@@ -17,6 +17,10 @@
 // A new heap whose user data is data (which must outlive the heap); null
 // when the engine could not make one.
 duk_context* create_script_heap(t_script_heap_data* data);
+// Destroys the heap. One made with user data is destroyed with its stop
+// request set and under the script's limits (t_script_heap_limits), since
+// the engine runs the script's pending finalizers first: they end at once
+// instead of holding the calling thread or filling memory.
 void destroy_script_heap(duk_context* heap);
 
 // The handler itself, for tests: records msg and ends the program.

@@ -1,5 +1,7 @@
 #include "platform/duktape/duktape_stop_check.h"
 
+#include <cstring>
+
 namespace {
 
 // The engine's native stack check has no heap to ask, so the thread says
@@ -45,4 +47,16 @@ extern "C" int kw_duktape_native_stop_check(void)
 {
     const t_script_heap_data* data = limited_heap;
     return data != nullptr && data->stop_requested.load(std::memory_order_relaxed) ? 1 : 0;
+}
+
+extern "C" int kw_duktape_memcmp(const void* a, const void* b, std::size_t length)
+{
+    if (length >= script_stop_comparison_length) {
+        t_script_heap_data* data = limited_heap;
+        if (data != nullptr && data->stop_requested.load(std::memory_order_relaxed)) {
+            data->comparison_refused = true;
+            return 1;
+        }
+    }
+    return std::memcmp(a, b, length);
 }

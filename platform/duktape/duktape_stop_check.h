@@ -22,7 +22,17 @@
 // - the heap's memory functions refuse what would take the heap past
 //   script_heap_memory_cap and, after a stop request, anything beyond a
 //   small allowance, so a built-in that builds a long result fails at its
-//   next allocation with the engine's "alloc failed" RangeError.
+//   next allocation with the engine's "alloc failed" RangeError;
+// - the engine's byte comparison (kw_duktape_memcmp) answers "different"
+//   at once for a comparison of script_stop_comparison_length bytes or
+//   more once the stop was requested. A string search (indexOf,
+//   lastIndexOf, includes, split, replace with a string) compares its
+//   needle at every place of the text and neither allocates nor calls on
+//   the way: with a 64 KiB needle in 16 MiB that is about a minute. After
+//   the stop the search runs to the end of the text at once and finds
+//   nothing; the script then ends at its next check. Its results from
+//   then on are wrong, so comparison_refused is set and the run reports
+//   the stop even when the script ended before a check came.
 
 #include <atomic>
 #include <cstddef>
@@ -37,6 +47,12 @@ inline constexpr std::size_t script_heap_memory_cap = std::size_t(256) << 20;
 // size at that moment: room for the error that ends the script, too little
 // for a built-in to go on building its result.
 inline constexpr std::size_t script_heap_stop_allowance = std::size_t(1) << 20;
+
+// After a stop request, byte comparisons at least this long answer at once.
+// Shorter ones are answered truly: they keep the engine's own short keys
+// exact, and a search with a shorter needle costs at most this many byte
+// compares per place of a text within the memory cap.
+inline constexpr std::size_t script_stop_comparison_length = 64;
 
 struct t_script_heap_data {
     std::atomic<bool> stop_requested{false};
@@ -58,6 +74,9 @@ struct t_script_heap_data {
     // While the end is reported the cap itself is lifted: the script may
     // have left the heap right at it, and the report needs a little room.
     bool cap_lifted = false;
+    // Set once a byte comparison was answered without comparing, after the
+    // stop: what the script computed since is not to be trusted.
+    bool comparison_refused = false;
 
     // Test knobs: once armed, only allocations_left more allocations
     // succeed, as if memory ran out. Only the thread that uses the heap
@@ -100,3 +119,8 @@ extern "C" int kw_duktape_stop_check(void* heap_udata);
 // when the heap whose limits the calling thread runs under was asked to
 // stop.
 extern "C" int kw_duktape_native_stop_check(void);
+
+// The engine's memcmp: the standard one, except that on a thread running
+// a stopped script a comparison of script_stop_comparison_length bytes or
+// more answers "different" (1) at once.
+extern "C" int kw_duktape_memcmp(const void* a, const void* b, std::size_t length);

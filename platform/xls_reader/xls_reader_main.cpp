@@ -169,13 +169,12 @@ bool set_limits(std::uint64_t address_space_bytes, std::uint64_t cpu_seconds)
 
 std::string damaged()
 {
-    return "The file is not a readable XLS workbook.";
+    return std::string(xls_refusal_not_readable);
 }
 
 std::string open_failure(int code)
 {
-    return code == FREEXL_INSUFFICIENT_MEMORY ? "The file is not a readable XLS workbook: it needs more memory than the reader may use."
-                                              : damaged();
+    return std::string(code == FREEXL_INSUFFICIENT_MEMORY ? xls_refusal_needs_memory : xls_refusal_not_readable);
 }
 
 struct sheet_limits {
@@ -235,11 +234,11 @@ bool read_sheet(const char* path, const sheet_limits& limits, reply_writer& repl
     }
     unsigned password = 0;
     if (freexl_get_info(book.get(), FREEXL_BIFF_PASSWORD, &password) == FREEXL_OK && password != FREEXL_BIFF_PLAIN) {
-        reason = "The workbook is protected by a password.";
+        reason = std::string(xls_refusal_password);
         return false;
     }
     if (sheets == 0) {
-        reason = "The workbook holds no sheet.";
+        reason = std::string(xls_refusal_no_sheet);
         return false;
     }
     if (freexl_select_active_worksheet(book.get(), 0) != FREEXL_OK ||

@@ -143,6 +143,37 @@ TEST_F(main_window_arrange, editing_commands_do_nothing_on_an_accepted_sheet)
     EXPECT_EQ(editor().popup_piece, -1);
 }
 
+TEST_F(main_window_arrange, a_hand_edit_refills_the_edge_bands_of_the_layout_with_their_costs)
+{
+    Tf_main_window& w = window();
+    engine_.parameters.rectangular.edge_band_tollerance = fd(10);
+    t_edge_band_fractional& maple = engine_.edge_bands.items.emplace_back();
+    maple.name = my_w_string(u"Maple");
+    maple.price = 0.5;
+    engine_.parts[0].edge_band = t_edge_bands_4_edges_type(u"Maple", u"", u"", u"Ghost");
+    engine_.parts[1].edge_band = t_edge_bands_4_edges_type(u"Maple", u"", u"", u"");
+    parts_array_to_grid(*w.sgParts, engine_.parts, app_settings.ui_settings.columns.parts);
+    sheet().quantity = 2;
+
+    // The shelf goes; the door's bands remain, on both sheets.
+    editor().popup_piece = 1;
+    w.delete_piece_miClick();
+    ASSERT_EQ(sheet().num_pieces(), 1);
+    const TProfGrid& grid = *w.pg_edge_bands;
+    ASSERT_EQ(grid.RowCount() - grid.FixedRows(), 2);
+    const struct {
+        const char* name;
+        const char* length;
+        const char* cost;
+    } expected[] = {{"Maple", "820", "410"}, {"Ghost", "1020", "0"}};
+    for (int i = 0; i < 2; ++i) {
+        const int row = grid.FixedRows() + i;
+        EXPECT_EQ(grid.text(1, row), expected[i].name);
+        EXPECT_EQ(grid.text(2, row), expected[i].length);
+        EXPECT_EQ(grid.text(3, row), expected[i].cost);
+    }
+}
+
 TEST_F(main_window_arrange, piece_properties_show_the_chosen_piece)
 {
     Tf_main_window& w = window();

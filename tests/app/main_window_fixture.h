@@ -18,6 +18,7 @@
 #include "storage/materials_types.h"
 #include "storage/project_files.h"
 #include "translations/ui_language.h"
+#include "ui/toolkit_translations.h"
 
 class main_window_fixture : public ::testing::Test {
 protected:
@@ -26,6 +27,7 @@ protected:
           previous_files_(project_files)
     {
         load_ui_language("English");
+        load_toolkit_translations("English");
         app_settings.show_results.set_defaults();
         app_settings.ui_settings.set_defaults();
         init_grid_column_tables();
@@ -39,6 +41,8 @@ protected:
     ~main_window_fixture() override
     {
         window_.reset();
+        // A language command leaves the toolkit's texts in its language.
+        load_toolkit_translations("English");
         cutting_engine = previous_engine_;
         project_files = previous_files_;
         materials_types.clear();

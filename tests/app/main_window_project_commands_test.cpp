@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "../core/data_rows.h"
+#include "../core/fraction_values.h"
 #include "app/main_window.h"
 #include "app/project_about_window.h"
 #include "app/project_import_export_options_window.h"
@@ -242,6 +243,42 @@ TEST_F(project_commands, load_everything_asks_after_the_file_and_marks_results_f
     EXPECT_GE(engine_.sheets_2d->count, 1);
     for (const char* file : {"materials.xml", "edgebands.xml", "products.xml", "extracomponents.xml"})
         EXPECT_TRUE(exists(work(file))) << file;
+}
+
+TEST_F(project_commands, loaded_results_show_their_edge_bands_with_costs_and_the_price_table_adds_them)
+{
+    t_edge_band_fractional& maple = engine_.edge_bands.items.emplace_back();
+    maple.name = my_w_string(u"Maple");
+    maple.price = 0.5;
+    engine_.parameters.rectangular.edge_band_tollerance = frac("10");
+    auto* sheet = new t_solution_fractional_2d();
+    sheet->quantity = 3;
+    sheet->sheet.length = frac("1000");
+    sheet->sheet.width = frac("600");
+    t_piece_fractional_2d& piece = sheet->pieces.emplace_back();
+    piece.length = frac("400");
+    piece.width = frac("300");
+    piece.bottom_x = frac("400");
+    piece.bottom_y = frac("300");
+    piece.edge_band = t_edge_bands_4_edges_type(u"Maple", u"Ghost", u"", u"");
+    engine_.sheets_2d->append_owned(sheet);
+    const QString path = write_project("banded.xml", 1);
+    engine_.used_edge_bands.clear();
+
+    dialogs_.expect_open(path);
+    window().load_everything();
+    ASSERT_TRUE(window().ts_edge_bands->TabVisible());
+    const TProfGrid& grid = *window().pg_edge_bands;
+    ASSERT_EQ(grid.RowCount() - grid.FixedRows(), 2);
+    // (side + tolerance) x 3 sheets, at the catalogue's price per unit of
+    // length; the band the catalogue lacks costs nothing.
+    EXPECT_EQ(grid.text(1, 1), "Maple");
+    EXPECT_EQ(grid.text(2, 1), "1230");
+    EXPECT_EQ(grid.text(3, 1), "615");
+    EXPECT_EQ(grid.text(1, 2), "Ghost");
+    EXPECT_EQ(grid.text(3, 2), "0");
+    ASSERT_TRUE(window().ts_price->TabVisible());
+    EXPECT_DOUBLE_EQ(window().pg_price->value(1, 3).toDouble(), 615.0);
 }
 
 TEST_F(project_commands, load_everything_of_a_rejected_file_ends_silently)

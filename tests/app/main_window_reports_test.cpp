@@ -1,14 +1,22 @@
 // The results toolbar's statistics branches and the parts grid's Label
 // button on the real main window, printed to PDF files.
+//
+// With KERFWISE_SCREENSHOT_DIR set, the edge bands and price pages of a
+// job with priced bands are saved there as edge-bands-and-price.png.
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPainter>
 #include <QProcess>
 #include <QToolButton>
+#include <cstdlib>
 
+#include "../engine/engine_jobs.h"
 #include "main_window_fixture.h"
 #include "app/program_parts_windows.h"
 #include "reports/reports.h"
@@ -141,6 +149,91 @@ TEST_F(main_window_reports, every_statistics_page_has_its_print_and_save)
     dialogs_.expect_save(QString());
     w.results_save_tbClick();
     EXPECT_TRUE(dialogs_.records().back().file_name.startsWith("Results_KWF5_"));
+}
+
+// The printed line that holds the text, or an empty one.
+QString printed_line_with(const QString& printed, const QString& text)
+{
+    for (const QString& line : printed.split(QLatin1Char('\n')))
+        if (line.contains(text))
+            return line.simplified();
+    return QString();
+}
+
+TEST_F(main_window_reports, edge_band_costs_reach_their_page_the_price_total_and_the_prints)
+{
+    make_quick(engine_);
+    engine_.parameters.rectangular.edge_band_tollerance = frac("5");
+    for (auto [name, price] : {std::pair{"Maple", 0.5}, std::pair{"PVC", 2.0}}) {
+        t_edge_band_fractional& band = engine_.edge_bands.items.emplace_back();
+        band.name.assign_utf8(name);
+        band.price = price;
+    }
+    t_part_fractional_or_true_shape& part = add_part(engine_, "Oak", "600", "400", 1);
+    part.allow_rotation = 0;
+    part.edge_band = t_edge_bands_4_edges_type(u"Maple", u"PVC", u"Maple", u"Ghost");
+    add_stock(engine_, "Oak", "1000", "1000", 1).price = 30.0;
+    ASSERT_EQ(engine_.run_all_materials(nullptr, 0, 0).error_code, 0);
+    Tf_main_window& w = window();
+    w.show_results();
+
+    // Length used (sides plus tolerance) times the price per unit of length;
+    // a band the catalogue lacks costs nothing.
+    const struct {
+        const char* name;
+        const char* length;
+        double cost;
+        const char* printed;
+    } bands[] = {{"Maple", "1210", 605.0, "Maple 1210 605"},
+                 {"PVC", "405", 810.0, "PVC 405 810"},
+                 {"Ghost", "405", 0.0, "Ghost 405 0"}};
+    const TProfGrid& grid = *w.pg_edge_bands;
+    ASSERT_EQ(grid.RowCount() - grid.FixedRows(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const int row = grid.FixedRows() + i;
+        EXPECT_EQ(grid.text(1, row), bands[i].name);
+        EXPECT_EQ(grid.text(2, row), bands[i].length);
+        EXPECT_EQ(grid.text(3, row), QString::number(bands[i].cost)) << bands[i].name;
+    }
+    ASSERT_TRUE(w.ts_price->TabVisible());
+    const TProfGrid& price = *w.pg_price;
+    const double rectangular = price.value(1, 1).toDouble();
+    EXPECT_GT(rectangular, 0.0);
+    EXPECT_DOUBLE_EQ(price.value(1, 3).toDouble(), 1415.0);
+    EXPECT_DOUBLE_EQ(price.value(1, 5).toDouble(), rectangular + 1415.0);
+
+    show_statistics_page(w.ts_edge_bands);
+    const QString bands_pdf = path("bands.pdf");
+    dialogs_.expect_print(bands_pdf);
+    w.results_print_tbClick();
+    const QString printed_bands = pdf_text(bands_pdf);
+    for (const auto& band : bands)
+        EXPECT_TRUE(printed_line_with(printed_bands, band.name).endsWith(band.printed)) << printed_bands.toStdString();
+
+    show_statistics_page(w.ts_price);
+    const QString price_pdf = path("price.pdf");
+    dialogs_.expect_print(price_pdf);
+    w.results_print_tbClick();
+    const QString printed_price = pdf_text(price_pdf);
+    EXPECT_TRUE(printed_line_with(printed_price, "Edge bands").contains("1415")) << printed_price.toStdString();
+    EXPECT_TRUE(printed_line_with(printed_price, "Total").contains(price.text(1, 5))) << printed_price.toStdString();
+    EXPECT_NE(price.text(1, 5), price.text(1, 1));
+
+    if (const char* folder = std::getenv("KERFWISE_SCREENSHOT_DIR")) {
+        w.pcMain->setCurrentWidget(w.tsResults);
+        show_statistics_page(w.ts_edge_bands);
+        QApplication::processEvents();
+        const QPixmap bands_page = w.grab();
+        show_statistics_page(w.ts_price);
+        QApplication::processEvents();
+        const QPixmap price_page = w.grab();
+        QImage both(bands_page.width(), bands_page.height() + price_page.height(), QImage::Format_RGB32);
+        QPainter painter(&both);
+        painter.drawPixmap(0, 0, bands_page);
+        painter.drawPixmap(0, bands_page.height(), price_page);
+        painter.end();
+        EXPECT_TRUE(both.save(QDir(folder).filePath("edge-bands-and-price.png")));
+    }
 }
 
 TEST_F(main_window_reports, the_parts_label_button_prints_the_demand_labels)

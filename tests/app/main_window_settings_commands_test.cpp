@@ -2,6 +2,7 @@
 // fakes and the scripted responder.
 
 #include <QAction>
+#include <QCoreApplication>
 #include <cstdio>
 #include <QFile>
 #include <filesystem>
@@ -334,6 +335,37 @@ TEST_F(settings_commands, language_italian_becomes_the_current_language_and_fill
     EXPECT_STREQ(ui_texts.yes, "S\xC3\xAC");
     EXPECT_STREQ(ui_texts.cuts_relative, "Tagli (Relativo)");
     load_ui_language("English");
+}
+
+TEST_F(settings_commands, language_switch_brings_the_toolkits_own_texts_where_qt_has_them)
+{
+    const auto choose = [&](const char* name) {
+        const int index = find_language_index(name);
+        ASSERT_GE(index, 0);
+        Tf_choose_lang_window chooser;
+        Tf_choose_lang_window* previous = f_choose_lang_window;
+        f_choose_lang_window = &chooser;
+        dialogs_.expect_modal(mrOk, [&](TForm& form) { static_cast<Tf_choose_lang_window&>(form).preselect_language(index); });
+        window().settings_language_miClick();
+        f_choose_lang_window = previous;
+    };
+    const auto toolkit = [](const char* text) { return QCoreApplication::translate("QPlatformTheme", text); };
+
+    choose("German");
+    EXPECT_EQ(toolkit("Cancel"), "Abbrechen");
+    EXPECT_EQ(toolkit("&Yes"), "&Ja");
+    // What the program keeps English stays so: it never asks the toolkit.
+    EXPECT_EQ(window().start_tb->text(), "Start");
+    EXPECT_EQ(window().settings_language_mi->text(), "Language");
+
+    // Qt has no translation of its own texts for Thai: German goes, and
+    // English is what is left.
+    choose("Thai");
+    EXPECT_EQ(toolkit("Cancel"), "Cancel");
+    EXPECT_EQ(window().start_tb->text(), "Start");
+
+    choose("English");
+    EXPECT_EQ(toolkit("Cancel"), "Cancel");
 }
 
 TEST_F(settings_commands, language_cancel_keeps_language_and_texts)

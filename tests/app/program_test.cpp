@@ -51,6 +51,7 @@
 #include "translations/ui_language.h"
 #include "translations/ui_language_loaders.h"
 #include "translations/ui_texts.h"
+#include "ui/toolkit_translations.h"
 
 namespace {
 
@@ -93,7 +94,14 @@ protected:
         if (Application()->Terminated())
             Application()->Run();
     }
-    void TearDown() override { load_ui_language("English"); }
+    void TearDown() override
+    {
+        load_ui_language("English");
+        load_toolkit_translations("English");
+    }
+
+    // A text of the toolkit's own, as its buttons show it.
+    static QString toolkit_cancel() { return QCoreApplication::translate("QPlatformTheme", "Cancel"); }
 
     std::string work(const std::string& name = "") const
     {
@@ -198,6 +206,7 @@ TEST_F(Program, FirstRunAcceptedShowsTheExampleJobAndKeepsTheLanguage)
             EXPECT_GT(cutting_engine->parts.count(), 0);
             EXPECT_GT(f_main_window->sgParts->RowCount(), f_main_window->sgParts->FixedRows());
             EXPECT_TRUE(f_main_window->parts_modified);
+            EXPECT_EQ(toolkit_cancel(), "Abbrechen") << "the toolkit's texts follow the chosen language";
             // The changed example job is offered for saving; not now.
             dialogs.expect_message(mrNo);
         };
@@ -215,6 +224,7 @@ TEST_F(Program, FirstRunAcceptedShowsTheExampleJobAndKeepsTheLanguage)
         EXPECT_FALSE(first_run);
         EXPECT_EQ(current_language.to_utf8().str(), "Deutsch");
         EXPECT_EQ(f_main_window->mm_file_mi->text(), "Datei");
+        EXPECT_EQ(toolkit_cancel(), "Abbrechen");
     };
     run();
 }

@@ -109,6 +109,43 @@ TEST_F(RectangularPass, BandsAndGrindingChangeTheFedSizeAndTheBandUse)
     EXPECT_EQ(text_of(engine.used_edge_bands.items[static_cast<std::size_t>(ash)].quantity), "1017");
 }
 
+TEST_F(RectangularPass, BandCostsAreTheUsedLengthsAtTheCataloguePrices)
+{
+    engine.parameters.rectangular.edge_band_tollerance = frac("10");
+    for (auto [name, price] : {std::pair{"oak", 0.5}, std::pair{"ash", 2.25}, std::pair{"unused", 9.0}}) {
+        t_edge_band_fractional& band = engine.edge_bands.items.emplace_back();
+        band.name.assign_utf8(name);
+        band.price = price;
+    }
+    t_part_fractional_or_true_shape& part = add_part(engine, "a", "600", "500", 2);
+    part.allow_rotation = 0;
+    part.edge_band.top_name.assign_utf8("oak");
+    part.edge_band.bottom_name.assign_utf8("oak");
+    part.edge_band.left_name.assign_utf8("ash");
+    part.edge_band.right_name.assign_utf8("ghost");
+    // One piece per sheet: two equal layouts become one sheet standing for two.
+    add_stock(engine, "a", "700", "600", 2);
+    ASSERT_EQ(run(1).error_code, 0);
+    ASSERT_EQ(engine.sheets_2d->count, 1);
+    ASSERT_EQ(engine.sheets_2d->at(0)->quantity, 2);
+
+    const struct {
+        const char16_t* name;
+        const char* length;
+        double cost;
+    } expected[] = {{u"oak", "2440", 2440 * 0.5}, {u"ash", "1020", 1020 * 2.25}, {u"ghost", "1020", 0.0}};
+    ASSERT_EQ(engine.used_edge_bands.count(), 3);
+    for (const auto& band : expected) {
+        const int index = engine.used_edge_bands.find_by_name(my_w_string(band.name));
+        ASSERT_GE(index, 0);
+        const t_edge_band_fractional& used = engine.used_edge_bands.items[static_cast<std::size_t>(index)];
+        EXPECT_EQ(text_of(used.quantity), band.length);
+        EXPECT_DOUBLE_EQ(used.price, band.cost) << utf8(used.name);
+    }
+    // The catalogue keeps its prices per unit of length.
+    EXPECT_EQ(engine.edge_bands.items[0].price, 0.5);
+}
+
 TEST_F(RectangularPass, TurnedPiecesCarryTheirBandsAlong)
 {
     t_part_fractional_or_true_shape& part = add_part(engine, "a", "900", "100", 1);

@@ -1,6 +1,7 @@
 #include "engine_jobs.h"
 
 #include <functional>
+#include <pugixml.hpp>
 #include <thread>
 
 namespace {
@@ -284,6 +285,32 @@ TEST_F(EngineRun, RunEndingAtItsChecksLeavesNoResultsOrBandUse)
     EXPECT_EQ(engine.totals_2d.running_time, 0.0);
     EXPECT_EQ(engine.backup_parts.count(), 0);
     EXPECT_FALSE(engine.has_2d_pieces_with_edge_bands());
+}
+
+TEST_F(EngineRun, PartsEnabledByAnyTextInTheFileCountAsTheirQuantity)
+{
+    // Two rows of quantity 2 as a file may hold them: one enabled by "2",
+    // one whose "x" is no number and leaves it out. The demand is the
+    // enabled quantity, and a run that places it reports all placed.
+    pugi::xml_document file;
+    ASSERT_TRUE(file.load_string(
+        "<parts>"
+        "<row><length>500</length><width>300</width><quantity>2</quantity><material>Oak</material>"
+        "<use_it>2</use_it></row>"
+        "<row><length>400</length><width>200</width><quantity>2</quantity><material>Oak</material>"
+        "<use_it>x</use_it></row>"
+        "</parts>"));
+    engine.parts.read_xml(file.child("parts"));
+    ASSERT_EQ(engine.parts.count(), 2);
+    EXPECT_EQ(engine.parts[0].use_it, 1);
+    EXPECT_EQ(engine.parts[1].use_it, 0);
+    EXPECT_EQ(engine.parts.count_enabled_parts(), 2);
+    add_stock(engine, "Oak", "2800", "2070", 1);
+
+    const t_error_with_info result = engine.run_all_materials(record_progress, 1, 0);
+    EXPECT_EQ(result.error_code, 0) << "every enabled piece was placed";
+    EXPECT_EQ(engine.placed_2d, 2);
+    EXPECT_EQ(placed_pieces(*engine.sheets_2d), 2);
 }
 
 TEST(EngineQueries, HasMaterialToOptimize)

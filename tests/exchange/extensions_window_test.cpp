@@ -19,6 +19,8 @@
 #include "engine/cutting_engine.h"
 #include "exchange/export_data_extensions_window.h"
 #include "exchange/script_bridge.h"
+#include "exchange/script_run.h"
+#include "script_runs.h"
 #include "scripted_responder.h"
 #include "storage/app_settings.h"
 #include "storage/project_files.h"
@@ -116,6 +118,39 @@ protected:
             window->Timer1Timer();
         }
         ASSERT_FALSE(window->run_exists());
+    }
+
+    // Waits, without serving events, until the running script has written
+    // the line (or the run has ended); false when it never came.
+    bool wait_for_console_line(const std::u16string& line)
+    {
+        const auto give_up = std::chrono::steady_clock::now() + 60s;
+        while (std::chrono::steady_clock::now() < give_up) {
+            const t_script_run* run = window->current_run();
+            if (run == nullptr)
+                return false;
+            for (const std::u16string& written : run->console.lines())
+                if (written == line)
+                    return true;
+            std::this_thread::sleep_for(1ms);
+        }
+        return false;
+    }
+
+    // Waits, without serving events, until the running script waits in
+    // alert for this thread.
+    bool wait_for_alert()
+    {
+        const auto give_up = std::chrono::steady_clock::now() + 60s;
+        while (std::chrono::steady_clock::now() < give_up) {
+            const t_script_run* run = window->current_run();
+            if (run == nullptr)
+                return false;
+            if (run->alert_pending())
+                return true;
+            std::this_thread::sleep_for(1ms);
+        }
+        return false;
     }
 
     bool close_query()
@@ -411,13 +446,72 @@ TEST_F(ExtensionsWindow, ClosingWhileTheScriptIsInsideABuiltInEndsItSoon)
     w.pm_code->setPlainText("console.log('matching'); /(a+)+$/.test('a'.repeat(34) + '!');");
     w.tb_save_current_extensionClick();
     w.tb_code_runClick();
-    std::this_thread::sleep_for(200ms);
+    ASSERT_TRUE(wait_for_console_line(u"matching"));
     const auto closing = std::chrono::steady_clock::now();
     EXPECT_TRUE(close_query());
     // A hang guard, far above the figure the benchmark measures.
     EXPECT_LT(std::chrono::steady_clock::now() - closing, 5s);
     EXPECT_FALSE(w.run_exists());
     EXPECT_EQ(w.m_console->toPlainText(), "matching\nRangeError: execution timeout");
+}
+
+TEST_F(ExtensionsWindow, ClosingWhileTheScriptSearchesALongTextEndsItSoon)
+{
+    Tf_export_data_extensions_window& w = shown();
+    // Compares the needle almost whole at each of 16 million places: about
+    // a minute inside one built-in.
+    w.pm_code->setPlainText("var h = 'a'.repeat(1 << 24), n = 'a'.repeat(1 << 16) + 'b';\n"
+                            "console.log('searching');\nconsole.log(h.indexOf(n));");
+    w.tb_save_current_extensionClick();
+    w.tb_code_runClick();
+    ASSERT_TRUE(wait_for_console_line(u"searching"));
+    // Only so that the stop finds the script deep inside the search; the
+    // expectations hold whenever it comes.
+    std::this_thread::sleep_for(200ms);
+    const auto closing = std::chrono::steady_clock::now();
+    EXPECT_TRUE(close_query());
+    // A hang guard, far above the figure the benchmark measures.
+    EXPECT_LT(std::chrono::steady_clock::now() - closing, 10s);
+    EXPECT_FALSE(w.run_exists());
+    EXPECT_EQ(w.m_console->toPlainText(), "searching\nRangeError: execution timeout");
+}
+
+// A script held where no stop reaches it must not hold the window: closing
+// it, or the timer once Stop had time to work, hands the run over to its
+// worker, and Start works again.
+TEST_F(ExtensionsWindow, AScriptThatDoesNotEndAfterStopIsLeftToEndOnItsOwn)
+{
+    const QString handed_over =
+        "The script did not end after Stop: it is left to end on its own, and what it writes from now on is dropped";
+    for (const bool close : {true, false}) {
+        Tf_export_data_extensions_window& w = shown();
+        w.before_run_starts = add_script_hold;
+        const std::size_t before = script_runs_handed_over();
+        w.pm_code->setPlainText("console.log('holding'); hold(); console.log('after');");
+        w.tb_save_current_extensionClick();
+        w.tb_code_runClick();
+        ASSERT_TRUE(wait_for_console_line(u"holding"));
+        const auto stopping = std::chrono::steady_clock::now();
+        if (close) {
+            EXPECT_TRUE(close_query());
+        } else {
+            w.tb_code_stopClick();
+            wait_for_run();
+        }
+        // A hang guard: the wait is script_stop_grace.
+        EXPECT_LT(std::chrono::steady_clock::now() - stopping, 10s);
+        EXPECT_FALSE(w.run_exists());
+        EXPECT_FALSE(w.tb_code_stop->isEnabled());
+        EXPECT_EQ(w.m_console->toPlainText(), "holding\n" + handed_over);
+        EXPECT_EQ(script_runs_handed_over(), before + 1);
+        if (!close) {
+            run_and_wait("console.log('again');");
+            EXPECT_EQ(w.m_console->toPlainText(), "again");
+        }
+        script_hold_released = true;
+        EXPECT_TRUE(wait_for_handed_over_runs(before));
+        fs::remove(folder + "basic.js");
+    }
 }
 
 // Pictures of the console after a stopped backtracking match and after a
@@ -433,7 +527,7 @@ TEST_F(ExtensionsWindow, ScreenshotOfTheConsoleAfterStopAndAfterASyntaxError)
     w.show();
     w.pm_code->setPlainText("console.log('matching');\n/(a+)+$/.test('a'.repeat(34) + '!');");
     w.tb_code_runClick();
-    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(wait_for_console_line(u"matching"));
     w.tb_code_stopClick();
     wait_for_run();
     EXPECT_TRUE(w.grab().save(shots + "/extensions-stopped.png"));
@@ -449,9 +543,8 @@ TEST_F(ExtensionsWindow, ClosingOrDestroyingWhileTheScriptWaitsInAlertDoesNotHan
         w.pm_code->setPlainText("alert('block'); console.log('went on');");
         w.tb_save_current_extensionClick();
         w.tb_code_runClick();
-        // The worker reaches its alert; this thread serves no events, so
-        // no box is shown.
-        std::this_thread::sleep_for(100ms);
+        // This thread serves no events, so no box is shown.
+        ASSERT_TRUE(wait_for_alert());
         if (destroy) {
             window.reset();
         } else {

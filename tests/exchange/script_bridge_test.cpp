@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "../engine/engine_jobs.h"
@@ -462,6 +463,69 @@ TEST(ScriptStop, AnEndlessLoopEndsAfterStop)
     EXPECT_EQ(run.heap(), nullptr);
 }
 
+// A stopped script held where no check reaches it is handed over to its
+// worker, which destroys the heap and the record once the script returns.
+TEST(ScriptHandOver, ARunThatDoesNotEndAfterStopEndsOnItsWorker)
+{
+    auto run = std::make_unique<t_script_run>();
+    prepare_run(*run, "console.log('holding'); hold(); alert('never shown'); console.log('after');");
+    std::atomic<int> waiting{0};
+    run->alert_waiting = [&] { ++waiting; };
+    ASSERT_TRUE(run->create_heap());
+    add_script_hold(*run);
+    ASSERT_TRUE(run->start());
+    const auto give_up = std::chrono::steady_clock::now() + 60s;
+    while (!script_holding && std::chrono::steady_clock::now() < give_up)
+        std::this_thread::sleep_for(1ms);
+    ASSERT_TRUE(script_holding);
+    const auto stopping = std::chrono::steady_clock::now();
+    EXPECT_FALSE(run->finish(50ms));
+    EXPECT_LT(std::chrono::steady_clock::now() - stopping, 10s);
+    const std::size_t before = script_runs_handed_over();
+    ASSERT_TRUE(t_script_run::hand_over(run));
+    EXPECT_EQ(run, nullptr);
+    EXPECT_EQ(script_runs_handed_over(), before + 1);
+    script_hold_released = true;
+    EXPECT_TRUE(wait_for_handed_over_runs(before));
+    EXPECT_EQ(waiting.load(), 0);
+}
+
+TEST(ScriptHandOver, ARunThatEndedOrNeverStartedIsNotHandedOver)
+{
+    auto run = std::make_unique<t_script_run>();
+    prepare_run(*run, "console.log('done');");
+    ASSERT_TRUE(run->create_heap());
+    EXPECT_FALSE(t_script_run::hand_over(run));
+    ASSERT_TRUE(run->start());
+    ASSERT_TRUE(run->wait_for_end(60s));
+    EXPECT_FALSE(t_script_run::hand_over(run));
+    ASSERT_NE(run, nullptr);
+    EXPECT_EQ(console_of(*run), std::vector<std::string>{"done"});
+}
+
+// The program may end while a handed-over script still runs: the exit must
+// neither wait for it nor fail, and the sanitizer's leak check at exit must
+// find nothing to report.
+TEST(ScriptHandOverDeathTest, ARunStillBusyWhenTheProgramEndsLeavesTheExitClean)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            auto run = std::make_unique<t_script_run>();
+            prepare_run(*run, "hold();");
+            if (!run->create_heap())
+                std::exit(2);
+            add_script_hold(*run);
+            run->start();
+            while (!script_holding)
+                std::this_thread::sleep_for(1ms);
+            if (run->finish(10ms) || !t_script_run::hand_over(run))
+                std::exit(3);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 // The process's peak resident memory in bytes since the last reset, from
 // /proc; 0 where the kernel does not say.
 std::size_t resident_peak_since_reset(const char* field = "VmHWM:")
@@ -487,8 +551,18 @@ bool reset_resident_peak()
 // none may take more memory than the heap's cap allows.
 struct builtin_script_case {
     const char* name;
-    const char* source;
+    const char* source;   // or null, with the source in fixture
+    const char* fixture;  // in the test data folder
 };
+
+std::string script_fixture(const char* name)
+{
+    std::ifstream file(std::string(KW_TEST_DATA_DIR) + "/" + name, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    EXPECT_FALSE(text.str().empty()) << name;
+    return text.str();
+}
 
 class ScriptStopInBuiltIns : public ::testing::TestWithParam<builtin_script_case> {};
 
@@ -497,7 +571,7 @@ TEST_P(ScriptStopInBuiltIns, EndsAfterStopWithinTheMemoryCap)
     const bool resident_measured = reset_resident_peak();
     const std::size_t resident_before = resident_peak_since_reset("VmRSS:");
     t_script_run run;
-    prepare_run(run, GetParam().source);
+    prepare_run(run, GetParam().source != nullptr ? std::string(GetParam().source) : script_fixture(GetParam().fixture));
     ASSERT_TRUE(run.create_heap());
     ASSERT_TRUE(run.start());
     // Long enough to be deep inside the built-in; a script may also end by
@@ -533,13 +607,133 @@ TEST_P(ScriptStopInBuiltIns, EndsAfterStopWithinTheMemoryCap)
 
 INSTANTIATE_TEST_SUITE_P(
     Scripts, ScriptStopInBuiltIns,
-    ::testing::Values(builtin_script_case{"regexp_backtracking", "/(a+)+$/.test('a'.repeat(34) + '!');"},
-                      builtin_script_case{"repeat", "var r = 'x'.repeat(Math.pow(2, 29)); console.log(r.length);"},
-                      builtin_script_case{"doubling", "var s = 'x'; for (var i = 0; i < 40; i++) s += s;"},
-                      builtin_script_case{"join", "new Array(5e7).join('x');"},
-                      builtin_script_case{"endless_push",
-                                          "var a = []; for (;;) a.push('x'.repeat(1e6) + a.length);"}),
+    ::testing::Values(
+        builtin_script_case{"regexp_backtracking", "/(a+)+$/.test('a'.repeat(34) + '!');", nullptr},
+        builtin_script_case{"repeat", "var r = 'x'.repeat(Math.pow(2, 29)); console.log(r.length);", nullptr},
+        builtin_script_case{"doubling", "var s = 'x'; for (var i = 0; i < 40; i++) s += s;", nullptr},
+        builtin_script_case{"join", "new Array(5e7).join('x');", nullptr},
+        builtin_script_case{"endless_push", "var a = []; for (;;) a.push('x'.repeat(1e6) + a.length);", nullptr},
+        // A search with a long needle compares it at every place of the
+        // text, each time almost to its end: about a minute for these.
+        builtin_script_case{"indexof_long_needle", nullptr, "script-indexof-long-needle-ignores-stop.js"},
+        builtin_script_case{"lastindexof_long_needle",
+                            "var h = 'a'.repeat(1 << 24), n = 'a'.repeat(1 << 16) + 'b'; h.lastIndexOf(n);", nullptr},
+        builtin_script_case{"includes_long_needle",
+                            "var h = 'a'.repeat(1 << 24), n = 'a'.repeat(1 << 16) + 'b'; h.includes(n);", nullptr},
+        builtin_script_case{"split_long_separator",
+                            "var h = 'a'.repeat(1 << 24), n = 'a'.repeat(1 << 16) + 'b'; h.split(n);", nullptr},
+        builtin_script_case{"replace_long_pattern",
+                            "var h = 'a'.repeat(1 << 24), n = 'a'.repeat(1 << 16) + 'b'; h.replace(n, '');", nullptr}),
     [](const ::testing::TestParamInfo<builtin_script_case>& info) { return std::string(info.param.name); });
+
+// A finalizer the script left behind runs when the heap is destroyed,
+// after the run, on the thread that destroys it (the window's): it is held
+// to the script's own memory cap and ends at once, like a stopped script.
+TEST(ScriptHeapDestruction, AFinalizerLeftByTheScriptCannotHoldTheDestructionOrGrowWithoutEnd)
+{
+    for (const char* fixture : {"script-finalizer-loops-at-heap-destruction.js",
+                                "script-finalizer-grows-memory-at-heap-destruction.js"}) {
+        t_script_run run;
+        prepare_run(run, script_fixture(fixture));
+        ASSERT_TRUE(run.create_heap());
+        run_extension_script(run);
+        EXPECT_EQ(console_of(run), std::vector<std::string>{"script done"}) << fixture;
+        std::atomic<bool> destroyed{false};
+        std::thread destroyer([&] {
+            run.destroy_heap();
+            destroyed = true;
+        });
+        // A hang guard only: the benchmark measures the time.
+        const auto give_up = std::chrono::steady_clock::now() + 10s;
+        while (!destroyed && std::chrono::steady_clock::now() < give_up)
+            std::this_thread::sleep_for(5ms);
+        if (!destroyed) {
+            ADD_FAILURE() << fixture << ": the heap's destruction still runs after 10 s";
+            std::_Exit(1);
+        }
+        destroyer.join();
+        EXPECT_EQ(run.heap(), nullptr);
+        EXPECT_LE(run.heap_data().peak_bytes, script_heap_memory_cap + script_heap_stop_allowance) << fixture;
+        // What the finalizer might have written comes too late for anyone.
+        EXPECT_EQ(console_of(run), std::vector<std::string>{"script done"}) << fixture;
+    }
+}
+
+// Finalizers still serve the script while it runs.
+TEST(ScriptHeapDestruction, AFinalizerRunsWhileTheScriptRuns)
+{
+    EXPECT_EQ(run_script("var o = {}; Duktape.fin(o, function () { console.log('finalized'); });"
+                         "o = null; Duktape.gc(); console.log('after');"),
+              (std::vector<std::string>{"finalized", "after"}));
+}
+
+std::size_t console_text_size(const std::vector<std::u16string>& lines)
+{
+    std::size_t size = 0;
+    for (const auto& line : lines)
+        size += line.size();
+    return size;
+}
+
+TEST(ScriptConsoleLimit, KeepsTheLastLinesWithinItsLimitAndSaysHowManyWereDropped)
+{
+    t_script_console console;
+    const std::size_t quarter = script_console_text_limit / 4;
+    for (char16_t digit = u'0'; digit <= u'9'; ++digit)
+        console.append(std::u16string(1, digit) + std::u16string(quarter - 1, u'x'));
+    auto lines = console.lines();
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(utf8_from_utf16(lines[0]), "(6 earlier lines were dropped; the console keeps its last " +
+                                             std::to_string(script_console_text_limit) + " characters)");
+    EXPECT_EQ(lines[1].substr(0, 2), u"6x");
+    EXPECT_EQ(lines[4].substr(0, 2), u"9x");
+    EXPECT_EQ(lines[4].size(), quarter);
+    EXPECT_LE(console_text_size(lines) - lines[0].size(), script_console_text_limit);
+
+    // Clear starts afresh.
+    console.clear();
+    console.append(u"a");
+    EXPECT_EQ(console.lines(), std::vector<std::u16string>{u"a"});
+
+    // A line longer than the whole limit keeps its beginning, and says so.
+    console.append(std::u16string(script_console_text_limit + 10, u'y'));
+    lines = console.lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(utf8_from_utf16(lines[0]), "(1 earlier line was dropped; the console keeps its last " +
+                                             std::to_string(script_console_text_limit) + " characters)");
+    EXPECT_LE(lines[1].size(), script_console_text_limit);
+    EXPECT_EQ(lines[1].substr(0, 3), u"yyy");
+    EXPECT_TRUE(utf8_from_utf16(lines[1]).ends_with(" (line cut)"));
+}
+
+TEST(ScriptConsoleLimit, AScriptFloodingTheConsoleLeavesItWithinItsLimit)
+{
+    t_script_run run;
+    prepare_run(run, script_fixture("script-console-flood-outside-heap-cap.js"));
+    ASSERT_TRUE(run.create_heap());
+    ASSERT_TRUE(run.start());
+    // Until more than the limit was written: the console then holds more
+    // than it may, or says that it dropped lines.
+    const auto give_up = std::chrono::steady_clock::now() + 60s;
+    bool past_the_limit = false;
+    while (!past_the_limit && std::chrono::steady_clock::now() < give_up) {
+        const auto lines = run.console.lines();
+        past_the_limit = console_text_size(lines) > script_console_text_limit ||
+                         (!lines.empty() && lines[0].starts_with(u"("));
+        if (!past_the_limit)
+            std::this_thread::sleep_for(5ms);
+    }
+    run.finish();
+    ASSERT_TRUE(past_the_limit);
+    const auto lines = run.console.lines();
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_TRUE(utf8_from_utf16(lines[0]).ends_with(" earlier lines were dropped; the console keeps its last " +
+                                                    std::to_string(script_console_text_limit) + " characters)"))
+        << utf8_from_utf16(lines[0].substr(0, 80));
+    EXPECT_LE(console_text_size(lines) - lines[0].size(), script_console_text_limit);
+    EXPECT_EQ(lines[1], std::u16string(std::size_t(1) << 20, u'x'));
+    EXPECT_EQ(lines.back(), u"RangeError: execution timeout");
+}
 
 TEST(ScriptMemory, AScriptPastTheCapGetsTheOutOfMemoryErrorAndTheRunGoesOn)
 {

@@ -6,7 +6,9 @@
 #include "../core/scratch_folder.h"
 #include "grid_fixtures.h"
 #include "grids/import_data_window.h"
+#include "grids/grid_value_checks.h"
 #include "grids/import_table_check.h"
+#include "platform/message_values.h"
 #include "platform/registry.h"
 #include "scripted_responder.h"
 #include "storage/project_files.h"
@@ -89,6 +91,34 @@ TEST_F(ImportCheck, EachHeadingTreatsItsCells)
             EXPECT_EQ(result.row, 1);
         }
     }
+}
+
+// A cell of the imported table may be as long as its file: the messages
+// that quote one, the window's check and the refusal of a value the
+// converters cannot take, keep a line of it.
+TEST_F(ImportCheck, ALongCellIsQuotedCutShort)
+{
+    const std::u16string huge(4u << 20, u'x');
+    const std::string cut = std::string(message_value_max_characters, 'x') + std::string(message_value_cut_mark);
+    const std::string A = "The value must be a real or fractional number. Try to replace the comma with the dot if you "
+                          "want to enter a real number.";
+    const struct {
+        const char16_t* heading;
+        std::string message;
+    } cases[] = {
+        {u"Length", A + " [" + cut + "]"},
+        {u"Quantity", "Invalid number [" + cut + "]"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(my_w_string(c.heading).to_utf8().c_str());
+        check_table table{{u"#", c.heading}, {{u"1", huge}}, {}};
+        EXPECT_EQ(message_of(check_import_table(t_import_kind::parts, table.view())), c.message);
+    }
+    t_scripted_responder dialogs;
+    dialogs.expect_message(mrOk);
+    EXPECT_FALSE(refuse_with_text("Invalid number", QString::fromStdU16String(huge)));
+    ASSERT_EQ(dialogs.records().size(), 1u);
+    EXPECT_EQ(dialogs.records()[0].text.toStdString(), "Invalid number: " + cut);
 }
 
 TEST_F(ImportCheck, ColumnsInOrderTickedRowsOnlyAndTrimmedTexts)

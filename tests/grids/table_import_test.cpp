@@ -11,6 +11,7 @@
 #include "grids/grid_table_readers.h"
 #include "grids/import_data_window.h"
 #include "grids/table_import.h"
+#include "platform/message_values.h"
 #include "ui/prof_grid_export_rows.h"
 #include "scripted_responder.h"
 #include "storage/delimited_text_table.h"
@@ -484,8 +485,8 @@ TEST_F(TableImport, RefusalsOfADelimitedFileAreInTheChosenLanguage)
     }
 }
 
-// A workbook over the import's caps is refused in the window's language
-// too; the reasons that are not caps stay as the reader gives them.
+// A workbook over the import's caps, or one the readers refuse for a
+// reason of their own, is refused in the window's language too.
 TEST_F(TableImport, RefusalsOfAWorkbookAreInTheChosenLanguage)
 {
     const std::string a = R"(<c t="inlineStr"><is><t>a</t></is></c>)";
@@ -503,22 +504,70 @@ TEST_F(TableImport, RefusalsOfAWorkbookAreInTheChosenLanguage)
                               workbook_max_part_bytes / 6 + 1, "</sheetData></worksheet>"},
                              {"xl/styles.xml", styles_xml(), "", 0, ""}});
     write_file(folder_.file("junk.xlsx"), "not a workbook");
+    write_package(folder_.file("bad_row.xlsx"), package_parts(sheet_xml(R"(<row r="0">)" + a + "</row>")));
+    std::string xls;
+    {
+        std::ifstream in(xls_fixture("parts.xls"), std::ios::binary);
+        xls.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    write_file(folder_.file("damaged.xls"), xls.substr(0, 700));
     const struct {
         const char* name;
         const char* language;
         const char* reason;
     } cases[] = {
+        {"bad_row.xlsx", "Greek", "Το φύλλο περιέχει γραμμή με λανθασμένο αριθμό \"0\"."},
+        {"damaged.xls", "Greek", "Το αρχείο δεν είναι αναγνώσιμο βιβλίο εργασίας XLS."},
+        {"bad_row.xlsx", "Thai", "แผ่นงานมีแถวที่มีหมายเลขไม่ถูกต้อง \"0\""},
+        {"damaged.xls", "German", "Die Datei ist keine lesbare XLS-Arbeitsmappe."},
         {"tall.xlsx", "German", "Der Import nimmt höchstens 100000 Zeilen an."},
         {"tall.xlsx", "Thai", "การนำเข้ารับได้สูงสุด 100000 แถว"},
         {"past.xlsx", "German", "Das Blatt enthält eine Zeile nach Zeile 16777216."},
         {"past.xlsx", "Thai", "แผ่นงานมีแถวที่เกินแถวที่ 16777216"},
         {"huge.xlsx", "German", "Der Teil xl/worksheets/sheet2.xml der Arbeitsmappe ist größer als 67108864 Byte."},
         {"huge.xlsx", "Thai", "ส่วน xl/worksheets/sheet2.xml ของสมุดงานมีขนาดเกิน 67108864 ไบต์"},
-        {"junk.xlsx", "German", "The file is neither an XLSX nor an XLS workbook."},
+        {"junk.xlsx", "German", "Die Datei ist weder eine XLSX- noch eine XLS-Arbeitsmappe."},
+        {"absent.xlsx", "German", "Die Datei kann nicht geöffnet werden."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " " + c.language);
         expect_refused_in(c.language, folder_.file(c.name), c.reason);
+    }
+}
+
+// A workbook whose cell holds fifty megabytes is refused with a message
+// of a line, whichever place quotes the value, in any language.
+TEST_F(TableImport, AWorkbookRefusalQuotesItsValueCutShort)
+{
+    const std::size_t huge = 50u << 20;
+    auto sheet_around = [&](const std::string& name, const std::string& head, const std::string& tail) {
+        write_repeating_package(folder_.file(name), {{"[Content_Types].xml", "<Types/>", "", 0, ""},
+                                                     {"_rels/.rels", package_rels(), "", 0, ""},
+                                                     {"xl/workbook.xml", workbook_xml(), "", 0, ""},
+                                                     {"xl/_rels/workbook.xml.rels", workbook_rels(), "", 0, ""},
+                                                     {"xl/worksheets/sheet2.xml", "<worksheet><sheetData>" + head,
+                                                      "x", huge, tail + "</sheetData></worksheet>"},
+                                                     {"xl/sharedStrings.xml", shared_strings_xml(), "", 0, ""},
+                                                     {"xl/styles.xml", styles_xml(), "", 0, ""}});
+    };
+    sheet_around("number.xlsx", R"(<row><c r="A1"><v>)", R"(</v></c></row>)");
+    sheet_around("row.xlsx", R"(<row r=")", R"("><c><v>1</v></c></row>)");
+    sheet_around("reference.xlsx", R"(<row><c r=")", R"("><v>1</v></c></row>)");
+    sheet_around("string.xlsx", R"(<row><c r="A1" t="s"><v>)", R"(</v></c></row>)");
+    const QString cut = QString(message_value_max_characters, 'x') + QChar(0x2026);
+    for (const char* language : {"English", "Greek"}) {
+        for (const char* name : {"number.xlsx", "row.xlsx", "reference.xlsx", "string.xlsx"}) {
+            SCOPED_TRACE(std::string(name) + " " + language);
+            load_ui_language(language);
+            t_scripted_responder dialogs;
+            dialogs.expect_message(mrOk);
+            t_parts_fractional_or_true_shape_array parts = one_part();
+            EXPECT_FALSE(import_parts_from_table_file(parts, w(folder_.file(name)), false));
+            ASSERT_EQ(dialogs.records().size(), 1u);
+            const QString& text = dialogs.records()[0].text;
+            EXPECT_LE(text.size() - folder_.file(name).size(), 300);
+            EXPECT_TRUE(text.contains(cut)) << text.left(400).toStdString();
+        }
     }
 }
 

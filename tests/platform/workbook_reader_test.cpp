@@ -4,6 +4,7 @@
 #include <fstream>
 #include <random>
 
+#include "platform/message_values.h"
 #include "platform/workbook_cells.h"
 #include "platform/workbook_reader.h"
 #include "workbook_fixtures.h"
@@ -199,28 +200,51 @@ TEST_F(WorkbookReader, MalformedFilesAreRefusedWithTheirReason)
     write_bytes(file("compound_noise.xls"), xls.substr(0, 8) + noise);
     write_bytes(file("text.xls"), "600\t400\n");
 
+    write_package(file("no_sheet_data.xlsx"), package_parts("<worksheet/>"));
+    auto unplaced = package_parts(good_sheet);
+    unplaced[2].second = R"(<workbook><sheets><sheet r:id="rId9"/></sheets></workbook>)";
+    write_package(file("unplaced_sheet.xlsx"), unplaced);
+    write_package(file("bad_row.xlsx"), package_parts(sheet_xml(R"(<row r="0"><c><v>1</v></c></row>)")));
+    write_package(file("bad_string_number.xlsx"),
+                  package_parts(sheet_xml(R"(<row><c r="B2" t="s"><v>one</v></c></row>)")));
+
+    using f = t_workbook_fault;
     const struct {
         const char* name;
         const char* error;
+        t_workbook_fault fault;
+        std::vector<std::string> values;
     } cases[] = {
-        {"missing.xlsx", "The file cannot be opened."},
-        {"folder.xlsx", "The file cannot be opened."},
-        {"empty.xlsx", "The file is neither an XLSX nor an XLS workbook."},
-        {"random.xlsx", "The file is neither an XLSX nor an XLS workbook."},
-        {"text.xlsx", "The file is neither an XLSX nor an XLS workbook."},
-        {"text.xls", "The file is neither an XLSX nor an XLS workbook."},
-        {"truncated.xlsx", "The file is not a readable XLSX package."},
-        {"zip_signature.xlsx", "The file is not a readable XLSX package."},
-        {"no_workbook.xlsx", "The workbook has no part xl/workbook.xml."},
-        {"no_rels.xlsx", "The workbook has no part xl/_rels/workbook.xml.rels."},
-        {"no_sheet.xlsx", "The workbook has no part xl/worksheets/sheet2.xml."},
-        {"no_sheets.xlsx", "The workbook lists no sheet."},
-        {"broken_xml.xlsx", "The part xl/worksheets/sheet2.xml of the workbook is not well-formed XML (Start-end tags mismatch)."},
-        {"string_index.xlsx", "The cell A1 refers to shared string 2, which the workbook does not hold."},
-        {"bad_number.xlsx", "The cell A1 holds \"12abc\", which is not a number."},
-        {"bad_reference.xlsx", "The sheet holds a cell with the wrong reference \"1A\"."},
-        {"truncated.xls", "The file is not a readable XLS workbook."},
-        {"compound_noise.xls", "The file is not a readable XLS workbook."},
+        {"missing.xlsx", "The file cannot be opened.", f::cannot_open, {}},
+        {"folder.xlsx", "The file cannot be opened.", f::cannot_open, {}},
+        {"empty.xlsx", "The file is neither an XLSX nor an XLS workbook.", f::not_a_workbook, {}},
+        {"random.xlsx", "The file is neither an XLSX nor an XLS workbook.", f::not_a_workbook, {}},
+        {"text.xlsx", "The file is neither an XLSX nor an XLS workbook.", f::not_a_workbook, {}},
+        {"text.xls", "The file is neither an XLSX nor an XLS workbook.", f::not_a_workbook, {}},
+        {"truncated.xlsx", "The file is not a readable XLSX package.", f::not_xlsx_package, {}},
+        {"zip_signature.xlsx", "The file is not a readable XLSX package.", f::not_xlsx_package, {}},
+        {"no_workbook.xlsx", "The workbook has no part xl/workbook.xml.", f::part_missing, {"xl/workbook.xml"}},
+        {"no_rels.xlsx", "The workbook has no part xl/_rels/workbook.xml.rels.", f::part_missing,
+         {"xl/_rels/workbook.xml.rels"}},
+        {"no_sheet.xlsx", "The workbook has no part xl/worksheets/sheet2.xml.", f::part_missing,
+         {"xl/worksheets/sheet2.xml"}},
+        {"no_sheets.xlsx", "The workbook lists no sheet.", f::no_sheet_listed, {}},
+        {"unplaced_sheet.xlsx", "The workbook does not say where its first sheet is.", f::sheet_not_located, {}},
+        {"no_sheet_data.xlsx", "The first sheet of the workbook has no cell data.", f::sheet_without_data, {}},
+        {"broken_xml.xlsx",
+         "The part xl/worksheets/sheet2.xml of the workbook is not well-formed XML (Start-end tags mismatch).",
+         f::part_not_xml, {"xl/worksheets/sheet2.xml", "Start-end tags mismatch"}},
+        {"string_index.xlsx", "The cell A1 refers to shared string 2, which the workbook does not hold.",
+         f::shared_string_missing, {"A1", "2"}},
+        {"bad_string_number.xlsx", "The cell B2 refers to shared string one, which the workbook does not hold.",
+         f::shared_string_missing, {"B2", "one"}},
+        {"bad_number.xlsx", "The cell A1 holds \"12abc\", which is not a number.", f::cell_not_number,
+         {"A1", "12abc"}},
+        {"bad_row.xlsx", "The sheet holds a row with the wrong number \"0\".", f::row_number_wrong, {"0"}},
+        {"bad_reference.xlsx", "The sheet holds a cell with the wrong reference \"1A\".", f::cell_reference_wrong,
+         {"1A"}},
+        {"truncated.xls", "The file is not a readable XLS workbook.", f::xls_not_readable, {}},
+        {"compound_noise.xls", "The file is not a readable XLS workbook.", f::xls_not_readable, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -228,6 +252,131 @@ TEST_F(WorkbookReader, MalformedFilesAreRefusedWithTheirReason)
         const std::string before = read_bytes(path);
         EXPECT_EQ(read_error(path), c.error);
         EXPECT_EQ(read_bytes(path), before);  // the file is left alone
+        // The same reason, for the window to say in the user's language.
+        t_workbook_table table;
+        std::string error;
+        t_workbook_refusal refusal{{t_workbook_limit::rows, 3, "stale"}, f::xls_password, {"stale"}};
+        EXPECT_FALSE(read_workbook_first_sheet(path, table, error, refusal));
+        EXPECT_EQ(refusal.fault, c.fault);
+        EXPECT_EQ(refusal.values, c.values);
+        EXPECT_EQ(refusal.limit.limit, t_workbook_limit::none);
+    }
+}
+
+// A sheet part at the given place in the package, named so by the
+// workbook's relationships.
+std::vector<std::pair<std::string, std::string>> package_with_sheet_at(const std::string& name,
+                                                                      const std::string& sheet)
+{
+    auto parts = package_parts(sheet_xml(""));
+    parts[3].second =
+        R"(<?xml version="1.0"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
+        R"(<Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="/)" +
+        name + R"("/></Relationships>)";
+    parts[5] = {name, sheet};
+    return parts;
+}
+
+// Flips the bits of the byte at offset from where marker first (or last)
+// stands in the file.
+void spoil_byte(const std::string& path, const std::string& marker, std::ptrdiff_t offset, bool last)
+{
+    std::string bytes;
+    {
+        std::ifstream in(path, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const std::size_t at = last ? bytes.rfind(marker) : bytes.find(marker);
+    ASSERT_NE(at, std::string::npos);
+    const auto place = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(at) + offset);
+    bytes[place] = static_cast<char>(~bytes[place]);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Every value of the file that a refusal names is cut short, in the
+// English error and in what the window is given: a cell of fifty
+// megabytes makes a message of a line, not of fifty million characters.
+TEST_F(WorkbookReader, ValuesOfTheFileAreQuotedCutShort)
+{
+    const std::size_t huge = 50u << 20;
+    const std::string cut = std::string(message_value_max_characters, 'x') + std::string(message_value_cut_mark);
+    auto sheet_around = [&](const std::string& name, const std::string& head, const std::string& tail) {
+        write_repeating_package(file(name), {{"[Content_Types].xml", "<Types/>", "", 0, ""},
+                                             {"_rels/.rels", package_rels(), "", 0, ""},
+                                             {"xl/workbook.xml", workbook_xml(), "", 0, ""},
+                                             {"xl/_rels/workbook.xml.rels", workbook_rels(), "", 0, ""},
+                                             {"xl/worksheets/sheet2.xml", "<worksheet><sheetData>" + head, "x", huge,
+                                              tail + "</sheetData></worksheet>"},
+                                             {"xl/sharedStrings.xml", shared_strings_xml(), "", 0, ""},
+                                             {"xl/styles.xml", styles_xml(), "", 0, ""}});
+    };
+    sheet_around("row_number.xlsx", R"(<row r=")", R"("><c><v>1</v></c></row>)");
+    sheet_around("reference.xlsx", R"(<row><c r=")", R"("><v>1</v></c></row>)");
+    sheet_around("number.xlsx", R"(<row><c r="A1"><v>)", R"(</v></c></row>)");
+    sheet_around("string_number.xlsx", R"(<row><c r="A1" t="s"><v>)", R"(</v></c></row>)");
+    // A relationship that leads to a part of fifty megabytes' name.
+    std::string rels =
+        R"(<?xml version="1.0"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
+        R"(<Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target=")";
+    write_repeating_package(file("part_name.xlsx"), {{"[Content_Types].xml", "<Types/>", "", 0, ""},
+                                                     {"_rels/.rels", package_rels(), "", 0, ""},
+                                                     {"xl/workbook.xml", workbook_xml(), "", 0, ""},
+                                                     {"xl/_rels/workbook.xml.rels", rels, "x", huge,
+                                                      R"("/></Relationships>)"}});
+    // Parts that exist under a name as long as the package reader finds (255 bytes).
+    const std::string long_name = std::string(240, 'x') + ".xml";
+    write_package(file("not_xml.xlsx"), package_with_sheet_at(long_name, "<worksheet><sheetData><row>"));
+    write_package(file("too_large.xlsx"), package_with_sheet_at(long_name, sheet_xml(std::string(200000, ' '))));
+    // The name stands 30 bytes into the part's local header, its checksum
+    // at 14; 46 bytes into its central directory entry, the checksum at 16
+    // and the compression method at 10. Both checksums wrong alike pass
+    // for the part's own, which its bytes then do not match.
+    write_package(file("damaged.xlsx"), package_with_sheet_at(long_name, sheet_xml("")));
+    spoil_byte(file("damaged.xlsx"), long_name, -30 + 14, false);
+    spoil_byte(file("damaged.xlsx"), long_name, -46 + 16, true);
+    write_package(file("unreadable.xlsx"), package_with_sheet_at(long_name, sheet_xml("")));
+    spoil_byte(file("unreadable.xlsx"), long_name, -46 + 10, true);
+
+    const std::string part = cut;  // the long names start with the same letter
+    const std::string part_in_xl = "xl/" + std::string(message_value_max_characters - 3, 'x') +
+                                   std::string(message_value_cut_mark);
+    using f = t_workbook_fault;
+    const t_workbook_limits limits{100000, 1000, 1000, 1000, 1000};
+    const struct {
+        const char* name;
+        t_workbook_limits limits;
+        t_workbook_fault fault;
+        std::vector<std::string> values;
+        std::string error;
+    } cases[] = {
+        {"row_number.xlsx", workbook_limits, f::row_number_wrong, {cut},
+         "The sheet holds a row with the wrong number \"" + cut + "\"."},
+        {"reference.xlsx", workbook_limits, f::cell_reference_wrong, {cut},
+         "The sheet holds a cell with the wrong reference \"" + cut + "\"."},
+        {"number.xlsx", workbook_limits, f::cell_not_number, {"A1", cut},
+         "The cell A1 holds \"" + cut + "\", which is not a number."},
+        {"string_number.xlsx", workbook_limits, f::shared_string_missing, {"A1", cut},
+         "The cell A1 refers to shared string " + cut + ", which the workbook does not hold."},
+        {"part_name.xlsx", workbook_limits, f::part_missing, {part_in_xl},
+         "The workbook has no part " + part_in_xl + "."},
+        {"not_xml.xlsx", limits, f::part_not_xml, {part, "Start-end tags mismatch"},
+         "The part " + part + " of the workbook is not well-formed XML (Start-end tags mismatch)."},
+        {"too_large.xlsx", limits, f::none, {},
+         "The part " + part + " of the workbook is larger than 100000 bytes."},
+        {"damaged.xlsx", limits, f::part_damaged, {part}, "The part " + part + " of the workbook is damaged."},
+        {"unreadable.xlsx", limits, f::part_unreadable, {part},
+         "The part " + part + " of the workbook cannot be read."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        t_workbook_table table;
+        std::string error;
+        t_workbook_refusal refusal;
+        EXPECT_FALSE(read_workbook_first_sheet(file(c.name), table, error, refusal, '.', c.limits));
+        EXPECT_LE(error.size(), 300u);
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(refusal.fault, c.fault);
+        EXPECT_EQ(refusal.values, c.values);
     }
 }
 

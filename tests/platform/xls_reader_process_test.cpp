@@ -314,6 +314,55 @@ TEST_F(XlsReaderProcess, AMissingReaderIsNamed)
     EXPECT_EQ(error, "The XLS reader " + reader + " cannot be run: No such file or directory.");
 }
 
+// Every refusal of the reader's own, and every mishap of the reader, is
+// named for the window with the values its sentence holds.
+TEST_F(XlsReaderProcess, RefusalsAreNamedForTheWindow)
+{
+    using f = t_workbook_fault;
+    const std::string complete = three_cell_answer().end(3).bytes();
+    const auto refusal = [](std::string_view reason) { return xls_answer().refusal(std::string(reason)).bytes(); };
+    const struct {
+        const char* name;
+        std::string answer;
+        const char* then;
+        t_workbook_fault fault;
+        std::vector<std::string> values;
+    } cases[] = {
+        {"damaged", refusal(xls_refusal_not_readable), "exit 0", f::xls_not_readable, {}},
+        {"too little memory", refusal(xls_refusal_needs_memory), "exit 0", f::xls_needs_memory, {}},
+        {"password", refusal(xls_refusal_password), "exit 0", f::xls_password, {}},
+        {"no sheet", refusal(xls_refusal_no_sheet), "exit 23", f::xls_no_sheet, {}},
+        {"other words", refusal("Something else."), "exit 0", f::none, {}},
+        {"crashes", "", "kill -SEGV $$", f::xls_reader_signal, {"SIGSEGV"}},
+        {"out of processor time", "", "kill -XCPU $$", f::xls_reader_cpu, {"30"}},
+        {"fails", complete, "exit 4", f::xls_reader_exit, {"4"}},
+        {"says nothing", "", "exit 0", f::xls_reader_answer_malformed, {}},
+        {"answers too much", std::string(5000, 'x'), "exit 0", f::xls_reader_answer_too_large, {"4096"}},
+        {"hangs", "", "exec sleep 30", f::xls_reader_timed_out, {"0.3"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto options = reader_options(stand_in(std::string("reader ") + c.name, c.answer, c.then));
+        options.max_reply_bytes = 4096;
+        options.wall_time = std::chrono::milliseconds(c.fault == f::xls_reader_timed_out ? 300 : 5000);
+        t_workbook_cells cells(workbook_limits);
+        std::string error;
+        EXPECT_FALSE(read_xls_cells_by_reader(path("sheet.xls"), cells, error, '.', workbook_limits, options));
+        EXPECT_EQ(cells.fault(), c.fault) << error;
+        EXPECT_EQ(cells.fault_values(), c.values);
+    }
+    const std::string missing = path("no-such-reader");
+    t_workbook_cells cells(workbook_limits);
+    std::string error;
+    EXPECT_FALSE(read_xls_cells_by_reader(path("sheet.xls"), cells, error, '.', workbook_limits,
+                                          reader_options(missing)));
+    EXPECT_EQ(cells.fault(), f::xls_reader_not_run);
+    EXPECT_EQ(cells.fault_values(), (std::vector<std::string>{missing, "No such file or directory"}));
+    EXPECT_FALSE(read_xls_cells_by_reader(path("no such file.xls"), cells, error, '.', workbook_limits,
+                                          reader_options(missing)));
+    EXPECT_EQ(cells.fault(), f::cannot_open);
+}
+
 TEST_F(XlsReaderProcess, TheRealReaderKeepsToItsLimits)
 {
     t_workbook_table table;

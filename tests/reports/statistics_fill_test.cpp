@@ -273,6 +273,10 @@ TEST_F(statistics_fill, summary_texts)
         {layout_of({{"600", "400", "door"}, {"300", "200", ""}, {"600", "400", "door"}, {"600", "400", "door"}},
                    {{"400", "100"}, {"10", "900"}, {"400", "100"}}),
          "3x - 600x400-door\n1x - 300x200", "2x - 400x100\n1x - 10x900"},
+        // Each kind's repeats follow it directly.
+        {layout_of({{"500", "300", "shelf"}, {"500", "300", "shelf"}, {"200", "100", ""}, {"200", "100", ""}},
+                   {{"50", "50"}, {"50", "50"}}),
+         "2x - 500x300-shelf\n2x - 200x100", "2x - 50x50"},
         // Other labels and the turned size are kinds of their own.
         {layout_of({{"600", "400", "door"}, {"600", "400", "Door"}, {"400", "600", "door"}}, {}),
          "1x - 600x400-door\n1x - 600x400-Door\n1x - 400x600-door", ""},

@@ -92,6 +92,29 @@ TEST(Products, ParameterizedCatalogueFileReadsAndWritesBackTheSameElements)
               section_text(folder.file("in.xml"), "products_complex"));
 }
 
+TEST(Products, APartEnabledByANonDigitIsSavedTheSameAtEverySave)
+{
+    // The part's use_it is "x": it reads as not enabled, is saved as "0",
+    // and saving what was loaded from that gives the same file again.
+    scratch_folder folder;
+    t_products_complex_array products;
+    ASSERT_TRUE(load_products_complex_file(products,
+                                           wide(KW_TEST_DATA_DIR "/products-complex-use-it-not-a-digit.xml")));
+    ASSERT_EQ(products.count(), 1);
+    ASSERT_EQ(products[0].parts.count(), 1);
+    EXPECT_EQ(products[0].parts[0].use_it, 0);
+    ASSERT_TRUE(save_products_complex_file(products, wide(folder.file("first.xml"))));
+
+    t_products_complex_array again;
+    ASSERT_TRUE(load_products_complex_file(again, wide(folder.file("first.xml"))));
+    EXPECT_EQ(again[0].parts[0].use_it, 0);
+    ASSERT_TRUE(save_products_complex_file(again, wide(folder.file("second.xml"))));
+
+    const std::string first = scratch_folder::read(folder.file("first.xml"));
+    EXPECT_EQ(scratch_folder::read(folder.file("second.xml")), first);
+    EXPECT_NE(first.find("<use_it>0</use_it>"), std::string::npos) << first;
+}
+
 TEST(Products, NumbersAreWrittenWithAPointUnderADecimalCommaLocale)
 {
     scratch_folder folder;

@@ -122,7 +122,8 @@ TEST_F(russian_texts, edge_blanks_trailing_colons_and_percent_signs_stand_only_w
 }
 
 // Latin letters stand only in the English-kept texts and in a few runs a
-// Russian workshop writes in Latin: the e-mail address among them.
+// Russian workshop writes in Latin: the e-mail address and the workbook
+// formats among them.
 TEST_F(russian_texts, latin_letters_stand_only_in_kept_texts_and_the_named_runs)
 {
     const text_set_snapshot set = capture_text_set(load_ui_texts_russian);
@@ -133,7 +134,7 @@ TEST_F(russian_texts, latin_letters_stand_only_in_kept_texts_and_the_named_runs)
         if (!set[i] || std::find(std::begin(kept), std::end(kept), entries[i].offset) != std::end(kept))
             continue;
         std::string text = *set[i];
-        for (const char* run : {"Microsoft Office", "support@example.com", "MAX", "Min", "DXF", "\"data\"", " x "})
+        for (const char* run : {"Microsoft Office", "support@example.com", "MAX", "Min", "DXF", "\"data\"", " x ", "XLSX", "XLS", "XML"})
             for (std::size_t at = text.find(run); at != std::string::npos; at = text.find(run))
                 text.erase(at, std::strlen(run));
         EXPECT_TRUE(std::none_of(text.begin(), text.end(), [](char c) {

@@ -151,7 +151,9 @@ TEST_F(ukrainian_texts, latin_letters_stand_only_in_the_kept_words_and_short_run
 {
     // Also the element name a project file must hold and the "x" between a
     // picture's sizes.
-    const std::set<std::string> allowed_runs = {"MAX", "Min", "DXF", "Microsoft", "Office", "data", "x"};
+    // And the workbook formats the readers' refusals name.
+    const std::set<std::string> allowed_runs = {"MAX", "Min", "DXF", "Microsoft", "Office", "data", "x",
+                                                "XLSX", "XLS", "XML"};
     const std::set<std::size_t> english_words = {KW_ENTRY(start), KW_ENTRY(stop), KW_ENTRY(level),
                                                  KW_ENTRY(current_version), KW_ENTRY(shape),
                                                  KW_ENTRY(contact_line)};

@@ -8,6 +8,7 @@
 #include "core/job/bar_types_array.h"
 #include "core/job/sheets_bars_fractional_array.h"
 #include "scratch_folder.h"
+#include "xml_checks.h"
 
 namespace {
 
@@ -154,6 +155,33 @@ TEST(BarMaterials, RotationFlagsReadAsDigitsAndDefaultToAllowed)
     EXPECT_EQ(bars.items[1].ox_rotation_allowed, 1);
     EXPECT_EQ(bars.items[1].area.to_double(), 0.5);
     EXPECT_EQ(bars.find_by_name(my_w_string(u"Tube")), 1);
+}
+
+TEST(BarMaterials, RotationFlagsReadBackAsTheyWereWritten)
+{
+    // A flag is set by a value above 0; whatever a hand-edited file holds,
+    // it is saved as 0 or 1 and reads back the same.
+    struct Case {
+        const char* text;
+        int flag;
+    };
+    const Case cases[] = {{"0", 0}, {"1", 1}, {"2", 1}, {"10", 1}, {"-1", 0}, {"x", 0}, {"", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string xml = std::string("<material><name>Rail</name><ox_rotation_allowed>") + c.text +
+                                "</ox_rotation_allowed><oy_rotation_allowed>" + c.text +
+                                "</oy_rotation_allowed><oz_rotation_allowed>" + c.text +
+                                "</oz_rotation_allowed></material>";
+        t_bar_type loaded;
+        const t_two_saves saves = two_saves(
+            xml.c_str(), {"ox_rotation_allowed", "oy_rotation_allowed", "oz_rotation_allowed"}, loaded);
+        EXPECT_EQ(loaded.ox_rotation_allowed, c.flag);
+        EXPECT_EQ(loaded.oy_rotation_allowed, c.flag);
+        EXPECT_EQ(loaded.oz_rotation_allowed, c.flag);
+        const std::string flag = std::to_string(c.flag) + " ";
+        EXPECT_EQ(saves.first, flag + flag + flag);
+        EXPECT_EQ(saves.second, saves.first);
+    }
 }
 
 TEST(BarMaterials, XmlRoundTrip)

@@ -45,10 +45,17 @@ TEST(PartRecord, ReaderAppliesTheStoredFormatsRules)
         // An end angle makes the part linear.
         {"<length>900</length><width>40</width><angle_1>45</angle_1>", 900, 40, -1, 1, 1, 1, 1},
         {"<angle_2>90</angle_2>", 0, 0, -1, 1, 1, 1, 1},
-        // use_it, or the older useit; a one-character code.
+        // use_it, or the older useit: a flag, set by any value above 0;
+        // an empty text enables the part as a missing one does.
         {"<use_it>0</use_it><useit>1</useit>", 0, 0, -1, 1, 2, 1, 0},
         {"<useit>0</useit>", 0, 0, -1, 1, 2, 1, 0},
+        {"<useit>1</useit>", 0, 0, -1, 1, 2, 1, 1},
         {"<use_it></use_it>", 0, 0, -1, 1, 2, 1, 1},
+        {"<use_it>1</use_it>", 0, 0, -1, 1, 2, 1, 1},
+        {"<use_it>2</use_it>", 0, 0, -1, 1, 2, 1, 1},
+        {"<use_it>10</use_it>", 0, 0, -1, 1, 2, 1, 1},
+        {"<use_it>-1</use_it>", 0, 0, -1, 1, 2, 1, 0},
+        {"<use_it>x</use_it>", 0, 0, -1, 1, 2, 1, 0},
         {"<length>12 3/4</length><width>0 5/16</width>", 12.75, 0.3125, -1, 1, 2, 1, 1},
     };
     for (const Case& c : cases) {
@@ -396,7 +403,7 @@ TEST(PartsList, QuantitiesStopAtTheEndsOfTheIntRange)
     list[2].quantity = most;
     EXPECT_EQ(list.count_enabled_parts(), most);
     EXPECT_EQ(list.count_enabled_rectangular_parts(), most);
-    list[2].use_it = 9; // a one-character code read from a file
+    list[2].use_it = 9;
     list[2].quantity = most / 2;
     EXPECT_EQ(list.count_enabled_parts(), most);
     EXPECT_EQ(list.count_enabled_linear_parts(), most / 2);

@@ -9,6 +9,7 @@
 #include "core/results/result_statistics.h"
 #include "core/results/solution_any.h"
 #include "data_rows.h"
+#include "xml_checks.h"
 
 namespace {
 
@@ -293,6 +294,24 @@ TEST(FreeShapeResults, ListDeletesItsSheets)
     EXPECT_EQ(list.count, 0);
     EXPECT_EQ(list.grouped, 0);
     list.append_owned(new t_solution_any(result_sheet()));
+}
+
+TEST(FreeShapeResults, MirroredMarkReadsBackAsItWasWritten)
+{
+    struct Case {
+        const char* text;
+        int mark;
+    };
+    const Case cases[] = {{"0", 0}, {"1", 1}, {"2", 1}, {"-1", 0}, {"x", 0}, {"", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string xml = std::string("<piece><mirrored>") + c.text + "</mirrored></piece>";
+        TPieceAny loaded;
+        const t_two_saves saves = two_saves(xml.c_str(), {"mirrored"}, loaded);
+        EXPECT_EQ(loaded.mirrored, c.mark);
+        EXPECT_EQ(saves.first, std::to_string(c.mark) + " ");
+        EXPECT_EQ(saves.second, saves.first);
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/results/solution_fractional_1d.h"
+#include "xml_checks.h"
 
 namespace {
 
@@ -242,6 +243,31 @@ TEST(LinearResults, ListDeletesItsBars)
     list.clear();
     EXPECT_EQ(list.count, 0);
     list.append_owned(new t_solution_fractional_1d());
+}
+
+TEST(LinearResults, RotationMarksOfAPieceReadBackAsTheyWereWritten)
+{
+    // Hand-edited marks: set by a value above 0, empty or missing not set;
+    // saved as 0 or 1, so the file stays as it is saved.
+    struct Case {
+        const char* text;
+        int mark;
+    };
+    const Case cases[] = {{"0", 0}, {"1", 1}, {"2", 1}, {"-1", 0}, {"x", 0}, {"", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string xml = std::string("<piece><length>100</length><rotated_ox>") + c.text +
+                                "</rotated_ox><rotated_oy>" + c.text + "</rotated_oy><rotated_oz>" + c.text +
+                                "</rotated_oz></piece>";
+        t_piece_fractional_1d loaded;
+        const t_two_saves saves = two_saves(xml.c_str(), {"rotated_ox", "rotated_oy", "rotated_oz"}, loaded);
+        EXPECT_EQ(loaded.rotated_ox, c.mark);
+        EXPECT_EQ(loaded.rotated_oy, c.mark);
+        EXPECT_EQ(loaded.rotated_oz, c.mark);
+        const std::string mark = std::to_string(c.mark) + " ";
+        EXPECT_EQ(saves.first, mark + mark + mark);
+        EXPECT_EQ(saves.second, saves.first);
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "core/results/list_of_sheets_2d.h"
 #include "core/results/solution_fractional_2d.h"
+#include "xml_checks.h"
 
 namespace {
 
@@ -338,7 +339,7 @@ TEST(RectangularResults, ReadersOfOlderAndHandWrittenElements)
     EXPECT_EQ(c.pieces[0].allow_rotation, 255);
     EXPECT_EQ(c.pieces[0].rotated, 1);
     EXPECT_EQ(c.pieces[1].grain, 1);
-    EXPECT_EQ(c.pieces[1].manually_rotated, 255);
+    EXPECT_EQ(c.pieces[1].manually_rotated, 0) << "a mark is set only by a value above 0";
     EXPECT_EQ(c.pieces[1].allow_rotation, 0);
 }
 
@@ -527,6 +528,29 @@ TEST(RectangularResults, TrimNarrowerThanTheBladeLeavesAnEmptyStrip)
             const double end = (vertical ? c.bottom_x : c.bottom_y).to_double() + c.thickness.to_double();
             EXPECT_LE(end, vertical ? 1004 : 504) << cut_text(c);
         }
+    }
+}
+
+TEST(RectangularResults, RotationMarksOfAPieceReadBackAsTheyWereWritten)
+{
+    // The turned and turned-by-hand marks are flags: set by a value above
+    // 0, empty or missing not set, saved as 0 or 1.
+    struct Case {
+        const char* text;
+        int mark;
+    };
+    const Case cases[] = {{"0", 0}, {"1", 1}, {"2", 1}, {"-1", 0}, {"255", 1}, {"x", 0}, {"", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string xml = std::string("<piece><length>10</length><rotated>") + c.text +
+                                "</rotated><manually_rotated>" + c.text + "</manually_rotated></piece>";
+        t_piece_fractional_2d loaded;
+        const t_two_saves saves = two_saves(xml.c_str(), {"rotated", "manually_rotated"}, loaded);
+        EXPECT_EQ(loaded.rotated, c.mark);
+        EXPECT_EQ(loaded.manually_rotated, c.mark);
+        const std::string mark = std::to_string(c.mark) + " ";
+        EXPECT_EQ(saves.first, mark + mark);
+        EXPECT_EQ(saves.second, saves.first);
     }
 }
 

@@ -10,7 +10,9 @@
 // 66 KB file whose sheet part inflates to 64 MB of empty cells), the same
 // with a 64 MB shared-strings part as well, one shared string of a
 // megabyte shown by 100,000 cells, a real parts list of 2,000 rows, a
-// start tag of 60 MB and a document type whose entities nest deep.
+// start tag of 60 MB and a document type whose entities nest deep; with
+// the tests built, an XLS of about 1 MB whose 30,000 cells show one text
+// of 8,000 bytes (240 MB of text in all) and the small parts XLS.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -268,10 +270,11 @@ int main(int argc, char** argv)
     write_nested_entities(nested_entities);
     write_parts_list(parts, 2000);
 
-    const struct {
+    struct t_case {
         const char* name;
         std::string path;
-    } cases[] = {
+    };
+    std::vector<t_case> cases = {
         {"row number wraps", data + "/xlsx-row-number-wraps.xlsx"},
         {"64 MB sheet part", data + "/xlsx-64mb-sheet-part-66kb.xlsx"},
         {"64 MB sheet and strings", empty_cells_and_strings},
@@ -280,6 +283,11 @@ int main(int argc, char** argv)
         {"60 MB start tag", long_start_tag},
         {"nested entities", nested_entities},
     };
+#if defined(KW_XLS_FIXTURE_DIR)
+    const std::string xls = KW_XLS_FIXTURE_DIR;
+    cases.push_back({"XLS 8000 B text x 30000", xls + "/xls-30000-long-strings.xls"});
+    cases.push_back({"XLS parts list", xls + "/parts.xls"});
+#endif
     std::printf("%-24s %10s %10s %12s  %s\n", "case", "file KB", "seconds", "peak MB", "answer");
     for (const auto& c : cases) {
         const t_outcome outcome = read_in_a_child(c.path);

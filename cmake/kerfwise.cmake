@@ -179,3 +179,21 @@ function(kw_add_test folder)
     gtest_discover_tests(${_target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
   endif()
 endfunction()
+
+# A program runs the XLS reader from its own folder only, so a program that
+# reads XLS workbooks and is built in another folder than the reader gets a
+# copy of the reader beside it, made again whenever the reader is.
+# kw_xls_reader_beside(target)
+function(kw_xls_reader_beside target)
+  get_target_property(_folder ${target} RUNTIME_OUTPUT_DIRECTORY)
+  if(NOT _folder)
+    set(_folder "${CMAKE_CURRENT_BINARY_DIR}")
+  endif()
+  set(_copy "${_folder}/kerfwise-xls-reader")
+  add_custom_command(OUTPUT "${_copy}"
+                     COMMAND ${CMAKE_COMMAND} -E copy "$<TARGET_FILE:kerfwise-xls-reader>" "${_copy}"
+                     DEPENDS kerfwise-xls-reader
+                     VERBATIM)
+  add_custom_target(${target}_xls_reader DEPENDS "${_copy}")
+  add_dependencies(${target} ${target}_xls_reader)
+endfunction()

@@ -22,8 +22,8 @@
 // or whose used range spans more than max_rows rows, max_columns columns or
 // max_range_cells cells, is refused before its table is made. The parts of
 // a package are walked as they inflate, never held whole, and the texts of
-// an XLSX sheet's cells together are held to max_part_bytes as well (a
-// shared string is stored once however many cells show it). Row and
+// a sheet's cells together are held to max_part_bytes as well (a shared
+// string is stored once however many cells show it). Row and
 // column numbers go up to 16777216, as far as cell references go.
 
 #include <cstddef>

@@ -42,6 +42,7 @@ inline constexpr std::uint8_t xls_reply_limit_rows = 1;
 inline constexpr std::uint8_t xls_reply_limit_columns = 2;
 inline constexpr std::uint8_t xls_reply_limit_range_cells = 3;
 inline constexpr std::uint8_t xls_reply_limit_cells = 4;
+inline constexpr std::uint8_t xls_reply_limit_text_bytes = 5;
 
 inline constexpr std::uint8_t xls_reply_kind_text = 0;
 inline constexpr std::uint8_t xls_reply_kind_number = 1;
@@ -56,6 +57,15 @@ inline constexpr std::string_view xls_refusal_no_sheet{"The workbook holds no sh
 
 // The reader's own refusals are short; a longer one is a malformed answer.
 inline constexpr std::uint32_t xls_reply_max_refusal_bytes = 4096;
+
+// The longest answer a reader that keeps to the limits writes: the magic,
+// at most max_cells cell records of at most 15 bytes each beside their
+// texts, at most max_text_bytes of text, and the last record, a limit and
+// the longest refusal. Anything longer is read no further.
+inline constexpr std::uint64_t xls_reply_max_bytes(std::uint64_t max_cells, std::uint64_t max_text_bytes)
+{
+    return xls_reply_magic.size() + max_cells * 15 + max_text_bytes + 10 + 5 + xls_reply_max_refusal_bytes;
+}
 
 inline void xls_reply_put(std::string& out, std::uint64_t value, int bytes)
 {

@@ -3,28 +3,19 @@
 
 #include "platform/xls_reader_process.h"
 
-#include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/types.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <system_error>
-#include <thread>
-#include <vector>
 
+#include "platform/limited_child_process.h"
 #include "platform/xls_reader_protocol.h"
-
-extern char** environ;
 
 namespace {
 
@@ -35,181 +26,20 @@ std::string not_readable(const std::string& why)
     return "The file is not a readable XLS workbook: " + why;
 }
 
-std::string system_message(int code)
-{
-    return std::error_code(code, std::generic_category()).message();
-}
-
-// What became of one run of the reader.
-struct t_reader_run {
-    std::string start_error;  // not started, and why
-    bool timed_out = false;
-    bool too_large = false;
-    bool lost = false;  // its end was not seen
-    int status = 0;     // from waitpid
-    std::string reply;
-};
-
-class spawn_settings {
-public:
-    spawn_settings()
-    {
-        posix_spawn_file_actions_init(&actions_);
-        posix_spawnattr_init(&attributes_);
-    }
-    ~spawn_settings()
-    {
-        posix_spawn_file_actions_destroy(&actions_);
-        posix_spawnattr_destroy(&attributes_);
-    }
-    spawn_settings(const spawn_settings&) = delete;
-    spawn_settings& operator=(const spawn_settings&) = delete;
-
-    posix_spawn_file_actions_t actions_;
-    posix_spawnattr_t attributes_;
-};
-
-class pipe_ends {
-public:
-    ~pipe_ends()
-    {
-        close_read();
-        close_write();
-    }
-    bool open() { return ::pipe2(fds_, O_CLOEXEC) == 0; }
-    int read_end() const { return fds_[0]; }
-    int write_end() const { return fds_[1]; }
-    void close_read()
-    {
-        if (fds_[0] >= 0)
-            ::close(fds_[0]);
-        fds_[0] = -1;
-    }
-    void close_write()
-    {
-        if (fds_[1] >= 0)
-            ::close(fds_[1]);
-        fds_[1] = -1;
-    }
-
-private:
-    int fds_[2] = {-1, -1};
-};
-
-// The reader runs in a process group of its own, so that the kill reaches
-// anything it started too.
-void kill_and_reap(pid_t pid, int& status)
-{
-    ::kill(-pid, SIGKILL);
-    ::kill(pid, SIGKILL);
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-}
-
-// Waits for the reader's end until the deadline; false when it is not
-// over by then. lost when the end cannot be seen (reaped elsewhere), which
-// must never pass for a clean exit.
-bool reaped_by(pid_t pid, std::chrono::steady_clock::time_point deadline, int& status, bool& lost)
-{
-    for (;;) {
-        const pid_t done = ::waitpid(pid, &status, WNOHANG);
-        if (done == pid)
-            return true;
-        if (done < 0 && errno != EINTR) {
-            lost = true;
-            return true;
-        }
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-}
-
-t_reader_run run_reader(const std::vector<std::string>& arguments, const t_xls_reader_options& options)
-{
-    t_reader_run run;
-    pipe_ends out;
-    if (!out.open()) {
-        run.start_error = system_message(errno);
-        return run;
-    }
-    spawn_settings settings;
-    posix_spawn_file_actions_addopen(&settings.actions_, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&settings.actions_, out.write_end(), STDOUT_FILENO);
-    // What FreeXL or a sanitizer says about a damaged file is not the
-    // program's output; the reason comes from the answer or the exit.
-    posix_spawn_file_actions_addopen(&settings.actions_, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addclosefrom_np(&settings.actions_, STDERR_FILENO + 1);
-    sigset_t none;
-    sigset_t all;
-    sigemptyset(&none);
-    sigfillset(&all);
-    posix_spawnattr_setsigmask(&settings.attributes_, &none);
-    posix_spawnattr_setsigdefault(&settings.attributes_, &all);
-    posix_spawnattr_setpgroup(&settings.attributes_, 0);
-    posix_spawnattr_setflags(&settings.attributes_,
-                             POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
-
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments)
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = -1;
-    const int spawned = ::posix_spawn(&pid, argv[0], &settings.actions_, &settings.attributes_, argv.data(), environ);
-    if (spawned != 0) {
-        run.start_error = system_message(spawned);
-        return run;
-    }
-    out.close_write();
-
-    const auto deadline = std::chrono::steady_clock::now() + options.wall_time;
-    char buffer[64 * 1024];
-    for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) {
-            run.timed_out = true;
-            kill_and_reap(pid, run.status);
-            return run;
-        }
-        pollfd wait_for{out.read_end(), POLLIN, 0};
-        const int ready = ::poll(&wait_for, 1, static_cast<int>(std::min<long long>(left.count() + 1, 1000)));
-        if (ready < 0 && errno != EINTR) {
-            run.start_error = system_message(errno);
-            kill_and_reap(pid, run.status);
-            return run;
-        }
-        if (ready <= 0)
-            continue;
-        const ssize_t got = ::read(out.read_end(), buffer, sizeof buffer);
-        if (got < 0 && (errno == EINTR || errno == EAGAIN))
-            continue;
-        if (got <= 0)
-            break;  // the end of the answer (or a broken pipe, judged by the exit)
-        if (run.reply.size() + static_cast<std::size_t>(got) > options.max_reply_bytes) {
-            run.too_large = true;
-            kill_and_reap(pid, run.status);
-            return run;
-        }
-        run.reply.append(buffer, static_cast<std::size_t>(got));
-    }
-    out.close_read();
-    if (!reaped_by(pid, deadline, run.status, run.lost)) {
-        run.timed_out = true;
-        kill_and_reap(pid, run.status);
-    }
-    return run;
-}
-
 enum class t_reply_end { complete, refused, malformed };
 
 // Takes the answer apart into cells; refused gives the reader's reason.
-t_reply_end parse_reply(const std::string& reply, t_workbook_cells& cells, char decimal_mark, std::string& reason,
-                        t_workbook_limit_passed& refused_for, bool& over_limits)
+// The texts the cells show are held to max_text_bytes together, as an
+// XLSX's are: whatever the reader counted, each shown copy counts here.
+t_reply_end parse_reply(const std::string& reply, t_workbook_cells& cells, char decimal_mark,
+                        std::size_t max_text_bytes, std::string& reason, t_workbook_limit_passed& refused_for,
+                        bool& over_limits)
 {
     xls_reply_cursor in(reply);
     if (!in.skip(xls_reply_magic))
         return t_reply_end::malformed;
     std::uint64_t count = 0;
+    std::size_t text_bytes = 0;
     for (;;) {
         std::uint64_t tag = 0;
         if (!in.get(tag, 1))
@@ -262,6 +92,9 @@ t_reply_end parse_reply(const std::string& reply, t_workbook_cells& cells, char 
             case xls_reply_limit_cells:
                 refused_for = {t_workbook_limit::cells, value, {}};
                 break;
+            case xls_reply_limit_text_bytes:
+                refused_for = {t_workbook_limit::text_bytes, value, {}};
+                break;
             default:
                 return t_reply_end::malformed;
             }
@@ -284,7 +117,16 @@ t_reply_end parse_reply(const std::string& reply, t_workbook_cells& cells, char 
         ++count;
         // Past the limits the rest is still checked, so that a broken
         // answer is not reported as a large sheet.
-        if (!over_limits && !cells.add(row, column, kind, std::move(text), reason))
+        if (over_limits)
+            continue;
+        if (text.size() > max_text_bytes - text_bytes) {
+            reason = "The sheet's cells hold more than " + std::to_string(max_text_bytes) + " bytes of text.";
+            cells.set_passed(t_workbook_limit::text_bytes, max_text_bytes);
+            over_limits = true;
+            continue;
+        }
+        text_bytes += text.size();
+        if (!cells.add(row, column, kind, std::move(text), reason))
             over_limits = true;
     }
 }
@@ -333,14 +175,14 @@ t_workbook_fault reader_refusal_fault(const std::string& reason)
 
 std::string xls_reader_program()
 {
+    // Never a reader found elsewhere, such as in the build that made a
+    // program since moved: a program runs the reader it came with. When
+    // the program's own folder is unknown, the bare name refuses to start.
     std::error_code error;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) {
-        const std::filesystem::path beside = self.parent_path() / reader_file_name;
-        if (std::filesystem::is_regular_file(beside, error))
-            return beside.string();
-    }
-    return KW_XLS_READER_BUILD_PATH;
+    if (error || !self.is_absolute())
+        return reader_file_name;
+    return (self.parent_path() / reader_file_name).string();
 }
 
 bool read_xls_cells_by_reader(const std::string& utf8_path, t_workbook_cells& cells, std::string& error,
@@ -360,11 +202,14 @@ bool read_xls_cells_by_reader(const std::string& utf8_path, t_workbook_cells& ce
         return false;
     }
 
-    const t_reader_run run = run_reader({options.program, utf8_path, std::to_string(limits.max_rows),
-                                         std::to_string(limits.max_columns), std::to_string(limits.max_range_cells),
-                                         std::to_string(limits.max_cells), std::to_string(options.address_space_bytes),
-                                         std::to_string(options.cpu_seconds)},
-                                        options);
+    const std::size_t max_reply_bytes = static_cast<std::size_t>(
+        std::min<std::uint64_t>(options.max_reply_bytes, xls_reply_max_bytes(limits.max_cells, limits.max_part_bytes)));
+    const t_child_run run = run_limited_child(
+        {options.program, utf8_path, std::to_string(limits.max_rows), std::to_string(limits.max_columns),
+         std::to_string(limits.max_range_cells), std::to_string(limits.max_cells),
+         std::to_string(limits.max_part_bytes), std::to_string(options.address_space_bytes),
+         std::to_string(options.cpu_seconds)},
+        options.wall_time, max_reply_bytes);
     if (!run.start_error.empty()) {
         error = "The XLS reader " + options.program + " cannot be run: " + run.start_error + ".";
         cells.set_fault(t_workbook_fault::xls_reader_not_run, {options.program, run.start_error});
@@ -377,7 +222,7 @@ bool read_xls_cells_by_reader(const std::string& utf8_path, t_workbook_cells& ce
         return false;
     }
     if (run.too_large) {
-        const std::string bytes = std::to_string(options.max_reply_bytes);
+        const std::string bytes = std::to_string(max_reply_bytes);
         error = not_readable("the reader's answer is larger than " + bytes + " bytes.");
         cells.set_fault(t_workbook_fault::xls_reader_answer_too_large, {bytes});
         return false;
@@ -387,7 +232,8 @@ bool read_xls_cells_by_reader(const std::string& utf8_path, t_workbook_cells& ce
     std::string reason;
     t_workbook_limit_passed refused_for;
     bool over_limits = false;
-    const t_reply_end end = parse_reply(run.reply, read, decimal_mark, reason, refused_for, over_limits);
+    const t_reply_end end =
+        parse_reply(run.output, read, decimal_mark, limits.max_part_bytes, reason, refused_for, over_limits);
     // The reader's own refusal says most, whatever its exit: a sanitized
     // reader may still report FreeXL's leak on a damaged file after it.
     if (end == t_reply_end::refused) {

@@ -77,6 +77,20 @@ TCanvasFont cell_font(const TProfGrid& grid, const t_columns_layout& layout, boo
     return font;
 }
 
+// The most lines a cell of the row shows, and the height of a line.
+struct t_row_lines {
+    int lines = 1;
+    int line_height = 1;
+};
+
+// Which of a cell's lines a row broken over pages shows here; a row
+// printed whole shows them all, centred up and down.
+struct t_lines_shown {
+    int first = -1;
+    int count = 0;
+    int line_height = 0;
+};
+
 class t_grid_painter {
 public:
     t_grid_painter(t_print_pages& pages, const TProfGrid& grid, const t_grid_print_settings& settings,
@@ -183,7 +197,8 @@ public:
 
     // With word wrap a data row is as tall as the most lines one of its
     // cells needs in its column; never below the default row height.
-    int data_row_height(int row)
+    int data_row_height(int row) { return data_row_height(row, row_lines(row)); }
+    int data_row_height(int row, const t_row_lines& text)
     {
         const int pad = padding();
         int height = layout_.row_height;
@@ -193,20 +208,48 @@ public:
             if (!picture.isNull())
                 height = std::max(height, static_cast<int>(std::lround(picture.height() * layout_.scale)) + 2 * pad);
         }
+        if (text.lines > 1)
+            height = std::max(height, text.lines * text.line_height + 2 * pad);
+        return height;
+    }
+
+    t_row_lines row_lines(int row)
+    {
+        t_row_lines text;
+        const int pad = padding();
         if (!grid_.MultiLineCells())
-            return height;
+            return text;
         for (int col : layout_.cols) {
-            const QString text = grid_.text(col, row);
-            if (text.isEmpty())
+            const QString value = grid_.text(col, row);
+            if (value.isEmpty())
                 continue;
             const TProfGridCell& c = grid_.cell(col, row);
             canvas_.Font = cell_font(grid_, layout_, c.bold, c.italic, clBlack);
             const int room = layout_.right_of(col) - layout_.left_of(col) - 2 * pad;
-            const int lines = static_cast<int>(cell_lines(text, room).size());
-            if (lines > 1)
-                height = std::max(height, lines * canvas_.TextHeight(my_w_string(u"Ag")) + 2 * pad);
+            const int lines = static_cast<int>(cell_lines(value, room).size());
+            text.lines = std::max(text.lines, lines);
+            text.line_height = std::max(text.line_height, canvas_.TextHeight(my_w_string(u"Ag")));
         }
-        return height;
+        return text;
+    }
+
+    // Part of a row broken over pages: lines first_line to first_line +
+    // lines - 1 of every cell, from the top of the part down. The first
+    // part carries the row's check boxes and pictures.
+    void data_row_part(int row, int y, int first_line, int lines, int line_height)
+    {
+        cells_of_row(row, y, false, data_row_part_height(lines, line_height), t_lines_shown{first_line, lines, line_height});
+    }
+    int data_row_part_height(int lines, int line_height) const
+    {
+        return std::max(layout_.row_height, lines * line_height + 2 * padding());
+    }
+    // How many lines a part of a row may hold in that room (0 when none).
+    int lines_in(int room, int line_height) const
+    {
+        if (room < layout_.row_height)
+            return 0;
+        return std::max(0, (room - 2 * padding()) / std::max(1, line_height));
     }
 
     void border(int top, int bottom)
@@ -282,7 +325,7 @@ private:
         return lines;
     }
 
-    void cells_of_row(int row, int y, bool header, int height = 0)
+    void cells_of_row(int row, int y, bool header, int height = 0, t_lines_shown shown = {})
     {
         if (height <= 0)
             height = layout_.row_height;
@@ -300,7 +343,7 @@ private:
                 if (header)
                     bottom = y - header_top(row) + header_top(std::min(range.bottom(), grid_.FixedRows() - 1) + 1);
             }
-            cell(col, row, left, y, right, bottom, header);
+            cell(col, row, left, y, right, bottom, header, shown);
         }
     }
 
@@ -319,8 +362,10 @@ private:
         return -1;
     }
 
-    void cell(int col, int row, int left, int top, int right, int bottom, bool header)
+    void cell(int col, int row, int left, int top, int right, int bottom, bool header, t_lines_shown shown)
     {
+        const bool part = shown.first >= 0;
+        const bool first_part = !part || shown.first == 0;
         const TProfGridCell& c = grid_.cell(col, row);
         const bool fixed = header || col < grid_.FixedCols();
         TColor background = fixed ? settings_.fixed_color : clWhite;
@@ -332,20 +377,29 @@ private:
         const int pad = padding();
         int text_left = left + pad;
         if (c.has_check_box)
-            text_left = check_box(c, col, left, top, right, bottom, pad);
+            text_left = check_box(c, col, left, top, right, bottom, pad, first_part);
 
-        if (!c.picture.isNull())
+        if (!c.picture.isNull() && first_part)
             picture(c, left, top, right, bottom, pad);
 
         const QString text = grid_.text(col, row);
         if (!text.isEmpty()) {
             const TColor color = settings_.font_colors && c.font_color != clDefault ? c.font_color : clBlack;
             canvas_.Font = cell_font(grid_, layout_, c.bold || header, c.italic, color);
-            const std::vector<my_w_string> lines =
+            std::vector<my_w_string> lines =
                 cell_lines(text, right - text_left - pad, header);
-            const int line_height = canvas_.TextHeight(my_w_string(u"Ag"));
-            const int block = static_cast<int>(lines.size()) * line_height;
-            int y = top + std::max(0, (bottom - top - block) / 2);
+            int line_height = canvas_.TextHeight(my_w_string(u"Ag"));
+            int y = top + std::max(0, (bottom - top - static_cast<int>(lines.size()) * line_height) / 2);
+            if (part) {
+                // Every line once over the parts: this part's share, from
+                // the top, at the row's spacing.
+                const std::size_t first = std::min(lines.size(), static_cast<std::size_t>(shown.first));
+                const std::size_t end = std::min(lines.size(), first + static_cast<std::size_t>(shown.count));
+                lines = std::vector<my_w_string>(lines.begin() + static_cast<std::ptrdiff_t>(first),
+                                                 lines.begin() + static_cast<std::ptrdiff_t>(end));
+                line_height = shown.line_height;
+                y = top + pad;
+            }
             canvas_.set_clip_rect(left, top, right, bottom);
             canvas_.set_background_mode(bmTransparent);
             for (const my_w_string& line : lines) {
@@ -367,8 +421,8 @@ private:
         }
     }
 
-    // Draws the box; returns where the text may start.
-    int check_box(const TProfGridCell& c, int col, int left, int top, int right, int bottom, int pad)
+    // Draws the box (when asked); returns where the text may start.
+    int check_box(const TProfGridCell& c, int col, int left, int top, int right, int bottom, int pad, bool draw)
     {
         const int size = std::max(3, std::min(bottom - top - 2 * pad, static_cast<int>(std::lround(13 * layout_.scale))));
         int x = left + pad;
@@ -378,6 +432,8 @@ private:
         else if (alignment == taRightJustify)
             x = right - pad - size;
         const int y = top + (bottom - top - size) / 2;
+        if (!draw)
+            return alignment == taLeftJustify ? x + size + pad : left + pad;
         canvas_.Brush.set_color(clWhite);
         canvas_.Pen = TPen{clBlack, psSolid, 1};
         canvas_.Rectangle(x, y, x + size, y + size);
@@ -516,10 +572,19 @@ void t_grid_print_job::print(const TProfGrid& grid, const t_grid_print_settings&
         return top;
     };
 
+    const int page_room_top = top + (settings.repeat_header_rows ? headers_height : 0);
     int y = printed_ ? y_ + static_cast<int>(std::lround(distance * height)) : top;
-    // The title, the header rows and the first data row stay together.
-    const int opening =
-        title_height + title_gap + headers_height + (has_data ? painter.data_row_height(grid.FixedRows()) : 0);
+    // The title, the header rows and the first data row stay together; of
+    // a first row taller than a page under its title, its first line.
+    int first_row_part = 0;
+    if (has_data) {
+        first_row_part = painter.data_row_height(grid.FixedRows());
+        const int room_under_title = bottom - top - title_height - title_gap - headers_height;
+        const auto first_lines = painter.row_lines(grid.FixedRows());
+        if (first_row_part > room_under_title && first_lines.lines > 1)
+            first_row_part = painter.data_row_part_height(1, first_lines.line_height);
+    }
+    const int opening = title_height + title_gap + headers_height + first_row_part;
     if (printed_ && y + opening > bottom)
         y = next_page();
 
@@ -539,21 +604,55 @@ void t_grid_print_job::print(const TProfGrid& grid, const t_grid_print_settings&
     int block_top = y;
     painter.header_rows(y);
     y += headers_height;
-    const int page_room_top = top + (settings.repeat_header_rows ? headers_height : 0);
-    for (int row = grid.FixedRows(); row < grid.RowCount(); ++row) {
-        const int row_height = painter.data_row_height(row);
-        // At least one row goes on every page, however small the page.
-        if (y + row_height > bottom && y > page_room_top) {
-            painter.border(block_top, y);
-            y = next_page();
-            block_top = y;
-            if (settings.repeat_header_rows) {
-                painter.header_rows(y);
-                y += headers_height;
-            }
+    // Whether a data row of this grid stands on the current page.
+    bool rows_on_page = false;
+    const auto break_page = [&] {
+        painter.border(block_top, y);
+        y = next_page();
+        block_top = y;
+        rows_on_page = false;
+        if (settings.repeat_header_rows) {
+            painter.header_rows(y);
+            y += headers_height;
         }
-        painter.data_row(row, y);
-        y += row_height;
+    };
+    for (int row = grid.FixedRows(); row < grid.RowCount(); ++row) {
+        const auto text = painter.row_lines(row);
+        const int row_height = painter.data_row_height(row, text);
+        const bool breakable = text.lines > 1;
+        if (y + row_height > bottom) {
+            // A row that fits a page moves whole to the next one. A row
+            // taller than a page, or one that would leave its title and
+            // heading alone, is broken between its lines instead, so that
+            // nothing of it is lost below the foot of the page. At least
+            // one row goes on every page, however small the page.
+            const bool move = breakable ? rows_on_page && row_height <= bottom - page_room_top : y > page_room_top;
+            if (move)
+                break_page();
+        }
+        if (y + row_height <= bottom || !breakable) {
+            painter.data_row(row, y);
+            y += row_height;
+            rows_on_page = true;
+            continue;
+        }
+        for (int first = 0; first < text.lines;) {
+            int count = std::min(painter.lines_in(bottom - y, text.line_height), text.lines - first);
+            if (count < 1) {
+                if (y > page_room_top) {
+                    break_page();
+                    continue;
+                }
+                // Not one line fits an empty page: one goes all the same.
+                count = 1;
+            }
+            painter.data_row_part(row, y, first, count, text.line_height);
+            y += painter.data_row_part_height(count, text.line_height);
+            rows_on_page = true;
+            first += count;
+            if (first < text.lines)
+                break_page();
+        }
     }
     painter.border(block_top, y);
     y_ = y;

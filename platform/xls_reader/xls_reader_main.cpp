@@ -5,7 +5,8 @@
 // library does here ends with this process, and the program sees a refusal.
 //
 // Usage: kerfwise-xls-reader path max_rows max_columns max_range_cells
-//                            max_cells address_space_bytes cpu_seconds
+//                            max_cells max_text_bytes address_space_bytes
+//                            cpu_seconds
 // The limits on memory and processor time are set before the file is
 // opened. The exit status is 0 when a complete answer was written.
 
@@ -68,9 +69,11 @@ public:
         xls_reply_put(out_, kind, 1);
         xls_reply_put(out_, text.size(), 4);
         out_.append(text);
+        text_bytes_ += text.size();
         cell_done();
     }
     std::uint64_t cells() const { return cells_; }
+    std::uint64_t text_bytes() const { return text_bytes_; }
     // The refusal to come is for going over this limit.
     void over_limit(std::uint8_t limit, std::uint64_t value)
     {
@@ -131,6 +134,7 @@ private:
 
     std::string out_;
     std::uint64_t cells_ = 0;
+    std::uint64_t text_bytes_ = 0;
 };
 
 bool number_argument(const char* text, std::uint64_t& value)
@@ -182,6 +186,7 @@ struct sheet_limits {
     std::uint64_t max_columns;
     std::uint64_t max_range_cells;
     std::uint64_t max_cells;
+    std::uint64_t max_text_bytes;
 };
 
 // FreeXL makes room for every cell a sheet declares when it opens the file,
@@ -279,8 +284,17 @@ bool read_sheet(const char* path, const sheet_limits& limits, reply_writer& repl
                 if (value.value.text_value && *value.value.text_value) {
                     if (over_cells())
                         return false;
+                    // A text of the string table is stored once however
+                    // many cells show it; each shown copy counts.
+                    const std::string shown = value.value.text_value;
+                    if (shown.size() > limits.max_text_bytes - reply.text_bytes()) {
+                        reason = "The sheet's cells hold more than " + std::to_string(limits.max_text_bytes) +
+                                 " bytes of text.";
+                        reply.over_limit(xls_reply_limit_text_bytes, limits.max_text_bytes);
+                        return false;
+                    }
                     const bool text = value.type == FREEXL_CELL_TEXT || value.type == FREEXL_CELL_SST_TEXT;
-                    reply.text(r, c, text ? xls_reply_kind_text : xls_reply_kind_number, value.value.text_value);
+                    reply.text(r, c, text ? xls_reply_kind_text : xls_reply_kind_number, shown);
                 }
                 break;
             default:
@@ -297,9 +311,10 @@ int main(int argc, char** argv)
     sheet_limits limits{};
     std::uint64_t address_space = 0;
     std::uint64_t cpu_seconds = 0;
-    if (argc != 8 || !number_argument(argv[2], limits.max_rows) || !number_argument(argv[3], limits.max_columns) ||
+    if (argc != 9 || !number_argument(argv[2], limits.max_rows) || !number_argument(argv[3], limits.max_columns) ||
         !number_argument(argv[4], limits.max_range_cells) || !number_argument(argv[5], limits.max_cells) ||
-        !number_argument(argv[6], address_space) || !number_argument(argv[7], cpu_seconds))
+        !number_argument(argv[6], limits.max_text_bytes) || !number_argument(argv[7], address_space) ||
+        !number_argument(argv[8], cpu_seconds))
         return 2;
     if (!set_limits(address_space, cpu_seconds))
         return 2;

@@ -1,6 +1,9 @@
 """Writes the XLS workbooks the tests read into the folder given as the only
 argument. parts.xls holds the same cells as the parts workbook the tests
-write as XLSX, so that both formats must give the same table."""
+write as XLSX, so that both formats must give the same table. The others
+hold texts far larger than the file: one text stored once in the file's
+string table and shown by many cells, each of which gets its own copy when
+the sheet is read."""
 
 import datetime
 import os
@@ -34,10 +37,23 @@ def parts_book(path):
     book.save(path)
 
 
+def repeated_text_book(path, rows, length):
+    book = xlwt.Workbook(encoding="utf-8")
+    sheet = book.add_sheet("S")
+    text = "x" * length
+    for row in range(rows):
+        sheet.write(row, 0, text)
+    book.save(path)
+
+
 def main():
     folder = sys.argv[1]
     os.makedirs(folder, exist_ok=True)
     parts_book(os.path.join(folder, "parts.xls"))
+    # 100 KB of text in a file of a few KB.
+    repeated_text_book(os.path.join(folder, "repeated.xls"), 100, 1000)
+    # 240 MB of text in a file of about 1 MB.
+    repeated_text_book(os.path.join(folder, "xls-30000-long-strings.xls"), 30000, 8000)
 
 
 if __name__ == "__main__":

@@ -453,6 +453,8 @@ TEST_F(WorkbookReader, RefusalsNameTheCapTheyWentOver)
         {"past the last column", file("past_column.xlsx"), wide, t_workbook_limit::sheet_columns, 16777216},
         {"text bytes", file("repeated.xlsx"), {50000, 1000, 1000, 1000, 100000}, t_workbook_limit::text_bytes,
          50000},
+        {"xls text bytes", xls_fixture("repeated.xls"), {50000, 1000, 1000, 1000, 100000},
+         t_workbook_limit::text_bytes, 50000},
         {"not a workbook", file("junk.xlsx"), wide, t_workbook_limit::none, 0},
         {"damaged", damaged_workbook("xlsx-row-number-wraps.xlsx"), wide, t_workbook_limit::none, 0},
     };
@@ -714,6 +716,26 @@ TEST_F(WorkbookReader, SharedStringsShownByManyCellsAreHeldToThePartCap)
     const t_workbook_limits limits{50000, 1000, 1000, 1000, 100000};
     EXPECT_EQ(read_error(file("repeated.xlsx"), limits), "The sheet's cells hold more than 50000 bytes of text.");
     EXPECT_EQ(read_ok(file("repeated.xlsx"), '.', {100000, 1000, 1000, 1000, 100000}).size(), 100u);
+}
+
+// The same holds for an XLS, whose string table keeps one copy as well:
+// 240 MB of text in a file of 1 MB.
+TEST_F(WorkbookReader, XlsTextsShownByManyCellsAreHeldToThePartCap)
+{
+    t_workbook_table table{{"kept"}};
+    std::string error;
+    t_workbook_limit_passed passed;
+    EXPECT_FALSE(read_workbook_first_sheet(xls_fixture("xls-30000-long-strings.xls"), table, error, passed));
+    EXPECT_EQ(error, "The sheet's cells hold more than 67108864 bytes of text.");
+    EXPECT_EQ(passed.limit, t_workbook_limit::text_bytes);
+    EXPECT_EQ(passed.value, workbook_max_part_bytes);
+    EXPECT_EQ(table, (t_workbook_table{{"kept"}}));
+
+    const t_workbook_limits limits{50000, 1000, 1000, 1000, 100000};
+    EXPECT_EQ(read_error(xls_fixture("repeated.xls"), limits), "The sheet's cells hold more than 50000 bytes of text.");
+    const t_workbook_table whole = read_ok(xls_fixture("repeated.xls"), '.', {100000, 1000, 1000, 1000, 100000});
+    EXPECT_EQ(whole, t_workbook_table(100, {std::string(1000, 'x')}));
+    EXPECT_EQ(read_ok(xls_fixture("parts.xls")), parts_table());
 }
 
 TEST_F(WorkbookReader, ARealPartsListReadsWhole)

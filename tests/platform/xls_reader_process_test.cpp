@@ -1,16 +1,55 @@
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+#include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <new>
 
 #include "platform/workbook_reader.h"
 #include "platform/xls_reader_process.h"
 #include "platform/xls_reader_protocol.h"
 #include "workbook_fixtures.h"
+
+// The set-up calls of the reader's spawn, stood in for here so that one of
+// them can fail on purpose; the others go on to the C library's.
+namespace {
+const char* failing_spawn_call = nullptr;
+
+template <typename Call>
+Call next_spawn_call(const char* name)
+{
+    return reinterpret_cast<Call>(::dlsym(RTLD_NEXT, name));
+}
+}  // namespace
+
+#define KW_SPAWN_SET_UP_CALL(name, parameters, arguments)                      \
+    extern "C" int name parameters                                             \
+    {                                                                          \
+        if (failing_spawn_call && std::strcmp(failing_spawn_call, #name) == 0) \
+            return ENOMEM;                                                     \
+        static const auto next = next_spawn_call<int(*) parameters>(#name);    \
+        return next arguments;                                                 \
+    }
+KW_SPAWN_SET_UP_CALL(posix_spawn_file_actions_init, (posix_spawn_file_actions_t * a), (a))
+KW_SPAWN_SET_UP_CALL(posix_spawn_file_actions_addopen,
+                     (posix_spawn_file_actions_t * a, int fd, const char* path, int flags, mode_t mode),
+                     (a, fd, path, flags, mode))
+KW_SPAWN_SET_UP_CALL(posix_spawn_file_actions_adddup2, (posix_spawn_file_actions_t * a, int fd, int to), (a, fd, to))
+KW_SPAWN_SET_UP_CALL(posix_spawn_file_actions_addclosefrom_np, (posix_spawn_file_actions_t * a, int from), (a, from))
+KW_SPAWN_SET_UP_CALL(posix_spawnattr_init, (posix_spawnattr_t * a), (a))
+KW_SPAWN_SET_UP_CALL(posix_spawnattr_setsigmask, (posix_spawnattr_t * a, const sigset_t* set), (a, set))
+KW_SPAWN_SET_UP_CALL(posix_spawnattr_setsigdefault, (posix_spawnattr_t * a, const sigset_t* set), (a, set))
+KW_SPAWN_SET_UP_CALL(posix_spawnattr_setpgroup, (posix_spawnattr_t * a, pid_t group), (a, group))
+KW_SPAWN_SET_UP_CALL(posix_spawnattr_setflags, (posix_spawnattr_t * a, short flags), (a, flags))
+#undef KW_SPAWN_SET_UP_CALL
 
 namespace {
 
@@ -246,6 +285,8 @@ TEST_F(XlsReaderProcess, TheLimitOfARefusalIsPassedOn)
          t_workbook_limit::range_cells, 11},
         {"cells after some", xls_answer().text(0, 0, "Oak").limit(xls_reply_limit_cells, 1).refusal("n").bytes(), "n",
          t_workbook_limit::cells, 1},
+        {"text bytes", xls_answer().text(0, 0, "Oak").limit(xls_reply_limit_text_bytes, 13).refusal("t").bytes(), "t",
+         t_workbook_limit::text_bytes, 13},
         {"no limit", xls_answer().refusal("The workbook holds no sheet.").bytes(), "The workbook holds no sheet.",
          t_workbook_limit::none, 0},
         {"unknown limit", xls_answer().limit(9, 7).refusal(rows).bytes(), bad, t_workbook_limit::none, 0},
@@ -278,6 +319,61 @@ TEST_F(XlsReaderProcess, TheLimitOfARefusalIsPassedOn)
     EXPECT_EQ(cells.passed().value, 2u);
 }
 
+// The texts the cells show, numbers' included, are counted again here, as
+// an XLSX's are: "Oak", "600" and "400.5" make 11 bytes.
+TEST_F(XlsReaderProcess, TheTextsOfTheCellsAreCountedAgain)
+{
+    const std::string reader = stand_in("reader", three_cell_answer().end(3).bytes(), "exit 0");
+    t_workbook_limits limits = workbook_limits;
+    limits.max_part_bytes = 10;
+    t_workbook_cells cells(limits);
+    std::string error;
+    EXPECT_FALSE(read_xls_cells_by_reader(path("sheet.xls"), cells, error, '.', limits, reader_options(reader)));
+    EXPECT_EQ(error, "The sheet's cells hold more than 10 bytes of text.");
+    EXPECT_EQ(cells.passed().limit, t_workbook_limit::text_bytes);
+    EXPECT_EQ(cells.passed().value, 10u);
+
+    limits.max_part_bytes = 11;
+    t_workbook_cells at_the_limit(limits);
+    EXPECT_TRUE(read_xls_cells_by_reader(path("sheet.xls"), at_the_limit, error, '.', limits, reader_options(reader)))
+        << error;
+    EXPECT_EQ(at_the_limit.cells().size(), 3u);
+}
+
+// The answer is read only as far as the limits let a reader's answer go: a
+// reader that keeps writing is cut off there, one whose answer fills the
+// limits to the brim is not.
+TEST_F(XlsReaderProcess, TheAnswerIsHeldInProportionToTheLimits)
+{
+    t_workbook_limits limits = workbook_limits;
+    limits.max_cells = 3;
+    limits.max_part_bytes = 1000;
+    const std::uint64_t most = xls_reply_max_bytes(limits.max_cells, limits.max_part_bytes);
+    EXPECT_LT(most, 8192u);
+
+    const std::string endless = stand_in("endless", three_cell_answer().bytes(), "exec cat /dev/zero");
+    t_workbook_cells cells(limits);
+    std::string error;
+    EXPECT_FALSE(read_xls_cells_by_reader(path("sheet.xls"), cells, error, '.', limits, reader_options(endless)));
+    EXPECT_EQ(error, "The file is not a readable XLS workbook: the reader's answer is larger than " +
+                         std::to_string(most) + " bytes.");
+
+    const std::string reason = "The sheet holds more than 3 cells." + std::string(4096 - 34, ' ');
+    const std::string brim = stand_in("brim",
+                                      xls_answer()
+                                          .whole(0, 0, 1)
+                                          .real(0, 1, 2.5)
+                                          .text(0, 2, std::string(1000, 'x'))
+                                          .limit(xls_reply_limit_cells, 3)
+                                          .refusal(reason)
+                                          .bytes(),
+                                      "exit 0");
+    t_workbook_cells full(limits);
+    EXPECT_FALSE(read_xls_cells_by_reader(path("sheet.xls"), full, error, '.', limits, reader_options(brim)));
+    EXPECT_EQ(error, reason);
+    EXPECT_EQ(full.passed().limit, t_workbook_limit::cells);
+}
+
 TEST_F(XlsReaderProcess, AReaderThatHangsIsKilledAtTheTimeLimit)
 {
     const std::string complete = three_cell_answer().end(3).bytes();
@@ -304,6 +400,90 @@ TEST_F(XlsReaderProcess, AReaderThatHangsIsKilledAtTheTimeLimit)
         EXPECT_EQ(error, "The file is not a readable XLS workbook: the reader did not finish within 0.3 seconds.");
     }
 }
+
+// A set-up call that fails would start the reader with the program's
+// descriptors or signals: the file is refused and nothing starts.
+TEST_F(XlsReaderProcess, AFailedSpawnSetUpStartsNothing)
+{
+    const std::string reader =
+        stand_in("reader", three_cell_answer().end(3).bytes(), "touch '" + path("started") + "'\nexit 0");
+    for (const char* call :
+         {"posix_spawn_file_actions_init", "posix_spawn_file_actions_addopen", "posix_spawn_file_actions_adddup2",
+          "posix_spawn_file_actions_addclosefrom_np", "posix_spawnattr_init", "posix_spawnattr_setsigmask",
+          "posix_spawnattr_setsigdefault", "posix_spawnattr_setpgroup", "posix_spawnattr_setflags"}) {
+        SCOPED_TRACE(call);
+        t_workbook_table table;
+        std::string error;
+        failing_spawn_call = call;
+        const bool read = read_by(path("sheet.xls"), reader_options(reader), table, error);
+        failing_spawn_call = nullptr;
+        EXPECT_FALSE(read);
+        EXPECT_EQ(error, "The XLS reader " + reader + " cannot be run: " + std::strerror(ENOMEM) + ".");
+        EXPECT_FALSE(std::filesystem::exists(path("started")));
+    }
+    t_workbook_table table;
+    std::string error;
+    EXPECT_TRUE(read_by(path("sheet.xls"), reader_options(reader), table, error)) << error;
+}
+
+#if !defined(__SANITIZE_ADDRESS__)
+// Holds this process's address space to a little over what it uses now, so
+// that a large answer runs out of memory while it is read. (A sanitized
+// build reserves more than any such limit for its shadow memory.)
+class address_space_held {
+public:
+    explicit address_space_held(std::size_t headroom)
+    {
+        ::getrlimit(RLIMIT_AS, &before_);
+        std::ifstream status("/proc/self/status");
+        std::string line;
+        std::size_t used_kb = 0;
+        while (std::getline(status, line))
+            if (line.starts_with("VmSize:"))
+                used_kb = std::stoul(line.substr(7));
+        const rlimit held{used_kb * 1024 + headroom, before_.rlim_max};
+        ::setrlimit(RLIMIT_AS, &held);
+    }
+    ~address_space_held() { ::setrlimit(RLIMIT_AS, &before_); }
+    address_space_held(const address_space_held&) = delete;
+    address_space_held& operator=(const address_space_held&) = delete;
+
+private:
+    rlimit before_{};
+};
+
+// The reader is ended and reaped however the read ends, here by running out
+// of memory while its answer comes in.
+TEST_F(XlsReaderProcess, AReadThatFailsAfterTheStartLeavesNoChild)
+{
+    const std::string reader =
+        stand_in("reader", "", "echo $$ > '" + path("pid") + "'\nexec head -c 200000000 /dev/zero");
+    t_workbook_table table;
+    std::string error;
+    bool out_of_memory = false;
+    {
+        address_space_held held(std::size_t{40} << 20);
+        try {
+            read_by(path("sheet.xls"), reader_options(reader), table, error);
+        } catch (const std::bad_alloc&) {
+            out_of_memory = true;
+        }
+    }
+    EXPECT_TRUE(out_of_memory) << error;
+    pid_t pid = 0;
+    std::ifstream(path("pid")) >> pid;
+    ASSERT_GT(pid, 0);
+    int status = 0;
+    const pid_t waited = ::waitpid(pid, &status, WNOHANG);
+    const int wait_error = errno;
+    EXPECT_EQ(waited, -1);  // reaped already, not running nor left over
+    EXPECT_EQ(wait_error, ECHILD);
+    if (waited == 0) {  // left running: ended here, so that nothing outlives the test
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+    }
+}
+#endif
 
 TEST_F(XlsReaderProcess, AMissingReaderIsNamed)
 {

@@ -6,8 +6,13 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <map>
+#include <string>
 
+#include "../engine/engine_jobs.h"
 #include "../gui_support/scripted_responder.h"
 #include "../translations/ui_text_table_guard.h"
 #include "platform/workbook_reader.h"
@@ -460,6 +465,19 @@ struct pdf_word {
     QString text;
 };
 
+// Width and height of each page, in points, by page number.
+std::map<int, std::pair<double, double>> pdf_page_sizes(const QString& path)
+{
+    std::map<int, std::pair<double, double>> sizes;
+    const QString tsv = run_tool(QStringLiteral("pdftotext"), {QStringLiteral("-tsv"), path, QStringLiteral("-")});
+    for (const QString& line : tsv.split(QLatin1Char('\n'))) {
+        const QStringList f = line.split(QLatin1Char('\t'));
+        if (f.size() >= 12 && f[0] == QLatin1String("1"))
+            sizes[f[1].toInt()] = {f[8].toDouble(), f[9].toDouble()};
+    }
+    return sizes;
+}
+
 std::vector<pdf_word> pdf_words(const QString& path)
 {
     std::vector<pdf_word> words;
@@ -584,6 +602,110 @@ TEST_F(statistics_report, a_title_stays_with_the_first_rows_of_its_grid)
             EXPECT_TRUE(page.contains(QStringLiteral("MARKMATERIAL2D")));
         }
         EXPECT_EQ(pages_with_title, 1);
+    }
+}
+
+// A job whose sixty parts go on one sheet: its cut list and its summary
+// are each one row far taller than a page. On paper every line of those
+// rows must be there once, within the page's margins.
+TEST_F(statistics_report, rows_taller_than_a_page_print_every_line_once)
+{
+    app_settings.show_results.set_defaults();
+    t_cutting_engine engine;
+    make_quick(engine);
+    for (int i = 0; i < 60; ++i)
+        add_part(engine, "Oak", std::to_string(200 + 7 * i).c_str(), std::to_string(100 + 3 * i).c_str(), 1);
+    add_stock(engine, "Oak", "2800", "2070", 3);
+    ASSERT_EQ(engine.run_all_materials([] {}, 1, 0).error_code, 0);
+    engine.compute_statistics_2d();
+    fill_statistics_2d(pages.c, engine, app_settings);
+    // The column widths the main window gives these grids.
+    TProfGrid& cuts = *pages.c.g_cuts_2d;
+    TProfGrid& summary = *pages.c.pg_summary_2d;
+    for (TProfGrid* grid : {pages.c.pgUtilizedParts2D, pages.c.pgUtilizedStock2D, pages.c.pgReusedWaste2D,
+                            pages.c.pgGarbageWaste2D, pages.c.pgMaterialStatistics2D, &cuts})
+        for (int col = 0; col < grid->ColCount(); ++col)
+            grid->set_column_width(col, 70);
+    cuts.set_column_width(6, 300);
+    for (int col = 0; col < pages.c.pgMiscel2D->ColCount(); ++col)
+        pages.c.pgMiscel2D->set_column_width(col, 200);
+    for (int col = 0; col < summary.ColCount(); ++col)
+        summary.set_column_width(col, col >= 6 ? 150 : 70);
+
+    // The lines that must be printed: every cut, the pieces and the
+    // offcuts of every layout, as the grids hold them.
+    std::map<QStringList, int> expected;
+    int cut_lines = 0;
+    bool end_line = false;
+    const auto expect_lines = [&](const TProfGrid& grid, int col, int* count) {
+        for (int row = grid.FixedRows(); row < grid.RowCount(); ++row)
+            for (const QString& line : grid.text(col, row).split(QLatin1Char('\n'))) {
+                // Cut lists end their lines with carriage returns too.
+                const QStringList words = line.trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+                if (words.isEmpty())
+                    continue;
+                ++expected[words];
+                if (count)
+                    ++*count;
+                end_line = end_line || line.contains(QStringLiteral("End of the sheet"));
+            }
+    };
+    expect_lines(cuts, 6, &cut_lines);
+    ASSERT_TRUE(end_line) << "the cut list ends its sheet";
+    int piece_lines = 0;
+    int waste_lines = 0;
+    expect_lines(summary, 6, &piece_lines);
+    expect_lines(summary, 7, &waste_lines);
+    ASSERT_EQ(piece_lines, 60) << "one sheet holds every part";
+    ASSERT_GT(cut_lines, 60) << "a cut list longer than a page";
+    ASSERT_GT(waste_lines, 40) << "a list of offcuts longer than a page";
+
+    const QString pdf = print_every_section(pages, store.path(QStringLiteral("tall.pdf")), false);
+    const std::vector<pdf_word> words = pdf_words(pdf);
+    const std::map<int, std::pair<double, double>> sizes = pdf_page_sizes(pdf);
+    ASSERT_FALSE(words.empty());
+
+    // Printed lines: the words of a page at one height, left to right.
+    std::map<std::pair<int, int>, std::vector<const pdf_word*>> printed_lines;
+    for (const pdf_word& w : words)
+        printed_lines[{w.page, static_cast<int>(std::lround(w.top))}].push_back(&w);
+    std::map<QStringList, int> found;
+    for (auto& [at, line] : printed_lines) {
+        std::sort(line.begin(), line.end(), [](const pdf_word* a, const pdf_word* b) { return a->left < b->left; });
+        for (std::size_t i = 0; i < line.size();) {
+            std::size_t matched = 0;
+            for (const auto& [expected_words, count] : expected) {
+                const auto n = static_cast<std::size_t>(expected_words.size());
+                if (i + n > line.size() || n <= matched)
+                    continue;
+                bool same = true;
+                for (std::size_t k = 0; k < n && same; ++k)
+                    same = line[i + k]->text == expected_words[static_cast<qsizetype>(k)];
+                if (same)
+                    matched = n;
+            }
+            if (matched == 0) {
+                ++i;
+                continue;
+            }
+            QStringList key;
+            for (std::size_t k = 0; k < matched; ++k)
+                key << line[i + k]->text;
+            ++found[key];
+            i += matched;
+        }
+    }
+    for (const auto& [line, count] : expected)
+        EXPECT_EQ(found[line], count) << line.join(' ').toStdString();
+
+    // Nothing beyond the margins of a twentieth of the page.
+    for (const pdf_word& w : words) {
+        ASSERT_TRUE(sizes.count(w.page));
+        const auto [width, height] = sizes.at(w.page);
+        EXPECT_GE(w.left, width * 0.05 - 1) << w.text.toStdString();
+        EXPECT_LE(w.right, width * 0.95 + 1) << w.text.toStdString();
+        EXPECT_GE(w.top, height * 0.05 - 1) << w.text.toStdString() << " on page " << w.page;
+        EXPECT_LE(w.bottom, height * 0.95 + 1) << w.text.toStdString() << " on page " << w.page;
     }
 }
 

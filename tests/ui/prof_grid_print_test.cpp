@@ -336,58 +336,137 @@ TEST(GridPrinting, ARowIsAsTallAsItsTallestPicture)
 // On paper nobody can widen a column: a heading wraps at its spaces under a
 // taller header row, and a word too wide for its column (of a heading or
 // of a row name in the fixed column) widens the column instead of being
-// cut or running under its neighbour.
+// cut or running under its neighbour. Headings wrap whether or not the
+// grid wraps its cells (the parts, stock and catalogue grids do not).
 TEST(GridPrinting, HeadingsAndRowNamesPrintWholeInsideTheirColumns)
 {
-    TProfGrid grid(4, 2, 1, 1);
+    for (const bool word_wrap : {true, false}) {
+        SCOPED_TRACE(word_wrap ? "word wrap on" : "word wrap off");
+        TProfGrid grid(4, 2, 1, 1);
+        grid.setMultiLineCells(word_wrap);
+        const int widths[] = {40, 50, 50, 60};
+        for (int c = 0; c < 4; ++c)
+            grid.set_column_width(c, widths[c]);
+        grid.set_text(1, 0, "Area of utilized sheets");
+        grid.set_text(2, 0, "Verwendungsnachweisungen");
+        grid.set_text(3, 0, "Label");
+        grid.set_text(0, 1, "Supercalifragilistic");
+        grid.set_text(1, 1, "D1");
+        grid.set_text(2, 1, "D2");
+
+        recording_pages pages;
+        t_grid_print_job job(pages);
+        ASSERT_TRUE(job.begin());
+        job.print(grid, t_grid_print_settings{});
+        job.end();
+
+        const auto found = [&](const QString& text) {
+            for (const auto& t : pages.texts)
+                if (t.text == text)
+                    return t.box;
+            ADD_FAILURE() << "not printed whole: " << text.toStdString();
+            return TRect{};
+        };
+        const TRect data = found("D1");
+        found("Verwendungsnachweisungen");
+        found("Supercalifragilistic");
+        QStringList heading;
+        int header_bottom = 0;
+        for (const auto& t : pages.texts)
+            if (t.box.top < data.top) {
+                header_bottom = std::max(header_bottom, t.box.bottom);
+                if (t.text != "Verwendungsnachweisungen" && t.text != "Label")
+                    heading << t.text;
+            }
+        EXPECT_GT(heading.size(), 1) << "the heading wraps";
+        EXPECT_EQ(heading.join(' '), "Area of utilized sheets");
+        EXPECT_GE(data.top, header_bottom) << "the header row holds all its lines";
+
+        for (std::size_t i = 0; i < pages.texts.size(); ++i) {
+            const TRect a = pages.texts[i].box;
+            EXPECT_GE(a.left, 50);
+            EXPECT_LE(a.right, 950);
+            for (std::size_t j = i + 1; j < pages.texts.size(); ++j) {
+                const TRect b = pages.texts[j].box;
+                const bool overlap =
+                    a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+                EXPECT_FALSE(overlap) << pages.texts[i].text.toStdString() << " over "
+                                      << pages.texts[j].text.toStdString();
+            }
+        }
+    }
+}
+
+// A row taller than a page (a cut list, the pieces of a sheet) starts
+// under its title and heading and runs on over the pages below the
+// repeated header rows: every line of every cell once, none beyond the
+// margins, each column's lines in their order.
+TEST(GridPrinting, ARowTallerThanAPageContinuesOnTheNextPages)
+{
+    TProfGrid before;
+    fill_print_grid(before, 20);
+    TProfGrid grid;
+    fill_print_grid(grid, 2);
     grid.setMultiLineCells(true);
-    const int widths[] = {40, 50, 50, 60};
-    for (int c = 0; c < 4; ++c)
-        grid.set_column_width(c, widths[c]);
-    grid.set_text(1, 0, "Area of utilized sheets");
-    grid.set_text(2, 0, "Verwendungsnachweisungen");
-    grid.set_text(3, 0, "Label");
-    grid.set_text(0, 1, "Supercalifragilistic");
-    grid.set_text(1, 1, "D1");
-    grid.set_text(2, 1, "D2");
+    grid.set_column_width(1, 120);
+    grid.set_column_width(3, 120);
+    QStringList cuts;
+    QStringList wastes;
+    for (int i = 0; i < 100; ++i)
+        cuts << QStringLiteral("cut%1").arg(i);
+    for (int i = 0; i < 70; ++i)
+        wastes << QStringLiteral("waste%1").arg(i);
+    grid.set_text(1, 2, cuts.join('\n'));
+    grid.set_text(3, 2, wastes.join('\n'));
+    grid.set_text(3, 3, "after");
+    t_grid_print_settings settings;
+    settings.header = "CUTS";
+    settings.header_distance = 0.01;
 
     recording_pages pages;
     t_grid_print_job job(pages);
     ASSERT_TRUE(job.begin());
-    job.print(grid, t_grid_print_settings{});
+    job.print(before, t_grid_print_settings{});
+    job.print(grid, settings, 0.05);
     job.end();
 
-    const auto found = [&](const QString& text) {
+    ASSERT_EQ(pages_with(pages, "CUTS").size(), 1u);
+    const int title_page = pages_with(pages, "CUTS").front();
+    EXPECT_EQ(title_page, 1) << "the row starts under its title, on the page of the grid before";
+    EXPECT_EQ(pages_with(pages, "cut0"), (std::vector<int>{1}));
+    EXPECT_EQ(pages_with(pages, "waste0"), (std::vector<int>{1}));
+    for (const QStringList& lines : {cuts, wastes}) {
+        int last_page = 0;
+        int last_y = -1;
+        for (const QString& line : lines) {
+            const std::vector<int> on = pages_with(pages, line);
+            ASSERT_EQ(on.size(), 1u) << line.toStdString() << " printed once";
+            for (const auto& t : pages.texts)
+                if (t.text == line) {
+                    EXPECT_TRUE(t.page > last_page || (t.page == last_page && t.y > last_y)) << line.toStdString();
+                    last_page = t.page;
+                    last_y = t.y;
+                }
+        }
+    }
+    EXPECT_GE(pages_with(pages, "cut99").front(), 3) << "a hundred lines run over more than one page";
+    // Each page the row runs onto starts with the repeated header rows.
+    for (int page = 2; page <= pages_with(pages, "cut99").front(); ++page) {
+        int length_y = -1;
+        int first_line_y = 1000;
         for (const auto& t : pages.texts)
-            if (t.text == text)
-                return t.box;
-        ADD_FAILURE() << "not printed whole: " << text.toStdString();
-        return TRect{};
-    };
-    const TRect data = found("D1");
-    found("Verwendungsnachweisungen");
-    found("Supercalifragilistic");
-    QStringList heading;
-    int header_bottom = 0;
-    for (const auto& t : pages.texts)
-        if (t.box.top < data.top) {
-            header_bottom = std::max(header_bottom, t.box.bottom);
-            if (t.text != "Verwendungsnachweisungen" && t.text != "Label")
-                heading << t.text;
-        }
-    EXPECT_GT(heading.size(), 1) << "the heading wraps";
-    EXPECT_EQ(heading.join(' '), "Area of utilized sheets");
-    EXPECT_GE(data.top, header_bottom) << "the header row holds all its lines";
-
-    for (std::size_t i = 0; i < pages.texts.size(); ++i) {
-        const TRect a = pages.texts[i].box;
-        EXPECT_GE(a.left, 50);
-        EXPECT_LE(a.right, 950);
-        for (std::size_t j = i + 1; j < pages.texts.size(); ++j) {
-            const TRect b = pages.texts[j].box;
-            const bool overlap =
-                a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-            EXPECT_FALSE(overlap) << pages.texts[i].text.toStdString() << " over " << pages.texts[j].text.toStdString();
-        }
+            if (t.page == page) {
+                if (t.text == "Length")
+                    length_y = t.y;
+                else if (t.text.startsWith("cut"))
+                    first_line_y = std::min(first_line_y, t.y);
+            }
+        EXPECT_GE(length_y, 0) << page;
+        EXPECT_LT(length_y, first_line_y) << page;
+    }
+    EXPECT_EQ(pages_with(pages, "after").size(), 1u);
+    for (const auto& t : pages.texts) {
+        EXPECT_GE(t.box.top, 50) << t.text.toStdString();
+        EXPECT_LE(t.box.bottom, 950) << t.text.toStdString() << " on page " << t.page;
     }
 }

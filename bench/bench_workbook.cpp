@@ -9,9 +9,10 @@
 // Cases: the damaged files of the test data (a row number that wraps; a
 // 66 KB file whose sheet part inflates to 64 MB of empty cells), the same
 // with a 64 MB shared-strings part as well, one shared string of a
-// megabyte shown by 100,000 cells, and a real parts list of 2,000 rows;
-// with the tests built, an XLS of about 1 MB whose 30,000 cells show one
-// text of 8,000 bytes (240 MB of text in all) and the small parts XLS.
+// megabyte shown by 100,000 cells, a real parts list of 2,000 rows, a
+// start tag of 60 MB and a document type whose entities nest deep; with
+// the tests built, an XLS of about 1 MB whose 30,000 cells show one text
+// of 8,000 bytes (240 MB of text in all) and the small parts XLS.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -94,7 +95,9 @@ void write_package(const std::string& path, Sheet sheet, Strings strings)
     zipFile zip = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
     write_small_part(zip, "_rels/.rels",
                      R"(<Relationships><Relationship Id="r" Type="x/officeDocument" Target="xl/workbook.xml"/></Relationships>)");
-    write_small_part(zip, "xl/workbook.xml", R"(<workbook><sheets><sheet r:id="rId1"/></sheets></workbook>)");
+    write_small_part(zip, "xl/workbook.xml",
+                     R"(<workbook xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">)"
+                     R"(<sheets><sheet r:id="rId1"/></sheets></workbook>)");
     write_small_part(zip, "xl/_rels/workbook.xml.rels",
                      R"(<Relationships><Relationship Id="rId1" Type="x/worksheet" Target="s.xml"/>)"
                      R"(<Relationship Id="rId2" Type="x/sharedStrings" Target="t.xml"/></Relationships>)");
@@ -150,6 +153,40 @@ void write_shared_megabyte(const std::string& path)
             part.repeat("x", 1u << 20);
             part.write("</t></si></sst>");
         });
+}
+
+// A sheet whose one start tag holds a 60 MB value: a token that spans a
+// thousand reads of the part.
+void write_long_start_tag(const std::string& path)
+{
+    write_package(
+        path,
+        [](part_writer& part) {
+            part.write(R"(<worksheet><sheetData><row r="1"><c r="A1" t="inlineStr" x=")");
+            part.repeat("y", 60u << 20);
+            part.write(R"("><is><t>a</t></is></c></row></sheetData></worksheet>)");
+        },
+        [](part_writer& part) { part.write("<sst/>"); });
+}
+
+// A sheet with a document type whose entities nest thirty deep: ten to
+// the thirtieth "ha"s if they were expanded.
+void write_nested_entities(const std::string& path)
+{
+    write_package(
+        path,
+        [](part_writer& part) {
+            std::string entities = R"(<!ENTITY l0 "ha">)";
+            for (int i = 1; i <= 30; ++i) {
+                entities += "<!ENTITY l" + std::to_string(i) + " \"";
+                for (int j = 0; j < 10; ++j)
+                    entities += "&l" + std::to_string(i - 1) + ";";
+                entities += "\">";
+            }
+            part.write(R"(<?xml version="1.0"?><!DOCTYPE worksheet [)" + entities +
+                       R"(]><worksheet><sheetData><row r="1"><c r="A1" t="inlineStr"><is><t>&l30;</t></is></c></row></sheetData></worksheet>)");
+        },
+        [](part_writer& part) { part.write("<sst/>"); });
 }
 
 void write_parts_list(const std::string& path, int rows)
@@ -225,8 +262,12 @@ int main(int argc, char** argv)
     const std::string empty_cells_and_strings = (folder / "empty-cells-and-strings.xlsx").string();
     const std::string shared_megabyte = (folder / "shared-megabyte.xlsx").string();
     const std::string parts = (folder / "parts-2000-rows.xlsx").string();
+    const std::string long_start_tag = (folder / "long-start-tag.xlsx").string();
+    const std::string nested_entities = (folder / "nested-entities.xlsx").string();
     write_empty_cells_and_strings(empty_cells_and_strings);
     write_shared_megabyte(shared_megabyte);
+    write_long_start_tag(long_start_tag);
+    write_nested_entities(nested_entities);
     write_parts_list(parts, 2000);
 
     struct t_case {
@@ -239,6 +280,8 @@ int main(int argc, char** argv)
         {"64 MB sheet and strings", empty_cells_and_strings},
         {"1 MB string x 100000", shared_megabyte},
         {"parts list, 2000 rows", parts},
+        {"60 MB start tag", long_start_tag},
+        {"nested entities", nested_entities},
     };
 #if defined(KW_XLS_FIXTURE_DIR)
     const std::string xls = KW_XLS_FIXTURE_DIR;

@@ -202,7 +202,9 @@ TEST_F(WorkbookReader, MalformedFilesAreRefusedWithTheirReason)
 
     write_package(file("no_sheet_data.xlsx"), package_parts("<worksheet/>"));
     auto unplaced = package_parts(good_sheet);
-    unplaced[2].second = R"(<workbook><sheets><sheet r:id="rId9"/></sheets></workbook>)";
+    unplaced[2].second =
+        R"(<workbook xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">)"
+        R"(<sheets><sheet r:id="rId9"/></sheets></workbook>)";
     write_package(file("unplaced_sheet.xlsx"), unplaced);
     write_package(file("bad_row.xlsx"), package_parts(sheet_xml(R"(<row r="0"><c><v>1</v></c></row>)")));
     write_package(file("bad_string_number.xlsx"),
@@ -478,6 +480,118 @@ TEST_F(WorkbookReader, RefusalsNameTheCapTheyWentOver)
     EXPECT_TRUE(read_workbook_first_sheet(file("parts.xlsx"), table, error, passed));
     EXPECT_EQ(passed.limit, t_workbook_limit::none);
     EXPECT_EQ(table, parts_table());
+}
+
+// Parts are read as XML with namespaces says: a cell's or a row's
+// reference, type and style are its unprefixed attributes, elements and
+// relationship ids are known by their namespaces, references and
+// encodings are what XML 1.0 makes them, and a document type is refused.
+TEST_F(WorkbookReader, PartsAreReadAsXmlWithNamespacesSays)
+{
+    const std::string sheet_part = "The part xl/worksheets/sheet2.xml of the workbook ";
+    const std::string a1 = R"(<c r="A1" t="inlineStr"><is><t>a</t></is></c>)";
+    const std::string row_a1 = "<row r=\"1\">" + a1 + "</row>";
+    std::string laughs = R"(<!ENTITY l0 "ha">)";
+    for (int i = 1; i <= 30; ++i) {
+        laughs += "<!ENTITY l" + std::to_string(i) + " \"";
+        for (int j = 0; j < 10; ++j)
+            laughs += "&l" + std::to_string(i - 1) + ";";
+        laughs += "\">";
+    }
+    auto strict = [](std::string part) {
+        auto swap = [&](const std::string& from, const std::string& to) {
+            for (std::size_t at = part.find(from); at != std::string::npos; at = part.find(from, at + to.size()))
+                part.replace(at, from.size(), to);
+        };
+        swap("http://schemas.openxmlformats.org/spreadsheetml/2006/main", "http://purl.oclc.org/ooxml/spreadsheetml/main");
+        swap("http://schemas.openxmlformats.org/officeDocument/2006/relationships",
+             "http://purl.oclc.org/ooxml/officeDocument/relationships");
+        return part;
+    };
+    const struct {
+        const char* name;
+        std::string sheet;
+        std::string shared_strings;  // empty: the usual ones
+        std::string workbook;        // empty: the usual one
+        t_workbook_table table;      // when read
+        std::string error;           // when refused
+    } cases[] = {
+        // A namespace declaration is no attribute: it was taken for the
+        // reference, and the sheet refused.
+        {"a declaration on a cell",
+         sheet_xml(R"(<row r="1">)" + a1 + R"(</row><row r="2"><c xmlns:r="urn:x" r="B2"><v>1</v></c></row>)"), "",
+         "", {{"a", ""}, {"", "1"}}, ""},
+        // A foreign attribute of the same local name moved the cell to C3.
+        {"a foreign reference on a cell",
+         sheet_xml(R"(<row r="1"><c xmlns:x="urn:x" x:r="C3" r="A1"><v>5</v></c></row><row r="2"><c r="B2"><v>6</v></c></row>)"),
+         "", "", {{"5", ""}, {"", "6"}}, ""},
+        {"a foreign type on a cell", sheet_xml(R"(<row r="1"><c r="A1" xmlns:x="urn:x" x:t="s"><v>0</v></c></row>)"),
+         "", "", {{"0"}}, ""},
+        {"a foreign style on a cell",
+         sheet_xml(R"(<row r="1"><c r="A1" xmlns:x="urn:x" x:s="1"><v>46091</v></c><c r="B1" s="1"><v>46091</v></c></row>)"),
+         "", "", {{"46091", "2026-03-10"}}, ""},
+        {"a declaration and a foreign number on rows",
+         sheet_xml(R"(<row xmlns:r="urn:x" r="1">)" + a1 +
+                   R"(</row><row xmlns:x="urn:x" x:r="9" r="2"><c t="inlineStr"><is><t>b</t></is></c></row>)"),
+         "", "", {{"a"}, {"b"}}, ""},
+        // An element of another namespace is not a cell, whatever its name.
+        {"a foreign cell",
+         sheet_xml(R"(<row r="1"><x:c xmlns:x="urn:x" r="A1"><v>9</v></x:c><c r="B1"><v>1</v></c></row>)"), "", "",
+         {{"1"}}, ""},
+        // The sheet's relationship is the r:id of the relationships
+        // namespace, whatever its prefix, not another id.
+        {"a foreign id on the sheet", sheet_xml(row_a1), "",
+         R"(<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:x="urn:x" xmlns:rel="http://schemas.openxmlformats.org/officeDocument/2006/relationships">)"
+         R"(<sheets><sheet name="First" x:id="rId1" rel:id="rId2"/></sheets></workbook>)",
+         {{"a"}}, ""},
+        // References of any length, in decimal and in hex.
+        {"references with leading zeros",
+         sheet_xml(R"(<row r="1"><c r="A1" t="s"><v>0</v></c><c r="B1" t="inlineStr"><is><t>&#x00000000042;</t></is></c></row>)"),
+         R"(<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><si><t>&#00000000065;</t></si></sst>)",
+         "", {{"A", "B"}}, ""},
+        {"an ISO-8859-1 part",
+         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" +
+             sheet_xml("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>ch\xEAne</t></is></c></row>").substr(21),
+         "", "", {{"ch\xC3\xAAne"}}, ""},
+        {"a part in another encoding",
+         "<?xml version=\"1.0\" encoding=\"windows-1252\"?>" +
+             sheet_xml("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>\x80</t></is></c></row>").substr(21),
+         "", "", {}, sheet_part + "is not well-formed XML (unknown encoding \"windows-1252\")."},
+        // The name comes from the file: it is quoted cut short.
+        {"an encoding of a long name",
+         "<?xml version=\"1.0\" encoding=\"" + std::string(100, 'e') + "\"?>" + sheet_xml(row_a1).substr(21), "", "",
+         {},
+         sheet_part + "is not well-formed XML (unknown encoding \"" + std::string(message_value_max_characters, 'e') +
+             std::string(message_value_cut_mark) + "\")."},
+        {"a document type with nested entities",
+         "<?xml version=\"1.0\"?><!DOCTYPE worksheet [" + laughs + "]>" + sheet_xml(R"(<row r="1"><c r="A1" t="inlineStr"><is><t>&l30;</t></is></c></row>)").substr(21),
+         "", "", {}, sheet_part + "is not well-formed XML (document type declaration not accepted)."},
+        {"the strict form", strict(sheet_xml(row_a1)), strict(shared_strings_xml()), strict(workbook_xml()), {{"a"}}, ""},
+        // Let through before, refused now as XML 1.0 says.
+        {"a bare ampersand", sheet_xml(R"(<row r="1"><c r="A1" t="inlineStr"><is><t>fish & chips</t></is></c></row>)"),
+         "", "", {}, sheet_part + "is not well-formed XML (not well-formed (invalid token))."},
+        {"a control character as it stands",
+         sheet_xml("<row r=\"1\"><c r=\"A1\" t=\"str\"><f>1</f><v>bell\x07</v></c></row>"), "", "", {},
+         sheet_part + "is not well-formed XML (not well-formed (invalid token))."},
+        {"an undeclared prefix", sheet_xml(row_a1), "",
+         R"(<workbook><sheets><sheet name="First" r:id="rId2"/></sheets></workbook>)", {},
+         "The part xl/workbook.xml of the workbook is not well-formed XML (unbound prefix)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto parts = package_parts(c.sheet);
+        if (!c.shared_strings.empty())
+            parts[6].second = c.shared_strings;
+        if (!c.workbook.empty())
+            parts[2].second = c.workbook;
+        const std::string path = file("namespaces.xlsx");
+        std::filesystem::remove(path);
+        write_package(path, parts);
+        if (c.error.empty())
+            EXPECT_EQ(read_ok(path), c.table);
+        else
+            EXPECT_EQ(read_error(path), c.error);
+    }
 }
 
 TEST_F(WorkbookReader, APartPastTheCapIsNotRead)

@@ -45,3 +45,21 @@ public:
 private:
     std::vector<Place> open_;  // as deep as the XML reader lets elements nest
 };
+
+// A walk that reads only the starts of elements (and their attributes):
+// each element's end gives its place back, and the text between is passed
+// over.
+template <typename Place>
+class t_xlsx_start_walk : public t_xml_handler {
+public:
+    bool end(t_xml_name) override
+    {
+        places_.leave();
+        return true;
+    }
+    bool text(std::string_view, bool) override { return true; }
+
+protected:
+    ~t_xlsx_start_walk() = default;
+    t_xlsx_places<Place> places_;
+};

@@ -68,9 +68,14 @@ t_number_look look_of_built_in_format(unsigned id)
     return t_number_look::general;
 }
 
+// Elements inside a numFmt or an xf are passed over like any other.
+enum class t_styles_walk_place { outside, style_sheet, number_formats, cell_styles, other };
+
 // The number formats the styles part states (numFmts), and the format of
 // each cell style of its first cellXfs.
-class t_styles_walk : public t_xml_handler {
+class t_styles_walk : public t_xlsx_start_walk<t_styles_walk_place> {
+    using t_place = t_styles_walk_place;
+
 public:
     std::vector<std::pair<unsigned, t_number_look>> custom;  // in the order of the part
     std::vector<unsigned> xf_formats;
@@ -107,12 +112,6 @@ public:
         places_.enter(place);
         return true;
     }
-    bool end(t_xml_name) override
-    {
-        places_.leave();
-        return true;
-    }
-    bool text(std::string_view, bool) override { return true; }
 
 private:
     static unsigned format_of(const t_xml_attributes& attributes)
@@ -121,9 +120,6 @@ private:
         return id ? static_cast<unsigned>(std::strtoul(id, nullptr, 10)) : 0;
     }
 
-    // Elements inside a numFmt or an xf are passed over like any other.
-    enum class t_place { outside, style_sheet, number_formats, cell_styles, other };
-    t_xlsx_places<t_place> places_;
     bool cell_styles_seen_ = false;
 };
 

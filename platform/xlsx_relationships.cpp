@@ -31,9 +31,13 @@ std::string resolve(const std::string& folder, const std::string& target)
     return joined;
 }
 
+enum class t_relationships_walk_place { outside, relationships, relationship, other };
+
 // The Relationship elements of the root Relationships; whatever else the
 // part holds is passed over.
-class t_relationships_walk : public t_xml_handler {
+class t_relationships_walk : public t_xlsx_start_walk<t_relationships_walk_place> {
+    using t_place = t_relationships_walk_place;
+
 public:
     t_relationships_walk(const std::string& source_folder, const std::function<void(t_xlsx_relationship)>& keep)
         : source_folder_(source_folder), keep_(keep)
@@ -61,12 +65,6 @@ public:
         places_.enter(place);
         return true;
     }
-    bool end(t_xml_name) override
-    {
-        places_.leave();
-        return true;
-    }
-    bool text(std::string_view, bool) override { return true; }
 
 private:
     void keep(const t_xml_attributes& attributes)
@@ -86,8 +84,6 @@ private:
 
     const std::string& source_folder_;
     const std::function<void(t_xlsx_relationship)>& keep_;
-    enum class t_place { outside, relationships, relationship, other };
-    t_xlsx_places<t_place> places_;
 };
 
 }  // namespace

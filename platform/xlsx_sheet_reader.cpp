@@ -32,10 +32,14 @@
 
 namespace {
 
+enum class t_workbook_walk_place { outside, workbook, sheets, other };
+
 // What the workbook part says of the first sheet: whether numbers count
 // their days from 1904 (the first workbookPr), and the relationship id of
 // the first sheet of its sheets.
-class t_workbook_walk : public t_xml_handler {
+class t_workbook_walk : public t_xlsx_start_walk<t_workbook_walk_place> {
+    using t_place = t_workbook_walk_place;
+
 public:
     bool date1904 = false;
     bool sheet_seen = false;
@@ -71,16 +75,8 @@ public:
         places_.enter(place);
         return true;
     }
-    bool end(t_xml_name) override
-    {
-        places_.leave();
-        return true;
-    }
-    bool text(std::string_view, bool) override { return true; }
 
 private:
-    enum class t_place { outside, workbook, sheets, other };
-    t_xlsx_places<t_place> places_;
     bool properties_seen_ = false;
 };
 

@@ -199,8 +199,6 @@ void Tf_main_window::write_back_sheet()
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     cutting_engine->compute_statistics_2d();
-    // A piece deleted or inserted by hand changes the band lengths.
-    cutting_engine->compute_edge_band_use_2d();
     reset_parts_grid_colours();
     editing_neighbours->mark_unplaced_parts();
     editing_neighbours->fill_statistics_2d();

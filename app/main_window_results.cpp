@@ -82,8 +82,6 @@ void Tf_main_window::show_results()
         results_page_2d->rebuild_tabs();
         ts_stats_2D->setTabVisible(true);
         engine.compute_statistics_2d();
-        // Layouts read from a project come without their band use.
-        engine.compute_edge_band_use_2d();
         pTmp->setVisible(engine.parameters.rectangular.which_optimization_engine == 0 && !results_from_file &&
                          !engine.sheets_2d->at(0)->accepted);
         fill_statistics_2d();

@@ -89,6 +89,10 @@ public:
     void set_parameters_2d(double scale);
     void feed_and_run_2d_engine(const t_parts_fractional_or_true_shape_array& selected_parts, int piece_count,
                                 const t_stock_fractional_or_true_shape_array& selected_sheets, int sheet_count);
+    // The used stock, parts, offcuts, edge bands (with their costs) and
+    // totals, counted from the layouts alone: so after a run, after a hand
+    // edit that deleted or inserted pieces, and for layouts read from a
+    // project, which come without them.
     void compute_statistics_2d();
     void compute_edge_band_use_2d();
     void compute_totals_2d();

@@ -72,7 +72,6 @@ t_error_with_info t_cutting_engine::run_2d(engine_progress_fn progress)
     }
 
     compute_statistics_2d();
-    compute_edge_band_use_2d();
     compute_totals_2d();
     report_progress();
     return result;
@@ -379,6 +378,7 @@ void t_cutting_engine::compute_statistics_2d()
         used_stock_2d.add_item_grouped(used, sheet.quantity);
         utilization_2d.add_sheet(sheet);
     }
+    compute_edge_band_use_2d();
     compute_totals_2d();
 }
 

@@ -161,27 +161,11 @@ TEST(BarMaterials, RotationFlagsReadBackAsTheyWereWritten)
 {
     // A flag is set by a value above 0; whatever a hand-edited file holds,
     // it is saved as 0 or 1 and reads back the same.
-    struct Case {
-        const char* text;
-        int flag;
-    };
-    const Case cases[] = {{"0", 0}, {"1", 1}, {"2", 1}, {"10", 1}, {"-1", 0}, {"x", 0}, {"", 1}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        const std::string xml = std::string("<material><name>Rail</name><ox_rotation_allowed>") + c.text +
-                                "</ox_rotation_allowed><oy_rotation_allowed>" + c.text +
-                                "</oy_rotation_allowed><oz_rotation_allowed>" + c.text +
-                                "</oz_rotation_allowed></material>";
-        t_bar_type loaded;
-        const t_two_saves saves = two_saves(
-            xml.c_str(), {"ox_rotation_allowed", "oy_rotation_allowed", "oz_rotation_allowed"}, loaded);
-        EXPECT_EQ(loaded.ox_rotation_allowed, c.flag);
-        EXPECT_EQ(loaded.oy_rotation_allowed, c.flag);
-        EXPECT_EQ(loaded.oz_rotation_allowed, c.flag);
-        const std::string flag = std::to_string(c.flag) + " ";
-        EXPECT_EQ(saves.first, flag + flag + flag);
-        EXPECT_EQ(saves.second, saves.first);
-    }
+    expect_flags_read_back_as_written<t_bar_type>(
+        "<name>Rail</name>", {"ox_rotation_allowed", "oy_rotation_allowed", "oz_rotation_allowed"},
+        {{"0", 0}, {"1", 1}, {"2", 1}, {"10", 1}, {"-1", 0}, {"x", 0}, {"", 1}}, [](const t_bar_type& bar) {
+            return std::vector<int>{bar.ox_rotation_allowed, bar.oy_rotation_allowed, bar.oz_rotation_allowed};
+        });
 }
 
 TEST(BarMaterials, XmlRoundTrip)

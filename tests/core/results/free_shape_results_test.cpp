@@ -298,20 +298,9 @@ TEST(FreeShapeResults, ListDeletesItsSheets)
 
 TEST(FreeShapeResults, MirroredMarkReadsBackAsItWasWritten)
 {
-    struct Case {
-        const char* text;
-        int mark;
-    };
-    const Case cases[] = {{"0", 0}, {"1", 1}, {"2", 1}, {"-1", 0}, {"x", 0}, {"", 0}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        const std::string xml = std::string("<piece><mirrored>") + c.text + "</mirrored></piece>";
-        TPieceAny loaded;
-        const t_two_saves saves = two_saves(xml.c_str(), {"mirrored"}, loaded);
-        EXPECT_EQ(loaded.mirrored, c.mark);
-        EXPECT_EQ(saves.first, std::to_string(c.mark) + " ");
-        EXPECT_EQ(saves.second, saves.first);
-    }
+    expect_flags_read_back_as_written<TPieceAny>("", {"mirrored"},
+                                                 {{"0", 0}, {"1", 1}, {"2", 1}, {"-1", 0}, {"x", 0}, {"", 0}},
+                                                 [](const TPieceAny& piece) { return std::vector<int>{piece.mirrored}; });
 }
 
 } // namespace

@@ -249,25 +249,11 @@ TEST(LinearResults, RotationMarksOfAPieceReadBackAsTheyWereWritten)
 {
     // Hand-edited marks: set by a value above 0, empty or missing not set;
     // saved as 0 or 1, so the file stays as it is saved.
-    struct Case {
-        const char* text;
-        int mark;
-    };
-    const Case cases[] = {{"0", 0}, {"1", 1}, {"2", 1}, {"-1", 0}, {"x", 0}, {"", 0}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        const std::string xml = std::string("<piece><length>100</length><rotated_ox>") + c.text +
-                                "</rotated_ox><rotated_oy>" + c.text + "</rotated_oy><rotated_oz>" + c.text +
-                                "</rotated_oz></piece>";
-        t_piece_fractional_1d loaded;
-        const t_two_saves saves = two_saves(xml.c_str(), {"rotated_ox", "rotated_oy", "rotated_oz"}, loaded);
-        EXPECT_EQ(loaded.rotated_ox, c.mark);
-        EXPECT_EQ(loaded.rotated_oy, c.mark);
-        EXPECT_EQ(loaded.rotated_oz, c.mark);
-        const std::string mark = std::to_string(c.mark) + " ";
-        EXPECT_EQ(saves.first, mark + mark + mark);
-        EXPECT_EQ(saves.second, saves.first);
-    }
+    expect_flags_read_back_as_written<t_piece_fractional_1d>(
+        "<length>100</length>", {"rotated_ox", "rotated_oy", "rotated_oz"},
+        {{"0", 0}, {"1", 1}, {"2", 1}, {"-1", 0}, {"x", 0}, {"", 0}}, [](const t_piece_fractional_1d& piece) {
+            return std::vector<int>{piece.rotated_ox, piece.rotated_oy, piece.rotated_oz};
+        });
 }
 
 } // namespace

@@ -535,23 +535,10 @@ TEST(RectangularResults, RotationMarksOfAPieceReadBackAsTheyWereWritten)
 {
     // The turned and turned-by-hand marks are flags: set by a value above
     // 0, empty or missing not set, saved as 0 or 1.
-    struct Case {
-        const char* text;
-        int mark;
-    };
-    const Case cases[] = {{"0", 0}, {"1", 1}, {"2", 1}, {"-1", 0}, {"255", 1}, {"x", 0}, {"", 0}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        const std::string xml = std::string("<piece><length>10</length><rotated>") + c.text +
-                                "</rotated><manually_rotated>" + c.text + "</manually_rotated></piece>";
-        t_piece_fractional_2d loaded;
-        const t_two_saves saves = two_saves(xml.c_str(), {"rotated", "manually_rotated"}, loaded);
-        EXPECT_EQ(loaded.rotated, c.mark);
-        EXPECT_EQ(loaded.manually_rotated, c.mark);
-        const std::string mark = std::to_string(c.mark) + " ";
-        EXPECT_EQ(saves.first, mark + mark);
-        EXPECT_EQ(saves.second, saves.first);
-    }
+    expect_flags_read_back_as_written<t_piece_fractional_2d>(
+        "<length>10</length>", {"rotated", "manually_rotated"},
+        {{"0", 0}, {"1", 1}, {"2", 1}, {"-1", 0}, {"255", 1}, {"x", 0}, {"", 0}},
+        [](const t_piece_fractional_2d& piece) { return std::vector<int>{piece.rotated, piece.manually_rotated}; });
 }
 
 } // namespace

@@ -92,6 +92,15 @@ QToolButton* add_caption(QToolBar* bar, const char* name, const QString& caption
     return button;
 }
 
+// What a run's console holds, as the window shows it.
+QStringList console_lines(const t_script_run& run)
+{
+    QStringList lines;
+    for (const std::u16string& line : run.console.lines())
+        lines << QString::fromStdU16String(line);
+    return lines;
+}
+
 }  // namespace
 
 Tf_export_data_extensions_window::Tf_export_data_extensions_window(QWidget* parent) : TForm(parent)
@@ -805,18 +814,14 @@ void Tf_export_data_extensions_window::Timer1Timer()
 void Tf_export_data_extensions_window::finish_run()
 {
     run_->destroy_heap();
-    QStringList lines;
-    for (const std::u16string& line : run_->console.lines())
-        lines << QString::fromStdU16String(line);
+    const QStringList lines = console_lines(*run_);
     run_.reset();
     show_run_end(lines);
 }
 
 void Tf_export_data_extensions_window::hand_run_over()
 {
-    QStringList lines;
-    for (const std::u16string& line : run_->console.lines())
-        lines << QString::fromStdU16String(line);
+    QStringList lines = console_lines(*run_);
     if (!t_script_run::hand_over(run_)) {
         // It ended meanwhile after all.
         finish_run();

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QString>
 #include <filesystem>
 #include <memory>
 
@@ -19,6 +23,17 @@
 #include "storage/project_files.h"
 #include "translations/ui_language.h"
 #include "ui/toolkit_translations.h"
+
+// Two pictures of the window, the first above the second, saved as one.
+inline bool save_one_above_the_other(const QPixmap& top, const QPixmap& bottom, const QString& path)
+{
+    QImage both(top.width(), top.height() + bottom.height(), QImage::Format_RGB32);
+    QPainter painter(&both);
+    painter.drawPixmap(0, 0, top);
+    painter.drawPixmap(0, top.height(), bottom);
+    painter.end();
+    return both.save(path);
+}
 
 class main_window_fixture : public ::testing::Test {
 protected:

@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QPainter>
 #include <QProcess>
 #include <QToolButton>
 #include <cstdlib>
@@ -227,12 +226,7 @@ TEST_F(main_window_reports, edge_band_costs_reach_their_page_the_price_total_and
         show_statistics_page(w.ts_price);
         QApplication::processEvents();
         const QPixmap price_page = w.grab();
-        QImage both(bands_page.width(), bands_page.height() + price_page.height(), QImage::Format_RGB32);
-        QPainter painter(&both);
-        painter.drawPixmap(0, 0, bands_page);
-        painter.drawPixmap(0, bands_page.height(), price_page);
-        painter.end();
-        EXPECT_TRUE(both.save(QDir(folder).filePath("edge-bands-and-price.png")));
+        EXPECT_TRUE(save_one_above_the_other(bands_page, price_page, QDir(folder).filePath("edge-bands-and-price.png")));
     }
 }
 

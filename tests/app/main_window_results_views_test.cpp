@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QPainter>
 #include <QTabBar>
 #include <QToolButton>
 #include <cstdlib>
@@ -110,12 +109,7 @@ TEST_F(results_views_test, TheResultsPagesShowTheRunsSheetsAndBars)
         w.pc_results->setActivePage(w.ts_results_1d);
         QApplication::processEvents();
         const QPixmap bars = w.grab();
-        QImage both(sheets.width(), sheets.height() + bars.height(), QImage::Format_RGB32);
-        QPainter painter(&both);
-        painter.drawPixmap(0, 0, sheets);
-        painter.drawPixmap(0, sheets.height(), bars);
-        painter.end();
-        EXPECT_TRUE(both.save(QDir(folder).filePath("results-sheets-and-bars.png")));
+        EXPECT_TRUE(save_one_above_the_other(sheets, bars, QDir(folder).filePath("results-sheets-and-bars.png")));
     }
 }
 

@@ -87,8 +87,9 @@ std::string t_xlsx_package::too_large(const std::string& name, std::size_t max_b
 }
 
 bool read_xlsx_part(t_xlsx_package& package, const std::string& name, std::size_t max_bytes, bool needed,
-                    bool& found, std::string& error, t_xml_handler& handler)
+                    std::string& error, t_xml_handler& handler)
 {
+    bool found = false;
     if (!package.open_part(name, max_bytes, found, error))
         return false;
     if (!found) {

@@ -67,4 +67,4 @@ private:
 // missing (and needed), too large, damaged or refused as XML, and when the
 // handler stops, which sets error itself.
 bool read_xlsx_part(t_xlsx_package& package, const std::string& name, std::size_t max_bytes, bool needed,
-                    bool& found, std::string& error, t_xml_handler& handler);
+                    std::string& error, t_xml_handler& handler);

@@ -359,8 +359,7 @@ bool read_xlsx_sheet_cells(t_xlsx_package& package, const std::string& name, con
                            t_workbook_cells& refusal, std::string& error)
 {
     t_sheet_walk walk(context, limits, cells, refusal, error);
-    bool found = false;
-    if (!read_xlsx_part(package, name, limits.max_part_bytes, true, found, error, walk))
+    if (!read_xlsx_part(package, name, limits.max_part_bytes, true, error, walk))
         return false;
     if (!walk.data_seen()) {
         error = "The first sheet of the workbook has no cell data.";

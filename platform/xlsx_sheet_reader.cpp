@@ -97,8 +97,7 @@ static bool read_package_first_sheet(t_xlsx_package& package, t_workbook_cells& 
     const std::string workbook_part = office_document ? office_document->target : "xl/workbook.xml";
 
     t_workbook_walk workbook;
-    bool found = false;
-    if (!read_xlsx_part(package, workbook_part, cap, true, found, error, workbook))
+    if (!read_xlsx_part(package, workbook_part, cap, true, error, workbook))
         return false;
 
     std::optional<t_xlsx_relationship> sheet_rel;

@@ -158,14 +158,9 @@ static bool read_package_first_sheet(t_xlsx_package& package, t_workbook_cells& 
                 return false;
             }
             const auto at = std::lower_bound(wanted.begin(), wanted.end(), cell.shared);
-            const std::string& shared = texts[static_cast<std::size_t>(at - wanted.begin())];
-            if (shared.size() > cap - text_bytes) {
-                error = "The sheet's cells hold more than " + std::to_string(cap) + " bytes of text.";
-                cells.set_passed(t_workbook_limit::text_bytes, cap);
-                return false;
-            }
-            cell.text = shared;
-        } else if (cell.text.size() > cap - text_bytes) {
+            cell.text = texts[static_cast<std::size_t>(at - wanted.begin())];
+        }
+        if (cell.text.size() > cap - text_bytes) {
             error = "The sheet's cells hold more than " + std::to_string(cap) + " bytes of text.";
             cells.set_passed(t_workbook_limit::text_bytes, cap);
             return false;

@@ -93,14 +93,8 @@ bool cell_text(const cell_element& c, std::uint64_t row, std::uint64_t column, c
     if (type == "s") {
         char* end = nullptr;
         const unsigned long index = std::strtoul(value, &end, 10);
-        if (end == value || *end != '\0' || index == xlsx_no_shared_string) {
-            const std::string reference = message_value(c.reference);
-            const std::string number = message_value(c.value);
-            error = "The cell " + reference + " refers to shared string " + number +
-                    ", which the workbook does not hold.";
-            refusal.set_fault(t_workbook_fault::shared_string_missing, {reference, number});
-            return false;
-        }
+        if (end == value || *end != '\0' || index == xlsx_no_shared_string)
+            return refuse_missing_shared_string(c.reference, c.value, refusal, error);
         cell.shared = index;
         cell.text = c.reference.empty() ? reference_text(row, column) : c.reference;
         return true;
@@ -353,6 +347,17 @@ private:
 };
 
 }  // namespace
+
+bool refuse_missing_shared_string(const std::string& reference, const std::string& number,
+                                  t_workbook_cells& refusal, std::string& error)
+{
+    const std::string quoted_reference = message_value(reference);
+    const std::string quoted_number = message_value(number);
+    error = "The cell " + quoted_reference + " refers to shared string " + quoted_number +
+            ", which the workbook does not hold.";
+    refusal.set_fault(t_workbook_fault::shared_string_missing, {quoted_reference, quoted_number});
+    return false;
+}
 
 bool read_xlsx_sheet_cells(t_xlsx_package& package, const std::string& name, const t_xlsx_sheet_context& context,
                            const t_workbook_limits& limits, std::vector<t_xlsx_pending_cell>& cells,

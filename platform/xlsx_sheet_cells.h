@@ -30,6 +30,12 @@ struct t_xlsx_pending_cell {
 };
 inline constexpr unsigned long xlsx_no_shared_string = static_cast<unsigned long>(-1);
 
+// Refuses the cell at reference for showing shared string number, which
+// the workbook does not hold: false, with error set and the fault noted in
+// refusal.
+bool refuse_missing_shared_string(const std::string& reference, const std::string& number,
+                                  t_workbook_cells& refusal, std::string& error);
+
 // Walks the sheet part: its cells that show a text, and those that show a
 // shared string, into cells, in the order of the file. Stops at the first
 // cell past max_cells. refusal: the limit a refusal went over, or the

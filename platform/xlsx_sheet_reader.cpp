@@ -21,7 +21,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/message_values.h"
 #include "platform/workbook_cells.h"
 #include "platform/xlsx_names.h"
 #include "platform/xlsx_number_formats.h"
@@ -149,14 +148,8 @@ static bool read_package_first_sheet(t_xlsx_package& package, t_workbook_cells& 
     std::size_t text_bytes = 0;
     for (t_xlsx_pending_cell& cell : pending) {
         if (cell.shared != xlsx_no_shared_string) {
-            if (cell.shared >= count) {
-                const std::string reference = message_value(cell.text);
-                const std::string number = std::to_string(cell.shared);
-                error = "The cell " + reference + " refers to shared string " + number +
-                        ", which the workbook does not hold.";
-                cells.set_fault(t_workbook_fault::shared_string_missing, {reference, number});
-                return false;
-            }
+            if (cell.shared >= count)
+                return refuse_missing_shared_string(cell.text, std::to_string(cell.shared), cells, error);
             const auto at = std::lower_bound(wanted.begin(), wanted.end(), cell.shared);
             cell.text = texts[static_cast<std::size_t>(at - wanted.begin())];
         }

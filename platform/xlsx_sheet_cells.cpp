@@ -145,9 +145,9 @@ bool parse_row_number(const std::string& text, std::uint64_t& row)
 // The walk through a sheet part, by the element it is in.
 class t_sheet_walk : public t_xml_handler {
 public:
-    t_sheet_walk(const t_xlsx_sheet_context& context, const t_workbook_limits& limits,
-                 std::vector<t_xlsx_pending_cell>& cells, t_workbook_cells& refusal, std::string& error)
-        : context_(context), limits_(limits), cells_(cells), refusal_(refusal), error_(error)
+    t_sheet_walk(const t_xlsx_sheet_context& context, std::vector<t_xlsx_pending_cell>& cells,
+                 t_workbook_cells& refusal, std::string& error)
+        : context_(context), cells_(cells), refusal_(refusal), error_(error)
     {
     }
     bool data_seen() const { return data_seen_; }
@@ -315,11 +315,8 @@ private:
             return false;
         if (cell.text.empty())
             return true;
-        if (cells_.size() >= limits_.max_cells) {
-            error_ = "The sheet holds more than " + std::to_string(limits_.max_cells) + " cells.";
-            refusal_.set_passed(t_workbook_limit::cells, limits_.max_cells);
+        if (!refusal_.within_max_cells(cells_.size() + 1, error_))
             return false;
-        }
         cells_.push_back(std::move(cell));
         return true;
     }
@@ -329,7 +326,6 @@ private:
     enum class t_place { outside, worksheet, sheet_data, row, cell, value, inline_string, inside_inline_string, other };
 
     const t_xlsx_sheet_context& context_;
-    const t_workbook_limits& limits_;
     std::vector<t_xlsx_pending_cell>& cells_;
     t_workbook_cells& refusal_;
     std::string& error_;
@@ -363,7 +359,7 @@ bool read_xlsx_sheet_cells(t_xlsx_package& package, const std::string& name, con
                            const t_workbook_limits& limits, std::vector<t_xlsx_pending_cell>& cells,
                            t_workbook_cells& refusal, std::string& error)
 {
-    t_sheet_walk walk(context, limits, cells, refusal, error);
+    t_sheet_walk walk(context, cells, refusal, error);
     if (!read_xlsx_part(package, name, limits.max_part_bytes, true, error, walk))
         return false;
     if (!walk.data_seen()) {

@@ -49,8 +49,9 @@ public:
     const std::vector<std::string>& fault_values() const { return fault_values_; }
 
 private:
-    void note_too_large(const std::string& name, std::size_t max_bytes);
-    static std::string too_large(const std::string& name, std::size_t max_bytes);
+    // Refuses the part for going over max_bytes: error says so, and the
+    // part and its cap are noted.
+    void refuse_too_large(const std::string& name, std::size_t max_bytes, std::string& error);
 
     unzFile zip_;
     bool part_open_ = false;

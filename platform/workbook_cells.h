@@ -3,6 +3,7 @@
 // they are met, within the limits, and made into the table of the used
 // range. Internal to the workbook reader.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -18,6 +19,9 @@ public:
     // False, with error set, when the cells go over max_cells.
     bool add(std::uint64_t row, std::uint64_t column, t_workbook_cell_kind kind, std::string text,
              std::string& error);
+    // False, with error set and the cap noted, when count cells go over
+    // max_cells: for a reader that holds cells of its own before adding them.
+    bool within_max_cells(std::size_t count, std::string& error);
     // The table of the used range; false, with error set, when its span
     // goes over the limits.
     bool to_table(t_workbook_table& table, std::string& error);

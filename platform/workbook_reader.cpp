@@ -132,17 +132,23 @@ bool t_workbook_cells::add(std::uint64_t row, std::uint64_t column, t_workbook_c
 {
     if (text.empty())
         return true;
-    if (cells_.size() >= limits_.max_cells) {
-        error = "The sheet holds more than " + std::to_string(limits_.max_cells) + " cells.";
-        set_passed(t_workbook_limit::cells, limits_.max_cells);
+    if (!within_max_cells(cells_.size() + 1, error))
         return false;
-    }
     first_row_ = std::min(first_row_, row);
     last_row_ = std::max(last_row_, row);
     first_column_ = std::min(first_column_, column);
     last_column_ = std::max(last_column_, column);
     cells_.push_back({row, column, kind, std::move(text)});
     return true;
+}
+
+bool t_workbook_cells::within_max_cells(std::size_t count, std::string& error)
+{
+    if (count <= limits_.max_cells)
+        return true;
+    error = "The sheet holds more than " + std::to_string(limits_.max_cells) + " cells.";
+    set_passed(t_workbook_limit::cells, limits_.max_cells);
+    return false;
 }
 
 bool t_workbook_cells::to_table(t_workbook_table& table, std::string& error)

@@ -129,8 +129,7 @@ bool read_xlsx_style_looks(t_xlsx_package& package, const std::string& name, std
                            std::vector<t_number_look>& looks, std::string& error)
 {
     t_styles_walk walk;
-    bool found = false;
-    if (!read_xlsx_part(package, name, max_bytes, true, found, error, walk))
+    if (!read_xlsx_part(package, name, max_bytes, true, error, walk))
         return false;
     // A format stated twice takes its last statement.
     std::vector<std::pair<unsigned, t_number_look>>& custom = walk.custom;

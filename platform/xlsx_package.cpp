@@ -30,8 +30,7 @@ bool t_xlsx_package::open_part(const std::string& name, std::size_t max_bytes, b
     part_open_ = true;
     if (info.uncompressed_size > max_bytes) {
         close_part();
-        error = too_large(name, max_bytes);
-        note_too_large(name, max_bytes);
+        refuse_too_large(name, max_bytes, error);
         return false;
     }
     name_ = name;
@@ -49,8 +48,7 @@ long long t_xlsx_package::read(char* buffer, std::size_t size, std::string& erro
         read_ += static_cast<std::size_t>(got);
         if (read_ > max_bytes_) {
             close_part();
-            error = too_large(name_, max_bytes_);
-            note_too_large(name_, max_bytes_);
+            refuse_too_large(name_, max_bytes_, error);
             return -1;
         }
         return got;
@@ -74,21 +72,18 @@ void t_xlsx_package::close_part()
     part_open_ = false;
 }
 
-void t_xlsx_package::note_too_large(const std::string& name, std::size_t max_bytes)
+void t_xlsx_package::refuse_too_large(const std::string& name, std::size_t max_bytes, std::string& error)
 {
+    error = "The part " + message_value(name) + " of the workbook is larger than " + std::to_string(max_bytes) +
+            " bytes.";
     too_large_part_ = name;
     too_large_cap_ = max_bytes;
 }
 
-std::string t_xlsx_package::too_large(const std::string& name, std::size_t max_bytes)
-{
-    return "The part " + message_value(name) + " of the workbook is larger than " + std::to_string(max_bytes) +
-           " bytes.";
-}
-
 bool read_xlsx_part(t_xlsx_package& package, const std::string& name, std::size_t max_bytes, bool needed,
-                    bool& found, std::string& error, t_xml_handler& handler)
+                    std::string& error, t_xml_handler& handler)
 {
+    bool found = false;
     if (!package.open_part(name, max_bytes, found, error))
         return false;
     if (!found) {

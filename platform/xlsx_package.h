@@ -49,8 +49,9 @@ public:
     const std::vector<std::string>& fault_values() const { return fault_values_; }
 
 private:
-    void note_too_large(const std::string& name, std::size_t max_bytes);
-    static std::string too_large(const std::string& name, std::size_t max_bytes);
+    // Refuses the part for going over max_bytes: error says so, and the
+    // part and its cap are noted.
+    void refuse_too_large(const std::string& name, std::size_t max_bytes, std::string& error);
 
     unzFile zip_;
     bool part_open_ = false;
@@ -67,4 +68,4 @@ private:
 // missing (and needed), too large, damaged or refused as XML, and when the
 // handler stops, which sets error itself.
 bool read_xlsx_part(t_xlsx_package& package, const std::string& name, std::size_t max_bytes, bool needed,
-                    bool& found, std::string& error, t_xml_handler& handler);
+                    std::string& error, t_xml_handler& handler);

@@ -107,8 +107,7 @@ bool read_xlsx_relationships(t_xlsx_package& package, const std::string& name, c
                              const std::function<void(t_xlsx_relationship)>& keep)
 {
     t_relationships_walk walk(source_folder, keep);
-    bool found = false;
-    return read_xlsx_part(package, name, max_bytes, needed, found, error, walk);
+    return read_xlsx_part(package, name, max_bytes, needed, error, walk);
 }
 
 void keep_lowest(std::optional<t_xlsx_relationship>& kept, t_xlsx_relationship r)

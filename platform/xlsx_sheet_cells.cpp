@@ -93,14 +93,8 @@ bool cell_text(const cell_element& c, std::uint64_t row, std::uint64_t column, c
     if (type == "s") {
         char* end = nullptr;
         const unsigned long index = std::strtoul(value, &end, 10);
-        if (end == value || *end != '\0' || index == xlsx_no_shared_string) {
-            const std::string reference = message_value(c.reference);
-            const std::string number = message_value(c.value);
-            error = "The cell " + reference + " refers to shared string " + number +
-                    ", which the workbook does not hold.";
-            refusal.set_fault(t_workbook_fault::shared_string_missing, {reference, number});
-            return false;
-        }
+        if (end == value || *end != '\0' || index == xlsx_no_shared_string)
+            return refuse_missing_shared_string(c.reference, c.value, refusal, error);
         cell.shared = index;
         cell.text = c.reference.empty() ? reference_text(row, column) : c.reference;
         return true;
@@ -151,9 +145,9 @@ bool parse_row_number(const std::string& text, std::uint64_t& row)
 // The walk through a sheet part, by the element it is in.
 class t_sheet_walk : public t_xml_handler {
 public:
-    t_sheet_walk(const t_xlsx_sheet_context& context, const t_workbook_limits& limits,
-                 std::vector<t_xlsx_pending_cell>& cells, t_workbook_cells& refusal, std::string& error)
-        : context_(context), limits_(limits), cells_(cells), refusal_(refusal), error_(error)
+    t_sheet_walk(const t_xlsx_sheet_context& context, std::vector<t_xlsx_pending_cell>& cells,
+                 t_workbook_cells& refusal, std::string& error)
+        : context_(context), cells_(cells), refusal_(refusal), error_(error)
     {
     }
     bool data_seen() const { return data_seen_; }
@@ -321,11 +315,8 @@ private:
             return false;
         if (cell.text.empty())
             return true;
-        if (cells_.size() >= limits_.max_cells) {
-            error_ = "The sheet holds more than " + std::to_string(limits_.max_cells) + " cells.";
-            refusal_.set_passed(t_workbook_limit::cells, limits_.max_cells);
+        if (!refusal_.within_max_cells(cells_.size() + 1, error_))
             return false;
-        }
         cells_.push_back(std::move(cell));
         return true;
     }
@@ -335,7 +326,6 @@ private:
     enum class t_place { outside, worksheet, sheet_data, row, cell, value, inline_string, inside_inline_string, other };
 
     const t_xlsx_sheet_context& context_;
-    const t_workbook_limits& limits_;
     std::vector<t_xlsx_pending_cell>& cells_;
     t_workbook_cells& refusal_;
     std::string& error_;
@@ -354,13 +344,23 @@ private:
 
 }  // namespace
 
+bool refuse_missing_shared_string(const std::string& reference, const std::string& number,
+                                  t_workbook_cells& refusal, std::string& error)
+{
+    const std::string quoted_reference = message_value(reference);
+    const std::string quoted_number = message_value(number);
+    error = "The cell " + quoted_reference + " refers to shared string " + quoted_number +
+            ", which the workbook does not hold.";
+    refusal.set_fault(t_workbook_fault::shared_string_missing, {quoted_reference, quoted_number});
+    return false;
+}
+
 bool read_xlsx_sheet_cells(t_xlsx_package& package, const std::string& name, const t_xlsx_sheet_context& context,
                            const t_workbook_limits& limits, std::vector<t_xlsx_pending_cell>& cells,
                            t_workbook_cells& refusal, std::string& error)
 {
-    t_sheet_walk walk(context, limits, cells, refusal, error);
-    bool found = false;
-    if (!read_xlsx_part(package, name, limits.max_part_bytes, true, found, error, walk))
+    t_sheet_walk walk(context, cells, refusal, error);
+    if (!read_xlsx_part(package, name, limits.max_part_bytes, true, error, walk))
         return false;
     if (!walk.data_seen()) {
         error = "The first sheet of the workbook has no cell data.";

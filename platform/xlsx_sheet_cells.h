@@ -30,10 +30,16 @@ struct t_xlsx_pending_cell {
 };
 inline constexpr unsigned long xlsx_no_shared_string = static_cast<unsigned long>(-1);
 
+// Refuses the cell at reference for showing shared string number, which
+// the workbook does not hold: false, with error set and the fault noted in
+// refusal.
+bool refuse_missing_shared_string(const std::string& reference, const std::string& number,
+                                  t_workbook_cells& refusal, std::string& error);
+
 // Walks the sheet part: its cells that show a text, and those that show a
 // shared string, into cells, in the order of the file. Stops at the first
-// cell past max_cells. refusal: the limit a refusal went over, or the
-// reader's own reason.
+// cell past the max_cells that refusal holds the sheet to. refusal: the
+// limit a refusal went over, or the reader's own reason.
 bool read_xlsx_sheet_cells(t_xlsx_package& package, const std::string& name, const t_xlsx_sheet_context& context,
                            const t_workbook_limits& limits, std::vector<t_xlsx_pending_cell>& cells,
                            t_workbook_cells& refusal, std::string& error);

@@ -21,7 +21,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/message_values.h"
 #include "platform/workbook_cells.h"
 #include "platform/xlsx_names.h"
 #include "platform/xlsx_number_formats.h"
@@ -97,8 +96,7 @@ static bool read_package_first_sheet(t_xlsx_package& package, t_workbook_cells& 
     const std::string workbook_part = office_document ? office_document->target : "xl/workbook.xml";
 
     t_workbook_walk workbook;
-    bool found = false;
-    if (!read_xlsx_part(package, workbook_part, cap, true, found, error, workbook))
+    if (!read_xlsx_part(package, workbook_part, cap, true, error, workbook))
         return false;
 
     std::optional<t_xlsx_relationship> sheet_rel;
@@ -150,23 +148,12 @@ static bool read_package_first_sheet(t_xlsx_package& package, t_workbook_cells& 
     std::size_t text_bytes = 0;
     for (t_xlsx_pending_cell& cell : pending) {
         if (cell.shared != xlsx_no_shared_string) {
-            if (cell.shared >= count) {
-                const std::string reference = message_value(cell.text);
-                const std::string number = std::to_string(cell.shared);
-                error = "The cell " + reference + " refers to shared string " + number +
-                        ", which the workbook does not hold.";
-                cells.set_fault(t_workbook_fault::shared_string_missing, {reference, number});
-                return false;
-            }
+            if (cell.shared >= count)
+                return refuse_missing_shared_string(cell.text, std::to_string(cell.shared), cells, error);
             const auto at = std::lower_bound(wanted.begin(), wanted.end(), cell.shared);
-            const std::string& shared = texts[static_cast<std::size_t>(at - wanted.begin())];
-            if (shared.size() > cap - text_bytes) {
-                error = "The sheet's cells hold more than " + std::to_string(cap) + " bytes of text.";
-                cells.set_passed(t_workbook_limit::text_bytes, cap);
-                return false;
-            }
-            cell.text = shared;
-        } else if (cell.text.size() > cap - text_bytes) {
+            cell.text = texts[static_cast<std::size_t>(at - wanted.begin())];
+        }
+        if (cell.text.size() > cap - text_bytes) {
             error = "The sheet's cells hold more than " + std::to_string(cap) + " bytes of text.";
             cells.set_passed(t_workbook_limit::text_bytes, cap);
             return false;

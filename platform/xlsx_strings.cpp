@@ -176,8 +176,7 @@ bool read_xlsx_shared_strings(t_xlsx_package& package, const std::string* string
     if (wanted.empty() || !strings_part)
         return true;
     t_shared_strings_walk walk(wanted, texts);
-    bool found = false;
-    const bool read = read_xlsx_part(package, *strings_part, max_bytes, true, found, error, walk);
+    const bool read = read_xlsx_part(package, *strings_part, max_bytes, true, error, walk);
     count = walk.count;
     return read;
 }

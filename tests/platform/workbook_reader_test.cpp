@@ -413,6 +413,18 @@ TEST_F(WorkbookReader, TheCapsRefuseBeforeTheTableIsMade)
     EXPECT_EQ(read_ok(xls, '.', {1u << 20, 22, 5, 7, 35}), parts_table());
 }
 
+// One text of 1,000 bytes stored once as a shared string and shown by the
+// 100 cells of column A.
+void write_repeated_string_xlsx(const std::string& path)
+{
+    std::string rows;
+    for (int r = 1; r <= 100; ++r)
+        rows += "<row r=\"" + std::to_string(r) + "\"><c r=\"A" + std::to_string(r) + "\" t=\"s\"><v>2</v></c></row>";
+    auto parts = package_parts(sheet_xml(rows));
+    parts[6].second = "<sst><si><t>a</t></si><si><t>b</t></si><si><t>" + std::string(1000, 'x') + "</t></si></sst>";
+    write_package(path, parts);
+}
+
 // Each cap a refusal goes over is named with its value, for XLSX and XLS
 // alike, so that it can be said in the user's language; other refusals
 // name none.
@@ -424,12 +436,7 @@ TEST_F(WorkbookReader, RefusalsNameTheCapTheyWentOver)
     write_package(file("past_row.xlsx"),
                   package_parts(sheet_xml(R"(<row r="16777216">)" + a + "</row><row>" + a + "</row>")));
     write_package(file("past_column.xlsx"), package_parts(sheet_xml(R"(<row><c r="AJRNIN1"/>)" + a + "</row>")));
-    std::string rows;
-    for (int r = 1; r <= 100; ++r)
-        rows += "<row r=\"" + std::to_string(r) + "\"><c r=\"A" + std::to_string(r) + "\" t=\"s\"><v>2</v></c></row>";
-    auto parts = package_parts(sheet_xml(rows));
-    parts[6].second = "<sst><si><t>a</t></si><si><t>b</t></si><si><t>" + std::string(1000, 'x') + "</t></si></sst>";
-    write_package(file("repeated.xlsx"), parts);
+    write_repeated_string_xlsx(file("repeated.xlsx"));
     write_bytes(file("junk.xlsx"), "not a workbook");
     const t_workbook_limits wide{1u << 20, 1000, 1000, 1000, 1000};
     const struct {
@@ -707,12 +714,7 @@ TEST_F(WorkbookReader, SharedStringsShownByManyCellsAreHeldToThePartCap)
 {
     // One text of 1,000 bytes stored once and shown by many cells: every
     // cell's copy counts.
-    std::string rows;
-    for (int r = 1; r <= 100; ++r)
-        rows += "<row r=\"" + std::to_string(r) + "\"><c r=\"A" + std::to_string(r) + "\" t=\"s\"><v>2</v></c></row>";
-    auto parts = package_parts(sheet_xml(rows));
-    parts[6].second = "<sst><si><t>a</t></si><si><t>b</t></si><si><t>" + std::string(1000, 'x') + "</t></si></sst>";
-    write_package(file("repeated.xlsx"), parts);
+    write_repeated_string_xlsx(file("repeated.xlsx"));
     const t_workbook_limits limits{50000, 1000, 1000, 1000, 100000};
     EXPECT_EQ(read_error(file("repeated.xlsx"), limits), "The sheet's cells hold more than 50000 bytes of text.");
     EXPECT_EQ(read_ok(file("repeated.xlsx"), '.', {100000, 1000, 1000, 1000, 100000}).size(), 100u);

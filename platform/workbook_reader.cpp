@@ -132,6 +132,11 @@ bool t_workbook_cells::add(std::uint64_t row, std::uint64_t column, t_workbook_c
 {
     if (text.empty())
         return true;
+    if (text.size() > limits_.max_part_bytes - text_bytes_) {
+        error = "The sheet's cells hold more than " + std::to_string(limits_.max_part_bytes) + " bytes of text.";
+        set_passed(t_workbook_limit::text_bytes, limits_.max_part_bytes);
+        return false;
+    }
     if (cells_.size() >= limits_.max_cells) {
         error = "The sheet holds more than " + std::to_string(limits_.max_cells) + " cells.";
         set_passed(t_workbook_limit::cells, limits_.max_cells);
@@ -141,6 +146,7 @@ bool t_workbook_cells::add(std::uint64_t row, std::uint64_t column, t_workbook_c
     last_row_ = std::max(last_row_, row);
     first_column_ = std::min(first_column_, column);
     last_column_ = std::max(last_column_, column);
+    text_bytes_ += text.size();
     cells_.push_back({row, column, kind, std::move(text)});
     return true;
 }

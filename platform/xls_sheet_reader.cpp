@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <system_error>
 
@@ -27,6 +28,19 @@ std::string not_readable(const std::string& why)
 }
 
 enum class t_reply_end { complete, refused, malformed };
+
+// The limits the reader refuses a sheet for, by the codes it names them.
+struct t_reader_limit {
+    std::uint8_t code;
+    t_workbook_limit limit;
+};
+constexpr t_reader_limit reader_limits[] = {
+    {xls_reply_limit_rows, t_workbook_limit::rows},
+    {xls_reply_limit_columns, t_workbook_limit::columns},
+    {xls_reply_limit_range_cells, t_workbook_limit::range_cells},
+    {xls_reply_limit_cells, t_workbook_limit::cells},
+    {xls_reply_limit_text_bytes, t_workbook_limit::text_bytes},
+};
 
 // Takes the answer apart into cells; refused gives the reader's reason.
 // The cells are held to the limits here, whatever the reader counted.
@@ -76,25 +90,11 @@ t_reply_end parse_reply(const std::string& reply, t_workbook_cells& cells, char 
             std::uint64_t refusal = 0;
             if (!in.get(limit, 1) || !in.get(value, 8) || !in.get(refusal, 1) || refusal != xls_reply_refusal)
                 return t_reply_end::malformed;
-            switch (limit) {
-            case xls_reply_limit_rows:
-                refused_for = {t_workbook_limit::rows, value, {}};
-                break;
-            case xls_reply_limit_columns:
-                refused_for = {t_workbook_limit::columns, value, {}};
-                break;
-            case xls_reply_limit_range_cells:
-                refused_for = {t_workbook_limit::range_cells, value, {}};
-                break;
-            case xls_reply_limit_cells:
-                refused_for = {t_workbook_limit::cells, value, {}};
-                break;
-            case xls_reply_limit_text_bytes:
-                refused_for = {t_workbook_limit::text_bytes, value, {}};
-                break;
-            default:
+            const auto named = std::find_if(std::begin(reader_limits), std::end(reader_limits),
+                                            [&](const t_reader_limit& known) { return known.code == limit; });
+            if (named == std::end(reader_limits))
                 return t_reply_end::malformed;
-            }
+            refused_for = {named->limit, value, {}};
             [[fallthrough]];
         }
         case xls_reply_refusal: {

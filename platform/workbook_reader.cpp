@@ -213,17 +213,8 @@ bool read_cells(const std::string& utf8_path, t_workbook_cells& cells, std::stri
 bool read_workbook_first_sheet(const std::string& utf8_path, t_workbook_table& table, std::string& error,
                                char decimal_mark, const t_workbook_limits& limits)
 {
-    t_workbook_limit_passed passed;
-    return read_workbook_first_sheet(utf8_path, table, error, passed, decimal_mark, limits);
-}
-
-bool read_workbook_first_sheet(const std::string& utf8_path, t_workbook_table& table, std::string& error,
-                               t_workbook_limit_passed& passed, char decimal_mark, const t_workbook_limits& limits)
-{
     t_workbook_refusal refusal;
-    const bool read = read_workbook_first_sheet(utf8_path, table, error, refusal, decimal_mark, limits);
-    passed = refusal.limit;
-    return read;
+    return read_workbook_first_sheet(utf8_path, table, error, refusal, decimal_mark, limits);
 }
 
 bool read_workbook_first_sheet(const std::string& utf8_path, t_workbook_table& table, std::string& error,

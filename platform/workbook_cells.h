@@ -16,7 +16,9 @@ public:
     explicit t_workbook_cells(const t_workbook_limits& limits) : limits_(limits) {}
 
     // A cell at (row, column), both from 0; an empty text is no cell.
-    // False, with error set, when the cells go over max_cells.
+    // False, with error set, when the cells go over max_cells or their
+    // texts together over max_part_bytes: a text stored once in the file
+    // but shown by many cells counts for each.
     bool add(std::uint64_t row, std::uint64_t column, t_workbook_cell_kind kind, std::string text,
              std::string& error);
     // False, with error set and the cap noted, when count cells go over
@@ -49,6 +51,7 @@ private:
     t_workbook_fault fault_ = t_workbook_fault::none;
     std::vector<std::string> fault_values_;
     std::vector<t_workbook_cell> cells_;
+    std::size_t text_bytes_ = 0;
     std::uint64_t first_row_ = UINT64_MAX;
     std::uint64_t last_row_ = 0;
     std::uint64_t first_column_ = UINT64_MAX;

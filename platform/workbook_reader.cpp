@@ -132,12 +132,18 @@ bool t_workbook_cells::add(std::uint64_t row, std::uint64_t column, t_workbook_c
 {
     if (text.empty())
         return true;
+    if (text.size() > limits_.max_part_bytes - text_bytes_) {
+        error = "The sheet's cells hold more than " + std::to_string(limits_.max_part_bytes) + " bytes of text.";
+        set_passed(t_workbook_limit::text_bytes, limits_.max_part_bytes);
+        return false;
+    }
     if (!within_max_cells(cells_.size() + 1, error))
         return false;
     first_row_ = std::min(first_row_, row);
     last_row_ = std::max(last_row_, row);
     first_column_ = std::min(first_column_, column);
     last_column_ = std::max(last_column_, column);
+    text_bytes_ += text.size();
     cells_.push_back({row, column, kind, std::move(text)});
     return true;
 }
@@ -213,17 +219,8 @@ bool read_cells(const std::string& utf8_path, t_workbook_cells& cells, std::stri
 bool read_workbook_first_sheet(const std::string& utf8_path, t_workbook_table& table, std::string& error,
                                char decimal_mark, const t_workbook_limits& limits)
 {
-    t_workbook_limit_passed passed;
-    return read_workbook_first_sheet(utf8_path, table, error, passed, decimal_mark, limits);
-}
-
-bool read_workbook_first_sheet(const std::string& utf8_path, t_workbook_table& table, std::string& error,
-                               t_workbook_limit_passed& passed, char decimal_mark, const t_workbook_limits& limits)
-{
     t_workbook_refusal refusal;
-    const bool read = read_workbook_first_sheet(utf8_path, table, error, refusal, decimal_mark, limits);
-    passed = refusal.limit;
-    return read;
+    return read_workbook_first_sheet(utf8_path, table, error, refusal, decimal_mark, limits);
 }
 
 bool read_workbook_first_sheet(const std::string& utf8_path, t_workbook_table& table, std::string& error,

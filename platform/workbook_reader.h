@@ -123,11 +123,6 @@ struct t_workbook_refusal {
 // decimal_mark: what stands between the whole and the decimal digits.
 bool read_workbook_first_sheet(const std::string& utf8_path, t_workbook_table& table, std::string& error,
                                char decimal_mark = '.', const t_workbook_limits& limits = workbook_limits);
-// The same, passed naming the limit when that is why the file was refused
-// (limit none otherwise).
-bool read_workbook_first_sheet(const std::string& utf8_path, t_workbook_table& table, std::string& error,
-                               t_workbook_limit_passed& passed, char decimal_mark = '.',
-                               const t_workbook_limits& limits = workbook_limits);
 // The same, refusal saying why in a form the window can translate (empty
 // when the file was read).
 bool read_workbook_first_sheet(const std::string& utf8_path, t_workbook_table& table, std::string& error,

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <system_error>
 
@@ -28,18 +29,28 @@ std::string not_readable(const std::string& why)
 
 enum class t_reply_end { complete, refused, malformed };
 
+// The limits the reader refuses a sheet for, by the codes it names them.
+struct t_reader_limit {
+    std::uint8_t code;
+    t_workbook_limit limit;
+};
+constexpr t_reader_limit reader_limits[] = {
+    {xls_reply_limit_rows, t_workbook_limit::rows},
+    {xls_reply_limit_columns, t_workbook_limit::columns},
+    {xls_reply_limit_range_cells, t_workbook_limit::range_cells},
+    {xls_reply_limit_cells, t_workbook_limit::cells},
+    {xls_reply_limit_text_bytes, t_workbook_limit::text_bytes},
+};
+
 // Takes the answer apart into cells; refused gives the reader's reason.
-// The texts the cells show are held to max_text_bytes together, as an
-// XLSX's are: whatever the reader counted, each shown copy counts here.
-t_reply_end parse_reply(const std::string& reply, t_workbook_cells& cells, char decimal_mark,
-                        std::size_t max_text_bytes, std::string& reason, t_workbook_limit_passed& refused_for,
-                        bool& over_limits)
+// The cells are held to the limits here, whatever the reader counted.
+t_reply_end parse_reply(const std::string& reply, t_workbook_cells& cells, char decimal_mark, std::string& reason,
+                        t_workbook_limit_passed& refused_for, bool& over_limits)
 {
     xls_reply_cursor in(reply);
     if (!in.skip(xls_reply_magic))
         return t_reply_end::malformed;
     std::uint64_t count = 0;
-    std::size_t text_bytes = 0;
     for (;;) {
         std::uint64_t tag = 0;
         if (!in.get(tag, 1))
@@ -79,25 +90,11 @@ t_reply_end parse_reply(const std::string& reply, t_workbook_cells& cells, char 
             std::uint64_t refusal = 0;
             if (!in.get(limit, 1) || !in.get(value, 8) || !in.get(refusal, 1) || refusal != xls_reply_refusal)
                 return t_reply_end::malformed;
-            switch (limit) {
-            case xls_reply_limit_rows:
-                refused_for = {t_workbook_limit::rows, value, {}};
-                break;
-            case xls_reply_limit_columns:
-                refused_for = {t_workbook_limit::columns, value, {}};
-                break;
-            case xls_reply_limit_range_cells:
-                refused_for = {t_workbook_limit::range_cells, value, {}};
-                break;
-            case xls_reply_limit_cells:
-                refused_for = {t_workbook_limit::cells, value, {}};
-                break;
-            case xls_reply_limit_text_bytes:
-                refused_for = {t_workbook_limit::text_bytes, value, {}};
-                break;
-            default:
+            const auto named = std::find_if(std::begin(reader_limits), std::end(reader_limits),
+                                            [&](const t_reader_limit& known) { return known.code == limit; });
+            if (named == std::end(reader_limits))
                 return t_reply_end::malformed;
-            }
+            refused_for = {named->limit, value, {}};
             [[fallthrough]];
         }
         case xls_reply_refusal: {
@@ -117,16 +114,7 @@ t_reply_end parse_reply(const std::string& reply, t_workbook_cells& cells, char 
         ++count;
         // Past the limits the rest is still checked, so that a broken
         // answer is not reported as a large sheet.
-        if (over_limits)
-            continue;
-        if (text.size() > max_text_bytes - text_bytes) {
-            reason = "The sheet's cells hold more than " + std::to_string(max_text_bytes) + " bytes of text.";
-            cells.set_passed(t_workbook_limit::text_bytes, max_text_bytes);
-            over_limits = true;
-            continue;
-        }
-        text_bytes += text.size();
-        if (!cells.add(row, column, kind, std::move(text), reason))
+        if (!over_limits && !cells.add(row, column, kind, std::move(text), reason))
             over_limits = true;
     }
 }
@@ -232,8 +220,7 @@ bool read_xls_cells_by_reader(const std::string& utf8_path, t_workbook_cells& ce
     std::string reason;
     t_workbook_limit_passed refused_for;
     bool over_limits = false;
-    const t_reply_end end =
-        parse_reply(run.output, read, decimal_mark, limits.max_part_bytes, reason, refused_for, over_limits);
+    const t_reply_end end = parse_reply(run.output, read, decimal_mark, reason, refused_for, over_limits);
     // The reader's own refusal says most, whatever its exit: a sanitized
     // reader may still report FreeXL's leak on a damaged file after it.
     if (end == t_reply_end::refused) {

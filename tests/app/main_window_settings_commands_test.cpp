@@ -57,6 +57,18 @@ protected:
 
     std::string work(const std::string& name) const { return working_folder("work") + name; }
 
+    // Settings > Language, the chooser answering with the language at index.
+    void choose_language(int index, TModalResult answer = mrOk)
+    {
+        Tf_choose_lang_window chooser;
+        Tf_choose_lang_window* previous = f_choose_lang_window;
+        f_choose_lang_window = &chooser;
+        dialogs_.expect_modal(answer,
+                              [index](TForm& form) { static_cast<Tf_choose_lang_window&>(form).preselect_language(index); });
+        window().settings_language_miClick();
+        f_choose_lang_window = previous;
+    }
+
     t_installed_editors editors_;
 };
 
@@ -324,12 +336,7 @@ TEST_F(settings_commands, language_italian_becomes_the_current_language_and_fill
     current_language = my_w_string(u"English");
     const int italian = find_language_index("Italian");
     ASSERT_GE(italian, 0);
-    Tf_choose_lang_window chooser;
-    Tf_choose_lang_window* previous = f_choose_lang_window;
-    f_choose_lang_window = &chooser;
-    dialogs_.expect_modal(mrOk, [&](TForm& form) { static_cast<Tf_choose_lang_window&>(form).preselect_language(italian); });
-    window().settings_language_miClick();
-    f_choose_lang_window = previous;
+    choose_language(italian);
     EXPECT_STREQ(app_settings.show_results.language, "Italiano");
     EXPECT_EQ(current_language.to_utf8().str(), "Italiano");
     EXPECT_STREQ(ui_texts.yes, "S\xC3\xAC");
@@ -342,12 +349,7 @@ TEST_F(settings_commands, language_switch_brings_the_toolkits_own_texts_where_qt
     const auto choose = [&](const char* name) {
         const int index = find_language_index(name);
         ASSERT_GE(index, 0);
-        Tf_choose_lang_window chooser;
-        Tf_choose_lang_window* previous = f_choose_lang_window;
-        f_choose_lang_window = &chooser;
-        dialogs_.expect_modal(mrOk, [&](TForm& form) { static_cast<Tf_choose_lang_window&>(form).preselect_language(index); });
-        window().settings_language_miClick();
-        f_choose_lang_window = previous;
+        choose_language(index);
     };
     const auto toolkit = [](const char* text) { return QCoreApplication::translate("QPlatformTheme", text); };
 
@@ -371,14 +373,8 @@ TEST_F(settings_commands, language_switch_brings_the_toolkits_own_texts_where_qt
 TEST_F(settings_commands, language_cancel_keeps_language_and_texts)
 {
     app_settings.show_results.set_language("English");
-    Tf_choose_lang_window chooser;
-    Tf_choose_lang_window* previous = f_choose_lang_window;
-    f_choose_lang_window = &chooser;
-    dialogs_.expect_modal(mrCancel,
-                          [](TForm& form) { static_cast<Tf_choose_lang_window&>(form).preselect_language(0); });
     window().mm_file_mi->setText("stale");
-    window().settings_language_miClick();
-    f_choose_lang_window = previous;
+    choose_language(0, mrCancel);
     EXPECT_STREQ(app_settings.show_results.language, "English");
     EXPECT_EQ(window().mm_file_mi->text(), QString("stale"));
 }

@@ -469,8 +469,9 @@ TEST_F(WorkbookReader, RefusalsNameTheCapTheyWentOver)
         SCOPED_TRACE(c.name);
         t_workbook_table table{{"kept"}};
         std::string error;
-        t_workbook_limit_passed passed{t_workbook_limit::cells, 99, "stale"};
-        EXPECT_FALSE(read_workbook_first_sheet(c.path, table, error, passed, '.', c.limits));
+        t_workbook_refusal refusal{{t_workbook_limit::cells, 99, "stale"}, t_workbook_fault::none, {}};
+        EXPECT_FALSE(read_workbook_first_sheet(c.path, table, error, refusal, '.', c.limits));
+        const t_workbook_limit_passed& passed = refusal.limit;
         // The English reason stays as it was.
         EXPECT_EQ(error, read_error(c.path, c.limits));
         EXPECT_EQ(passed.limit, c.limit);
@@ -483,9 +484,9 @@ TEST_F(WorkbookReader, RefusalsNameTheCapTheyWentOver)
     // A read that succeeds names none, whatever was in passed.
     t_workbook_table table;
     std::string error;
-    t_workbook_limit_passed passed{t_workbook_limit::rows, 3, "stale"};
-    EXPECT_TRUE(read_workbook_first_sheet(file("parts.xlsx"), table, error, passed));
-    EXPECT_EQ(passed.limit, t_workbook_limit::none);
+    t_workbook_refusal refusal{{t_workbook_limit::rows, 3, "stale"}, t_workbook_fault::none, {}};
+    EXPECT_TRUE(read_workbook_first_sheet(file("parts.xlsx"), table, error, refusal));
+    EXPECT_EQ(refusal.limit.limit, t_workbook_limit::none);
     EXPECT_EQ(table, parts_table());
 }
 
@@ -726,11 +727,11 @@ TEST_F(WorkbookReader, XlsTextsShownByManyCellsAreHeldToThePartCap)
 {
     t_workbook_table table{{"kept"}};
     std::string error;
-    t_workbook_limit_passed passed;
-    EXPECT_FALSE(read_workbook_first_sheet(xls_fixture("xls-30000-long-strings.xls"), table, error, passed));
+    t_workbook_refusal refusal;
+    EXPECT_FALSE(read_workbook_first_sheet(xls_fixture("xls-30000-long-strings.xls"), table, error, refusal));
     EXPECT_EQ(error, "The sheet's cells hold more than 67108864 bytes of text.");
-    EXPECT_EQ(passed.limit, t_workbook_limit::text_bytes);
-    EXPECT_EQ(passed.value, workbook_max_part_bytes);
+    EXPECT_EQ(refusal.limit.limit, t_workbook_limit::text_bytes);
+    EXPECT_EQ(refusal.limit.value, workbook_max_part_bytes);
     EXPECT_EQ(table, (t_workbook_table{{"kept"}}));
 
     const t_workbook_limits limits{50000, 1000, 1000, 1000, 100000};

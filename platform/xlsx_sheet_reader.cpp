@@ -143,9 +143,8 @@ static bool read_package_first_sheet(t_xlsx_package& package, t_workbook_cells& 
                                   error))
         return false;
 
-    // A shared string is stored once however many cells show it: its
-    // copies are held to the size of a part, like the texts of the sheet.
-    std::size_t text_bytes = 0;
+    // A shared string is stored once however many cells show it: each
+    // cell's copy counts towards the cells' text cap, which add holds.
     for (t_xlsx_pending_cell& cell : pending) {
         if (cell.shared != xlsx_no_shared_string) {
             if (cell.shared >= count)
@@ -153,12 +152,6 @@ static bool read_package_first_sheet(t_xlsx_package& package, t_workbook_cells& 
             const auto at = std::lower_bound(wanted.begin(), wanted.end(), cell.shared);
             cell.text = texts[static_cast<std::size_t>(at - wanted.begin())];
         }
-        if (cell.text.size() > cap - text_bytes) {
-            error = "The sheet's cells hold more than " + std::to_string(cap) + " bytes of text.";
-            cells.set_passed(t_workbook_limit::text_bytes, cap);
-            return false;
-        }
-        text_bytes += cell.text.size();
         if (!cells.add(cell.row, cell.column, cell.kind, std::move(cell.text), error))
             return false;
     }

@@ -207,8 +207,7 @@ void Tf_main_window::settings_language_miClick()
     // Whatever later asks for the language (the help page, the settings
     // written at close) must get the one on screen.
     current_language = language_display_names[chosen];
-    load_ui_language(app_settings.show_results.language);
-    load_toolkit_translations(app_settings.show_results.language);
+    load_interface_language(app_settings.show_results.language);
     apply_language();
 }
 

@@ -252,8 +252,7 @@ void settle_language()
 {
     load_ui_language("English");
     current_language = read_language_from_registry(program_registry_key);
-    load_ui_language(current_language.to_utf8().c_str());
-    load_toolkit_translations(current_language.to_utf8().c_str());
+    load_interface_language(current_language.to_utf8().c_str());
 }
 
 // The language window, then the terms; false when they were refused.
@@ -263,8 +262,7 @@ bool run_first_run_dialogs()
     if (f_choose_lang_window->ShowModal() == mrOk) {
         const int index = f_choose_lang_window->chosen_language_index();
         current_language = language_display_names[index];
-        load_ui_language(language_names_native[index]);
-        load_toolkit_translations(language_names_native[index]);
+        load_interface_language(language_names_native[index]);
         // Kept with the display settings, so that the next start (which
         // reads the language the window state stored) is in it too.
         app_settings.show_results.set_language(language_names_native[index]);

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "translations/language_names.h"
+#include "translations/ui_language.h"
 
 namespace {
 
@@ -85,4 +86,10 @@ bool load_toolkit_translations(const char* language_name)
         return false;
     installed = std::move(translator);
     return true;
+}
+
+void load_interface_language(const char* language_name)
+{
+    load_ui_language(language_name);
+    load_toolkit_translations(language_name);
 }

@@ -15,3 +15,8 @@ const char* toolkit_locale_name(int language_index);
 // a language that Qt ships no translation for leave the toolkit's texts
 // English. Returns whether a translation is now in place.
 bool load_toolkit_translations(const char* language_name);
+
+// The interface in one language: the program's own texts from the UI text
+// table and the toolkit's texts above. Every switch of language goes
+// through here, so that the two never part.
+void load_interface_language(const char* language_name);

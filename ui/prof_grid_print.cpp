@@ -124,7 +124,7 @@ public:
                     int left = 0;
                     int right = 0;
                     int last_row = row;
-                    if (!header_anchor(col, row, left, right, last_row))
+                    if (!drawn_from(col, row, left, right, last_row))
                         continue;
                     if ((last_row > row) != (span_pass == 1))
                         continue;
@@ -157,7 +157,7 @@ public:
                 int left = 0;
                 int right = 0;
                 int last_row = row;
-                if (header && !header_anchor(col, row, left, right, last_row))
+                if (header && !drawn_from(col, row, left, right, last_row))
                     continue;
                 if (!header) {
                     if (!grid_.merged_range(col, row).isNull())
@@ -272,9 +272,10 @@ private:
         return top;
     }
 
-    // Whether the header cell starts what is drawn there (a cell of its
-    // own or the first shown cell of a merged range), with its extent.
-    bool header_anchor(int col, int row, int& left, int& right, int& last_row) const
+    // Whether the cell starts what is drawn there (a cell of its own or the
+    // first shown cell of a merged range), with its left and right edges
+    // and, for a header cell, the last header row it reaches down to.
+    bool drawn_from(int col, int row, int& left, int& right, int& last_row) const
     {
         left = layout_.left_of(col);
         right = layout_.right_of(col);
@@ -327,24 +328,18 @@ private:
         return lines;
     }
 
-    void cells_of_row(int row, int y, bool header, int height = 0, t_lines_shown shown = {})
+    void cells_of_row(int row, int y, bool header, int height, t_lines_shown shown = {})
     {
-        if (height <= 0)
-            height = layout_.row_height;
         for (int col : layout_.cols) {
-            const QRect range = grid_.merged_range(col, row);
-            int left = layout_.left_of(col);
-            int right = layout_.right_of(col);
+            int left = 0;
+            int right = 0;
+            int last_row = row;
+            // A merged range is drawn once, from its first shown cell.
+            if (!drawn_from(col, row, left, right, last_row))
+                continue;
             int bottom = y + height;
-            if (!range.isNull()) {
-                // The range is drawn once, from its first shown cell.
-                const int first_shown = first_shown_in(range);
-                if (row != range.top() || col != first_shown)
-                    continue;
-                right = layout_.right_of(last_shown_in(range));
-                if (header)
-                    bottom = y - header_top(row) + header_top(std::min(range.bottom(), grid_.FixedRows() - 1) + 1);
-            }
+            if (header && last_row > row)
+                bottom = y - header_top(row) + header_top(last_row + 1);
             cell(col, row, left, y, right, bottom, header, shown);
         }
     }

@@ -200,26 +200,7 @@ void t_manual_arrange_2d::merge_free_rectangles_across_cut(const t_cutline_2d_in
         if (sides[i] != sides[0])
             second = touching[i];
     if (second >= 0 && stretch(first) == stretch(second)) {
-        t_waste_2d_int& f = s.wastes[static_cast<size_t>(first)];
-        const t_waste_2d_int& o = s.wastes[static_cast<size_t>(second)];
-        if (!horizontal) {
-            if (o.x1 < f.x1) {
-                f.x1 = o.x1;
-                f.trims.left = o.trims.left;
-            } else {
-                f.x2 = o.x2;
-                f.trims.right = o.trims.right;
-            }
-        } else if (o.y1 < f.y1) {
-            f.y1 = o.y1;
-            f.trims.top = o.trims.top;
-        } else {
-            f.y2 = o.y2;
-            f.trims.bottom = o.trims.bottom;
-        }
-        f.trim_strip = f.trim_strip && o.trim_strip ? 1 : 0;
-        set_rectangle_size(f);
-        remove_waste_record(second);
+        take_in_free_rectangle(first, second, !horizontal);
         return;
     }
     int64_t cover_first = 0;
@@ -293,11 +274,35 @@ void t_manual_arrange_2d::drop_marked_cuts()
     join_free_rectangles_without_a_cut_between();
 }
 
-// Removing cuts in turn grows each rectangle over one band at a time, and a
-// rectangle may grow over a band before its neighbour beyond it has grown to
-// the same stretch; the two then meet with no cut between them, and pieces
-// laid into both could touch. Rectangles meeting along a whole common side
-// are one free area and become one record.
+// Free rectangle `into` takes in `other`, which lies beside it over the
+// same stretch (left or right of it when side_by_side, else above or below)
+// with a band or nothing between them: it reaches to the other's far edge,
+// with the trim there, and the other's record goes.
+void t_manual_arrange_2d::take_in_free_rectangle(int into, int other, bool side_by_side)
+{
+    t_solution_single_sheet_2d_int& s = *sheet_layout;
+    t_waste_2d_int& f = s.wastes[static_cast<size_t>(into)];
+    const t_waste_2d_int& o = s.wastes[static_cast<size_t>(other)];
+    if (side_by_side) {
+        if (o.x1 < f.x1) {
+            f.x1 = o.x1;
+            f.trims.left = o.trims.left;
+        } else {
+            f.x2 = o.x2;
+            f.trims.right = o.trims.right;
+        }
+    } else if (o.y1 < f.y1) {
+        f.y1 = o.y1;
+        f.trims.top = o.trims.top;
+    } else {
+        f.y2 = o.y2;
+        f.trims.bottom = o.trims.bottom;
+    }
+    f.trim_strip = f.trim_strip && o.trim_strip ? 1 : 0;
+    set_rectangle_size(f);
+    remove_waste_record(other);
+}
+
 // Whether a cut (of no thickness, when it lies between two rectangles that
 // meet) runs on that line over part of the stretch.
 bool t_manual_arrange_2d::cut_along(bool horizontal, int line, int from, int to) const
@@ -311,6 +316,11 @@ bool t_manual_arrange_2d::cut_along(bool horizontal, int line, int from, int to)
     return false;
 }
 
+// Removing cuts in turn grows each rectangle over one band at a time, and a
+// rectangle may grow over a band before its neighbour beyond it has grown to
+// the same stretch; the two then meet with no cut between them, and pieces
+// laid into both could touch. Rectangles meeting along a whole common side
+// are one free area and become one record.
 void t_manual_arrange_2d::join_free_rectangles_without_a_cut_between()
 {
     t_solution_single_sheet_2d_int& s = *sheet_layout;
@@ -318,22 +328,17 @@ void t_manual_arrange_2d::join_free_rectangles_without_a_cut_between()
         joined = false;
         for (int i = 0; i < s.waste_count && !joined; ++i) {
             for (int j = 0; j < s.waste_count && !joined; ++j) {
-                t_waste_2d_int& a = s.wastes[static_cast<size_t>(i)];
+                const t_waste_2d_int& a = s.wastes[static_cast<size_t>(i)];
                 const t_waste_2d_int& b = s.wastes[static_cast<size_t>(j)];
                 if (i == j || a.length <= 0 || a.width <= 0 || b.length <= 0 || b.width <= 0)
                     continue;
-                if (a.x2 == b.x1 && a.y1 == b.y1 && a.y2 == b.y2 && !cut_along(false, a.x2, a.y1, a.y2)) {
-                    a.x2 = b.x2;
-                    a.trims.right = b.trims.right;
-                } else if (a.y2 == b.y1 && a.x1 == b.x1 && a.x2 == b.x2 && !cut_along(true, a.y2, a.x1, a.x2)) {
-                    a.y2 = b.y2;
-                    a.trims.bottom = b.trims.bottom;
-                } else {
+                const bool side_by_side =
+                    a.x2 == b.x1 && a.y1 == b.y1 && a.y2 == b.y2 && !cut_along(false, a.x2, a.y1, a.y2);
+                const bool one_over_other =
+                    a.y2 == b.y1 && a.x1 == b.x1 && a.x2 == b.x2 && !cut_along(true, a.y2, a.x1, a.x2);
+                if (!side_by_side && !one_over_other)
                     continue;
-                }
-                a.trim_strip = a.trim_strip && b.trim_strip ? 1 : 0;
-                set_rectangle_size(a);
-                remove_waste_record(j);
+                take_in_free_rectangle(i, j, side_by_side);
                 joined = true;
             }
         }

@@ -136,6 +136,7 @@ private:
     std::vector<int> removal_order(const std::vector<int>& candidates) const;
     // Removes the marked cuts, keeping the order of the others.
     void drop_marked_cuts();
+    void take_in_free_rectangle(int into, int other, bool side_by_side);
     void join_free_rectangles_without_a_cut_between();
     bool cut_along(bool horizontal, int line, int from, int to) const;
     void remove_in_order(const std::vector<int>& order);

@@ -165,27 +165,21 @@ bool t_manual_arrange_2d::cut_beside_piece_needed(int p, int w, int trim_low, in
     const int64_t far = piece_at_high_end ? trim_low : trim_high;
     const int64_t k = params.kerf;
     const int64_t mb = minimal_break;
+    // What lies beside the piece once the trims' allowances are off (an
+    // edge without a trim has none).
+    const int64_t rest = int64_t(w) - allowance(static_cast<int>(near), minimal_break) -
+                         allowance(static_cast<int>(far), minimal_break) - p;
     // A remainder of exactly one kerf plus the minimal break passes the fit
     // test as a usable strip, so it gets its cut too: left uncut it would
     // belong to no record, and a piece laid beside it would end closer to
     // this one than the kerf.
-    if (near == 0 && far == 0) {
-        const int64_t rest = int64_t(w) - p;
+    if (far == 0)
         return 0 < rest && (rest >= k + mb || rest <= k);
-    }
-    if (far == 0) {
-        const int64_t rest = int64_t(w) - allowance(static_cast<int>(near), minimal_break) - p;
-        return 0 < rest && (rest >= k + mb || rest <= k);
-    }
     // The far trim's cut lies one allowance from the edge, which is more
     // than the bare trim when the trim is narrower than a kerf plus the
     // minimal break; a piece reaching that cut has nothing left to part off,
     // and a cut of its own would lie on the trim cut.
-    if (near == 0)
-        return int64_t(w) - allowance(static_cast<int>(far), minimal_break) - p > 0;
-    return int64_t(w) - allowance(static_cast<int>(near), minimal_break) -
-               allowance(static_cast<int>(far), minimal_break) - p >
-           0;
+    return rest > 0;
 }
 
 bool t_manual_arrange_2d::is_bounded_by_strip_cuts(const t_waste_2d_int& r) const

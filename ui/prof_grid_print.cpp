@@ -124,7 +124,7 @@ public:
                     int left = 0;
                     int right = 0;
                     int last_row = row;
-                    if (!header_anchor(col, row, left, right, last_row))
+                    if (!drawn_from(col, row, left, right, last_row))
                         continue;
                     if ((last_row > row) != (span_pass == 1))
                         continue;
@@ -157,7 +157,7 @@ public:
                 int left = 0;
                 int right = 0;
                 int last_row = row;
-                if (header && !header_anchor(col, row, left, right, last_row))
+                if (header && !drawn_from(col, row, left, right, last_row))
                     continue;
                 if (!header) {
                     if (!grid_.merged_range(col, row).isNull())
@@ -193,11 +193,11 @@ public:
         return grown;
     }
 
-    void data_row(int row, int y) { cells_of_row(row, y, false, data_row_height(row)); }
+    void data_row(int row, int y, int height) { cells_of_row(row, y, false, height); }
 
     // With word wrap a data row is as tall as the most lines one of its
-    // cells needs in its column; never below the default row height.
-    int data_row_height(int row) { return data_row_height(row, row_lines(row)); }
+    // cells needs in its column (text: row_lines of the row); never below
+    // the default row height.
     int data_row_height(int row, const t_row_lines& text)
     {
         const int pad = padding();
@@ -209,7 +209,7 @@ public:
                 height = std::max(height, static_cast<int>(std::lround(picture.height() * layout_.scale)) + 2 * pad);
         }
         if (text.lines > 1)
-            height = std::max(height, text.lines * text.line_height + 2 * pad);
+            height = std::max(height, data_row_part_height(text.lines, text.line_height));
         return height;
     }
 
@@ -235,10 +235,12 @@ public:
 
     // Part of a row broken over pages: lines first_line to first_line +
     // lines - 1 of every cell, from the top of the part down. The first
-    // part carries the row's check boxes and pictures.
-    void data_row_part(int row, int y, int first_line, int lines, int line_height)
+    // part carries the row's check boxes and pictures. Returns its height.
+    int data_row_part(int row, int y, int first_line, int lines, int line_height)
     {
-        cells_of_row(row, y, false, data_row_part_height(lines, line_height), t_lines_shown{first_line, lines, line_height});
+        const int height = data_row_part_height(lines, line_height);
+        cells_of_row(row, y, false, height, t_lines_shown{first_line, lines, line_height});
+        return height;
     }
     int data_row_part_height(int lines, int line_height) const
     {
@@ -270,9 +272,10 @@ private:
         return top;
     }
 
-    // Whether the header cell starts what is drawn there (a cell of its
-    // own or the first shown cell of a merged range), with its extent.
-    bool header_anchor(int col, int row, int& left, int& right, int& last_row) const
+    // Whether the cell starts what is drawn there (a cell of its own or the
+    // first shown cell of a merged range), with its left and right edges
+    // and, for a header cell, the last header row it reaches down to.
+    bool drawn_from(int col, int row, int& left, int& right, int& last_row) const
     {
         left = layout_.left_of(col);
         right = layout_.right_of(col);
@@ -325,24 +328,18 @@ private:
         return lines;
     }
 
-    void cells_of_row(int row, int y, bool header, int height = 0, t_lines_shown shown = {})
+    void cells_of_row(int row, int y, bool header, int height, t_lines_shown shown = {})
     {
-        if (height <= 0)
-            height = layout_.row_height;
         for (int col : layout_.cols) {
-            const QRect range = grid_.merged_range(col, row);
-            int left = layout_.left_of(col);
-            int right = layout_.right_of(col);
+            int left = 0;
+            int right = 0;
+            int last_row = row;
+            // A merged range is drawn once, from its first shown cell.
+            if (!drawn_from(col, row, left, right, last_row))
+                continue;
             int bottom = y + height;
-            if (!range.isNull()) {
-                // The range is drawn once, from its first shown cell.
-                const int first_shown = first_shown_in(range);
-                if (row != range.top() || col != first_shown)
-                    continue;
-                right = layout_.right_of(last_shown_in(range));
-                if (header)
-                    bottom = y - header_top(row) + header_top(std::min(range.bottom(), grid_.FixedRows() - 1) + 1);
-            }
+            if (header && last_row > row)
+                bottom = y - header_top(row) + header_top(last_row + 1);
             cell(col, row, left, y, right, bottom, header, shown);
         }
     }
@@ -578,9 +575,9 @@ void t_grid_print_job::print(const TProfGrid& grid, const t_grid_print_settings&
     // a first row taller than a page under its title, its first line.
     int first_row_part = 0;
     if (has_data) {
-        first_row_part = painter.data_row_height(grid.FixedRows());
+        const t_row_lines first_lines = painter.row_lines(grid.FixedRows());
+        first_row_part = painter.data_row_height(grid.FixedRows(), first_lines);
         const int room_under_title = bottom - top - title_height - title_gap - headers_height;
-        const auto first_lines = painter.row_lines(grid.FixedRows());
         if (first_row_part > room_under_title && first_lines.lines > 1)
             first_row_part = painter.data_row_part_height(1, first_lines.line_height);
     }
@@ -631,7 +628,7 @@ void t_grid_print_job::print(const TProfGrid& grid, const t_grid_print_settings&
                 break_page();
         }
         if (y + row_height <= bottom || !breakable) {
-            painter.data_row(row, y);
+            painter.data_row(row, y, row_height);
             y += row_height;
             rows_on_page = true;
             continue;
@@ -646,8 +643,7 @@ void t_grid_print_job::print(const TProfGrid& grid, const t_grid_print_settings&
                 // Not one line fits an empty page: one goes all the same.
                 count = 1;
             }
-            painter.data_row_part(row, y, first, count, text.line_height);
-            y += painter.data_row_part_height(count, text.line_height);
+            y += painter.data_row_part(row, y, first, count, text.line_height);
             rows_on_page = true;
             first += count;
             if (first < text.lines)

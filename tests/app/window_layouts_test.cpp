@@ -38,7 +38,14 @@ std::string layout_language_name(const ::testing::TestParamInfo<int>& info)
 
 // A window's faults, prefixed with where they were seen. With
 // KW_SCREENSHOT_DIR set, the window is saved there as a picture too.
-void add_faults(QWidget& window, const std::string& where, std::vector<std::string>& faults);
+void add_faults(QWidget& window, const std::string& where, std::vector<std::string>& faults)
+{
+    settle_layouts();
+    if (const QByteArray folder = qgetenv("KW_SCREENSHOT_DIR"); !folder.isEmpty())
+        window.grab().save(QString::fromUtf8(folder) + "/" + QString::fromStdString(where) + ".png");
+    for (const std::string& fault : layout_faults(window))
+        faults.push_back(where + ": " + fault);
+}
 
 // Each page of the page control in turn, and the faults of the window on it.
 void add_faults_of_every_page(QWidget& window, TPageControl& pages, const std::string& where,
@@ -56,17 +63,6 @@ void add_faults_of_every_page(QWidget& window, TPageControl& pages, const std::s
         page->setTabVisible(tab_was_visible);
     }
     pages.setCurrentIndex(previous);
-}
-
-// A window's faults, prefixed with where they were seen. With
-// KW_SCREENSHOT_DIR set, the window is saved there as a picture too.
-void add_faults(QWidget& window, const std::string& where, std::vector<std::string>& faults)
-{
-    settle_layouts();
-    if (const QByteArray folder = qgetenv("KW_SCREENSHOT_DIR"); !folder.isEmpty())
-        window.grab().save(QString::fromUtf8(folder) + "/" + QString::fromStdString(where) + ".png");
-    for (const std::string& fault : layout_faults(window))
-        faults.push_back(where + ": " + fault);
 }
 
 }  // namespace

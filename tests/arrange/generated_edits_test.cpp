@@ -25,6 +25,19 @@ struct parked_piece {
     int length, width, part_id;
 };
 
+// The first fault of the sheet: of the model's records, of the material's
+// coverage, or of cutting it out with a guillotine saw (free rectangles
+// counted as pieces); empty when it is sound.
+std::string sheet_fault(const t_manual_arrange_2d& model)
+{
+    std::string fault = check_model(model);
+    if (fault.empty())
+        fault = check_coverage(model);
+    if (fault.empty())
+        fault = check_guillotine(model, true);
+    return fault;
+}
+
 class edit_session {
 public:
     edit_session(int32_t seed) : seed_(seed)
@@ -265,12 +278,7 @@ public:
                    describe(state_of(model_));
         if (std::getenv("KW_ARRANGE_TRACE"))
             std::printf("%s\n%s", what.c_str(), describe(state_of(model_)).c_str());
-        std::string broken = check_model(model_);
-        if (broken.empty())
-            broken = check_coverage(model_);
-        if (broken.empty())
-            broken = check_guillotine(model_, true);
-        if (!broken.empty())
+        if (const std::string broken = sheet_fault(model_); !broken.empty())
             return what + " (edit " + std::to_string(number) + "): " + broken + "\nbefore:\n" + describe(before) +
                    "after:\n" + describe(state_of(model_));
         return {};
@@ -346,12 +354,7 @@ TEST(GeneratedEdits, EveryEditKeepsTheSheetConsistent)
         edit_session session(seed);
         if (!session.load())
             continue;
-        std::string loaded = check_model(session.model());
-        if (loaded.empty())
-            loaded = check_coverage(session.model());
-        if (loaded.empty())
-            loaded = check_guillotine(session.model(), true);
-        ASSERT_EQ(loaded, "") << "seed " << seed << ", as loaded: " << session.description();
+        ASSERT_EQ(sheet_fault(session.model()), "") << "seed " << seed << ", as loaded: " << session.description();
         for (int e = 0; e < edits_per_sheet; ++e, ++edits) {
             const std::string broken = session.run_edit(e);
             ASSERT_EQ(broken, "") << "seed " << seed << ": " << session.description();

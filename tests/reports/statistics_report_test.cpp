@@ -455,7 +455,8 @@ TEST_F(statistics_save, a_single_grid_is_saved_as_it_stands)
     EXPECT_TRUE(file.readAll().contains("MARKPRICE"));
 }
 
-// A word of a printed PDF and its box, in points.
+// A word of a printed PDF and its box, with the size of its page, in
+// points.
 struct pdf_word {
     int page = 0;
     double left = 0;
@@ -463,29 +464,24 @@ struct pdf_word {
     double right = 0;
     double bottom = 0;
     QString text;
+    double page_width = 0;
+    double page_height = 0;
 };
-
-// Width and height of each page, in points, by page number.
-std::map<int, std::pair<double, double>> pdf_page_sizes(const QString& path)
-{
-    std::map<int, std::pair<double, double>> sizes;
-    const QString tsv = run_tool(QStringLiteral("pdftotext"), {QStringLiteral("-tsv"), path, QStringLiteral("-")});
-    for (const QString& line : tsv.split(QLatin1Char('\n'))) {
-        const QStringList f = line.split(QLatin1Char('\t'));
-        if (f.size() >= 12 && f[0] == QLatin1String("1"))
-            sizes[f[1].toInt()] = {f[8].toDouble(), f[9].toDouble()};
-    }
-    return sizes;
-}
 
 std::vector<pdf_word> pdf_words(const QString& path)
 {
     std::vector<pdf_word> words;
+    std::map<int, std::pair<double, double>> page_sizes;
     const QString tsv = run_tool(QStringLiteral("pdftotext"), {QStringLiteral("-tsv"), path, QStringLiteral("-")});
     for (const QString& line : tsv.split(QLatin1Char('\n'))) {
         const QStringList f = line.split(QLatin1Char('\t'));
-        // Level 5 rows are words; the others are pages, blocks and lines.
-        if (f.size() < 12 || f[0] != QLatin1String("5") || f[11].startsWith(QLatin1String("###")))
+        if (f.size() < 12)
+            continue;
+        // Level 1 rows are pages, level 5 rows words; the others are blocks
+        // and lines.
+        if (f[0] == QLatin1String("1"))
+            page_sizes[f[1].toInt()] = {f[8].toDouble(), f[9].toDouble()};
+        if (f[0] != QLatin1String("5") || f[11].startsWith(QLatin1String("###")))
             continue;
         const double left = f[6].toDouble();
         const double top = f[7].toDouble();
@@ -493,6 +489,11 @@ std::vector<pdf_word> pdf_words(const QString& path)
         words.push_back({f[1].toInt(), left, top, left + f[8].toDouble(), top + f[9].toDouble(),
                          f[11].normalized(QString::NormalizationForm_KC)});
     }
+    for (pdf_word& w : words)
+        if (const auto size = page_sizes.find(w.page); size != page_sizes.end()) {
+            w.page_width = size->second.first;
+            w.page_height = size->second.second;
+        }
     return words;
 }
 
@@ -662,7 +663,6 @@ TEST_F(statistics_report, rows_taller_than_a_page_print_every_line_once)
 
     const QString pdf = print_every_section(pages, store.path(QStringLiteral("tall.pdf")), false);
     const std::vector<pdf_word> words = pdf_words(pdf);
-    const std::map<int, std::pair<double, double>> sizes = pdf_page_sizes(pdf);
     ASSERT_FALSE(words.empty());
 
     // Printed lines: the words of a page at one height, left to right.
@@ -700,8 +700,9 @@ TEST_F(statistics_report, rows_taller_than_a_page_print_every_line_once)
 
     // Nothing beyond the margins of a twentieth of the page.
     for (const pdf_word& w : words) {
-        ASSERT_TRUE(sizes.count(w.page));
-        const auto [width, height] = sizes.at(w.page);
+        ASSERT_GT(w.page_height, 0) << "no size read for page " << w.page;
+        const double width = w.page_width;
+        const double height = w.page_height;
         EXPECT_GE(w.left, width * 0.05 - 1) << w.text.toStdString();
         EXPECT_LE(w.right, width * 0.95 + 1) << w.text.toStdString();
         EXPECT_GE(w.top, height * 0.05 - 1) << w.text.toStdString() << " on page " << w.page;

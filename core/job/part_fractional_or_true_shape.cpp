@@ -206,7 +206,7 @@ bool t_part_fractional_or_true_shape::read_xml(pugi::xml_node element)
     if (pugi::xml_node sides = element.child("grinding"))
         grinding.read_xml(sides);
 
-    xml_read_digit_or<uint8_t>(element, "allow_mirror", allow_mirror, 0);
+    xml_read_flag_or_if_empty<uint8_t>(element, "allow_mirror", allow_mirror, 0);
 
     rotation_step = 0.0;
     if (const char* text = xml_child_text(element, "rotation_step")) {

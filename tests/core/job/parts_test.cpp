@@ -43,6 +43,10 @@ TEST(PartRecord, ReaderAppliesTheStoredFormatsRules)
         // A rotation step of 90 allows turning even against the row.
         {"<allow_rotation>0</allow_rotation><rotation_step>90</rotation_step>", 0, 0, -1, 1, 2, 1, 1},
         {"<allow_rotation>0</allow_rotation><rotation_step>90.7</rotation_step>", 0, 0, -1, 1, 2, 1, 1},
+        // With a grain the step does not: the permission stays unset, as the
+        // saved row (which drops the step) reads back.
+        {"<grain>1</grain><allow_rotation>0</allow_rotation><rotation_step>90</rotation_step>", 0, 0, 1, -1, 2, 1,
+         1},
         // An end angle makes the part linear.
         {"<length>900</length><width>40</width><angle_1>45</angle_1>", 900, 40, -1, 1, 1, 1, 1},
         {"<angle_2>90</angle_2>", 0, 0, -1, 1, 1, 1, 1},

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <concepts>
 
 #include <pugixml.hpp>
 
@@ -39,15 +38,6 @@ void xml_read_flag_or_if_empty(pugi::xml_node parent, const char* name, T& value
 {
     const char* text = xml_child_text(parent, name);
     value = text && *text ? static_cast<T>(xml_text_to_integer(text) > 0 ? 1 : 0) : missing;
-}
-
-// The one-character code, or missing where the element is absent or its
-// text empty.
-template <std::integral T>
-void xml_read_digit_or(pugi::xml_node parent, const char* name, T& value, T missing)
-{
-    value = missing;
-    xml_read_digit(parent, name, value);
 }
 
 inline bool xml_read_double_or(pugi::xml_node parent, const char* name, double& value, double missing)

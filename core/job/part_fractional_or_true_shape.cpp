@@ -206,12 +206,16 @@ bool t_part_fractional_or_true_shape::read_xml(pugi::xml_node element)
     if (pugi::xml_node sides = element.child("grinding"))
         grinding.read_xml(sides);
 
-    xml_read_digit_or<uint8_t>(element, "allow_mirror", allow_mirror, 0);
+    xml_read_flag_or_if_empty<uint8_t>(element, "allow_mirror", allow_mirror, 0);
 
+    // A step of 90 allows quarter turns only where the row reads its own
+    // permission, that is without a grain. The step is not saved, and a
+    // grained row's saved permission is not read back, so a permission
+    // taken from the step there would be lost at the next load.
     rotation_step = 0.0;
     if (const char* text = xml_child_text(element, "rotation_step")) {
         rotation_step = static_cast<double>(xml_text_to_integer(text));
-        if (rotation_step == 90.0)
+        if (rotation_step == 90.0 && grain == -1)
             allow_rotation = 1;
     }
 

@@ -92,27 +92,44 @@ TEST(Products, ParameterizedCatalogueFileReadsAndWritesBackTheSameElements)
               section_text(folder.file("in.xml"), "products_complex"));
 }
 
-TEST(Products, APartEnabledByANonDigitIsSavedTheSameAtEverySave)
+TEST(Products, HandWrittenPartRowsAreSavedTheSameAtEverySave)
 {
-    // The part's use_it is "x": it reads as not enabled, is saved as "0",
-    // and saving what was loaded from that gives the same file again.
-    scratch_folder folder;
-    t_products_complex_array products;
-    ASSERT_TRUE(load_products_complex_file(products,
-                                           wide(KW_TEST_DATA_DIR "/products-complex-use-it-not-a-digit.xml")));
-    ASSERT_EQ(products.count(), 1);
-    ASSERT_EQ(products[0].parts.count(), 1);
-    EXPECT_EQ(products[0].parts[0].use_it, 0);
-    ASSERT_TRUE(save_products_complex_file(products, wide(folder.file("first.xml"))));
+    // Each file holds a part row that the program would not write itself;
+    // the first save holds the value it was read as, and saving what was
+    // loaded from that save gives the same file again.
+    struct Case {
+        const char* file;
+        const char* child;
+        const char* saved;
+    };
+    const Case cases[] = {
+        // use_it "x" reads as not enabled.
+        {KW_TEST_DATA_DIR "/products-complex-use-it-not-a-digit.xml", "use_it", "0"},
+        // A grain with allow_rotation 0 and a rotation step of 90 (which is
+        // not saved): the grain decides, the permission stays unset.
+        {KW_TEST_DATA_DIR "/products-complex-grain-rotation-step-90-drifts.xml", "allow_rotation", "-1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        scratch_folder folder;
+        t_products_complex_array products;
+        ASSERT_TRUE(load_products_complex_file(products, wide(c.file)));
+        ASSERT_EQ(products.count(), 1);
+        ASSERT_EQ(products[0].parts.count(), 1);
+        ASSERT_TRUE(save_products_complex_file(products, wide(folder.file("first.xml"))));
 
-    t_products_complex_array again;
-    ASSERT_TRUE(load_products_complex_file(again, wide(folder.file("first.xml"))));
-    EXPECT_EQ(again[0].parts[0].use_it, 0);
-    ASSERT_TRUE(save_products_complex_file(again, wide(folder.file("second.xml"))));
+        t_products_complex_array again;
+        ASSERT_TRUE(load_products_complex_file(again, wide(folder.file("first.xml"))));
+        ASSERT_TRUE(save_products_complex_file(again, wide(folder.file("second.xml"))));
 
-    const std::string first = scratch_folder::read(folder.file("first.xml"));
-    EXPECT_EQ(scratch_folder::read(folder.file("second.xml")), first);
-    EXPECT_NE(first.find("<use_it>0</use_it>"), std::string::npos) << first;
+        const std::string first = scratch_folder::read(folder.file("first.xml"));
+        EXPECT_EQ(scratch_folder::read(folder.file("second.xml")), first);
+        pugi::xml_document saved;
+        ASSERT_TRUE(saved.load_string(first.c_str()));
+        const pugi::xml_node row =
+            saved.child("data").child("products_complex").child("product").child("parts").child("row");
+        EXPECT_STREQ(row.child(c.child).text().get(), c.saved) << first;
+    }
 }
 
 TEST(Products, NumbersAreWrittenWithAPointUnderADecimalCommaLocale)

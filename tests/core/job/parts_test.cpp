@@ -9,6 +9,7 @@
 #include "core/job/parts_fractional_or_true_shape_array.h"
 #include "data_rows.h"
 #include "tests/support/text_checks.h"
+#include "xml_checks.h"
 
 namespace {
 
@@ -42,6 +43,10 @@ TEST(PartRecord, ReaderAppliesTheStoredFormatsRules)
         // A rotation step of 90 allows turning even against the row.
         {"<allow_rotation>0</allow_rotation><rotation_step>90</rotation_step>", 0, 0, -1, 1, 2, 1, 1},
         {"<allow_rotation>0</allow_rotation><rotation_step>90.7</rotation_step>", 0, 0, -1, 1, 2, 1, 1},
+        // With a grain the step does not: the permission stays unset, as the
+        // saved row (which drops the step) reads back.
+        {"<grain>1</grain><allow_rotation>0</allow_rotation><rotation_step>90</rotation_step>", 0, 0, 1, -1, 2, 1,
+         1},
         // An end angle makes the part linear.
         {"<length>900</length><width>40</width><angle_1>45</angle_1>", 900, 40, -1, 1, 1, 1, 1},
         {"<angle_2>90</angle_2>", 0, 0, -1, 1, 1, 1, 1},
@@ -91,8 +96,12 @@ TEST(PartRecord, ReaderDefaultsAndRotationTable)
     EXPECT_EQ(read_part("<rotation_table>0 90deg 180</rotation_table>").rotation_table,
               (std::vector<double>{0, 90, 180}));
 
-    EXPECT_EQ(read_part("<allow_mirror>1</allow_mirror>").allow_mirror, 1);
-    EXPECT_EQ(read_part("<allow_mirror></allow_mirror>").allow_mirror, 0);
+    // A flag as the others: set by a value above 0, whatever a hand-edited
+    // file holds.
+    for (const t_flag_text& c : {t_flag_text{"0", 0}, {"1", 1}, {"2", 1}, {"10", 1}, {"-1", 0}, {"x", 0}, {"", 0}}) {
+        const std::string xml = std::string("<allow_mirror>") + c.text + "</allow_mirror>";
+        EXPECT_EQ(read_part(xml.c_str()).allow_mirror, c.flag) << c.text;
+    }
     EXPECT_EQ(read_part("<color>255</color><id>7</id>").color, 255);
 }
 

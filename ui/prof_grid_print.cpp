@@ -128,12 +128,9 @@ public:
                         continue;
                     if ((last_row > row) != (span_pass == 1))
                         continue;
-                    const QString text = grid_.text(col, row);
-                    if (text.isEmpty())
+                    if (grid_.text(col, row).isEmpty())
                         continue;
-                    const TProfGridCell& c = grid_.cell(col, row);
-                    canvas_.Font = cell_font(grid_, layout_, true, c.italic, clBlack);
-                    const int lines = static_cast<int>(cell_lines(text, right - left - 2 * pad, true).size());
+                    const int lines = static_cast<int>(text_lines(col, row, left, right, true).size());
                     const int needed = lines * canvas_.TextHeight(my_w_string(u"Ag")) + 2 * pad;
                     const int have = header_top(last_row + 1) - header_top(row);
                     if (needed > have)
@@ -147,7 +144,6 @@ public:
     std::vector<int> widths_for_headings(const std::vector<int>& widths)
     {
         std::vector<int> grown = widths;
-        const int pad = padding();
         for (int row = 0; row < grid_.RowCount(); ++row)
             for (int col : layout_.cols) {
                 const bool header = row < grid_.FixedRows();
@@ -181,7 +177,7 @@ public:
                     continue;
                 // One device pixel more on each side: rounding of the
                 // shrunk font must not cut the last letter.
-                const int lacking = widest + 2 * pad + 2 - (right - left);
+                const int lacking = widest + 2 - text_room(c, col, left, right).width;
                 if (lacking <= 0)
                     continue;
                 const QRect range = grid_.merged_range(col, row);
@@ -216,17 +212,16 @@ public:
     t_row_lines row_lines(int row)
     {
         t_row_lines text;
-        const int pad = padding();
         if (!grid_.MultiLineCells())
             return text;
         for (int col : layout_.cols) {
-            const QString value = grid_.text(col, row);
-            if (value.isEmpty())
+            int left = 0;
+            int right = 0;
+            int last_row = row;
+            // The cells as cells_of_row draws them.
+            if (!drawn_from(col, row, left, right, last_row) || grid_.text(col, row).isEmpty())
                 continue;
-            const TProfGridCell& c = grid_.cell(col, row);
-            canvas_.Font = cell_font(grid_, layout_, c.bold, c.italic, clBlack);
-            const int room = layout_.right_of(col) - layout_.left_of(col) - 2 * pad;
-            const int lines = static_cast<int>(cell_lines(value, room).size());
+            const int lines = static_cast<int>(text_lines(col, row, left, right, false).size());
             text.lines = std::max(text.lines, lines);
             text.line_height = std::max(text.line_height, canvas_.TextHeight(my_w_string(u"Ag")));
         }
@@ -291,6 +286,38 @@ private:
     }
 
     int padding() const { return std::max(1, static_cast<int>(std::lround(2 * layout_.scale))); }
+
+    // Where a cell's text starts and how wide it may run: past a check
+    // box standing left of it. A box is as big as the grid's rows allow,
+    // so that its room is the same on every part of a row broken over
+    // pages.
+    struct t_text_room {
+        int left = 0;
+        int width = 0;
+    };
+    int check_box_size() const
+    {
+        const int full = static_cast<int>(std::lround(13 * layout_.scale));
+        return std::max(3, std::min(layout_.row_height - 2 * padding(), full));
+    }
+    t_text_room text_room(const TProfGridCell& c, int col, int left, int right) const
+    {
+        const int pad = padding();
+        int text_left = left + pad;
+        if (c.has_check_box && grid_.column(col).check_box_alignment == taLeftJustify)
+            text_left += check_box_size() + pad;
+        return {text_left, right - text_left - pad};
+    }
+    // A cell's lines as they are drawn, in its font (left on the canvas):
+    // measuring a row and drawing its parts ask here alike, so that a row
+    // broken over pages shows every line it was measured with.
+    std::vector<my_w_string> text_lines(int col, int row, int left, int right, bool header,
+                                        TColor color = clBlack)
+    {
+        const TProfGridCell& c = grid_.cell(col, row);
+        canvas_.Font = cell_font(grid_, layout_, c.bold || header, c.italic, color);
+        return cell_lines(grid_.text(col, row), text_room(c, col, left, right).width, header);
+    }
 
     // The lines of a cell's text: its own line breaks and, with word wrap,
     // the words that no longer fit into the room moved to a new line (a
@@ -372,19 +399,16 @@ private:
         canvas_.FillRect(left, top, right, bottom);
 
         const int pad = padding();
-        int text_left = left + pad;
-        if (c.has_check_box)
-            text_left = check_box(c, col, left, top, right, bottom, pad, first_part);
+        const int text_left = text_room(c, col, left, right).left;
+        if (c.has_check_box && first_part)
+            check_box(c, col, left, top, right, bottom, pad);
 
         if (!c.picture.isNull() && first_part)
             picture(c, left, top, right, bottom, pad);
 
-        const QString text = grid_.text(col, row);
-        if (!text.isEmpty()) {
+        if (!grid_.text(col, row).isEmpty()) {
             const TColor color = settings_.font_colors && c.font_color != clDefault ? c.font_color : clBlack;
-            canvas_.Font = cell_font(grid_, layout_, c.bold || header, c.italic, color);
-            std::vector<my_w_string> lines =
-                cell_lines(text, right - text_left - pad, header);
+            std::vector<my_w_string> lines = text_lines(col, row, left, right, header, color);
             int line_height = canvas_.TextHeight(my_w_string(u"Ag"));
             int y = top + std::max(0, (bottom - top - static_cast<int>(lines.size()) * line_height) / 2);
             if (part) {
@@ -418,10 +442,11 @@ private:
         }
     }
 
-    // Draws the box (when asked); returns where the text may start.
-    int check_box(const TProfGridCell& c, int col, int left, int top, int right, int bottom, int pad, bool draw)
+    // The box by its column's alignment, centred up and down; the text's
+    // room beside it is text_room's.
+    void check_box(const TProfGridCell& c, int col, int left, int top, int right, int bottom, int pad)
     {
-        const int size = std::max(3, std::min(bottom - top - 2 * pad, static_cast<int>(std::lround(13 * layout_.scale))));
+        const int size = check_box_size();
         int x = left + pad;
         const TAlignment alignment = grid_.column(col).check_box_alignment;
         if (alignment == taCenter)
@@ -429,8 +454,6 @@ private:
         else if (alignment == taRightJustify)
             x = right - pad - size;
         const int y = top + (bottom - top - size) / 2;
-        if (!draw)
-            return alignment == taLeftJustify ? x + size + pad : left + pad;
         canvas_.Brush.set_color(clWhite);
         canvas_.Pen = TPen{clBlack, psSolid, 1};
         canvas_.Rectangle(x, y, x + size, y + size);
@@ -440,7 +463,6 @@ private:
             canvas_.LineTo(x + size * 2 / 5, y + size * 4 / 5);
             canvas_.LineTo(x + size * 4 / 5, y + size / 5);
         }
-        return alignment == taLeftJustify ? x + size + pad : left + pad;
     }
 
     // The picture at its screen size grown with the page, never beyond the

@@ -55,12 +55,17 @@ public:
     void draw_picture(const TRect& target, const QImage& picture) override
     {
         pictures.emplace_back(target, picture.size());
+        picture_pages.push_back(page);
     }
 
     std::vector<text_on_page> texts;
     std::vector<std::pair<TRect, QSize>> pictures;
+    // The page of each picture.
+    std::vector<int> picture_pages;
     // Background fills with their colour and page.
     std::vector<std::pair<int, TColor>> fills;
+    // Rectangles and lines with their page.
+    std::vector<std::pair<int, t_canvas_record>> shapes;
 
 private:
     void take_page()
@@ -70,6 +75,8 @@ private:
                 texts.push_back({page, to_qstring(r.text), r.anchor.y, r.font.Color, TRect{r.x1, r.y1, r.x2, r.y2}});
             else if (r.what == t_canvas_record::kind::fill_rect)
                 fills.emplace_back(page, r.brush.Color());
+            else if (r.what == t_canvas_record::kind::rectangle || r.what == t_canvas_record::kind::line)
+                shapes.emplace_back(page, r);
         }
         recorder.clear_records();
     }
@@ -397,76 +404,187 @@ TEST(GridPrinting, HeadingsAndRowNamesPrintWholeInsideTheirColumns)
     }
 }
 
-// A row taller than a page (a cut list, the pieces of a sheet) starts
-// under its title and heading and runs on over the pages below the
-// repeated header rows: every line of every cell once, none beyond the
-// margins, each column's lines in their order.
-TEST(GridPrinting, ARowTallerThanAPageContinuesOnTheNextPages)
+// A row that does not fit the room left on its page is broken between its
+// lines when it is taller than a page, or when moving it would leave its
+// title and heading alone; a first row that fits a page under its title
+// takes the title along to the next page instead. Every part of a broken
+// row stands below the repeated header rows and inside the page's foot
+// and its own border, every line once and in order; the row's check boxes
+// and pictures go on its first part only, and its wrapped text is laid out
+// past the check box on every part.
+//
+// Pages of 1000 pixels, 900 between the margins: the title takes 21 and
+// its distance 10, the two header rows 44; a line 14 and a part's padding
+// 2 above and 2 below.
+TEST(GridPrinting, RowsBrokenOverPages)
 {
-    TProfGrid before;
-    fill_print_grid(before, 20);
-    TProfGrid grid;
-    fill_print_grid(grid, 2);
-    grid.setMultiLineCells(true);
-    grid.set_column_width(1, 120);
-    grid.set_column_width(3, 120);
-    QStringList cuts;
-    QStringList wastes;
-    for (int i = 0; i < 100; ++i)
-        cuts << QStringLiteral("cut%1").arg(i);
-    for (int i = 0; i < 70; ++i)
-        wastes << QStringLiteral("waste%1").arg(i);
-    grid.set_text(1, 2, cuts.join('\n'));
-    grid.set_text(3, 2, wastes.join('\n'));
-    grid.set_text(3, 3, "after");
-    t_grid_print_settings settings;
-    settings.header = "CUTS";
-    settings.header_distance = 0.01;
-
-    recording_pages pages;
-    t_grid_print_job job(pages);
-    ASSERT_TRUE(job.begin());
-    job.print(before, t_grid_print_settings{});
-    job.print(grid, settings, 0.05);
-    job.end();
-
-    ASSERT_EQ(pages_with(pages, "CUTS").size(), 1u);
-    const int title_page = pages_with(pages, "CUTS").front();
-    EXPECT_EQ(title_page, 1) << "the row starts under its title, on the page of the grid before";
-    EXPECT_EQ(pages_with(pages, "cut0"), (std::vector<int>{1}));
-    EXPECT_EQ(pages_with(pages, "waste0"), (std::vector<int>{1}));
-    for (const QStringList& lines : {cuts, wastes}) {
-        int last_page = 0;
-        int last_y = -1;
-        for (const QString& line : lines) {
-            const std::vector<int> on = pages_with(pages, line);
-            ASSERT_EQ(on.size(), 1u) << line.toStdString() << " printed once";
-            for (const auto& t : pages.texts)
-                if (t.text == line) {
-                    EXPECT_TRUE(t.page > last_page || (t.page == last_page && t.y > last_y)) << line.toStdString();
-                    last_page = t.page;
-                    last_y = t.y;
-                }
+    struct split_case {
+        const char* name;
+        int rows_before;  // of a grid printed before this one; 0: none
+        int cut_lines;    // one per line in the second column
+        int waste_lines;  // one per line in the last column
+        int box_words;    // wrapped in the last column, with a check box and a picture
+        int title_page;
+        int first_page;   // of the row's first line
+        int last_page;    // of its last
+    };
+    const split_case cases[] = {
+        // The title, at 584 under a grid of 20 rows, leaves room for 20
+        // lines; 60 go on a page under the repeated header rows.
+        {"taller than a page, under the grid before", 20, 100, 70, 0, 1, 1, 3},
+        // 830 pixels: 5 more than the room under the title, less than a
+        // page under the header rows alone. Moved, it would leave its title
+        // alone on the first page.
+        {"taller than the room under its title, shorter than a page", 0, 59, 0, 0, 1, 1, 2},
+        // 564 pixels do not fit the 291 left under the grid before but fit
+        // a page under the title: title and row go on the next page whole.
+        {"first row fits a page under its title, not the room left", 20, 40, 0, 0, 2, 2, 2},
+        // One word to a line past the box (two would fit without it): 400
+        // lines, 58 under the title and 60 on each page after.
+        {"wrapped words past a check box, with a picture", 0, 0, 0, 400, 1, 1, 7},
+    };
+    constexpr TColor border_color = clBlue;
+    for (const split_case& test : cases) {
+        SCOPED_TRACE(test.name);
+        TProfGrid before;
+        fill_print_grid(before, test.rows_before);
+        TProfGrid grid;
+        fill_print_grid(grid, 2);
+        grid.setMultiLineCells(true);
+        grid.set_column_width(1, 120);
+        grid.set_column_width(3, 120);
+        const auto numbered = [](const char* stem, int count) {
+            QStringList words;
+            for (int i = 0; i < count; ++i)
+                words << QString::fromLatin1(stem).arg(i, 3, 10, QLatin1Char('0'));
+            return words;
+        };
+        const QStringList cuts = numbered("cut%1", test.cut_lines);
+        const QStringList wastes = numbered("waste%1", test.waste_lines);
+        const QStringList words = numbered("word%1", test.box_words);
+        if (!cuts.isEmpty())
+            grid.set_text(1, 2, cuts.join('\n'));
+        if (!wastes.isEmpty())
+            grid.set_text(3, 2, wastes.join('\n'));
+        QImage picture(40, 40, QImage::Format_RGB32);
+        picture.fill(Qt::gray);
+        if (!words.isEmpty()) {
+            grid.set_text(3, 2, words.join(' '));
+            grid.set_check_box(3, 2, true);
+            grid.set_checked(3, 2, true);
+            grid.set_picture(1, 2, picture);
         }
-    }
-    EXPECT_GE(pages_with(pages, "cut99").front(), 3) << "a hundred lines run over more than one page";
-    // Each page the row runs onto starts with the repeated header rows.
-    for (int page = 2; page <= pages_with(pages, "cut99").front(); ++page) {
-        int length_y = -1;
-        int first_line_y = 1000;
-        for (const auto& t : pages.texts)
-            if (t.page == page) {
-                if (t.text == "Length")
-                    length_y = t.y;
-                else if (t.text.startsWith("cut"))
-                    first_line_y = std::min(first_line_y, t.y);
+        grid.set_text(3, 3, "after");
+        t_grid_print_settings settings;
+        settings.header = "CUTS";
+        settings.header_distance = 0.01;
+        settings.border_color = border_color;
+        t_grid_print_settings before_settings;
+        before_settings.border_color = border_color;
+
+        recording_pages pages;
+        t_grid_print_job job(pages);
+        ASSERT_TRUE(job.begin());
+        if (test.rows_before > 0)
+            job.print(before, before_settings);
+        job.print(grid, settings, 0.05);
+        job.end();
+
+        EXPECT_EQ(pages_with(pages, "CUTS"), (std::vector<int>{test.title_page}));
+        EXPECT_EQ(pages_with(pages, "after").size(), 1u);
+
+        // Each column's lines (its words, where wrapped) once, in order
+        // down the pages; the pages and boxes of all of them.
+        const auto printed = [&](const QString& stem) {
+            std::vector<recording_pages::text_on_page> found;
+            for (const auto& t : pages.texts)
+                if (t.text.startsWith(stem))
+                    found.push_back(t);
+            std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+                return a.page != b.page ? a.page < b.page : a.y < b.y;
+            });
+            return found;
+        };
+        std::vector<recording_pages::text_on_page> row_texts;
+        for (const auto& [stem, expected] : {std::pair{QString("cut"), cuts}, std::pair{QString("waste"), wastes},
+                                             std::pair{QString("word"), words}}) {
+            const auto found = printed(stem);
+            QStringList seen;
+            for (const auto& t : found)
+                seen << t.text.split(' ');
+            EXPECT_EQ(seen, expected) << stem.toStdString() << ": every line once, in order (" << seen.size()
+                                      << " printed of " << expected.size() << ")";
+            row_texts.insert(row_texts.end(), found.begin(), found.end());
+        }
+        ASSERT_FALSE(row_texts.empty());
+        int first_page = 1000;
+        int last_page = 0;
+        for (const auto& t : row_texts) {
+            first_page = std::min(first_page, t.page);
+            last_page = std::max(last_page, t.page);
+        }
+        EXPECT_EQ(first_page, test.first_page);
+        EXPECT_EQ(last_page, test.last_page);
+
+        for (int page = first_page; page <= last_page; ++page) {
+            SCOPED_TRACE("page " + std::to_string(page));
+            int rows_top = 1000;
+            int rows_bottom = 0;
+            for (const auto& t : row_texts)
+                if (t.page == page) {
+                    rows_top = std::min(rows_top, t.box.top);
+                    rows_bottom = std::max(rows_bottom, t.box.bottom);
+                }
+            ASSERT_LT(rows_top, rows_bottom) << "every page from the first part to the last holds some of the row";
+            if (page > test.title_page) {
+                int length_y = -1;
+                for (const auto& t : pages.texts)
+                    if (t.page == page && t.text == "Length")
+                        length_y = t.y;
+                EXPECT_GE(length_y, 0) << "the header rows repeat";
+                EXPECT_LT(length_y, rows_top);
             }
-        EXPECT_GE(length_y, 0) << page;
-        EXPECT_LT(length_y, first_line_y) << page;
-    }
-    EXPECT_EQ(pages_with(pages, "after").size(), 1u);
-    for (const auto& t : pages.texts) {
-        EXPECT_GE(t.box.top, 50) << t.text.toStdString();
-        EXPECT_LE(t.box.bottom, 950) << t.text.toStdString() << " on page " << t.page;
+            // The grid's border around this part of the row, its padding of
+            // 2 kept under the last line; nothing drawn below the page's foot
+            // (the border's last pixel row at most on it: rectangles keep
+            // their right and bottom edges exclusive).
+            bool bordered = false;
+            for (const auto& [on, shape] : pages.shapes) {
+                if (on != page)
+                    continue;
+                EXPECT_LE(shape.y2, 951) << "a rectangle or line below the foot";
+                if (shape.what == t_canvas_record::kind::rectangle && shape.pen.Color == border_color &&
+                    shape.y1 <= rows_top && shape.y2 - 1 >= rows_bottom + 2)
+                    bordered = true;
+            }
+            EXPECT_TRUE(bordered) << "a border around the part";
+        }
+        for (const auto& t : pages.texts) {
+            EXPECT_GE(t.box.top, 50) << t.text.toStdString();
+            EXPECT_LE(t.box.bottom, 950) << t.text.toStdString() << " on page " << t.page;
+        }
+
+        // Check boxes are drawn black (and ticked in lines), the borders
+        // blue and the grid lines silver.
+        std::vector<std::pair<int, TRect>> boxes;
+        std::vector<int> tick_pages;
+        for (const auto& [on, shape] : pages.shapes) {
+            if (shape.what == t_canvas_record::kind::rectangle && shape.pen.Color == clBlack)
+                boxes.emplace_back(on, TRect{shape.x1, shape.y1, shape.x2, shape.y2});
+            else if (shape.what == t_canvas_record::kind::line)
+                tick_pages.push_back(on);
+        }
+        const std::size_t boxed = words.isEmpty() ? 0 : 1;
+        ASSERT_EQ(boxes.size(), boxed) << "check boxes on the first part only";
+        ASSERT_EQ(pages.pictures.size(), boxed) << "pictures on the first part only";
+        for (int on : tick_pages)
+            EXPECT_EQ(on, test.first_page);
+        EXPECT_EQ(tick_pages.empty(), words.isEmpty());
+        if (boxed) {
+            EXPECT_EQ(boxes.front().first, test.first_page);
+            EXPECT_EQ(pages.picture_pages.front(), test.first_page);
+            for (const auto& t : printed("word"))
+                EXPECT_GE(t.box.left, boxes.front().second.right) << "text past the box's room on page " << t.page;
+        }
     }
 }

@@ -124,6 +124,7 @@ void t_main_window_editing_neighbours::fill_extra_components_statistics()
 {
     w_.fill_extra_components_statistics();
 }
+void t_main_window_editing_neighbours::fill_price_summary() { w_.fill_price_summary(); }
 
 // --- the main window ----------------------------------------------------------
 
@@ -204,6 +205,7 @@ void Tf_main_window::write_back_sheet()
     editing_neighbours->fill_statistics_2d();
     editing_neighbours->fill_edge_bands_statistics();
     editing_neighbours->fill_extra_components_statistics();
+    editing_neighbours->fill_price_summary();
     QApplication::restoreOverrideCursor();
 }
 

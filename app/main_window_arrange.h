@@ -40,6 +40,7 @@ public:
     void fill_statistics_2d() override;
     void fill_edge_bands_statistics() override;
     void fill_extra_components_statistics() override;
+    void fill_price_summary() override;
     void print_piece_stickers(const t_piece_fractional_2d& piece, int count, const my_w_string& material) override;
 
 private:

@@ -15,6 +15,8 @@ public:
     virtual void fill_statistics_2d() = 0;
     virtual void fill_edge_bands_statistics() = 0;
     virtual void fill_extra_components_statistics() = 0;
+    // The price summary totals the pages above: it is refilled after them.
+    virtual void fill_price_summary() = 0;
     // Asks for the label settings and a printer, then prints count stickers
     // of the piece.
     virtual void print_piece_stickers(const t_piece_fractional_2d& piece, int count, const my_w_string& material) = 0;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <memory>
@@ -68,6 +69,11 @@ const char* toolkit_locale_name(int language_index)
 
 bool load_toolkit_translations(const char* language_name)
 {
+    // The toolkit takes the layout direction from the catalogue (Arabic and
+    // Farsi ask for right to left) for as long as none was set; the forms
+    // are laid out left to right in every language, so it is set before any
+    // catalogue goes in.
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     // The language before goes first, so that none of its texts outlives
     // the switch where the new language has no translation of its own.
     if (installed) {

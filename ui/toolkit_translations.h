@@ -13,7 +13,8 @@ const char* toolkit_locale_name(int language_index);
 // Puts Qt's translation for the language with this native or English name
 // in place of the one loaded before. English, a name not in the tables and
 // a language that Qt ships no translation for leave the toolkit's texts
-// English. Returns whether a translation is now in place.
+// English. The layout stays left to right whatever the catalogue asks.
+// Returns whether a translation is now in place.
 bool load_toolkit_translations(const char* language_name);
 
 // The interface in one language: the program's own texts from the UI text

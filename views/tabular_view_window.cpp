@@ -315,10 +315,9 @@ void Tf_tabular_view_window::FormShow()
             fill_cuts_2d(*g_cuts_relative_2d, true);
         pc_main->setActivePage(ts_pieces_2d);
     }
-    tb_advanced_export->setEnabled(false);
-    // Exports and prints that nothing can carry out yet are not offered.
-    tb_export->setEnabled(bool(services.export_grid_to_text_file) || bool(services.export_grid_to_excel));
-    tb_print->setEnabled(services.run_print_dialog && services.print_grid);
+    // The page may have been the pieces page already, when no change of
+    // page tells the buttons.
+    pc_mainChange();
     sdExcel.InitialDir = to_qstring(project_files.results_dir);
 }
 
@@ -436,6 +435,11 @@ void Tf_tabular_view_window::pc_mainChange()
 {
     TTabSheet* page = pc_main->ActivePage();
     tb_advanced_export->setEnabled(page == ts_cuts_2d || page == ts_cuts_relative_2d);
+    // Only the pieces tables are exported and printed; the cuts leave as
+    // a cut program. Nor is what nothing can carry out offered.
+    const bool pieces = active_pieces_grid() != nullptr;
+    tb_export->setEnabled(pieces && (services.export_grid_to_text_file || services.export_grid_to_excel));
+    tb_print->setEnabled(pieces && services.run_print_dialog && services.print_grid);
 }
 
 TProfGrid* Tf_tabular_view_window::active_pieces_grid() const
@@ -450,11 +454,11 @@ TProfGrid* Tf_tabular_view_window::active_pieces_grid() const
 
 void Tf_tabular_view_window::tb_exportClick()
 {
-    sdExcel.FileName = ui_text(ui_texts.pieces) + "_" + to_qstring(make_timestamp_text());
-    if (!sdExcel.Execute())
-        return;
     TProfGrid* grid = active_pieces_grid();
     if (!grid)
+        return;
+    sdExcel.FileName = ui_text(ui_texts.pieces) + "_" + to_qstring(make_timestamp_text());
+    if (!sdExcel.Execute())
         return;
     QString path = sdExcel.FileName;
     QString extension = QFileInfo(path).suffix().toLower();
@@ -491,11 +495,10 @@ void Tf_tabular_view_window::tb_exportClick()
 
 void Tf_tabular_view_window::tb_printClick()
 {
-    if (!services.run_print_dialog || !services.run_print_dialog())
-        return;
     TProfGrid* grid = active_pieces_grid();
-    if (grid && services.print_grid)
-        services.print_grid(*grid, windowTitle(), ui_text(ui_texts.pieces), print_header_distance);
+    if (!grid || !services.print_grid || !services.run_print_dialog || !services.run_print_dialog())
+        return;
+    services.print_grid(*grid, windowTitle(), ui_text(ui_texts.pieces), print_header_distance);
 }
 
 void Tf_tabular_view_window::tb_advanced_exportClick()

@@ -3,8 +3,9 @@
 // shows its placed pieces with their places, its waste rectangles, its cuts
 // and, for multi-stage layouts, its relative cuts; a linear bar its pieces
 // with their places along the bar. The pieces tables are exported to CSV
-// or a workbook and printed; the cuts are written as a cut program through
-// the cut-list templates.
+// or a workbook and printed, and Export and Print are offered on their
+// pages only; the cuts are written as a cut program through the cut-list
+// templates.
 //
 // The window is made once and reused: set_source chooses the layout before
 // each showing, and each showing refills the tables of its mode. The

@@ -13,6 +13,7 @@
 #include "grids/parts_grid_operations.h"
 #include "main_window_fixture.h"
 #include "ui/menu_item.h"
+#include "ui/page_control.h"
 #include "ui/prof_grid.h"
 #include "../arrange/sheet_fixtures.h"
 
@@ -154,6 +155,13 @@ TEST_F(main_window_arrange, a_hand_edit_refills_the_edge_bands_of_the_layout_wit
     engine_.parts[1].edge_band = t_edge_bands_4_edges_type(u"Maple", u"", u"", u"");
     parts_array_to_grid(*w.sgParts, engine_.parts, app_settings.ui_settings.columns.parts);
     sheet().quantity = 2;
+    // As a run leaves them: the pieces carry their parts' bands.
+    for (int i = 0; i < 2; ++i)
+        sheet().pieces[static_cast<std::size_t>(i)].edge_band = engine_.parts[i].edge_band;
+    w.show_results();
+    const TProfGrid& price = *w.pg_price;
+    ASSERT_TRUE(w.ts_price->TabVisible());
+    EXPECT_DOUBLE_EQ(price.value(1, 3).toDouble(), 720.0) << "the run's bands, the shelf's among them";
 
     // The shelf goes; the door's bands remain, on both sheets.
     editor().popup_piece = 1;
@@ -172,6 +180,9 @@ TEST_F(main_window_arrange, a_hand_edit_refills_the_edge_bands_of_the_layout_wit
         EXPECT_EQ(grid.text(2, row), expected[i].length);
         EXPECT_EQ(grid.text(3, row), expected[i].cost);
     }
+    // The price summary agrees with the page beside it.
+    EXPECT_DOUBLE_EQ(price.value(1, 3).toDouble(), 410.0);
+    EXPECT_DOUBLE_EQ(price.value(1, 5).toDouble(), price.value(1, 1).toDouble() + 410.0);
 }
 
 TEST_F(main_window_arrange, piece_properties_show_the_chosen_piece)

@@ -151,28 +151,42 @@ TEST_F(results_views_test, TabularOnTheSheetsPageShowsTheSelectedSheet)
     w.results_view_as_tabular_tbClick();
 }
 
-TEST_F(results_views_test, TabularExportsAndPrintsTheSheetsPiecesFromTheProgram)
+TEST_F(results_views_test, TabularExportsAndPrintsThePiecesFromTheProgram)
 {
     run_small_job();
     Tf_main_window& w = results_window();
     w.show_results();
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    const QString csv = folder.filePath("pieces.csv");
-    const QString pdf = folder.filePath("pieces.pdf");
-    dialogs_.expect_modal(mrOk, [&](TForm& form) {
-        auto& tabular = static_cast<Tf_tabular_view_window&>(form);
-        dialogs_.expect_save(csv);
-        tabular.tb_exportClick();
-        dialogs_.expect_print(pdf);
-        tabular.tb_printClick();
-    });
-    w.results_view_as_tabular_tbClick();
+    for (TTabSheet* results : {w.ts_results_2d, w.ts_results_1d}) {
+        const QString name = results == w.ts_results_2d ? "sheet" : "bar";
+        SCOPED_TRACE(name.toStdString());
+        w.pc_results->setActivePage(results);
+        const QString csv = folder.filePath(name + ".csv");
+        const QString pdf = folder.filePath(name + ".pdf");
+        dialogs_.expect_modal(mrOk, [&](TForm& form) {
+            auto& tabular = static_cast<Tf_tabular_view_window&>(form);
+            dialogs_.expect_save(csv);
+            tabular.tb_export->click();
+            dialogs_.expect_print(pdf);
+            tabular.tb_print->click();
+            // The other pages have no table to print or export.
+            for (TTabSheet* page : {tabular.ts_wastes_2d, tabular.ts_cuts_2d, tabular.ts_cuts_relative_2d}) {
+                if (!page->TabVisible())
+                    continue;
+                tabular.pc_main->setActivePage(page);
+                EXPECT_FALSE(tabular.tb_export->isEnabled()) << page->Caption().toStdString();
+                EXPECT_FALSE(tabular.tb_print->isEnabled()) << page->Caption().toStdString();
+            }
+        });
+        w.results_view_as_tabular_tbClick();
+        EXPECT_TRUE(dialogs_.all_answered());
 
-    QFile written(csv);
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    EXPECT_GT(written.readAll().count('\n'), 1);
-    EXPECT_GT(QFile(pdf).size(), 0);
+        QFile written(csv);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_GT(written.readAll().count('\n'), 1);
+        EXPECT_GT(QFile(pdf).size(), 0);
+    }
 }
 
 // The cut-list templates window, made as start-up makes it; the main window

@@ -2,6 +2,10 @@
 // fakes and the scripted responder.
 
 #include <QAction>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QCoreApplication>
 #include <cstdio>
 #include <QFile>
@@ -13,9 +17,11 @@
 #include "app/lang_choose_window.h"
 #include "app/main_window.h"
 #include "app/program.h"
+#include "arrange/demand_piece_info_window.h"
 #include "app_text_support.h"
 #include "editor_fakes.h"
 #include "file_contents.h"
+#include "layout_checks.h"
 #include "main_window_fixture.h"
 #include "platform/registry.h"
 #include "ui/combo_box.h"
@@ -368,6 +374,29 @@ TEST_F(settings_commands, language_switch_brings_the_toolkits_own_texts_where_qt
 
     choose("English");
     EXPECT_EQ(toolkit("Cancel"), "Cancel");
+}
+
+TEST_F(settings_commands, right_to_left_languages_keep_every_form_left_to_right)
+{
+    // Qt's own catalogue of these languages asks for a mirrored layout; the
+    // program's forms are laid out left to right in every language.
+    for (const char* name : {"Arabic", "Farsi", "English"}) {
+        SCOPED_TRACE(name);
+        choose_language(find_language_index(name));
+        QApplication::processEvents();
+        EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+        EXPECT_TRUE(window().isLeftToRight());
+
+        Tf_PiesaComanda_window piece(&window());
+        dialogs_.expect_modal(mrCancel, [&](TForm&) {
+            piece.show();
+            settle_layouts();
+            EXPECT_TRUE(piece.isLeftToRight());
+            EXPECT_LT(piece.lLungime->geometry().right(), piece.eLungime->geometry().left());
+            piece.hide();
+        });
+        piece.ShowModal();
+    }
 }
 
 TEST_F(settings_commands, language_cancel_keeps_language_and_texts)

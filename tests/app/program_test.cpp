@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QGuiApplication>
 #include <QImage>
 #include <algorithm>
 #include <cerrno>
@@ -247,6 +249,27 @@ TEST_F(Program, NormalStartSavesInOrderAndKeepsTheFolder)
         previous = fs::last_write_time(work(name));
     }
     EXPECT_EQ(stored("WorkingDir"), work());
+}
+
+TEST_F(Program, AStartInArabicOrFarsiKeepsTheWindowsLeftToRight)
+{
+    make_earlier_run();
+    for (const char* language : {"العربية", "فارسی"}) {
+        SCOPED_TRACE(language);
+        store_value("Language", language);
+        t_scripted_responder dialogs;
+        in_loop = [] {
+            EXPECT_NE(toolkit_cancel(), "Cancel") << "the toolkit's catalogue of the language is loaded";
+            QApplication::processEvents();
+            EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+            QStringList mirrored;
+            for (const QWidget* widget : QApplication::allWidgets())
+                if (widget->isRightToLeft())
+                    mirrored << widget->objectName();
+            EXPECT_EQ(mirrored.size(), 0) << mirrored.mid(0, 8).join(", ").toStdString();
+        };
+        run();
+    }
 }
 
 TEST_F(Program, SettingsWindowsLiveFromTheStartAndABladeSetForBarsSurvivesARestart)

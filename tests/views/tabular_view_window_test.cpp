@@ -242,23 +242,27 @@ TEST_F(tabular_window_test, ExportWritesOnlyThePiecesTables)
     const QString name = QString::fromStdString(folder_.file("parts"));
     show(
         [&](Tf_tabular_view_window& w) {
-            w.tb_exportClick();
+            w.tb_export->click();
+            // The waste table is not exported: its page asks for no file.
             w.pc_main->setActivePage(w.ts_wastes_2d);
+            w.tb_export->click();
             w.tb_exportClick();
             w.pc_main->setActivePage(w.ts_pieces_2d);
-            w.tb_exportClick();
+            w.tb_export->click();
         },
         [&] {
-            dialogs_.expect_save(name + ".csv");
             dialogs_.expect_save(name + ".csv");
             // The dialog gives a name without extension the workbook's.
             dialogs_.expect_save(name);
         });
+    EXPECT_TRUE(dialogs_.all_answered());
+    ASSERT_EQ(dialogs_.records().size(), 3u);
     ASSERT_EQ(services_.calls.size(), 3u);
     EXPECT_EQ(services_.calls[0].what, "csv");
     EXPECT_EQ(services_.calls[0].grid, window_->g_pieces_2d);
     EXPECT_EQ(services_.calls[0].path, name + ".csv");
     EXPECT_EQ(services_.calls[1].what, "xlsx");
+    EXPECT_EQ(services_.calls[1].grid, window_->g_pieces_2d);
     EXPECT_EQ(services_.calls[1].path, name + ".xlsx");
     EXPECT_EQ(services_.calls[2].what, "error 0");
     // The offered name: Pieces, "_" and the time stamp.
@@ -287,17 +291,52 @@ TEST_F(tabular_window_test, AFailedCsvExportNamesTheFileForBothTables)
 TEST_F(tabular_window_test, PrintingPrintsThePiecesTableUnderItsHeader)
 {
     window_->set_source(tabular_mode_guillotine, &sheet_, nullptr, 0, false, false);
+    int print_dialogs = 0;
+    window_->services.run_print_dialog = [&] {
+        ++print_dialogs;
+        return services_.print_dialog_ok;
+    };
     show([&](Tf_tabular_view_window& w) {
-        w.tb_printClick();
+        w.tb_print->click();
+        // The cuts go to the saw through the cut program, not on paper.
         w.pc_main->setActivePage(w.ts_cuts_2d);
+        w.tb_print->click();
         w.tb_printClick();
         services_.print_dialog_ok = false;
         w.pc_main->setActivePage(w.ts_pieces_2d);
-        w.tb_printClick();
+        w.tb_print->click();
     });
+    EXPECT_EQ(print_dialogs, 2);
     ASSERT_EQ(services_.calls.size(), 1u);
     EXPECT_EQ(services_.calls[0].what, "print Tabular / Pieces / 0.010000");
     EXPECT_EQ(services_.calls[0].grid, window_->g_pieces_2d);
+}
+
+TEST_F(tabular_window_test, ExportAndPrintAreOfferedOnThePiecesPagesOnly)
+{
+    window_->set_source(tabular_mode_multi_stage, &sheet_, nullptr, 0, false, false);
+    show([&](Tf_tabular_view_window& w) {
+        for (TTabSheet* page :
+             {w.ts_pieces_2d, w.ts_wastes_2d, w.ts_cuts_2d, w.ts_pieces_2d, w.ts_cuts_relative_2d, w.ts_pieces_2d}) {
+            SCOPED_TRACE(page->Caption().toStdString());
+            w.pc_main->setActivePage(page);
+            EXPECT_EQ(w.tb_export->isEnabled(), page == w.ts_pieces_2d);
+            EXPECT_EQ(w.tb_print->isEnabled(), page == w.ts_pieces_2d);
+        }
+        // Left on a cuts page, the next showing opens on the pieces again.
+        w.pc_main->setActivePage(w.ts_cuts_2d);
+    });
+    show([](Tf_tabular_view_window& w) {
+        EXPECT_EQ(w.pc_main->ActivePage(), w.ts_pieces_2d);
+        EXPECT_TRUE(w.tb_export->isEnabled());
+        EXPECT_TRUE(w.tb_print->isEnabled());
+    });
+    const t_solution_fractional_1d bar = make_bar("6000", {make_bar_piece("100")}, "5900");
+    window_->set_source(tabular_mode_bar_1d, nullptr, &bar, 0, false, false);
+    show([](Tf_tabular_view_window& w) {
+        EXPECT_TRUE(w.tb_export->isEnabled());
+        EXPECT_TRUE(w.tb_print->isEnabled());
+    });
 }
 
 TEST_F(tabular_window_test, TheCutProgramIsOfferedOnTheCutPagesOnly)

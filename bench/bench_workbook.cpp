@@ -10,15 +10,22 @@
 // 66 KB file whose sheet part inflates to 64 MB of empty cells), the same
 // with a 64 MB shared-strings part as well, one shared string of a
 // megabyte shown by 100,000 cells, a real parts list of 2,000 rows, a
-// start tag of 60 MB and a document type whose entities nest deep; with
-// the tests built, an XLS of about 1 MB whose 30,000 cells show one text
-// of 8,000 bytes (240 MB of text in all) and the small parts XLS.
+// start tag of 60 MB, one of 2 million attributes, a document type whose
+// entities nest deep, and namespace names of megabytes (one of 1 MB used by
+// 10,000 attributes, one of 16 MB declared in a start tag of 100,000
+// attributes, one of 16 MB used by 3 million elements); with the tests
+// built, an XLS of about 1 MB whose 30,000 cells show one text of 8,000
+// bytes (240 MB of text in all) and the small parts XLS.
+//
+// A case that has not ended after child_seconds is stopped and reported so.
+// With an argument, only the cases whose names hold it run.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -34,11 +41,13 @@
 namespace {
 
 constexpr rlim_t child_address_space = 4ull << 30;
+constexpr unsigned child_seconds = 300;
 
 int read_in_this_process(const char* path)
 {
     rlimit cap{child_address_space, child_address_space};
     setrlimit(RLIMIT_AS, &cap);
+    alarm(child_seconds);
     t_workbook_table table;
     std::string error;
     try {
@@ -169,6 +178,26 @@ void write_long_start_tag(const std::string& path)
         [](part_writer& part) { part.write("<sst/>"); });
 }
 
+// A sheet whose one start tag holds 2 million attributes of distinct names.
+void write_many_attributes(const std::string& path)
+{
+    write_package(
+        path,
+        [](part_writer& part) {
+            part.write(R"(<worksheet><sheetData><row r="1")");
+            std::string block;
+            for (int i = 0; i < 2'000'000; ++i) {
+                block += " a" + std::to_string(i) + "=\"\"";
+                if (block.size() > (1u << 20)) {
+                    part.write(block);
+                    block.clear();
+                }
+            }
+            part.write(block + R"(><c r="A1" t="inlineStr"><is><t>a</t></is></c></row></sheetData></worksheet>)");
+        },
+        [](part_writer& part) { part.write("<sst/>"); });
+}
+
 // A sheet with a document type whose entities nest thirty deep: ten to
 // the thirtieth "ha"s if they were expanded.
 void write_nested_entities(const std::string& path)
@@ -242,7 +271,9 @@ t_outcome read_in_a_child(const std::string& path)
     outcome.peak_kb = usage.ru_maxrss;
     while (!answer.empty() && answer.back() == '\n')
         answer.pop_back();
-    if (WIFSIGNALED(status))
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM)
+        answer = "not ended in " + std::to_string(child_seconds) + " s";
+    else if (WIFSIGNALED(status))
         answer = "killed by signal " + std::to_string(WTERMSIG(status)) + " (" + strsignal(WTERMSIG(status)) + ")";
     outcome.answer = answer;
     return outcome;
@@ -264,10 +295,12 @@ int main(int argc, char** argv)
     const std::string parts = (folder / "parts-2000-rows.xlsx").string();
     const std::string long_start_tag = (folder / "long-start-tag.xlsx").string();
     const std::string nested_entities = (folder / "nested-entities.xlsx").string();
+    const std::string many_attributes = (folder / "many-attributes.xlsx").string();
     write_empty_cells_and_strings(empty_cells_and_strings);
     write_shared_megabyte(shared_megabyte);
     write_long_start_tag(long_start_tag);
     write_nested_entities(nested_entities);
+    write_many_attributes(many_attributes);
     write_parts_list(parts, 2000);
 
     struct t_case {
@@ -282,6 +315,10 @@ int main(int argc, char** argv)
         {"parts list, 2000 rows", parts},
         {"60 MB start tag", long_start_tag},
         {"nested entities", nested_entities},
+        {"2M attributes in a tag", many_attributes},
+        {"1 MB ns name x 10000", data + "/ns-name-1mb-10k-prefixed-attributes.xlsx"},
+        {"16 MB ns name, one tag", data + "/ns-name-16mb-one-tag-100k-attributes.xlsx"},
+        {"16 MB ns name x 3M", data + "/ns-name-16mb-3m-elements.xlsx"},
     };
 #if defined(KW_XLS_FIXTURE_DIR)
     const std::string xls = KW_XLS_FIXTURE_DIR;
@@ -290,6 +327,8 @@ int main(int argc, char** argv)
 #endif
     std::printf("%-24s %10s %10s %12s  %s\n", "case", "file KB", "seconds", "peak MB", "answer");
     for (const auto& c : cases) {
+        if (argc == 2 && std::strstr(c.name, argv[1]) == nullptr)
+            continue;
         const t_outcome outcome = read_in_a_child(c.path);
         std::error_code ignored;
         const auto bytes = std::filesystem::file_size(c.path, ignored);

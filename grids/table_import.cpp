@@ -97,6 +97,12 @@ std::string workbook_refusal_text(const t_workbook_refusal& refusal)
         return text(ui_texts.workbook_part_missing);
     case t_workbook_fault::part_not_xml:
         return text(ui_texts.workbook_part_not_xml);
+    case t_workbook_fault::part_namespace_name_too_long:
+        return text(ui_texts.workbook_part_namespace_name_too_long);
+    case t_workbook_fault::part_too_many_attributes:
+        return text(ui_texts.workbook_part_too_many_attributes);
+    case t_workbook_fault::part_tag_too_long:
+        return text(ui_texts.workbook_part_tag_too_long);
     case t_workbook_fault::no_sheet_listed:
         return text(ui_texts.workbook_no_sheet_listed);
     case t_workbook_fault::sheet_not_located:

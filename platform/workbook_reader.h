@@ -87,6 +87,9 @@ enum class t_workbook_fault {
     part_damaged,           // the part's name
     part_missing,           // the part's name
     part_not_xml,           // the part's name, the parser's words
+    part_namespace_name_too_long,  // the part's name, the limit in bytes
+    part_too_many_attributes,      // the part's name, the limit
+    part_tag_too_long,             // the part's name, the limit in bytes
     no_sheet_listed,        // the workbook lists no sheet
     sheet_not_located,      // no relationship leads to the first sheet
     sheet_without_data,     // the first sheet has no sheetData

@@ -99,6 +99,14 @@ bool read_xlsx_part(t_xlsx_package& package, const std::string& name, std::size_
     const t_xml_outcome outcome = read_xml(
         [&](char* buffer, std::size_t size) { return package.read(buffer, size, read_error); }, handler, reason);
     package.close_part();
+    // Past one of the XML reader's limits: the sentence names it.
+    const auto refuse_at = [&](t_workbook_fault fault, const char* what, std::size_t limit, const char* unit) {
+        const std::string part = message_value(name);
+        const std::string value = std::to_string(limit);
+        error = "The part " + part + " of the workbook " + what + value + unit + ".";
+        package.note_fault(fault, {part, value});
+        return false;
+    };
     switch (outcome) {
     case t_xml_outcome::read:
         return true;
@@ -115,6 +123,14 @@ bool read_xlsx_part(t_xlsx_package& package, const std::string& name, std::size_
         break;
     case t_xml_outcome::not_well_formed:
         break;
+    case t_xml_outcome::namespace_name_too_long:
+        return refuse_at(t_workbook_fault::part_namespace_name_too_long, "declares a namespace name longer than ",
+                         xml_max_namespace_name_bytes, " bytes");
+    case t_xml_outcome::too_many_attributes:
+        return refuse_at(t_workbook_fault::part_too_many_attributes, "has an element with more than ",
+                         xml_max_attributes, " attributes");
+    case t_xml_outcome::tag_too_long:
+        return refuse_at(t_workbook_fault::part_tag_too_long, "has a tag longer than ", xml_max_tag_bytes, " bytes");
     }
     const std::string part = message_value(name);
     error = "The part " + part + " of the workbook is not well-formed XML (" + reason + ").";

@@ -16,23 +16,51 @@
 // Refused: a document that is not well-formed with its namespaces, one
 // that declares another encoding, one that has a document type declaration
 // (so that no entity is ever declared, none is expanded and nothing outside
-// the document is read), and elements nested deeper than max_depth.
+// the document is read), elements nested deeper than max_depth, and a
+// document past one of the limits below.
+//
+// The reading costs a bounded amount per byte of the document, whatever
+// the document: a name is never scanned or copied again for each use of
+// it, and no single piece of markup, which the parser takes in whole before
+// any handler can stop it, grows past a limit.
 
 #include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
 
+// The limits are far above what any spreadsheet program writes, so that
+// they refuse only a document made to cost far more than its size.
+// A namespace name is a URI of a few dozen bytes.
+inline constexpr std::size_t xml_max_namespace_name_bytes = 1024;
+// An element of the spreadsheet formats has some tens of attributes at
+// most, namespace declarations included.
+inline constexpr std::size_t xml_max_attributes = 1000;
+// A start tag is mostly a few dozen bytes; the longest a workbook holds
+// are those whose attributes list cell ranges, a few to some tens of
+// kilobytes. Every piece of markup is held to it alike: a tag, a comment,
+// a processing instruction, a reference. Text between tags is not markup:
+// it may be as long as its part.
+inline constexpr std::size_t xml_max_tag_bytes = 1u << 20;
+
 struct t_xml_name {
     std::string_view space;  // the namespace name; empty for none
     std::string_view local;
 };
 
-// The attributes of an element's start, valid during the call.
+// An attribute of an element's start, known by its namespace.
+struct t_xml_attribute {
+    std::string_view space;  // empty for none, as of an attribute without a prefix
+    std::string_view local;
+    const char* value;
+};
+
+// The attributes of an element's start, valid during the call. Namespace
+// declarations are not among them.
 class t_xml_attributes {
 public:
-    explicit t_xml_attributes(const char** pairs) : pairs_(pairs) {}
-    bool empty() const { return pairs_[0] == nullptr; }
+    t_xml_attributes(const t_xml_attribute* first, std::size_t count) : first_(first), count_(count) {}
+    bool empty() const { return count_ == 0; }
     // The value of the attribute of that local name in no namespace, as an
     // attribute without a prefix is; nullptr when there is none.
     const char* get(std::string_view local) const;
@@ -40,7 +68,8 @@ public:
     const char* get(std::string_view space, std::string_view local) const;
 
 private:
-    const char** pairs_;  // name, value, ...; a null name ends them
+    const t_xml_attribute* first_;
+    std::size_t count_;
 };
 
 // What the reader hands a document to. Each call returns false to stop the
@@ -64,6 +93,10 @@ enum class t_xml_outcome {
     not_well_formed,  // the reason says why
     document_type,    // it has a document type declaration
     encoding,         // it declares an encoding not read; the reason names it
+    // Past the limits above:
+    namespace_name_too_long,  // a namespace name over xml_max_namespace_name_bytes
+    too_many_attributes,      // an element with more than xml_max_attributes
+    tag_too_long,             // a piece of markup over xml_max_tag_bytes
 };
 
 // Puts up to size bytes into buffer: how many, 0 at the end, below 0 when

@@ -436,6 +436,9 @@
     X(workbook_part_damaged, 350, 350) /* "%1": the part's name */ \
     X(workbook_part_missing, 350, 350) /* "%1": the part's name */ \
     X(workbook_part_not_xml, 350, 350) /* "%1": the part's name, "%2": the parser's words */ \
+    X(workbook_part_namespace_name_too_long, 350, 350) /* "%1": the part's name, "%2": the limit in bytes */ \
+    X(workbook_part_too_many_attributes, 350, 350) /* "%1": the part's name, "%2": the limit */ \
+    X(workbook_part_tag_too_long, 350, 350) /* "%1": the part's name, "%2": the limit in bytes */ \
     X(workbook_no_sheet_listed, 350, 350) \
     X(workbook_sheet_not_located, 350, 350) \
     X(workbook_sheet_without_data, 350, 350) \

@@ -12,6 +12,7 @@
 #include "grids/import_data_window.h"
 #include "grids/table_import.h"
 #include "platform/message_values.h"
+#include "platform/xml_reader.h"
 #include "ui/prof_grid_export_rows.h"
 #include "scripted_responder.h"
 #include "storage/delimited_text_table.h"
@@ -511,6 +512,15 @@ TEST_F(TableImport, RefusalsOfAWorkbookAreInTheChosenLanguage)
         xls.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     write_file(folder_.file("damaged.xls"), xls.substr(0, 700));
+    // Parts that would cost far more than their size to read.
+    std::filesystem::copy_file(damaged_workbook("ns-name-1mb-10k-prefixed-attributes.xlsx"),
+                               folder_.file("namespace.xlsx"));
+    std::string attributes;
+    for (std::size_t i = 0; i <= xml_max_attributes; ++i)
+        attributes += " x" + std::to_string(i) + "=\"\"";
+    write_package(folder_.file("attributes.xlsx"), package_parts(sheet_xml("<row" + attributes + "/>")));
+    write_package(folder_.file("tag.xlsx"),
+                  package_parts(sheet_xml("<row x=\"" + std::string(xml_max_tag_bytes, 'x') + "\"/>")));
     const struct {
         const char* name;
         const char* language;
@@ -526,6 +536,15 @@ TEST_F(TableImport, RefusalsOfAWorkbookAreInTheChosenLanguage)
         {"past.xlsx", "Thai", "แผ่นงานมีแถวที่เกินแถวที่ 16777216"},
         {"huge.xlsx", "German", "Der Teil xl/worksheets/sheet2.xml der Arbeitsmappe ist größer als 67108864 Byte."},
         {"huge.xlsx", "Thai", "ส่วน xl/worksheets/sheet2.xml ของสมุดงานมีขนาดเกิน 67108864 ไบต์"},
+        {"namespace.xlsx", "German",
+         "Der Teil xl/worksheets/sheet1.xml der Arbeitsmappe deklariert einen Namensraum-Namen, der länger als "
+         "1024 Byte ist."},
+        {"namespace.xlsx", "Thai", "ส่วน xl/worksheets/sheet1.xml ของสมุดงานประกาศชื่อเนมสเปซที่ยาวเกิน 1024 ไบต์"},
+        {"attributes.xlsx", "Greek",
+         "Το τμήμα xl/worksheets/sheet2.xml του βιβλίου εργασίας έχει στοιχείο με περισσότερα από 1000 "
+         "χαρακτηριστικά."},
+        {"tag.xlsx", "German",
+         "Der Teil xl/worksheets/sheet2.xml der Arbeitsmappe enthält ein Tag, das länger als 1048576 Byte ist."},
         {"junk.xlsx", "German", "Die Datei ist weder eine XLSX- noch eine XLS-Arbeitsmappe."},
         {"absent.xlsx", "German", "Die Datei kann nicht geöffnet werden."},
     };
@@ -535,25 +554,28 @@ TEST_F(TableImport, RefusalsOfAWorkbookAreInTheChosenLanguage)
     }
 }
 
-// A workbook whose cell holds fifty megabytes is refused with a message
-// of a line, whichever place quotes the value, in any language.
+// A workbook whose cell holds fifty megabytes, or whose attribute is as
+// long as a tag may be, is refused with a message of a line, whichever
+// place quotes the value, in any language.
 TEST_F(TableImport, AWorkbookRefusalQuotesItsValueCutShort)
 {
     const std::size_t huge = 50u << 20;
-    auto sheet_around = [&](const std::string& name, const std::string& head, const std::string& tail) {
+    const std::size_t long_attribute = xml_max_tag_bytes / 2;
+    auto sheet_around = [&](const std::string& name, const std::string& head, const std::string& tail,
+                            std::size_t length) {
         write_repeating_package(folder_.file(name), {{"[Content_Types].xml", "<Types/>", "", 0, ""},
                                                      {"_rels/.rels", package_rels(), "", 0, ""},
                                                      {"xl/workbook.xml", workbook_xml(), "", 0, ""},
                                                      {"xl/_rels/workbook.xml.rels", workbook_rels(), "", 0, ""},
                                                      {"xl/worksheets/sheet2.xml", "<worksheet><sheetData>" + head,
-                                                      "x", huge, tail + "</sheetData></worksheet>"},
+                                                      "x", length, tail + "</sheetData></worksheet>"},
                                                      {"xl/sharedStrings.xml", shared_strings_xml(), "", 0, ""},
                                                      {"xl/styles.xml", styles_xml(), "", 0, ""}});
     };
-    sheet_around("number.xlsx", R"(<row><c r="A1"><v>)", R"(</v></c></row>)");
-    sheet_around("row.xlsx", R"(<row r=")", R"("><c><v>1</v></c></row>)");
-    sheet_around("reference.xlsx", R"(<row><c r=")", R"("><v>1</v></c></row>)");
-    sheet_around("string.xlsx", R"(<row><c r="A1" t="s"><v>)", R"(</v></c></row>)");
+    sheet_around("number.xlsx", R"(<row><c r="A1"><v>)", R"(</v></c></row>)", huge);
+    sheet_around("row.xlsx", R"(<row r=")", R"("><c><v>1</v></c></row>)", long_attribute);
+    sheet_around("reference.xlsx", R"(<row><c r=")", R"("><v>1</v></c></row>)", long_attribute);
+    sheet_around("string.xlsx", R"(<row><c r="A1" t="s"><v>)", R"(</v></c></row>)", huge);
     const QString cut = QString(message_value_max_characters, 'x') + QChar(0x2026);
     for (const char* language : {"English", "Greek"}) {
         for (const char* name : {"number.xlsx", "row.xlsx", "reference.xlsx", "string.xlsx"}) {

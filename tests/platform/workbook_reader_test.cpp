@@ -7,6 +7,7 @@
 #include "platform/message_values.h"
 #include "platform/workbook_cells.h"
 #include "platform/workbook_reader.h"
+#include "platform/xml_reader.h"
 #include "workbook_fixtures.h"
 
 namespace {
@@ -297,33 +298,36 @@ void spoil_byte(const std::string& path, const std::string& marker, std::ptrdiff
 
 // Every value of the file that a refusal names is cut short, in the
 // English error and in what the window is given: a cell of fifty
-// megabytes makes a message of a line, not of fifty million characters.
+// megabytes makes a message of a line, not of fifty million characters;
+// so does an attribute as long as a tag may be.
 TEST_F(WorkbookReader, ValuesOfTheFileAreQuotedCutShort)
 {
     const std::size_t huge = 50u << 20;
+    const std::size_t long_attribute = xml_max_tag_bytes / 2;
     const std::string cut = std::string(message_value_max_characters, 'x') + std::string(message_value_cut_mark);
-    auto sheet_around = [&](const std::string& name, const std::string& head, const std::string& tail) {
+    auto sheet_around = [&](const std::string& name, const std::string& head, const std::string& tail,
+                            std::size_t length) {
         write_repeating_package(file(name), {{"[Content_Types].xml", "<Types/>", "", 0, ""},
                                              {"_rels/.rels", package_rels(), "", 0, ""},
                                              {"xl/workbook.xml", workbook_xml(), "", 0, ""},
                                              {"xl/_rels/workbook.xml.rels", workbook_rels(), "", 0, ""},
-                                             {"xl/worksheets/sheet2.xml", "<worksheet><sheetData>" + head, "x", huge,
-                                              tail + "</sheetData></worksheet>"},
+                                             {"xl/worksheets/sheet2.xml", "<worksheet><sheetData>" + head, "x",
+                                              length, tail + "</sheetData></worksheet>"},
                                              {"xl/sharedStrings.xml", shared_strings_xml(), "", 0, ""},
                                              {"xl/styles.xml", styles_xml(), "", 0, ""}});
     };
-    sheet_around("row_number.xlsx", R"(<row r=")", R"("><c><v>1</v></c></row>)");
-    sheet_around("reference.xlsx", R"(<row><c r=")", R"("><v>1</v></c></row>)");
-    sheet_around("number.xlsx", R"(<row><c r="A1"><v>)", R"(</v></c></row>)");
-    sheet_around("string_number.xlsx", R"(<row><c r="A1" t="s"><v>)", R"(</v></c></row>)");
-    // A relationship that leads to a part of fifty megabytes' name.
+    sheet_around("row_number.xlsx", R"(<row r=")", R"("><c><v>1</v></c></row>)", long_attribute);
+    sheet_around("reference.xlsx", R"(<row><c r=")", R"("><v>1</v></c></row>)", long_attribute);
+    sheet_around("number.xlsx", R"(<row><c r="A1"><v>)", R"(</v></c></row>)", huge);
+    sheet_around("string_number.xlsx", R"(<row><c r="A1" t="s"><v>)", R"(</v></c></row>)", huge);
+    // A relationship that leads to a part of a megabyte's name.
     std::string rels =
         R"(<?xml version="1.0"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
         R"(<Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target=")";
     write_repeating_package(file("part_name.xlsx"), {{"[Content_Types].xml", "<Types/>", "", 0, ""},
                                                      {"_rels/.rels", package_rels(), "", 0, ""},
                                                      {"xl/workbook.xml", workbook_xml(), "", 0, ""},
-                                                     {"xl/_rels/workbook.xml.rels", rels, "x", huge,
+                                                     {"xl/_rels/workbook.xml.rels", rels, "x", long_attribute,
                                                       R"("/></Relationships>)"}});
     // Parts that exist under a name as long as the package reader finds (255 bytes).
     const std::string long_name = std::string(240, 'x') + ".xml";
@@ -599,6 +603,53 @@ TEST_F(WorkbookReader, PartsAreReadAsXmlWithNamespacesSays)
             EXPECT_EQ(read_ok(path), c.table);
         else
             EXPECT_EQ(read_error(path), c.error);
+    }
+}
+
+// Parts made to cost far more than their size are refused at the XML
+// reader's limits, each naming its limit: namespace names of megabytes (one
+// used by 10,000 attributes, one declared in a start tag of 100,000
+// attributes, one used by 3 million elements), an element of too many
+// attributes, a tag too long.
+TEST_F(WorkbookReader, MarkupThatCostsFarMoreThanItsSizeIsRefusedAtALimit)
+{
+    std::string attributes;
+    for (std::size_t i = 0; i <= xml_max_attributes; ++i)
+        attributes += " x" + std::to_string(i) + "=\"\"";
+    write_package(file("attributes.xlsx"), package_parts(sheet_xml("<row r=\"1\"" + attributes + "/>")));
+    write_package(file("tag.xlsx"),
+                  package_parts(sheet_xml("<row r=\"1\" x=\"" + std::string(xml_max_tag_bytes, 'x') + "\"/>")));
+    const std::string sheet1 = "xl/worksheets/sheet1.xml";
+    const std::string sheet2 = "xl/worksheets/sheet2.xml";
+    const std::string namespace_name = " of the workbook declares a namespace name longer than 1024 bytes.";
+    using f = t_workbook_fault;
+    const struct {
+        std::string path;
+        t_workbook_fault fault;
+        std::vector<std::string> values;
+        std::string error;
+    } cases[] = {
+        {damaged_workbook("ns-name-1mb-10k-prefixed-attributes.xlsx"), f::part_namespace_name_too_long,
+         {sheet1, "1024"}, "The part " + sheet1 + namespace_name},
+        {file("attributes.xlsx"), f::part_too_many_attributes, {sheet2, "1000"},
+         "The part " + sheet2 + " of the workbook has an element with more than 1000 attributes."},
+        {file("tag.xlsx"), f::part_tag_too_long, {sheet2, "1048576"},
+         "The part " + sheet2 + " of the workbook has a tag longer than 1048576 bytes."},
+        {damaged_workbook("ns-name-16mb-one-tag-100k-attributes.xlsx"), f::part_namespace_name_too_long,
+         {sheet1, "1024"}, "The part " + sheet1 + namespace_name},
+        {damaged_workbook("ns-name-16mb-3m-elements.xlsx"), f::part_namespace_name_too_long, {sheet1, "1024"},
+         "The part " + sheet1 + namespace_name},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        t_workbook_table table{{"kept"}};
+        std::string error;
+        t_workbook_refusal refusal;
+        EXPECT_FALSE(read_workbook_first_sheet(c.path, table, error, refusal));
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(refusal.fault, c.fault);
+        EXPECT_EQ(refusal.values, c.values);
+        EXPECT_EQ(table, (t_workbook_table{{"kept"}}));
     }
 }
 

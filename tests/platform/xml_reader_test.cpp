@@ -134,6 +134,23 @@ TEST(XmlReader, TheSameEventsWhateverTheSizeOfThePieces)
         {"US-ASCII as declared", "<?xml version=\"1.0\" encoding=\"us-ascii\"?><a>&#233;</a>", "<a>[\xC3\xA9]</a>"},
         {"a long text", "<a>" + std::string(200000, 'x') + "&amp;</a>", "<a>[" + std::string(200000, 'x') + "&]</a>"},
         {"a long start tag", "<a b=\"" + std::string(300000, 'y') + "\"/>", "<a b=" + std::string(300000, 'y') + "></a>"},
+        // A declaration holds for the element and what it holds, until a
+        // nearer one says otherwise.
+        {"a prefix bound again inside",
+         "<x:a xmlns:x=\"u\"><x:b xmlns:x=\"v\"><x:c/></x:b><x:d/></x:a>",
+         "<{u}a><{v}b><{v}c></{v}c></{v}b><{u}d></{u}d></{u}a>"},
+        {"the default namespace undeclared inside", "<a xmlns=\"u\"><b xmlns=\"\"><c/></b><d/></a>",
+         "<{u}a><b><c></c></b><{u}d></{u}d></{u}a>"},
+        {"a prefix declared after its use in the same tag", "<x:a b=\"1\" xmlns:x=\"u\"/>", "<{u}a b=1></{u}a>"},
+        {"the xml prefix, bound without a declaration and declared as it is bound",
+         "<xml:a><xml:b xmlns:xml=\"http://www.w3.org/XML/1998/namespace\"/></xml:a>",
+         "<{http://www.w3.org/XML/1998/namespace}a><{http://www.w3.org/XML/1998/namespace}b>"
+         "</{http://www.w3.org/XML/1998/namespace}b></{http://www.w3.org/XML/1998/namespace}a>"},
+        // Text is not markup: it may run far past the longest tag.
+        {"text past the tag limit", "<a>" + std::string(3 * xml_max_tag_bytes, 'x') + "</a>",
+         "<a>[" + std::string(3 * xml_max_tag_bytes, 'x') + "]</a>"},
+        {"cdata past the tag limit", "<a><![CDATA[" + std::string(3 * xml_max_tag_bytes, 'x') + "]]></a>",
+         "<a>{" + std::string(3 * xml_max_tag_bytes, 'x') + "}</a>"},
     };
     for (const auto& c : cases) {
         for (const std::size_t piece : piece_sizes) {
@@ -153,6 +170,7 @@ TEST(XmlReader, TheSameEventsWhateverTheSizeOfThePieces)
 TEST(XmlReader, AttributesAreKnownByTheirNamespaces)
 {
     const std::string rels = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+    const std::string xml = "http://www.w3.org/XML/1998/namespace";
     const struct {
         const char* name;
         std::string element;
@@ -166,11 +184,14 @@ TEST(XmlReader, AttributesAreKnownByTheirNamespaces)
         {"a foreign type", "<c xmlns:x=\"urn:x\" x:t=\"s\" s=\"1\"/>", "<c s=1>"},
         {"a relationship by any prefix", "<sheet xmlns:rel=\"" + rels + "\" rel:id=\"rId2\" id=\"plain\"/>",
          "<sheet id=plain {" + rels + "}id=rId2>"},
+        {"a prefix bound again on the element", "<x:c xmlns:x=\"urn:y\"><c xmlns:x=\"urn:x\" x:r=\"C3\"/></x:c>",
+         "<{urn:y}c><c {urn:x}r=C3>"},
+        {"the xml prefix", "<c xml:space=\"preserve\" space=\"no\"/>", "<c {" + xml + "}space=preserve>"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         t_event_log log;
-        log.asked = {{"", "r"}, {"", "t"}, {"", "s"}, {"", "id"}, {"urn:x", "r"}, {rels, "id"}};
+        log.asked = {{"", "r"}, {"", "t"}, {"", "s"}, {"", "id"}, {"urn:x", "r"}, {rels, "id"}, {xml, "space"}};
         const t_read_log read = read_in_pieces(c.element, 3, log);
         EXPECT_EQ(read.outcome, t_xml_outcome::read) << read.reason;
         EXPECT_EQ(read.events.substr(0, read.events.find("</")), c.attributes);
@@ -204,6 +225,26 @@ TEST(XmlReader, DocumentsRefused)
          "duplicate attribute"},
         {"<a x:b=\"1\"/>", t_xml_outcome::not_well_formed, "unbound prefix"},
         {"<x:a/>", t_xml_outcome::not_well_formed, "unbound prefix"},
+        {"<x:a xmlns:y=\"u\"><x:b xmlns:x=\"u\"/><x:c/></x:a>", t_xml_outcome::not_well_formed, "unbound prefix"},
+        {"<a><x:b xmlns:x=\"u\"/><x:c/></a>", t_xml_outcome::not_well_formed, "unbound prefix"},
+        {"<xmlns:a/>", t_xml_outcome::not_well_formed, "unbound prefix"},
+        {"<a xmlns:x=\"\"/>", t_xml_outcome::not_well_formed, "must not undeclare prefix"},
+        {"<a xmlns:xmlns=\"u\"/>", t_xml_outcome::not_well_formed,
+         "reserved prefix (xmlns) must not be declared or undeclared"},
+        {"<a xmlns:xml=\"u\"/>", t_xml_outcome::not_well_formed,
+         "reserved prefix (xml) must not be undeclared or bound to another namespace name"},
+        {"<a xmlns:x=\"http://www.w3.org/XML/1998/namespace\"/>", t_xml_outcome::not_well_formed,
+         "prefix must not be bound to one of the reserved namespace names"},
+        {"<a xmlns=\"http://www.w3.org/2000/xmlns/\"/>", t_xml_outcome::not_well_formed,
+         "prefix must not be bound to one of the reserved namespace names"},
+        // Names with namespaces have one colon at most, between two names.
+        {"<a:b:c xmlns:a=\"u\"/>", t_xml_outcome::not_well_formed, "not well-formed (invalid token)"},
+        {"<a xmlns:x=\"u\" x:b:c=\"1\"/>", t_xml_outcome::not_well_formed, "not well-formed (invalid token)"},
+        {"<:a/>", t_xml_outcome::not_well_formed, "not well-formed (invalid token)"},
+        {"<a: xmlns:a=\"u\"/>", t_xml_outcome::not_well_formed, "not well-formed (invalid token)"},
+        {"<x:1a xmlns:x=\"u\"/>", t_xml_outcome::not_well_formed, "not well-formed (invalid token)"},
+        {"<a xmlns:=\"u\"/>", t_xml_outcome::not_well_formed, "not well-formed (invalid token)"},
+        {"<a><?x:y ?></a>", t_xml_outcome::not_well_formed, "not well-formed (invalid token)"},
         {"<a b=1></a>", t_xml_outcome::not_well_formed, "not well-formed (invalid token)"},
         {"<a>< b/></a>", t_xml_outcome::not_well_formed, "not well-formed (invalid token)"},
         {"<a", t_xml_outcome::not_well_formed, "unclosed token"},
@@ -234,6 +275,54 @@ TEST(XmlReader, DocumentsRefused)
             const t_read_log read = read_in_pieces(c.document, piece);
             EXPECT_EQ(read.outcome, c.outcome) << read.events;
             EXPECT_EQ(read.reason, c.reason);
+        }
+    }
+}
+
+// What costs far more than its size to read is refused at a limit, with
+// the same outcome however the document comes in pieces.
+TEST(XmlReader, LimitsRefuseWhatCostsFarMoreThanItsSize)
+{
+    const auto attributes = [](std::size_t count) {
+        std::string list;
+        for (std::size_t i = 0; i < count; ++i)
+            list += " b" + std::to_string(i) + "=\"\"";
+        return list;
+    };
+    // A start tag of exactly that many bytes.
+    const auto tag_of = [](std::size_t bytes) { return "<a b=\"" + std::string(bytes - 9, 'y') + "\"/>"; };
+    const std::string name = "urn:" + std::string(xml_max_namespace_name_bytes - 4, 'n');
+    const std::string over(xml_max_tag_bytes, 'n');
+    using o = t_xml_outcome;
+    const struct {
+        const char* name;
+        std::string document;
+        t_xml_outcome outcome;
+    } cases[] = {
+        {"a namespace name at the limit", "<x:a xmlns:x=\"" + name + "\"/>", o::read},
+        {"a namespace name past it", "<x:a xmlns:x=\"" + name + "n\"/>", o::namespace_name_too_long},
+        {"a default namespace name past it", "<a xmlns=\"" + name + "n\"/>", o::namespace_name_too_long},
+        {"an unused one past it", "<a><b xmlns:x=\"" + name + "n\"/></a>", o::namespace_name_too_long},
+        {"attributes at the limit", "<a" + attributes(xml_max_attributes) + "/>", o::read},
+        {"attributes past it", "<a><b" + attributes(xml_max_attributes + 1) + "/></a>", o::too_many_attributes},
+        {"declarations among them", "<a xmlns:x=\"u\"" + attributes(xml_max_attributes) + "/>",
+         o::too_many_attributes},
+        {"a start tag at the limit", tag_of(xml_max_tag_bytes), o::read},
+        {"a start tag past it", tag_of(xml_max_tag_bytes + 1), o::tag_too_long},
+        {"an end tag past it", "<a></a" + std::string(xml_max_tag_bytes, ' ') + ">", o::tag_too_long},
+        {"a comment past it", "<!--" + std::string(xml_max_tag_bytes, '.') + "--><a/>", o::tag_too_long},
+        {"a reference past it", "<a>&#" + std::string(xml_max_tag_bytes, '0') + "65;</a>", o::tag_too_long},
+        // A tag too long for the parser to take in says why when its first
+        // bytes declare a namespace name past that limit.
+        {"a long namespace name in a tag past its limit", "<x:a xmlns:x=\"urn:" + over + "\"/>",
+         o::namespace_name_too_long},
+        {"after a long value", "<x:a b=\"" + over + "\" xmlns:x=\"" + name + "n\"/>", o::tag_too_long},
+    };
+    for (const auto& c : cases) {
+        for (const std::size_t piece : {std::size_t(3), std::size_t(1) << 20}) {
+            SCOPED_TRACE(std::string(c.name) + ", pieces of " + std::to_string(piece));
+            const t_read_log read = read_in_pieces(c.document, piece);
+            EXPECT_EQ(read.outcome, c.outcome) << read.reason;
         }
     }
 }

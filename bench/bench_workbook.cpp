@@ -8,14 +8,15 @@
 //
 // Cases: the damaged files of the test data (a row number that wraps; a
 // 66 KB file whose sheet part inflates to 64 MB of empty cells), the same
-// with a 64 MB shared-strings part as well, one shared string of a
-// megabyte shown by 100,000 cells, a real parts list of 2,000 rows, a
-// start tag of 60 MB, one of 2 million attributes, a document type whose
-// entities nest deep, and namespace names of megabytes (one of 1 MB used by
-// 10,000 attributes, one of 16 MB declared in a start tag of 100,000
-// attributes, one of 16 MB used by 3 million elements); with the tests
-// built, an XLS of about 1 MB whose 30,000 cells show one text of 8,000
-// bytes (240 MB of text in all) and the small parts XLS.
+// with a 64 MB shared-strings part as well, one shared string as long as
+// a cell may be shown by 100,000 cells, one cell of 50 MB of a letter, a
+// real parts list of 2,000 rows, a start tag of 60 MB, one of 2 million
+// attributes, a document type whose entities nest deep, and namespace names
+// of megabytes (one of 1 MB used by 10,000 attributes, one of 16 MB
+// declared in a start tag of 100,000 attributes, one of 16 MB used by 3
+// million elements); with the tests built, an XLS of about 1 MB whose
+// 30,000 cells show one text of 8,000 bytes (240 MB of text in all) and the
+// small parts XLS.
 //
 // A case that has not ended after child_seconds is stopped and reported so.
 // With an argument, only the cases whose names hold it run.
@@ -36,6 +37,7 @@
 #include <minizip/zip.h>
 #include <xlsxwriter.h>
 
+#include "platform/table_cell_texts.h"
 #include "platform/workbook_reader.h"
 
 namespace {
@@ -141,9 +143,9 @@ void write_empty_cells_and_strings(const std::string& path)
         });
 }
 
-// One shared string of a megabyte, shown by 100,000 cells: a table of
-// 100 GB if every cell took its own copy.
-void write_shared_megabyte(const std::string& path)
+// One shared string as long as a cell may be, shown by 100,000 cells: a
+// table of 3 GB if every cell took its own copy.
+void write_shared_cell_text(const std::string& path)
 {
     write_package(
         path,
@@ -159,7 +161,23 @@ void write_shared_megabyte(const std::string& path)
         },
         [](part_writer& part) {
             part.write("<sst><si><t>");
-            part.repeat("x", 1u << 20);
+            part.repeat("x", table_cell_max_characters);
+            part.write("</t></si></sst>");
+        });
+}
+
+// One cell that shows 50 MB of one letter, in a file of some 50 KB.
+void write_long_cell(const std::string& path)
+{
+    write_package(
+        path,
+        [](part_writer& part) {
+            part.write(R"(<worksheet><sheetData><row r="1"><c r="A1" t="s"><v>0</v></c></row>)"
+                       R"(<row r="7"><c r="B7" t="s"><v>1</v></c></row></sheetData></worksheet>)");
+        },
+        [](part_writer& part) {
+            part.write("<sst><si><t>Length</t></si><si><t>");
+            part.repeat("a", 50u << 20);
             part.write("</t></si></sst>");
         });
 }
@@ -291,16 +309,18 @@ int main(int argc, char** argv)
     std::filesystem::create_directories(folder);
     const std::string data = KW_TEST_DATA_DIR;
     const std::string empty_cells_and_strings = (folder / "empty-cells-and-strings.xlsx").string();
-    const std::string shared_megabyte = (folder / "shared-megabyte.xlsx").string();
+    const std::string shared_cell_text = (folder / "shared-cell-text.xlsx").string();
     const std::string parts = (folder / "parts-2000-rows.xlsx").string();
     const std::string long_start_tag = (folder / "long-start-tag.xlsx").string();
     const std::string nested_entities = (folder / "nested-entities.xlsx").string();
     const std::string many_attributes = (folder / "many-attributes.xlsx").string();
+    const std::string long_cell = (folder / "long-cell.xlsx").string();
     write_empty_cells_and_strings(empty_cells_and_strings);
-    write_shared_megabyte(shared_megabyte);
+    write_shared_cell_text(shared_cell_text);
     write_long_start_tag(long_start_tag);
     write_nested_entities(nested_entities);
     write_many_attributes(many_attributes);
+    write_long_cell(long_cell);
     write_parts_list(parts, 2000);
 
     struct t_case {
@@ -311,7 +331,8 @@ int main(int argc, char** argv)
         {"row number wraps", data + "/xlsx-row-number-wraps.xlsx"},
         {"64 MB sheet part", data + "/xlsx-64mb-sheet-part-66kb.xlsx"},
         {"64 MB sheet and strings", empty_cells_and_strings},
-        {"1 MB string x 100000", shared_megabyte},
+        {"32 KB string x 100000", shared_cell_text},
+        {"50 MB in one cell", long_cell},
         {"parts list, 2000 rows", parts},
         {"60 MB start tag", long_start_tag},
         {"nested entities", nested_entities},

@@ -49,10 +49,10 @@ void table_to_import_grid(TProfGrid& grid, const t_text_table& table)
     });
 }
 
-bool import_text_file_to_grid(TProfGrid& grid, const my_w_string& path, char separator, t_table_limit* exceeded)
+bool import_text_file_to_grid(TProfGrid& grid, const my_w_string& path, char separator, t_table_exceeded* exceeded)
 {
     t_text_table table;
-    t_table_limit over = t_table_limit::none;
+    t_table_exceeded over;
     const bool read = read_delimited_text_file(path.to_utf8().c_str(), separator, table, import_table_limits, over);
     if (exceeded)
         *exceeded = over;

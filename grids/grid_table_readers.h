@@ -19,7 +19,7 @@ class TProfGrid;
 // when given, then names the limit. The grid ends with one fixed row and
 // one fixed column.
 bool import_text_file_to_grid(TProfGrid& grid, const my_w_string& path, char separator,
-                              t_table_limit* exceeded = nullptr);
+                              t_table_exceeded* exceeded = nullptr);
 
 // Result codes of import_excel_to_grid: read, or not readable as a
 // workbook (the third code of the interface, no spreadsheet program, never

@@ -115,6 +115,8 @@ std::string workbook_refusal_text(const t_workbook_refusal& refusal)
         return text(ui_texts.workbook_cell_reference_wrong);
     case t_workbook_fault::cell_not_number:
         return text(ui_texts.workbook_cell_not_number);
+    case t_workbook_fault::cell_too_long:
+        return text(ui_texts.table_cell_too_long);
     case t_workbook_fault::shared_string_missing:
         return text(ui_texts.workbook_shared_string_missing);
     case t_workbook_fault::xls_not_readable:
@@ -158,10 +160,11 @@ bool read_table(TProfGrid& grid, const my_w_string& path, const QString& extensi
             return false;
         }
     } else if (extension == ".CSV") {
-        t_table_limit exceeded = t_table_limit::none;
+        t_table_exceeded exceeded;
         if (!import_text_file_to_grid(grid, path, user_list_separator(), &exceeded)) {
-            show_read_error(path, exceeded != t_table_limit::none ? table_limit_text(exceeded, import_table_limits)
-                                                                  : std::string(ui_texts.table_file_cannot_be_opened));
+            show_read_error(path, exceeded.limit != t_table_limit::none
+                                      ? table_limit_text(exceeded, import_table_limits)
+                                      : std::string(ui_texts.table_file_cannot_be_opened));
             return false;
         }
     } else {

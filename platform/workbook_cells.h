@@ -16,9 +16,11 @@ public:
     explicit t_workbook_cells(const t_workbook_limits& limits) : limits_(limits) {}
 
     // A cell at (row, column), both from 0; an empty text is no cell.
-    // False, with error set, when the cells go over max_cells or their
-    // texts together over max_part_bytes: a text stored once in the file
-    // but shown by many cells counts for each.
+    // False, with error set, when the text has more characters than a cell
+    // holds (platform/table_cell_texts.h; the fault names the cell), or
+    // when the cells go over max_cells or their texts together over
+    // max_part_bytes: a text stored once in the file but shown by many
+    // cells counts for each.
     bool add(std::uint64_t row, std::uint64_t column, t_workbook_cell_kind kind, std::string text,
              std::string& error);
     // False, with error set and the cap noted, when count cells go over

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "platform/table_cell_texts.h"
 #include "platform/workbook_cells.h"
 
 namespace {
@@ -132,6 +133,14 @@ bool t_workbook_cells::add(std::uint64_t row, std::uint64_t column, t_workbook_c
 {
     if (text.empty())
         return true;
+    // No text has more characters than bytes.
+    if (text.size() > table_cell_max_characters && utf8_characters(text) > table_cell_max_characters) {
+        const std::string reference = table_cell_reference(row, column);
+        const std::string most = std::to_string(table_cell_max_characters);
+        error = "The cell " + reference + " holds more than " + most + " characters.";
+        set_fault(t_workbook_fault::cell_too_long, {reference, most});
+        return false;
+    }
     if (text.size() > limits_.max_part_bytes - text_bytes_) {
         error = "The sheet's cells hold more than " + std::to_string(limits_.max_part_bytes) + " bytes of text.";
         set_passed(t_workbook_limit::text_bytes, limits_.max_part_bytes);

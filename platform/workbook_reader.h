@@ -23,7 +23,9 @@
 // max_range_cells cells, is refused before its table is made. The parts of
 // a package are walked as they inflate, never held whole, and the texts of
 // a sheet's cells together are held to max_part_bytes as well (a shared
-// string is stored once however many cells show it). Row and
+// string is stored once however many cells show it). A cell that shows
+// more characters than a cell holds (table_cell_max_characters,
+// platform/table_cell_texts.h) is refused, named by its reference. Row and
 // column numbers go up to 16777216, as far as cell references go.
 
 #include <cstddef>
@@ -96,6 +98,7 @@ enum class t_workbook_fault {
     row_number_wrong,       // the row number as the file states it
     cell_reference_wrong,   // the reference as the file states it
     cell_not_number,        // the cell's reference, its value
+    cell_too_long,          // the cell's reference, the most characters a cell holds
     shared_string_missing,  // the cell's reference, the string's number
     xls_not_readable,       // FreeXL cannot read the file
     xls_needs_memory,       // more memory than the reader may use

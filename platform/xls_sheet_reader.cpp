@@ -247,6 +247,7 @@ bool read_xls_cells_by_reader(const std::string& utf8_path, t_workbook_cells& ce
     if (over_limits) {
         error = reason;
         cells.set_passed(read.passed().limit, read.passed().value);
+        cells.set_fault(read.fault(), read.fault_values());
         return false;
     }
     cells = std::move(read);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/message_values.h"
+#include "platform/table_cell_texts.h"
 #include "platform/xlsx_names.h"
 #include "platform/xlsx_strings.h"
 
@@ -51,15 +52,6 @@ bool parse_number(const char* text, double& value)
     return end && *end == '\0';
 }
 
-// The reference of a cell for a message ("BC12").
-std::string reference_text(std::uint64_t row, std::uint64_t column)
-{
-    std::string letters;
-    for (std::uint64_t n = column + 1; n > 0; n = (n - 1) / 26)
-        letters.insert(letters.begin(), static_cast<char>('A' + (n - 1) % 26));
-    return letters + std::to_string(row + 1);
-}
-
 // Row and column numbers stop where cell references stop.
 constexpr std::uint64_t max_sheet_rows = 1u << 24;
 constexpr std::uint64_t max_sheet_columns = 1u << 24;
@@ -96,7 +88,7 @@ bool cell_text(const cell_element& c, std::uint64_t row, std::uint64_t column, c
         if (end == value || *end != '\0' || index == xlsx_no_shared_string)
             return refuse_missing_shared_string(c.reference, c.value, refusal, error);
         cell.shared = index;
-        cell.text = c.reference.empty() ? reference_text(row, column) : c.reference;
+        cell.text = c.reference.empty() ? table_cell_reference(row, column) : c.reference;
         return true;
     }
     if (type == "str" || type == "e") {

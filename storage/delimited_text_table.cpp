@@ -1,6 +1,7 @@
 #include "storage/delimited_text_table.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -37,29 +38,33 @@ public:
 
     // Stops at the first limit gone over, so that what is held never
     // grows past the limits whatever the file's shape.
-    t_text_table run(t_table_limit& exceeded)
+    t_text_table run(t_table_exceeded& exceeded)
     {
-        exceeded = t_table_limit::none;
+        exceeded = {};
         t_text_table table;
         std::vector<std::u16string> row;
         bool has_content = false;
         std::size_t widest = 0;
         while (true) {
+            const std::size_t field_start = at_;
             const bool line_ends = read_field(row, has_content);
-            if (row.size() > limits_.columns)
-                exceeded = t_table_limit::columns;
+            // No text has more characters than UTF-16 units.
+            if (row.back().size() > limits_.cell_characters && utf16_characters(row.back()) > limits_.cell_characters)
+                exceeded = {t_table_limit::cell_characters, cell_at(field_start, row.size() - 1)};
+            else if (row.size() > limits_.columns)
+                exceeded.limit = t_table_limit::columns;
             else if (!line_ends && at_ < text_.size())
                 continue;
             else if (has_content) {
                 widest = std::max(widest, row.size());
                 if (table.size() + 1 > limits_.rows)
-                    exceeded = t_table_limit::rows;
+                    exceeded.limit = t_table_limit::rows;
                 else if (widest > limits_.cells / (table.size() + 1))
-                    exceeded = t_table_limit::cells;
+                    exceeded.limit = t_table_limit::cells;
                 else
                     table.push_back(std::move(row));
             }
-            if (exceeded != t_table_limit::none)
+            if (exceeded.limit != t_table_limit::none)
                 return {};
             row.clear();
             has_content = false;
@@ -70,6 +75,14 @@ public:
     }
 
 private:
+    // The cell of the field in the given place of the line where start
+    // stands, as a spreadsheet program that opens the file shows it.
+    std::string cell_at(std::size_t start, std::size_t place) const
+    {
+        const auto line = std::count(text_.begin(), text_.begin() + static_cast<std::ptrdiff_t>(start), '\n');
+        return table_cell_reference(static_cast<std::uint64_t>(line), place);
+    }
+
     // Reads one field and the stop after it; true when a line end or the
     // end of the text stopped it, false for a separator.
     bool read_field(std::vector<std::u16string>& row, bool& has_content)
@@ -171,14 +184,14 @@ private:
 
 t_text_table parse_delimited_text(std::string_view bytes, char separator)
 {
-    t_table_limit exceeded = t_table_limit::none;
+    t_table_exceeded exceeded;
     return parse_delimited_text(bytes, separator, t_table_limits{}, exceeded);
 }
 
 t_text_table parse_delimited_text(std::string_view bytes, char separator, const t_table_limits& limits,
-                                  t_table_limit& exceeded)
+                                  t_table_exceeded& exceeded)
 {
-    exceeded = t_table_limit::none;
+    exceeded = {};
     if (bytes.starts_with("\xEF\xBB\xBF"))
         bytes.remove_prefix(3);
     if (bytes.empty())
@@ -188,14 +201,14 @@ t_text_table parse_delimited_text(std::string_view bytes, char separator, const 
 
 bool read_delimited_text_file(const std::string& utf8_path, char separator, t_text_table& table)
 {
-    t_table_limit exceeded = t_table_limit::none;
+    t_table_exceeded exceeded;
     return read_delimited_text_file(utf8_path, separator, table, t_table_limits{}, exceeded);
 }
 
 bool read_delimited_text_file(const std::string& utf8_path, char separator, t_text_table& table,
-                              const t_table_limits& limits, t_table_limit& exceeded)
+                              const t_table_limits& limits, t_table_exceeded& exceeded)
 {
-    exceeded = t_table_limit::none;
+    exceeded = {};
     // A folder opens as a stream and throws when read.
     std::error_code error;
     if (!std::filesystem::is_regular_file(std::filesystem::path(utf8_path), error))
@@ -212,21 +225,23 @@ bool read_delimited_text_file(const std::string& utf8_path, char separator, t_te
         return false;
     }
     t_text_table read = parse_delimited_text(bytes, separator, limits, exceeded);
-    if (exceeded != t_table_limit::none)
+    if (exceeded.limit != t_table_limit::none)
         return false;
     table = std::move(read);
     return true;
 }
 
-std::string table_limit_text(t_table_limit exceeded, const t_table_limits& limits)
+std::string table_limit_text(const t_table_exceeded& exceeded, const t_table_limits& limits)
 {
-    switch (exceeded) {
+    switch (exceeded.limit) {
     case t_table_limit::rows:
         return fill_ui_text(ui_texts.import_limit_rows, {std::to_string(limits.rows)});
     case t_table_limit::columns:
         return fill_ui_text(ui_texts.import_limit_columns, {std::to_string(limits.columns)});
     case t_table_limit::cells:
         return fill_ui_text(ui_texts.import_limit_cells, {std::to_string(limits.cells)});
+    case t_table_limit::cell_characters:
+        return fill_ui_text(ui_texts.table_cell_too_long, {exceeded.cell, std::to_string(limits.cell_characters)});
     case t_table_limit::none:
         break;
     }

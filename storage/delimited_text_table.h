@@ -20,12 +20,18 @@
 // - A line that holds no field content (nothing but separators, blanks and
 //   control characters) gives no row.
 // - Bytes that are not UTF-8 become U+FFFD.
+// - A field holds at most as many characters as a spreadsheet program's
+//   cell (platform/table_cell_texts.h) when the limits say so; a longer
+//   one is named by its line and its place in the line, as a spreadsheet
+//   program that opens the file names the cell ("B7": line 7, field 2).
 
 #include <cstddef>
 #include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/table_cell_texts.h"
 
 using t_text_table = std::vector<std::vector<std::u16string>>;
 
@@ -36,6 +42,7 @@ struct t_table_limits {
     std::size_t rows = std::numeric_limits<std::size_t>::max();
     std::size_t columns = std::numeric_limits<std::size_t>::max();
     std::size_t cells = std::numeric_limits<std::size_t>::max();
+    std::size_t cell_characters = std::numeric_limits<std::size_t>::max();
 };
 
 // What the table import accepts: far more than any parts or stock list,
@@ -44,23 +51,31 @@ inline constexpr std::size_t import_table_max_rows = 100000;
 inline constexpr std::size_t import_table_max_columns = 1000;
 inline constexpr std::size_t import_table_max_cells = 500000;
 inline constexpr t_table_limits import_table_limits{import_table_max_rows, import_table_max_columns,
-                                                    import_table_max_cells};
+                                                    import_table_max_cells, table_cell_max_characters};
 
 // The limit a table went over.
-enum class t_table_limit { none, rows, columns, cells };
+enum class t_table_limit { none, rows, columns, cells, cell_characters };
+
+// The limit a table went over and, for a field's characters, the field's
+// cell ("B7").
+struct t_table_exceeded {
+    t_table_limit limit = t_table_limit::none;
+    std::string cell;
+};
 
 t_text_table parse_delimited_text(std::string_view bytes, char separator);
 // The same within the limits: reading stops at the first line that goes
 // over one, exceeded names it, and the table is empty.
 t_text_table parse_delimited_text(std::string_view bytes, char separator, const t_table_limits& limits,
-                                  t_table_limit& exceeded);
+                                  t_table_exceeded& exceeded);
 
 // False, table untouched, when the file cannot be opened or read, or when
 // it goes over a limit (exceeded names which; none otherwise).
 bool read_delimited_text_file(const std::string& utf8_path, char separator, t_text_table& table);
 bool read_delimited_text_file(const std::string& utf8_path, char separator, t_text_table& table,
-                              const t_table_limits& limits, t_table_limit& exceeded);
+                              const t_table_limits& limits, t_table_exceeded& exceeded);
 
 // The sentence that names the limit a table went over ("The import takes
-// at most 1000 columns in a row."); empty for none.
-std::string table_limit_text(t_table_limit exceeded, const t_table_limits& limits);
+// at most 1000 columns in a row.", "The cell B7 holds more than 32767
+// characters."); empty for none.
+std::string table_limit_text(const t_table_exceeded& exceeded, const t_table_limits& limits);

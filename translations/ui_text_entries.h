@@ -445,6 +445,7 @@
     X(workbook_row_number_wrong, 350, 350) /* "%1": the number as the file states it */ \
     X(workbook_cell_reference_wrong, 350, 350) /* "%1": the reference as the file states it */ \
     X(workbook_cell_not_number, 350, 350) /* "%1": the cell, "%2": its value */ \
+    X(table_cell_too_long, 350, 350) /* "%1": the cell, "%2": the most characters a cell holds */ \
     X(workbook_shared_string_missing, 350, 350) /* "%1": the cell, "%2": the string's number */ \
     X(xls_not_readable, 350, 350) \
     X(xls_needs_memory, 350, 350) \

@@ -461,6 +461,7 @@ constexpr ui_text_source afrikaans_texts[] = {
     KW_UI_TEXT(workbook_row_number_wrong, "Die blad bevat 'n ry met die verkeerde nommer \"%1\"."),
     KW_UI_TEXT(workbook_cell_reference_wrong, "Die blad bevat 'n sel met die verkeerde verwysing \"%1\"."),
     KW_UI_TEXT(workbook_cell_not_number, "Die sel %1 bevat \"%2\", wat nie 'n getal is nie."),
+    KW_UI_TEXT(table_cell_too_long, "Die sel %1 bevat meer as %2 karakters."),
     KW_UI_TEXT(workbook_shared_string_missing,
                "Die sel %1 verwys na gedeelde string %2, wat die werkboek nie bevat nie."),
     KW_UI_TEXT(xls_not_readable, "Die lêer is nie 'n leesbare XLS-werkboek nie."),

@@ -466,6 +466,7 @@ constexpr ui_text_source albanian_texts[] = {
     KW_UI_TEXT(workbook_row_number_wrong, "Fleta përmban një rresht me numër të gabuar \"%1\"."),
     KW_UI_TEXT(workbook_cell_reference_wrong, "Fleta përmban një qelizë me referencë të gabuar \"%1\"."),
     KW_UI_TEXT(workbook_cell_not_number, "Qeliza %1 përmban \"%2\", që nuk është numër."),
+    KW_UI_TEXT(table_cell_too_long, "Qeliza %1 përmban më shumë se %2 karaktere."),
     KW_UI_TEXT(workbook_shared_string_missing,
                "Qeliza %1 i referohet vargut të përbashkët %2, të cilin libri i punës nuk e përmban."),
     KW_UI_TEXT(xls_not_readable, "Skedari nuk është libër pune XLS i lexueshëm."),

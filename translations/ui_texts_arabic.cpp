@@ -443,6 +443,7 @@ constexpr ui_text_source arabic_texts[] = {
     KW_UI_TEXT(workbook_row_number_wrong, "تحتوي الورقة على صف برقم خاطئ \"%1\"."),
     KW_UI_TEXT(workbook_cell_reference_wrong, "تحتوي الورقة على خلية بمرجع خاطئ \"%1\"."),
     KW_UI_TEXT(workbook_cell_not_number, "تحتوي الخلية %1 على \"%2\"، وهو ليس رقما."),
+    KW_UI_TEXT(table_cell_too_long, "تحتوي الخلية %1 على أكثر من %2 حرفا."),
     KW_UI_TEXT(workbook_shared_string_missing, "تشير الخلية %1 إلى السلسلة المشتركة %2، التي لا يحتويها المصنف."),
     KW_UI_TEXT(xls_not_readable, "الملف ليس مصنف XLS قابلا للقراءة."),
     KW_UI_TEXT(xls_needs_memory,

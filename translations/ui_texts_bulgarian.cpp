@@ -482,6 +482,7 @@ constexpr ui_text_source bulgarian_texts[] = {
     KW_UI_TEXT(workbook_row_number_wrong, "Листът съдържа ред с грешен номер \"%1\"."),
     KW_UI_TEXT(workbook_cell_reference_wrong, "Листът съдържа клетка с грешна препратка \"%1\"."),
     KW_UI_TEXT(workbook_cell_not_number, "Клетката %1 съдържа \"%2\", което не е число."),
+    KW_UI_TEXT(table_cell_too_long, "Клетката %1 съдържа повече от %2 знака."),
     KW_UI_TEXT(workbook_shared_string_missing,
                "Клетката %1 сочи към споделен низ %2, който работната книга не съдържа."),
     KW_UI_TEXT(xls_not_readable, "Файлът не е четима работна книга XLS."),

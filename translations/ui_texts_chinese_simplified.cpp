@@ -434,6 +434,7 @@ constexpr ui_text_source chinese_simplified_texts[] = {
     KW_UI_TEXT(workbook_row_number_wrong, "工作表包含编号错误的行 \"%1\"。"),
     KW_UI_TEXT(workbook_cell_reference_wrong, "工作表包含引用错误的单元格 \"%1\"。"),
     KW_UI_TEXT(workbook_cell_not_number, "单元格 %1 包含 \"%2\"，它不是数字。"),
+    KW_UI_TEXT(table_cell_too_long, "单元格 %1 包含的字符超过 %2 个。"),
     KW_UI_TEXT(workbook_shared_string_missing, "单元格 %1 引用了共享字符串 %2，但工作簿中没有该字符串。"),
     KW_UI_TEXT(xls_not_readable, "该文件不是可读取的 XLS 工作簿。"),
     KW_UI_TEXT(xls_needs_memory, "该文件不是可读取的 XLS 工作簿：它需要的内存超过读取程序可使用的内存。"),

@@ -435,6 +435,7 @@ constexpr ui_text_source chinese_traditional_texts[] = {
     KW_UI_TEXT(workbook_row_number_wrong, "工作表包含編號錯誤的列 \"%1\"。"),
     KW_UI_TEXT(workbook_cell_reference_wrong, "工作表包含參照錯誤的儲存格 \"%1\"。"),
     KW_UI_TEXT(workbook_cell_not_number, "儲存格 %1 包含 \"%2\"，它不是數字。"),
+    KW_UI_TEXT(table_cell_too_long, "儲存格 %1 包含的字元超過 %2 個。"),
     KW_UI_TEXT(workbook_shared_string_missing, "儲存格 %1 參照了共用字串 %2，但活頁簿中沒有該字串。"),
     KW_UI_TEXT(xls_not_readable, "該檔案不是可讀取的 XLS 活頁簿。"),
     KW_UI_TEXT(xls_needs_memory, "該檔案不是可讀取的 XLS 活頁簿：它需要的記憶體超過讀取程式可使用的記憶體。"),

@@ -459,6 +459,7 @@ constexpr ui_text_source croatian_texts[] = {
     KW_UI_TEXT(workbook_row_number_wrong, "List sadrži redak s pogrešnim brojem \"%1\"."),
     KW_UI_TEXT(workbook_cell_reference_wrong, "List sadrži ćeliju s pogrešnom referencom \"%1\"."),
     KW_UI_TEXT(workbook_cell_not_number, "Ćelija %1 sadrži \"%2\", što nije broj."),
+    KW_UI_TEXT(table_cell_too_long, "Ćelija %1 sadrži više od %2 znakova."),
     KW_UI_TEXT(workbook_shared_string_missing, "Ćelija %1 upućuje na zajednički niz %2, koji radna knjiga ne sadrži."),
     KW_UI_TEXT(xls_not_readable, "Datoteka nije čitljiva radna knjiga XLS."),
     KW_UI_TEXT(xls_needs_memory,

@@ -451,6 +451,7 @@ constexpr ui_text_source czech_texts[] = {
     KW_UI_TEXT(workbook_row_number_wrong, "List obsahuje řádek s chybným číslem \"%1\"."),
     KW_UI_TEXT(workbook_cell_reference_wrong, "List obsahuje buňku s chybným odkazem \"%1\"."),
     KW_UI_TEXT(workbook_cell_not_number, "Buňka %1 obsahuje \"%2\", což není číslo."),
+    KW_UI_TEXT(table_cell_too_long, "Buňka %1 obsahuje více než %2 znaků."),
     KW_UI_TEXT(workbook_shared_string_missing, "Buňka %1 odkazuje na sdílený řetězec %2, který sešit neobsahuje."),
     KW_UI_TEXT(xls_not_readable, "Soubor není čitelný sešit XLS."),
     KW_UI_TEXT(xls_needs_memory, "Soubor není čitelný sešit XLS: potřebuje více paměti, než smí čtecí program použít."),

@@ -456,6 +456,7 @@ constexpr ui_text_source danish_texts[] = {
     KW_UI_TEXT(workbook_row_number_wrong, "Arket indeholder en række med det forkerte nummer \"%1\"."),
     KW_UI_TEXT(workbook_cell_reference_wrong, "Arket indeholder en celle med den forkerte reference \"%1\"."),
     KW_UI_TEXT(workbook_cell_not_number, "Cellen %1 indeholder \"%2\", som ikke er et tal."),
+    KW_UI_TEXT(table_cell_too_long, "Cellen %1 indeholder mere end %2 tegn."),
     KW_UI_TEXT(workbook_shared_string_missing,
                "Cellen %1 henviser til den delte streng %2, som projektmappen ikke indeholder."),
     KW_UI_TEXT(xls_not_readable, "Filen er ikke en læsbar XLS-projektmappe."),

@@ -468,6 +468,7 @@ constexpr ui_text_source dutch_texts[] = {
     KW_UI_TEXT(workbook_row_number_wrong, "Het blad bevat een rij met het verkeerde nummer \"%1\"."),
     KW_UI_TEXT(workbook_cell_reference_wrong, "Het blad bevat een cel met de verkeerde verwijzing \"%1\"."),
     KW_UI_TEXT(workbook_cell_not_number, "De cel %1 bevat \"%2\", wat geen getal is."),
+    KW_UI_TEXT(table_cell_too_long, "De cel %1 bevat meer dan %2 tekens."),
     KW_UI_TEXT(workbook_shared_string_missing,
                "De cel %1 verwijst naar gedeelde tekenreeks %2, die de werkmap niet bevat."),
     KW_UI_TEXT(xls_not_readable, "Het bestand is geen leesbare XLS-werkmap."),

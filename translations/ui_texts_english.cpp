@@ -476,6 +476,7 @@ constexpr ui_text_source english_texts[] = {
     KW_UI_TEXT(workbook_row_number_wrong, "The sheet holds a row with the wrong number \"%1\"."),
     KW_UI_TEXT(workbook_cell_reference_wrong, "The sheet holds a cell with the wrong reference \"%1\"."),
     KW_UI_TEXT(workbook_cell_not_number, "The cell %1 holds \"%2\", which is not a number."),
+    KW_UI_TEXT(table_cell_too_long, "The cell %1 holds more than %2 characters."),
     KW_UI_TEXT(workbook_shared_string_missing,
                "The cell %1 refers to shared string %2, which the workbook does not hold."),
     KW_UI_TEXT(xls_not_readable, "The file is not a readable XLS workbook."),

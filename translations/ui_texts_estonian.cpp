@@ -450,6 +450,7 @@ constexpr ui_text_source estonian_texts[] = {
     KW_UI_TEXT(workbook_row_number_wrong, "Leht sisaldab rida vale numbriga \"%1\"."),
     KW_UI_TEXT(workbook_cell_reference_wrong, "Leht sisaldab lahtrit vale viitega \"%1\"."),
     KW_UI_TEXT(workbook_cell_not_number, "Lahter %1 sisaldab väärtust \"%2\", mis ei ole arv."),
+    KW_UI_TEXT(table_cell_too_long, "Lahter %1 sisaldab rohkem kui %2 märki."),
     KW_UI_TEXT(workbook_shared_string_missing, "Lahter %1 viitab ühisstringile %2, mida töövihik ei sisalda."),
     KW_UI_TEXT(xls_not_readable, "Fail ei ole loetav XLS-töövihik."),
     KW_UI_TEXT(xls_needs_memory,

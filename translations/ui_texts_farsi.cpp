@@ -457,6 +457,7 @@ constexpr ui_text_source farsi_texts[] = {
     KW_UI_TEXT(workbook_row_number_wrong, "برگه سطری با شماره نادرست \"%1\" دارد."),
     KW_UI_TEXT(workbook_cell_reference_wrong, "برگه خانه ای با ارجاع نادرست \"%1\" دارد."),
     KW_UI_TEXT(workbook_cell_not_number, "خانه %1 مقدار \"%2\" را دارد که عدد نیست."),
+    KW_UI_TEXT(table_cell_too_long, "خانه %1 بیش از %2 نویسه دارد."),
     KW_UI_TEXT(workbook_shared_string_missing, "خانه %1 به رشته مشترک %2 ارجاع می دهد که کارپوشه آن را ندارد."),
     KW_UI_TEXT(xls_not_readable, "فایل یک کارپوشه XLS خواندنی نیست."),
     KW_UI_TEXT(xls_needs_memory,

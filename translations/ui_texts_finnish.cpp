@@ -450,6 +450,7 @@ constexpr ui_text_source finnish_texts[] = {
     KW_UI_TEXT(workbook_row_number_wrong, "Taulukossa on rivi, jonka numero \"%1\" on virheellinen."),
     KW_UI_TEXT(workbook_cell_reference_wrong, "Taulukossa on solu, jonka viittaus \"%1\" on virheellinen."),
     KW_UI_TEXT(workbook_cell_not_number, "Solussa %1 on \"%2\", joka ei ole luku."),
+    KW_UI_TEXT(table_cell_too_long, "Solussa %1 on yli %2 merkkiä."),
     KW_UI_TEXT(workbook_shared_string_missing, "Solu %1 viittaa jaettuun merkkijonoon %2, jota työkirjassa ei ole."),
     KW_UI_TEXT(xls_not_readable, "Tiedosto ei ole luettava XLS-työkirja."),
     KW_UI_TEXT(xls_needs_memory,

@@ -466,6 +466,7 @@ constexpr ui_text_source french_texts[] = {
     KW_UI_TEXT(workbook_row_number_wrong, "La feuille contient une ligne au numéro erroné \"%1\"."),
     KW_UI_TEXT(workbook_cell_reference_wrong, "La feuille contient une cellule à la référence erronée \"%1\"."),
     KW_UI_TEXT(workbook_cell_not_number, "La cellule %1 contient \"%2\", qui n'est pas un nombre."),
+    KW_UI_TEXT(table_cell_too_long, "La cellule %1 contient plus de %2 caractères."),
     KW_UI_TEXT(workbook_shared_string_missing,
                "La cellule %1 renvoie à la chaîne partagée %2, que le classeur ne contient pas."),
     KW_UI_TEXT(xls_not_readable, "Le fichier n'est pas un classeur XLS lisible."),

@@ -468,6 +468,7 @@ constexpr ui_text_source german_texts[] = {
     KW_UI_TEXT(workbook_row_number_wrong, "Das Blatt enthält eine Zeile mit der falschen Nummer \"%1\"."),
     KW_UI_TEXT(workbook_cell_reference_wrong, "Das Blatt enthält eine Zelle mit dem falschen Bezug \"%1\"."),
     KW_UI_TEXT(workbook_cell_not_number, "Die Zelle %1 enthält \"%2\", was keine Zahl ist."),
+    KW_UI_TEXT(table_cell_too_long, "Die Zelle %1 enthält mehr als %2 Zeichen."),
     KW_UI_TEXT(workbook_shared_string_missing,
                "Die Zelle %1 verweist auf die gemeinsame Zeichenfolge %2, die die Arbeitsmappe nicht enthält."),
     KW_UI_TEXT(xls_not_readable, "Die Datei ist keine lesbare XLS-Arbeitsmappe."),

@@ -488,6 +488,7 @@ constexpr ui_text_source greek_texts[] = {
     KW_UI_TEXT(workbook_row_number_wrong, "Το φύλλο περιέχει γραμμή με λανθασμένο αριθμό \"%1\"."),
     KW_UI_TEXT(workbook_cell_reference_wrong, "Το φύλλο περιέχει κελί με λανθασμένη αναφορά \"%1\"."),
     KW_UI_TEXT(workbook_cell_not_number, "Το κελί %1 περιέχει \"%2\", που δεν είναι αριθμός."),
+    KW_UI_TEXT(table_cell_too_long, "Το κελί %1 περιέχει περισσότερους από %2 χαρακτήρες."),
     KW_UI_TEXT(workbook_shared_string_missing,
                "Το κελί %1 παραπέμπει στην κοινόχρηστη συμβολοσειρά %2, την οποία το βιβλίο εργασίας δεν περιέχει."),
     KW_UI_TEXT(xls_not_readable, "Το αρχείο δεν είναι αναγνώσιμο βιβλίο εργασίας XLS."),

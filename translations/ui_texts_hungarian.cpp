@@ -462,6 +462,7 @@ constexpr ui_text_source hungarian_texts[] = {
     KW_UI_TEXT(workbook_row_number_wrong, "A munkalapon hibás sorszámú sor van: \"%1\"."),
     KW_UI_TEXT(workbook_cell_reference_wrong, "A munkalapon hibás hivatkozású cella van: \"%1\"."),
     KW_UI_TEXT(workbook_cell_not_number, "A(z) %1 cella tartalma \"%2\", ami nem szám."),
+    KW_UI_TEXT(table_cell_too_long, "A(z) %1 cella több mint %2 karaktert tartalmaz."),
     KW_UI_TEXT(workbook_shared_string_missing,
                "A(z) %1 cella a(z) %2 megosztott karakterláncra hivatkozik, amely nincs a munkafüzetben."),
     KW_UI_TEXT(xls_not_readable, "A fájl nem olvasható XLS-munkafüzet."),

@@ -464,6 +464,7 @@ constexpr ui_text_source indonesian_texts[] = {
     KW_UI_TEXT(workbook_row_number_wrong, "Lembar berisi baris dengan nomor yang salah \"%1\"."),
     KW_UI_TEXT(workbook_cell_reference_wrong, "Lembar berisi sel dengan referensi yang salah \"%1\"."),
     KW_UI_TEXT(workbook_cell_not_number, "Sel %1 berisi \"%2\", yang bukan angka."),
+    KW_UI_TEXT(table_cell_too_long, "Sel %1 berisi lebih dari %2 karakter."),
     KW_UI_TEXT(workbook_shared_string_missing, "Sel %1 merujuk ke string bersama %2, yang tidak ada dalam buku kerja."),
     KW_UI_TEXT(xls_not_readable, "Berkas bukan buku kerja XLS yang dapat dibaca."),
     KW_UI_TEXT(xls_needs_memory,

@@ -487,6 +487,7 @@ constexpr ui_text_source italian_texts[] = {
     KW_UI_TEXT(workbook_row_number_wrong, "Il foglio contiene una riga con il numero errato \"%1\"."),
     KW_UI_TEXT(workbook_cell_reference_wrong, "Il foglio contiene una cella con il riferimento errato \"%1\"."),
     KW_UI_TEXT(workbook_cell_not_number, "La cella %1 contiene \"%2\", che non è un numero."),
+    KW_UI_TEXT(table_cell_too_long, "La cella %1 contiene più di %2 caratteri."),
     KW_UI_TEXT(workbook_shared_string_missing,
                "La cella %1 rimanda alla stringa condivisa %2, che la cartella di lavoro non contiene."),
     KW_UI_TEXT(xls_not_readable, "Il file non è una cartella di lavoro XLS leggibile."),

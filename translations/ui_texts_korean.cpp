@@ -441,6 +441,7 @@ constexpr ui_text_source korean_texts[] = {
     KW_UI_TEXT(workbook_row_number_wrong, "시트에 번호가 잘못된 행 \"%1\"이(가) 있습니다."),
     KW_UI_TEXT(workbook_cell_reference_wrong, "시트에 참조가 잘못된 셀 \"%1\"이(가) 있습니다."),
     KW_UI_TEXT(workbook_cell_not_number, "셀 %1에 숫자가 아닌 \"%2\"이(가) 있습니다."),
+    KW_UI_TEXT(table_cell_too_long, "셀 %1에 %2자를 넘는 문자가 있습니다."),
     KW_UI_TEXT(workbook_shared_string_missing, "셀 %1이(가) 통합 문서에 없는 공유 문자열 %2을(를) 참조합니다."),
     KW_UI_TEXT(xls_not_readable, "파일이 읽을 수 있는 XLS 통합 문서가 아닙니다."),
     KW_UI_TEXT(xls_needs_memory, "파일이 읽을 수 있는 XLS 통합 문서가 아닙니다: 읽기 프로그램이 사용할 수 있는 것보다 많은 메모리가 필요합니다."),

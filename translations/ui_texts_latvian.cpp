@@ -460,6 +460,7 @@ constexpr ui_text_source latvian_texts[] = {
     KW_UI_TEXT(workbook_row_number_wrong, "Lapā ir rinda ar nepareizu numuru \"%1\"."),
     KW_UI_TEXT(workbook_cell_reference_wrong, "Lapā ir šūna ar nepareizu atsauci \"%1\"."),
     KW_UI_TEXT(workbook_cell_not_number, "Šūnā %1 ir \"%2\", kas nav skaitlis."),
+    KW_UI_TEXT(table_cell_too_long, "Šūnā %1 ir vairāk nekā %2 rakstzīmju."),
     KW_UI_TEXT(workbook_shared_string_missing, "Šūna %1 atsaucas uz koplietojamo virkni %2, kuras darbgrāmatā nav."),
     KW_UI_TEXT(xls_not_readable, "Fails nav nolasāma XLS darbgrāmata."),
     KW_UI_TEXT(xls_needs_memory,

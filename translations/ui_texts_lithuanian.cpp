@@ -458,6 +458,7 @@ constexpr ui_text_source lithuanian_texts[] = {
     KW_UI_TEXT(workbook_row_number_wrong, "Lape yra eilutė su klaidingu numeriu \"%1\"."),
     KW_UI_TEXT(workbook_cell_reference_wrong, "Lape yra langelis su klaidinga nuoroda \"%1\"."),
     KW_UI_TEXT(workbook_cell_not_number, "Langelyje %1 yra \"%2\", o tai nėra skaičius."),
+    KW_UI_TEXT(table_cell_too_long, "Langelyje %1 yra daugiau nei %2 simbolių."),
     KW_UI_TEXT(workbook_shared_string_missing, "Langelis %1 nurodo bendrąją eilutę %2, kurios darbaknygėje nėra."),
     KW_UI_TEXT(xls_not_readable, "Failas nėra skaitoma XLS darbaknygė."),
     KW_UI_TEXT(xls_needs_memory,

@@ -467,6 +467,7 @@ constexpr ui_text_source malaysian_texts[] = {
     KW_UI_TEXT(workbook_row_number_wrong, "Helaian mengandungi baris dengan nombor yang salah \"%1\"."),
     KW_UI_TEXT(workbook_cell_reference_wrong, "Helaian mengandungi sel dengan rujukan yang salah \"%1\"."),
     KW_UI_TEXT(workbook_cell_not_number, "Sel %1 mengandungi \"%2\", yang bukan nombor."),
+    KW_UI_TEXT(table_cell_too_long, "Sel %1 mengandungi lebih daripada %2 aksara."),
     KW_UI_TEXT(workbook_shared_string_missing,
                "Sel %1 merujuk kepada rentetan kongsi %2, yang tiada dalam buku kerja."),
     KW_UI_TEXT(xls_not_readable, "Fail ini bukan buku kerja XLS yang boleh dibaca."),

@@ -458,6 +458,7 @@ constexpr ui_text_source norwegian_texts[] = {
     KW_UI_TEXT(workbook_row_number_wrong, "Arket inneholder en rad med feil nummer \"%1\"."),
     KW_UI_TEXT(workbook_cell_reference_wrong, "Arket inneholder en celle med feil referanse \"%1\"."),
     KW_UI_TEXT(workbook_cell_not_number, "Cellen %1 inneholder \"%2\", som ikke er et tall."),
+    KW_UI_TEXT(table_cell_too_long, "Cellen %1 inneholder mer enn %2 tegn."),
     KW_UI_TEXT(workbook_shared_string_missing,
                "Cellen %1 viser til den delte strengen %2, som arbeidsboken ikke inneholder."),
     KW_UI_TEXT(xls_not_readable, "Filen er ikke en lesbar XLS-arbeidsbok."),

@@ -452,6 +452,7 @@ constexpr ui_text_source polish_texts[] = {
     KW_UI_TEXT(workbook_row_number_wrong, "Arkusz zawiera wiersz z błędnym numerem \"%1\"."),
     KW_UI_TEXT(workbook_cell_reference_wrong, "Arkusz zawiera komórkę z błędnym odwołaniem \"%1\"."),
     KW_UI_TEXT(workbook_cell_not_number, "Komórka %1 zawiera \"%2\", co nie jest liczbą."),
+    KW_UI_TEXT(table_cell_too_long, "Komórka %1 zawiera więcej niż %2 znaków."),
     KW_UI_TEXT(workbook_shared_string_missing,
                "Komórka %1 odwołuje się do wspólnego ciągu %2, którego skoroszyt nie zawiera."),
     KW_UI_TEXT(xls_not_readable, "Plik nie jest czytelnym skoroszytem XLS."),

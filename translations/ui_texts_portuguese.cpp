@@ -463,6 +463,7 @@ constexpr ui_text_source portuguese_texts[] = {
     KW_UI_TEXT(workbook_row_number_wrong, "A folha contém uma linha com o número errado \"%1\"."),
     KW_UI_TEXT(workbook_cell_reference_wrong, "A folha contém uma célula com a referência errada \"%1\"."),
     KW_UI_TEXT(workbook_cell_not_number, "A célula %1 contém \"%2\", que não é um número."),
+    KW_UI_TEXT(table_cell_too_long, "A célula %1 contém mais de %2 caracteres."),
     KW_UI_TEXT(workbook_shared_string_missing,
                "A célula %1 se refere à cadeia compartilhada %2, que a pasta de trabalho não contém."),
     KW_UI_TEXT(xls_not_readable, "O arquivo não é uma pasta de trabalho XLS legível."),

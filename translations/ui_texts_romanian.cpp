@@ -480,6 +480,7 @@ constexpr ui_text_source romanian_texts[] = {
     KW_UI_TEXT(workbook_row_number_wrong, "Foaia conține un rând cu numărul greșit \"%1\"."),
     KW_UI_TEXT(workbook_cell_reference_wrong, "Foaia conține o celulă cu referința greșită \"%1\"."),
     KW_UI_TEXT(workbook_cell_not_number, "Celula %1 conține \"%2\", care nu este un număr."),
+    KW_UI_TEXT(table_cell_too_long, "Celula %1 conține mai mult de %2 de caractere."),
     KW_UI_TEXT(workbook_shared_string_missing,
                "Celula %1 trimite la șirul partajat %2, pe care registrul de lucru nu îl conține."),
     KW_UI_TEXT(xls_not_readable, "Fișierul nu este un registru de lucru XLS lizibil."),

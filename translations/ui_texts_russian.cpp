@@ -453,6 +453,7 @@ constexpr ui_text_source russian_texts[] = {
     KW_UI_TEXT(workbook_row_number_wrong, "Лист содержит строку с неверным номером \"%1\"."),
     KW_UI_TEXT(workbook_cell_reference_wrong, "Лист содержит ячейку с неверной ссылкой \"%1\"."),
     KW_UI_TEXT(workbook_cell_not_number, "Ячейка %1 содержит \"%2\", что не является числом."),
+    KW_UI_TEXT(table_cell_too_long, "Ячейка %1 содержит более %2 символов."),
     KW_UI_TEXT(workbook_shared_string_missing, "Ячейка %1 ссылается на общую строку %2, которой нет в рабочей книге."),
     KW_UI_TEXT(xls_not_readable, "Файл не является читаемой рабочей книгой XLS."),
     KW_UI_TEXT(xls_needs_memory,

@@ -451,6 +451,7 @@ constexpr ui_text_source slovak_texts[] = {
     KW_UI_TEXT(workbook_row_number_wrong, "Hárok obsahuje riadok s chybným číslom \"%1\"."),
     KW_UI_TEXT(workbook_cell_reference_wrong, "Hárok obsahuje bunku s chybným odkazom \"%1\"."),
     KW_UI_TEXT(workbook_cell_not_number, "Bunka %1 obsahuje \"%2\", čo nie je číslo."),
+    KW_UI_TEXT(table_cell_too_long, "Bunka %1 obsahuje viac ako %2 znakov."),
     KW_UI_TEXT(workbook_shared_string_missing, "Bunka %1 odkazuje na zdieľaný reťazec %2, ktorý zošit neobsahuje."),
     KW_UI_TEXT(xls_not_readable, "Súbor nie je čitateľný zošit XLS."),
     KW_UI_TEXT(xls_needs_memory,

@@ -451,6 +451,7 @@ constexpr ui_text_source slovenian_texts[] = {
     KW_UI_TEXT(workbook_row_number_wrong, "List vsebuje vrstico z napačno številko \"%1\"."),
     KW_UI_TEXT(workbook_cell_reference_wrong, "List vsebuje celico z napačnim sklicem \"%1\"."),
     KW_UI_TEXT(workbook_cell_not_number, "Celica %1 vsebuje \"%2\", kar ni število."),
+    KW_UI_TEXT(table_cell_too_long, "Celica %1 vsebuje več kot %2 znakov."),
     KW_UI_TEXT(workbook_shared_string_missing,
                "Celica %1 se sklicuje na skupni niz %2, ki ga delovni zvezek ne vsebuje."),
     KW_UI_TEXT(xls_not_readable, "Datoteka ni berljiv delovni zvezek XLS."),

@@ -457,6 +457,7 @@ constexpr ui_text_source spanish_texts[] = {
     KW_UI_TEXT(workbook_row_number_wrong, "La hoja contiene una fila con el número erróneo \"%1\"."),
     KW_UI_TEXT(workbook_cell_reference_wrong, "La hoja contiene una celda con la referencia errónea \"%1\"."),
     KW_UI_TEXT(workbook_cell_not_number, "La celda %1 contiene \"%2\", que no es un número."),
+    KW_UI_TEXT(table_cell_too_long, "La celda %1 contiene más de %2 caracteres."),
     KW_UI_TEXT(workbook_shared_string_missing,
                "La celda %1 remite a la cadena compartida %2, que el libro no contiene."),
     KW_UI_TEXT(xls_not_readable, "El archivo no es un libro XLS legible."),

@@ -457,6 +457,7 @@ constexpr ui_text_source swedish_texts[] = {
     KW_UI_TEXT(workbook_row_number_wrong, "Bladet innehåller en rad med fel nummer \"%1\"."),
     KW_UI_TEXT(workbook_cell_reference_wrong, "Bladet innehåller en cell med fel referens \"%1\"."),
     KW_UI_TEXT(workbook_cell_not_number, "Cellen %1 innehåller \"%2\", som inte är ett tal."),
+    KW_UI_TEXT(table_cell_too_long, "Cellen %1 innehåller mer än %2 tecken."),
     KW_UI_TEXT(workbook_shared_string_missing,
                "Cellen %1 hänvisar till den delade strängen %2, som arbetsboken inte innehåller."),
     KW_UI_TEXT(xls_not_readable, "Filen är inte en läsbar XLS-arbetsbok."),

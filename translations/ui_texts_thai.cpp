@@ -444,6 +444,7 @@ constexpr ui_text_source thai_texts[] = {
     KW_UI_TEXT(workbook_row_number_wrong, "แผ่นงานมีแถวที่มีหมายเลขไม่ถูกต้อง \"%1\""),
     KW_UI_TEXT(workbook_cell_reference_wrong, "แผ่นงานมีเซลล์ที่มีการอ้างอิงไม่ถูกต้อง \"%1\""),
     KW_UI_TEXT(workbook_cell_not_number, "เซลล์ %1 มีค่า \"%2\" ซึ่งไม่ใช่ตัวเลข"),
+    KW_UI_TEXT(table_cell_too_long, "เซลล์ %1 มีอักขระมากกว่า %2 ตัว"),
     KW_UI_TEXT(workbook_shared_string_missing, "เซลล์ %1 อ้างถึงสตริงที่ใช้ร่วมกัน %2 ซึ่งไม่มีอยู่ในสมุดงาน"),
     KW_UI_TEXT(xls_not_readable, "ไฟล์นี้ไม่ใช่สมุดงาน XLS ที่อ่านได้"),
     KW_UI_TEXT(xls_needs_memory, "ไฟล์นี้ไม่ใช่สมุดงาน XLS ที่อ่านได้: ต้องใช้หน่วยความจำมากกว่าที่โปรแกรมอ่านใช้ได้"),

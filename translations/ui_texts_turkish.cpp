@@ -460,6 +460,7 @@ constexpr ui_text_source turkish_texts[] = {
     KW_UI_TEXT(workbook_row_number_wrong, "Sayfada yanlış numaralı bir satır var: \"%1\"."),
     KW_UI_TEXT(workbook_cell_reference_wrong, "Sayfada yanlış başvurulu bir hücre var: \"%1\"."),
     KW_UI_TEXT(workbook_cell_not_number, "%1 hücresi \"%2\" içeriyor; bu bir sayı değil."),
+    KW_UI_TEXT(table_cell_too_long, "%1 hücresi %2 karakterden fazlasını içeriyor."),
     KW_UI_TEXT(workbook_shared_string_missing,
                "%1 hücresi, çalışma kitabında bulunmayan %2 paylaşılan dizesine başvuruyor."),
     KW_UI_TEXT(xls_not_readable, "Dosya okunabilir bir XLS çalışma kitabı değil."),

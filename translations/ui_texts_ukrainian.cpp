@@ -461,6 +461,7 @@ constexpr ui_text_source ukrainian_texts[] = {
     KW_UI_TEXT(workbook_row_number_wrong, "Аркуш містить рядок із неправильним номером \"%1\"."),
     KW_UI_TEXT(workbook_cell_reference_wrong, "Аркуш містить клітинку з неправильним посиланням \"%1\"."),
     KW_UI_TEXT(workbook_cell_not_number, "Клітинка %1 містить \"%2\", що не є числом."),
+    KW_UI_TEXT(table_cell_too_long, "Клітинка %1 містить понад %2 символів."),
     KW_UI_TEXT(workbook_shared_string_missing,
                "Клітинка %1 посилається на спільний рядок %2, якого робоча книга не містить."),
     KW_UI_TEXT(xls_not_readable, "Файл не є придатною для читання робочою книгою XLS."),

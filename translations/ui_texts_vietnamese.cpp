@@ -459,6 +459,7 @@ constexpr ui_text_source vietnamese_texts[] = {
     KW_UI_TEXT(workbook_row_number_wrong, "Trang tính có một hàng với số sai \"%1\"."),
     KW_UI_TEXT(workbook_cell_reference_wrong, "Trang tính có một ô với tham chiếu sai \"%1\"."),
     KW_UI_TEXT(workbook_cell_not_number, "Ô %1 chứa \"%2\", không phải là số."),
+    KW_UI_TEXT(table_cell_too_long, "Ô %1 chứa hơn %2 ký tự."),
     KW_UI_TEXT(workbook_shared_string_missing, "Ô %1 tham chiếu đến chuỗi dùng chung %2, mà sổ làm việc không có."),
     KW_UI_TEXT(xls_not_readable, "Tệp không phải là sổ làm việc XLS đọc được."),
     KW_UI_TEXT(xls_needs_memory,

@@ -1,9 +1,11 @@
 #include "ui/prof_grid_view.h"
 
+#include <QAbstractScrollArea>
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -45,7 +47,27 @@ public:
 int col_of(const QModelIndex& index) { return index.column(); }
 int row_of(const QModelIndex& index) { return index.row(); }
 
+// A character that a cell draws takes at least this many pixels of a line.
+// Zero-width characters (joiners, combining marks) are the exception: a
+// text of little else may show less than the cell would hold, but never
+// costs more than the cell.
+constexpr int narrowest_character_pixels = 1;
+
 }  // namespace
+
+QString grid_cell_shown_text(const QString& text, const QSize& cell, const QFontMetrics& metrics)
+{
+    // A line more than the height holds whole, for the one cut at the foot,
+    // and a character more than the width holds, for the line's break.
+    const qsizetype lines = std::max(cell.height(), 0) / std::max(metrics.height(), 1) + 1;
+    const qsizetype per_line = std::max(cell.width(), 0) / narrowest_character_pixels + 1;
+    qsizetype shown = lines * per_line;
+    if (text.size() <= shown)
+        return text;
+    if (text.at(shown - 1).isHighSurrogate())
+        --shown;
+    return text.left(shown) + QChar(0x2026);
+}
 
 // Draws a cell as the style does, then its picture at the cell's alignment
 // and, on the heading of the sorted column, the sort indicator. Makes the
@@ -58,9 +80,29 @@ public:
     {
     }
 
+    // As the styled delegate paints, with the text cut to what the cell
+    // can show: the style lays out whatever text it is given, and a text of
+    // megabytes took many seconds at every repaint.
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        QStyledItemDelegate::paint(painter, option, index);
+        QStyleOptionViewItem shown = option;
+        initStyleOption(&shown, index);
+        // Of a cell taller than the view (a multi-line cell of many lines)
+        // only the lines down to the view's foot can show.
+        QSize area = shown.rect.size();
+        if (const auto* view = qobject_cast<const QAbstractScrollArea*>(option.widget))
+            area.setHeight(std::clamp(view->viewport()->height() - shown.rect.top(), 0, area.height()));
+        const QString cut = grid_cell_shown_text(shown.text, area, shown.fontMetrics);
+        if (cut.size() != shown.text.size()) {
+            shown.text = cut;
+            // The whole text filled the cell from its top; the cut one
+            // fills only what shows, and centred it would stand lower.
+            if (area.height() < shown.rect.height())
+                shown.displayAlignment = (shown.displayAlignment & ~Qt::AlignVertical_Mask) | Qt::AlignTop;
+        }
+        const QWidget* widget = option.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &shown, painter, widget);
         const TProfGrid* grid = *grid_;
         if (!grid || !index.isValid())
             return;
@@ -157,7 +199,11 @@ private:
     {
         QStyleOptionButton button;
         button.rect = cell_option.rect.adjusted(0, 0, -1, -1);
-        button.text = caption;
+        button.text = grid_cell_shown_text(caption, button.rect.size(), cell_option.fontMetrics);
+        // A centred caption cut short would show the middle of what was
+        // kept: a caption too long for any button shows its start.
+        if (button.text.size() != caption.size())
+            button.text = cell_option.fontMetrics.elidedText(button.text, Qt::ElideRight, button.rect.width());
         button.state = QStyle::State_Enabled | QStyle::State_Raised;
         button.palette = cell_option.palette;
         button.fontMetrics = cell_option.fontMetrics;

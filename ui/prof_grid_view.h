@@ -33,6 +33,16 @@
 #include "ui/prof_grid.h"
 
 class t_prof_grid_item_model;
+class QFontMetrics;
+
+// The part of a cell's text that the grids lay out: as much as a cell of
+// that size can show in that font, so that painting a cell costs the same
+// however long its text (a text pasted or typed may run to megabytes).
+// A cell shows no more lines than its height holds and no more characters
+// on a line than it is wide in pixels, wrapped or not; a longer text is cut
+// after that many characters, never inside a surrogate pair, and ends in an
+// ellipsis, which the style elides as it would have elided the whole text.
+QString grid_cell_shown_text(const QString& text, const QSize& cell, const QFontMetrics& metrics);
 
 class TProfGridView : public QTableView, private t_prof_grid_observer {
     Q_OBJECT

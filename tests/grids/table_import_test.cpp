@@ -400,16 +400,17 @@ TEST_F(TableImport, FilesThatCannotBeReadSayWhyAndChangeNothing)
 TEST_F(TableImport, DamagedWorkbooksAreRefusedWithTheirLimitAndTheGridKeepsItsTable)
 {
     std::filesystem::copy_file(damaged_workbook("xlsx-row-number-wraps.xlsx"), folder_.file("wraps.xlsx"));
-    // A megabyte of text stored once and shown by 100 cells.
+    // A text of 32,000 characters, within a cell's, stored once and shown
+    // by 2,100 cells: 67.2 MB of text.
     std::string rows;
-    for (int r = 1; r <= 100; ++r)
+    for (int r = 1; r <= 2100; ++r)
         rows += "<row r=\"" + std::to_string(r) + "\"><c r=\"A" + std::to_string(r) + "\" t=\"s\"><v>0</v></c></row>";
     write_repeating_package(folder_.file("shared.xlsx"),
                             {{"_rels/.rels", package_rels(), "", 0, ""},
                              {"xl/workbook.xml", workbook_xml(), "", 0, ""},
                              {"xl/_rels/workbook.xml.rels", workbook_rels(), "", 0, ""},
                              {"xl/worksheets/sheet2.xml", sheet_xml(rows), "", 0, ""},
-                             {"xl/sharedStrings.xml", "<sst><si><t>", "x", 1u << 20, "</t></si></sst>"},
+                             {"xl/sharedStrings.xml", "<sst><si><t>", "x", 32000, "</t></si></sst>"},
                              {"xl/styles.xml", styles_xml(), "", 0, ""}});
     const struct {
         const char* name;
@@ -470,11 +471,17 @@ TEST_F(TableImport, RefusalsOfADelimitedFileAreInTheChosenLanguage)
     ragged += "\n1\n";
     write_file(folder_.file("ragged.csv"), ragged);
     write_file(folder_.file("empty.csv"), "");
+    // A field longer than a spreadsheet cell, on line 2.
+    write_file(folder_.file("long.csv"),
+               "Length" + std::string(1, user_list_separator()) + "Label\n600" + user_list_separator() +
+                   std::string(1u << 20, 'a') + "\n");
     const struct {
         const char* name;
         const char* language;
         const char* reason;
     } cases[] = {
+        {"long.csv", "German", "Die Zelle B2 enthält mehr als 32767 Zeichen."},
+        {"long.csv", "Thai", "เซลล์ B2 มีอักขระมากกว่า 32767 ตัว"},
         {"ragged.csv", "German", "Der Import nimmt höchstens 1000 Spalten in einer Zeile an."},
         {"ragged.csv", "Thai", "การนำเข้ารับได้สูงสุด 1000 คอลัมน์ในหนึ่งแถว"},
         {"empty.csv", "German", "Die Datei enthält keine Daten."},
@@ -521,11 +528,27 @@ TEST_F(TableImport, RefusalsOfAWorkbookAreInTheChosenLanguage)
     write_package(folder_.file("attributes.xlsx"), package_parts(sheet_xml("<row" + attributes + "/>")));
     write_package(folder_.file("tag.xlsx"),
                   package_parts(sheet_xml("<row x=\"" + std::string(xml_max_tag_bytes, 'x') + "\"/>")));
+    // A workbook of some fifty kilobytes whose cell B7 shows fifty
+    // megabytes of one letter: the mapping window took minutes to paint it.
+    write_repeating_package(folder_.file("long_cell.xlsx"),
+                            {{"[Content_Types].xml", "<Types/>", "", 0, ""},
+                             {"_rels/.rels", package_rels(), "", 0, ""},
+                             {"xl/workbook.xml", workbook_xml(), "", 0, ""},
+                             {"xl/_rels/workbook.xml.rels", workbook_rels(), "", 0, ""},
+                             {"xl/worksheets/sheet2.xml",
+                              sheet_xml(R"(<row r="1"><c r="A1" t="s"><v>0</v></c></row>)"
+                                        R"(<row r="7"><c r="B7" t="s"><v>1</v></c></row>)"),
+                              "", 0, ""},
+                             {"xl/sharedStrings.xml", "<sst><si><t>Length</t></si><si><t>", "a", 50u << 20,
+                              "</t></si></sst>"},
+                             {"xl/styles.xml", styles_xml(), "", 0, ""}});
     const struct {
         const char* name;
         const char* language;
         const char* reason;
     } cases[] = {
+        {"long_cell.xlsx", "German", "Die Zelle B7 enthält mehr als 32767 Zeichen."},
+        {"long_cell.xlsx", "Greek", "Το κελί B7 περιέχει περισσότερους από 32767 χαρακτήρες."},
         {"bad_row.xlsx", "Greek", "Το φύλλο περιέχει γραμμή με λανθασμένο αριθμό \"0\"."},
         {"damaged.xls", "Greek", "Το αρχείο δεν είναι αναγνώσιμο βιβλίο εργασίας XLS."},
         {"bad_row.xlsx", "Thai", "แผ่นงานมีแถวที่มีหมายเลขไม่ถูกต้อง \"0\""},

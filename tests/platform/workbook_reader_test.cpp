@@ -5,6 +5,7 @@
 #include <random>
 
 #include "platform/message_values.h"
+#include "platform/table_cell_texts.h"
 #include "platform/workbook_cells.h"
 #include "platform/workbook_reader.h"
 #include "platform/xml_reader.h"
@@ -415,6 +416,96 @@ TEST_F(WorkbookReader, TheCapsRefuseBeforeTheTableIsMade)
     // Exactly at the caps is fine (the XLS declares its range from A1).
     EXPECT_EQ(read_ok(file("parts.xlsx"), '.', {1u << 20, 22, 4, 6, 24}), parts_table());
     EXPECT_EQ(read_ok(xls, '.', {1u << 20, 22, 5, 7, 35}), parts_table());
+}
+
+// A cell shows at most as many characters as a spreadsheet program's cell
+// holds: a longer one is refused by its reference, whichever way the sheet
+// gives its text, and however small the file (fifty megabytes of one
+// letter deflate to some fifty kilobytes). Characters are counted as the
+// cell shows them: a two-byte letter is one, an escape of seven bytes one.
+TEST_F(WorkbookReader, ACellLongerThanASpreadsheetCellIsRefusedByItsReference)
+{
+    const std::size_t huge = 50u << 20;
+    const auto sheet_with = [&](const std::string& name, const std::string& head, const std::string& piece,
+                                std::size_t times, const std::string& tail, const std::string& strings_head,
+                                const std::string& string_piece, std::size_t string_times) {
+        write_repeating_package(
+            file(name),
+            {{"[Content_Types].xml", "<Types/>", "", 0, ""},
+             {"_rels/.rels", package_rels(), "", 0, ""},
+             {"xl/workbook.xml", workbook_xml(), "", 0, ""},
+             {"xl/_rels/workbook.xml.rels", workbook_rels(), "", 0, ""},
+             {"xl/worksheets/sheet2.xml",
+              R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)"
+              R"(<row r="1"><c r="A1" t="s"><v>0</v></c></row><row r="7">)" + head,
+              piece, times, tail + "</row></sheetData></worksheet>"},
+             {"xl/sharedStrings.xml",
+              R"(<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><si><t>Label</t></si>)"
+              R"(<si><t>)" + strings_head,
+              string_piece, string_times, "</t></si></sst>"},
+             {"xl/styles.xml", styles_xml(), "", 0, ""}});
+    };
+    const std::size_t most = table_cell_max_characters;
+    const std::string shared = R"(<c r="B7" t="s"><v>1</v></c>)";
+    const std::string inline_head = R"(<c r="B7" t="inlineStr"><is><t>)";
+    const std::string inline_tail = "</t></is></c>";
+    // Fifty megabytes of one letter as a shared string; a megabyte as an
+    // inline string and as a formula's text; and a sheet that shows none.
+    const std::size_t long_text = 1u << 20;
+    sheet_with("shared.xlsx", shared, "", 0, "", "", "a", huge);
+    sheet_with("inline.xlsx", inline_head, "a", long_text, inline_tail, "", "", 0);
+    sheet_with("formula.xlsx", R"(<c r="B7" t="str"><f>REPT("a",1048576)</f><v>)", "a", long_text, "</v></c>", "",
+               "", 0);
+    sheet_with("unshown.xlsx", R"(<c r="B7"><v>600</v></c>)", "", 0, "", "", "a", long_text);
+    // At the most characters and one over, by what the cell shows.
+    sheet_with("most.xlsx", shared, "", 0, "", "", "a", most);
+    sheet_with("over.xlsx", shared, "", 0, "", "", "a", most + 1);
+    sheet_with("most_two_byte.xlsx", inline_head, "\xC3\xA9", most, inline_tail, "", "", 0);
+    sheet_with("over_two_byte.xlsx", inline_head, "\xC3\xA9", most + 1, inline_tail, "", "", 0);
+    sheet_with("most_escaped.xlsx", shared, "", 0, "", "", "_x0041_", most);
+    // Cells without references: the second of the row is B7.
+    sheet_with("over_by_place.xlsx", R"(<c t="s"><v>0</v></c><c t="s"><v>1</v></c>)", "", 0, "", "", "a", most + 1);
+
+    const struct {
+        const char* name;
+        std::string b7;  // empty: refused, naming B7
+    } cases[] = {
+        {"shared.xlsx", ""},
+        {"inline.xlsx", ""},
+        {"formula.xlsx", ""},
+        {"unshown.xlsx", "600"},
+        {"most.xlsx", std::string(most, 'a')},
+        {"over.xlsx", ""},
+        {"most_two_byte.xlsx", [&] {
+             std::string text;
+             for (std::size_t i = 0; i < most; ++i)
+                 text += "\xC3\xA9";
+             return text;
+         }()},
+        {"over_two_byte.xlsx", ""},
+        {"most_escaped.xlsx", std::string(most, 'A')},
+        {"over_by_place.xlsx", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        t_workbook_table table{{"kept"}};
+        std::string error;
+        t_workbook_refusal refusal;
+        const bool read = read_workbook_first_sheet(file(c.name), table, error, refusal);
+        if (c.b7.empty()) {
+            EXPECT_FALSE(read);
+            EXPECT_EQ(error, "The cell B7 holds more than 32767 characters.");
+            EXPECT_EQ(refusal.fault, t_workbook_fault::cell_too_long);
+            EXPECT_EQ(refusal.values, (std::vector<std::string>{"B7", "32767"}));
+            EXPECT_EQ(refusal.limit.limit, t_workbook_limit::none);
+            EXPECT_TRUE(table == (t_workbook_table{{"kept"}}));  // not printed: it may hold megabytes
+            continue;
+        }
+        ASSERT_TRUE(read) << error;
+        ASSERT_EQ(table.size(), 7u);
+        EXPECT_EQ(table[0][0], "Label");
+        EXPECT_TRUE(table[6].back() == c.b7) << table[6].back().size() << " bytes";
+    }
 }
 
 // One text of 1,000 bytes stored once as a shared string and shown by the

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <new>
 
+#include "platform/table_cell_texts.h"
 #include "platform/workbook_reader.h"
 #include "platform/xls_reader_process.h"
 #include "platform/xls_reader_protocol.h"
@@ -338,6 +339,32 @@ TEST_F(XlsReaderProcess, TheTextsOfTheCellsAreCountedAgain)
     EXPECT_TRUE(read_xls_cells_by_reader(path("sheet.xls"), at_the_limit, error, '.', limits, reader_options(reader)))
         << error;
     EXPECT_EQ(at_the_limit.cells().size(), 3u);
+}
+
+// A text longer than a spreadsheet cell holds is refused by its cell, as
+// an XLSX's is, after the cells before it; one of the most characters
+// (two bytes each here) is read.
+TEST_F(XlsReaderProcess, ATextLongerThanACellIsRefusedByItsCell)
+{
+    std::string most;
+    for (std::size_t i = 0; i < table_cell_max_characters; ++i)
+        most += "\xC3\xA9";
+    const std::string reader = stand_in(
+        "reader", xls_answer().text(0, 0, "Oak").text(1, 2, most).text(6, 1, most + "e").end(3).bytes(), "exit 0");
+    t_workbook_cells cells(workbook_limits);
+    std::string error;
+    EXPECT_FALSE(read_xls_cells_by_reader(path("sheet.xls"), cells, error, '.', workbook_limits,
+                                          reader_options(reader)));
+    EXPECT_EQ(error, "The cell B7 holds more than 32767 characters.");
+    EXPECT_EQ(cells.fault(), t_workbook_fault::cell_too_long);
+    EXPECT_EQ(cells.fault_values(), (std::vector<std::string>{"B7", "32767"}));
+    EXPECT_EQ(cells.passed().limit, t_workbook_limit::none);
+
+    const std::string at_most =
+        stand_in("at most", xls_answer().text(0, 0, "Oak").text(1, 2, most).end(2).bytes(), "exit 0");
+    t_workbook_table table;
+    ASSERT_TRUE(read_by(path("sheet.xls"), reader_options(at_most), table, error)) << error;
+    EXPECT_EQ(table[1][2], most);
 }
 
 // The answer is read only as far as the limits let a reader's answer go: a

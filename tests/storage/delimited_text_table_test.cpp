@@ -105,24 +105,80 @@ TEST(DelimitedText, LimitsRefuseTheTableAtTheFirstLineOverThem)
         {"narrow rows, then a wide one", "x\ny\na,b,c,d\n", t_table_limit::cells},
     };
     for (const limit_case& c : cases) {
-        t_table_limit exceeded = t_table_limit::rows;
+        t_table_exceeded exceeded{t_table_limit::rows, "stale"};
         const t_text_table table = parse_delimited_text(c.bytes, ',', limits, exceeded);
-        EXPECT_EQ(exceeded, c.exceeded) << c.what;
+        EXPECT_EQ(exceeded.limit, c.exceeded) << c.what;
+        EXPECT_EQ(exceeded.cell, "") << c.what;
         EXPECT_EQ(table.empty(), c.exceeded != t_table_limit::none) << c.what;
     }
 
     scratch_folder folder;
     std::ofstream(folder.file("wide.csv"), std::ios::binary) << "a,b,c,d,e\n";
     t_text_table table{{u"kept"}};
-    t_table_limit exceeded = t_table_limit::none;
+    t_table_exceeded exceeded;
     EXPECT_FALSE(read_delimited_text_file(folder.file("wide.csv"), ',', table, limits, exceeded));
-    EXPECT_EQ(exceeded, t_table_limit::columns);
+    EXPECT_EQ(exceeded.limit, t_table_limit::columns);
     EXPECT_EQ(shown(table), "kept");
     EXPECT_EQ(table_limit_text(exceeded, limits), "The import takes at most 4 columns in a row.");
-    EXPECT_EQ(table_limit_text(t_table_limit::rows, limits), "The import takes at most 3 rows.");
-    EXPECT_EQ(table_limit_text(t_table_limit::cells, limits),
+    EXPECT_EQ(table_limit_text({t_table_limit::rows, ""}, limits), "The import takes at most 3 rows.");
+    EXPECT_EQ(table_limit_text({t_table_limit::cells, ""}, limits),
               "The import takes at most 8 cells, counting every row as wide as the widest.");
-    EXPECT_EQ(table_limit_text(t_table_limit::none, limits), "");
+    EXPECT_EQ(table_limit_text({}, limits), "");
+}
+
+// A field holds at most as many characters as a spreadsheet cell, counted
+// as characters (a surrogate pair is one, a blank trimmed off is none),
+// and a longer one is named by its line and its place in the line.
+TEST(DelimitedText, AFieldLongerThanACellIsRefusedByItsCell)
+{
+    load_ui_language("English");
+    const std::size_t most = import_table_limits.cell_characters;
+    ASSERT_EQ(most, 32767u);
+    const std::string at_most(most, 'a');
+    const std::string over(most + 1, 'a');
+    // U+1D11E: four bytes of UTF-8, two UTF-16 units, one character.
+    std::string clefs;
+    for (std::size_t i = 0; i < most; ++i)
+        clefs += "\xF0\x9D\x84\x9E";
+    struct cell_case {
+        const char* what;
+        std::string bytes;
+        const char* cell;  // empty: read
+    };
+    const cell_case cases[] = {
+        {"a field of the most characters", "x;" + at_most + "\n", ""},
+        {"as many characters of two units each", "x;" + clefs + "\n", ""},
+        {"blanks trimmed off an unquoted field", "  " + at_most + "  ;x\n", ""},
+        {"one character more", "x;" + over + "\n", "B1"},
+        {"on a later line, after an empty one", "a;b\n\nx;y;" + over + ";z\n", "C3"},
+        {"quoted, after a quoted field over two lines", "\"two\r\nlines\";x\r\n\"" + over + "\"\r\n", "A3"},
+        {"the last field, without a line end", "a\nb;" + over, "B2"},
+    };
+    for (const cell_case& c : cases) {
+        SCOPED_TRACE(c.what);
+        t_table_exceeded exceeded;
+        const t_text_table table = parse_delimited_text(c.bytes, ';', import_table_limits, exceeded);
+        if (*c.cell == '\0') {
+            EXPECT_EQ(exceeded.limit, t_table_limit::none);
+            EXPECT_FALSE(table.empty());
+            continue;
+        }
+        EXPECT_EQ(exceeded.limit, t_table_limit::cell_characters);
+        EXPECT_EQ(exceeded.cell, c.cell);
+        EXPECT_TRUE(table.empty());
+    }
+
+    scratch_folder folder;
+    std::ofstream(folder.file("long.csv"), std::ios::binary) << "Length;Label\r\n600;" << std::string(1u << 20, 'a')
+                                                             << "\r\n";
+    t_text_table table{{u"kept"}};
+    t_table_exceeded exceeded;
+    EXPECT_FALSE(read_delimited_text_file(folder.file("long.csv"), ';', table, import_table_limits, exceeded));
+    EXPECT_EQ(shown(table), "kept");
+    EXPECT_EQ(table_limit_text(exceeded, import_table_limits), "The cell B2 holds more than 32767 characters.");
+    load_ui_language("German");
+    EXPECT_EQ(table_limit_text(exceeded, import_table_limits), "Die Zelle B2 enthält mehr als 32767 Zeichen.");
+    load_ui_language("English");
 }
 
 TEST(DelimitedText, FileThatCannotBeOpenedLeavesTheTable)

@@ -9,7 +9,14 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionViewItem>
 #include <QScrollBar>
+#include <algorithm>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "ui/prof_grid.h"
@@ -402,6 +409,126 @@ TEST(ProfGridView, RowsGrowToTheirPicturesAndLines)
 
     grid.set_picture(2, 1, QImage());
     EXPECT_EQ(view.rowHeight(1), 22);
+}
+
+namespace {
+
+// Notes the longest text it is asked to draw in a cell or on a button.
+class t_text_noting_style : public QProxyStyle {
+public:
+    mutable qsizetype longest = 0;
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        if (const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option))
+            longest = std::max(longest, item->text.size());
+        else if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option))
+            longest = std::max(longest, button->text.size());
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
+// A grid of cells 150 pixels wide with the given texts, each (column, row,
+// text); column 4 of buttons unless the cells are multi-line. Painted
+// offscreen with the style that notes the texts.
+struct t_painted_grid {
+    t_text_noting_style style;
+    TProfGrid grid;
+    TProfGridView view{grid};
+    QImage shot;
+
+    t_painted_grid(const std::vector<std::tuple<int, int, QString>>& texts, bool multi_line = false)
+    {
+        grid.setColCount(5);
+        grid.setRowCount(6);
+        for (int c = 0; c < grid.ColCount(); ++c)
+            grid.set_column_width(c, 150);
+        grid.set_column_button(4, !multi_line);
+        grid.setMultiLineCells(multi_line);
+        for (const auto& [col, row, text] : texts)
+            grid.set_text(col, row, text);
+        view.setStyle(&style);
+        view.fixed_rows_view()->setStyle(&style);
+        view.resize(700, 400);
+        view.show();
+        shot = QImage(view.size(), QImage::Format_ARGB32_Premultiplied);
+        shot.fill(Qt::white);
+        view.render(&shot);
+    }
+    // The cell's pixels in the shot, as far as it shows.
+    QImage cell(int col, int row) const
+    {
+        const QTableView& shown =
+            row < grid.FixedRows() ? *view.fixed_rows_view() : static_cast<const QTableView&>(view);
+        const QRect rect = shown.visualRect(view.index_of(col, row));
+        return shot.copy(rect.translated(shown.viewport()->mapTo(&view, QPoint())) & shot.rect());
+    }
+};
+
+}  // namespace
+
+// The style lays out every character it is given, and a cell of megabytes
+// took a minute at every repaint: whatever a cell holds, in a heading, a
+// data cell, a button's caption or a multi-line cell of many lines, the
+// text handed to the style has no more characters than the part of the
+// cell that shows has pixels, and the cell looks as it would with the
+// whole text.
+TEST(ProfGridView, ALongTextIsLaidOutOnlyAsFarAsItsCellShows)
+{
+    const int most_characters = 150 * 400;  // the largest cell's pixels in the view
+    const QString letters(10 << 20, QLatin1Char('a'));
+    QString words;
+    while (words.size() < (10 << 20))
+        words += QStringLiteral("word ");
+    const t_painted_grid long_texts({{2, 0, letters}, {2, 1, letters}, {4, 2, letters}, {3, 3, words}});
+    EXPECT_GT(long_texts.style.longest, 0);
+    EXPECT_LE(long_texts.style.longest, most_characters);
+    // A hundred letters overflow the cells as well, and a hundred
+    // characters of words wrap to more lines than a cell holds; neither is
+    // cut. (A button's caption too long for any button shows its start.)
+    const QString hundred(100, QLatin1Char('a'));
+    const t_painted_grid short_texts({{2, 0, hundred}, {2, 1, hundred}, {4, 2, hundred}, {3, 3, words.left(100)}});
+    EXPECT_EQ(long_texts.cell(2, 0), short_texts.cell(2, 0));
+    EXPECT_EQ(long_texts.cell(2, 1), short_texts.cell(2, 1));
+    EXPECT_EQ(long_texts.cell(3, 3), short_texts.cell(3, 3));
+
+    // Some 35,000 lines make a row far taller than the view (within the
+    // most a view's row may be, about a million pixels): the lines down
+    // to the view's foot are laid out, and they show from the cell's top.
+    QString lines;
+    while (lines.size() < (10 << 20))
+        lines += QString(299, QLatin1Char('b')) + QLatin1Char('\n');
+    const t_painted_grid tall({{3, 1, lines}}, true);
+    ASSERT_GT(tall.view.rowHeight(1), 100000);
+    EXPECT_LE(tall.style.longest, most_characters);
+    const QImage cell = tall.cell(3, 1);
+    const QImage top = cell.copy(0, 0, cell.width(), 40);
+    bool text_drawn = false;
+    for (int y = 0; y < top.height(); ++y)
+        for (int x = 0; x < top.width(); ++x)
+            text_drawn = text_drawn || qGray(top.pixel(x, y)) < 128;
+    EXPECT_TRUE(text_drawn);
+}
+
+// A text cut short keeps whole characters: a surrogate pair is never split,
+// wherever the cut falls, and what is kept is the text's start.
+TEST(ProfGridView, ACutTextKeepsWholeCharacters)
+{
+    const QFontMetrics metrics(QApplication::font());
+    QString clefs;
+    for (int i = 0; i < 100; ++i)
+        clefs += QString::fromUcs4(U"\U0001D11E");
+    for (int width = 10; width < 14; ++width) {
+        SCOPED_TRACE(width);
+        const QString shown = grid_cell_shown_text(clefs, QSize(width, 1), metrics);
+        ASSERT_TRUE(shown.endsWith(QChar(0x2026)));
+        const QString kept = shown.chopped(1);
+        ASSERT_FALSE(kept.isEmpty());
+        EXPECT_FALSE(kept.back().isHighSurrogate());
+        EXPECT_TRUE(clefs.startsWith(kept));
+    }
+    EXPECT_EQ(grid_cell_shown_text(clefs.left(10), QSize(10, 1), metrics), clefs.left(10));
 }
 
 TEST(ProfGridView, ColumnResizedAndKeysReachTheGridsEvents)

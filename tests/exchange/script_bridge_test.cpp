@@ -555,15 +555,6 @@ struct builtin_script_case {
     const char* fixture;  // in the test data folder
 };
 
-std::string script_fixture(const char* name)
-{
-    std::ifstream file(std::string(KW_TEST_DATA_DIR) + "/" + name, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    EXPECT_FALSE(text.str().empty()) << name;
-    return text.str();
-}
-
 class ScriptStopInBuiltIns : public ::testing::TestWithParam<builtin_script_case> {};
 
 TEST_P(ScriptStopInBuiltIns, EndsAfterStopWithinTheMemoryCap)
@@ -625,6 +616,42 @@ INSTANTIATE_TEST_SUITE_P(
         builtin_script_case{"replace_long_pattern",
                             "var h = 'a'.repeat(1 << 24), n = 'a'.repeat(1 << 16) + 'b'; h.replace(n, '');", nullptr}),
     [](const ::testing::TestParamInfo<builtin_script_case>& info) { return std::string(info.param.name); });
+
+// A stop that comes while the script searches a long text makes the
+// search find nothing, and the script may then go on to a wrong verdict of
+// its own before its next check: "not found" thrown as its result, two
+// equal strings found different, an allocation past the stop's allowance
+// refused and reported as the script sees fit. Whatever it did after the
+// stop, the run ends as stopped and nothing it made of the cut-short
+// search is shown.
+TEST(ScriptStop, AStopDuringALongSearchEndsTheRunAsStoppedWhateverTheScriptDidAfter)
+{
+    struct stopped_search {
+        const char* name;
+        std::string source;
+    };
+    const stopped_search cases[] = {
+        {"own verdict thrown", script_fixture("script-stopped-search-throws-wrong-verdict.js")},
+        {"equal strings compared", script_fixture("script-stopped-search-equal-strings-different.js")},
+        {"allocation refused and reported",
+         "var n = 'a'.repeat(1 << 16) + 'b', h = 'a'.repeat(1 << 24) + n; h.indexOf(n);\n"
+         "try { var twice = h + h; } catch (e) { throw 'the text is too long to double'; }"},
+    };
+    for (const stopped_search& c : cases) {
+        t_script_run run;
+        prepare_run(run, "began();\n" + c.source);
+        ASSERT_TRUE(run.create_heap());
+        add_script_began(run);
+        ASSERT_TRUE(run.start());
+        // Building the texts takes the worker a few milliseconds, the search
+        // a minute.
+        ASSERT_TRUE(wait_for_script_work(run, 300ms)) << c.name;
+        ASSERT_FALSE(run.has_ended()) << c.name << ": " << last_line(console_of(run));
+        run.request_stop();
+        ASSERT_TRUE(run.wait_for_end(60s)) << c.name;
+        EXPECT_EQ(console_of(run), std::vector<std::string>{"RangeError: execution timeout"}) << c.name;
+    }
+}
 
 // A finalizer the script left behind runs when the heap is destroyed,
 // after the run, on the thread that destroys it (the window's): it is held

@@ -546,6 +546,17 @@ bool reset_resident_peak()
     return static_cast<bool>(clear);
 }
 
+// How far the resident memory grew above before since the last reset. The
+// kernel's peak after a reset may lie a little below the resident figure
+// read just after it, and a run that gives back memory an earlier one left
+// resident never climbs above that figure again: no growth, not a negative
+// one. (Unused where the sanitizer swamps the figure.)
+[[maybe_unused]] std::size_t resident_growth_since_reset(std::size_t before)
+{
+    const std::size_t peak = resident_peak_since_reset();
+    return peak > before ? peak - before : 0;
+}
+
 // Scripts that spend their time inside the engine's built-in functions,
 // where the byte-code check never runs: each must end soon after Stop, and
 // none may take more memory than the heap's cap allows.
@@ -562,21 +573,23 @@ TEST_P(ScriptStopInBuiltIns, EndsAfterStopWithinTheMemoryCap)
     const bool resident_measured = reset_resident_peak();
     const std::size_t resident_before = resident_peak_since_reset("VmRSS:");
     t_script_run run;
-    prepare_run(run, GetParam().source != nullptr ? std::string(GetParam().source) : script_fixture(GetParam().fixture));
+    const std::string source =
+        GetParam().source != nullptr ? std::string(GetParam().source) : script_fixture(GetParam().fixture);
+    prepare_run(run, "began();\n" + source);
     ASSERT_TRUE(run.create_heap());
+    add_script_began(run);
     ASSERT_TRUE(run.start());
-    // Long enough to be deep inside the built-in; a script may also end by
+    // Deep inside the built-in: its setup takes a few milliseconds of the
+    // worker's time, the built-in a minute. On a busy machine the wall clock
+    // says nothing of how far the worker got. A script may also end by
     // itself first, on the memory cap.
-    run.wait_for_end(300ms);
+    ASSERT_TRUE(wait_for_script_work(run, 300ms)) << GetParam().name;
     run.request_stop();
-    // A hang guard only: the benchmark measures the time.
-    const auto give_up = std::chrono::steady_clock::now() + 10s;
-    bool ended = false;
-    while (!(ended = run.wait_for_end(10ms)) && std::chrono::steady_clock::now() < give_up) {
-    }
-    if (!ended) {
+    // A hang guard only (the benchmark measures the time): a built-in that
+    // ignored the stop would work on for most of a minute.
+    if (!wait_for_script_end_within_work(run, 10s)) {
         // The worker cannot be left running past the test; give up here.
-        ADD_FAILURE() << GetParam().name << " still runs 10 s after Stop";
+        ADD_FAILURE() << GetParam().name << " still runs after 10 s of work since Stop";
         std::_Exit(1);
     }
     const auto lines = console_of(run);
@@ -587,7 +600,7 @@ TEST_P(ScriptStopInBuiltIns, EndsAfterStopWithinTheMemoryCap)
 #if !defined(__SANITIZE_ADDRESS__)
     // The sanitizer's own bookkeeping and quarantine would swamp the figure.
     if (resident_measured) {
-        EXPECT_LT(resident_peak_since_reset() - resident_before, script_heap_memory_cap + (std::size_t(128) << 20))
+        EXPECT_LT(resident_growth_since_reset(resident_before), script_heap_memory_cap + (std::size_t(128) << 20))
             << GetParam().name;
     }
 #else

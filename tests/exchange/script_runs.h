@@ -148,3 +148,20 @@ inline bool wait_for_script_work(const t_script_run& run, std::chrono::nanosecon
     return false;
 }
 
+// Waits until the run has ended (true), or until its worker has spent work
+// of its CPU time from now on without ending, or a long wall-clock guard
+// ran out for a worker that gets no time at all (false). Measures from the
+// clock began() noted; without it, the guard alone.
+inline bool wait_for_script_end_within_work(t_script_run& run, std::chrono::nanoseconds work)
+{
+    const bool clocked = script_began;
+    const std::chrono::nanoseconds from = clocked ? script_cpu_time(script_worker_clock) : std::chrono::nanoseconds{};
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+    while (std::chrono::steady_clock::now() < give_up) {
+        if (run.wait_for_end(std::chrono::milliseconds(10)))
+            return true;
+        if (clocked && script_cpu_time(script_worker_clock) - from >= work)
+            return run.wait_for_end(std::chrono::milliseconds(0));
+    }
+    return false;
+}

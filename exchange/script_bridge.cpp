@@ -207,14 +207,17 @@ void run_extension_script(t_script_run& run)
             failed = duk_peval_lstring(ctx, run.script.data(), run.script.size()) != 0;
         }
     }
-    // A stop that cut a string search short made it find nothing; a script
-    // that ended before the next check must not look as if it ran through.
-    const bool cut_short = !failed && run.heap_data().comparison_refused;
-    if (failed || cut_short) {
+    // Once the stop was requested nothing the script did is its result: a
+    // search cut short found nothing, equal long strings compared different
+    // and allocations past the allowance failed, and the script may have
+    // turned any of these into a verdict of its own, thrown or not. The run
+    // ends as stopped, with the stop's own line.
+    const bool stopped = run.stop_requested();
+    if (failed || stopped) {
         // A script stopped or out of memory still gets its error line: the
         // report has room of its own above what the script left.
         const t_script_heap_limits limits(run.heap_data(), t_script_heap_limits::t_purpose::report);
-        if (cut_short) {
+        if (stopped) {
             duk_pop(ctx);
             duk_safe_call(ctx, push_stop_error, nullptr, 0, 1);
         }

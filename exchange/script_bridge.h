@@ -11,8 +11,11 @@
 // a failure while the globals are built (memory running out, say), a
 // syntax error, an uncaught throw, a refused module, the heap's memory cap
 // (script_heap_memory_cap) or a stop all end the run with the error's
-// string as the last console line. The engine's
-// fatal handler is left for failures inside the engine itself.
+// string as the last console line. A run asked to stop before it ended
+// ends with the stop's own line, whatever the script did after the request
+// (a search cut short by the stop finds nothing, and the script may have
+// thrown a verdict of its own about it). The engine's fatal handler is
+// left for failures inside the engine itself.
 
 #include <duktape.h>
 

@@ -10,7 +10,8 @@
 //
 // Stopping: request_stop sets the heap's stop request, which the engine's
 // execution-timeout check reads, so a running script ends at the next check
-// with the engine's timeout error as its last console line. A script busy
+// with the engine's timeout error as its last console line; that line is
+// the run's outcome whatever the script did after the request. A script busy
 // inside a built-in function ends too, at the engine's next native check or
 // allocation (duktape_stop_check.h), so closing the window never waits
 // long. A script that waits in alert is woken at once, and once a stop is

@@ -52,11 +52,9 @@ extern "C" int kw_duktape_native_stop_check(void)
 extern "C" int kw_duktape_memcmp(const void* a, const void* b, std::size_t length)
 {
     if (length >= script_stop_comparison_length) {
-        t_script_heap_data* data = limited_heap;
-        if (data != nullptr && data->stop_requested.load(std::memory_order_relaxed)) {
-            data->comparison_refused = true;
+        const t_script_heap_data* data = limited_heap;
+        if (data != nullptr && data->stop_requested.load(std::memory_order_relaxed))
             return 1;
-        }
     }
     return std::memcmp(a, b, length);
 }

@@ -31,8 +31,8 @@
 //   the way: with a 64 KiB needle in 16 MiB that is about a minute. After
 //   the stop the search runs to the end of the text at once and finds
 //   nothing; the script then ends at its next check. Its results from
-//   then on are wrong, so comparison_refused is set and the run reports
-//   the stop even when the script ended before a check came.
+//   then on are wrong, so a run that was asked to stop is reported as
+//   stopped whatever the script did after (script_bridge.h).
 
 #include <atomic>
 #include <cstddef>
@@ -74,9 +74,6 @@ struct t_script_heap_data {
     // While the end is reported the cap itself is lifted: the script may
     // have left the heap right at it, and the report needs a little room.
     bool cap_lifted = false;
-    // Set once a byte comparison was answered without comparing, after the
-    // stop: what the script computed since is not to be trusted.
-    bool comparison_refused = false;
 
     // Test knobs: once armed, only allocations_left more allocations
     // succeed, as if memory ran out. Only the thread that uses the heap

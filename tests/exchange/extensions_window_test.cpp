@@ -137,6 +137,21 @@ protected:
         return false;
     }
 
+    // Waits, without serving events, until the run's worker has ended;
+    // false when it did not within a minute. The timer cannot run meanwhile,
+    // so a stopped run that a busy machine slows down is not handed over.
+    bool wait_for_worker_end()
+    {
+        const auto give_up = std::chrono::steady_clock::now() + 60s;
+        while (std::chrono::steady_clock::now() < give_up) {
+            const t_script_run* run = window->current_run();
+            if (run == nullptr || run->has_ended())
+                return true;
+            std::this_thread::sleep_for(1ms);
+        }
+        return false;
+    }
+
     // Waits, without serving events, until the running script waits in
     // alert for this thread.
     bool wait_for_alert()
@@ -474,6 +489,31 @@ TEST_F(ExtensionsWindow, ClosingWhileTheScriptSearchesALongTextEndsItSoon)
     EXPECT_LT(std::chrono::steady_clock::now() - closing, 10s);
     EXPECT_FALSE(w.run_exists());
     EXPECT_EQ(w.m_console->toPlainText(), "searching\nRangeError: execution timeout");
+}
+
+// Stop pressed while the script searches a long text: the search finds
+// nothing, and what the script makes of that (its own verdict thrown, equal
+// strings found different) is not the run's result; the console's last
+// line says that the run was stopped.
+TEST_F(ExtensionsWindow, StopDuringALongSearchShowsTheRunAsStoppedNotTheScriptsVerdict)
+{
+    Tf_export_data_extensions_window& w = shown();
+    w.before_run_starts = add_script_began;
+    for (const char* fixture :
+         {"script-stopped-search-throws-wrong-verdict.js", "script-stopped-search-equal-strings-different.js"}) {
+        w.pm_code->setPlainText(QString::fromStdString("began();\n" + script_fixture(fixture)));
+        w.tb_code_runClick();
+        ASSERT_TRUE(w.run_exists()) << fixture;
+        // Building the texts takes the worker a few milliseconds, the search
+        // a minute.
+        ASSERT_TRUE(wait_for_script_work(*w.current_run(), 300ms)) << fixture;
+        ASSERT_FALSE(w.current_run()->has_ended()) << fixture;
+        w.tb_code_stopClick();
+        ASSERT_TRUE(wait_for_worker_end()) << fixture;
+        wait_for_run();
+        EXPECT_EQ(w.m_console->toPlainText(), QString("RangeError: execution timeout")) << fixture;
+        EXPECT_FALSE(w.tb_code_stop->isEnabled());
+    }
 }
 
 // A script held where no stop reaches it must not hold the window: closing

@@ -546,6 +546,17 @@ bool reset_resident_peak()
     return static_cast<bool>(clear);
 }
 
+// How far the resident memory grew above before since the last reset. The
+// kernel's peak after a reset may lie a little below the resident figure
+// read just after it, and a run that gives back memory an earlier one left
+// resident never climbs above that figure again: no growth, not a negative
+// one. (Unused where the sanitizer swamps the figure.)
+[[maybe_unused]] std::size_t resident_growth_since_reset(std::size_t before)
+{
+    const std::size_t peak = resident_peak_since_reset();
+    return peak > before ? peak - before : 0;
+}
+
 // Scripts that spend their time inside the engine's built-in functions,
 // where the byte-code check never runs: each must end soon after Stop, and
 // none may take more memory than the heap's cap allows.
@@ -555,15 +566,6 @@ struct builtin_script_case {
     const char* fixture;  // in the test data folder
 };
 
-std::string script_fixture(const char* name)
-{
-    std::ifstream file(std::string(KW_TEST_DATA_DIR) + "/" + name, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    EXPECT_FALSE(text.str().empty()) << name;
-    return text.str();
-}
-
 class ScriptStopInBuiltIns : public ::testing::TestWithParam<builtin_script_case> {};
 
 TEST_P(ScriptStopInBuiltIns, EndsAfterStopWithinTheMemoryCap)
@@ -571,21 +573,23 @@ TEST_P(ScriptStopInBuiltIns, EndsAfterStopWithinTheMemoryCap)
     const bool resident_measured = reset_resident_peak();
     const std::size_t resident_before = resident_peak_since_reset("VmRSS:");
     t_script_run run;
-    prepare_run(run, GetParam().source != nullptr ? std::string(GetParam().source) : script_fixture(GetParam().fixture));
+    const std::string source =
+        GetParam().source != nullptr ? std::string(GetParam().source) : script_fixture(GetParam().fixture);
+    prepare_run(run, "began();\n" + source);
     ASSERT_TRUE(run.create_heap());
+    add_script_began(run);
     ASSERT_TRUE(run.start());
-    // Long enough to be deep inside the built-in; a script may also end by
+    // Deep inside the built-in: its setup takes a few milliseconds of the
+    // worker's time, the built-in a minute. On a busy machine the wall clock
+    // says nothing of how far the worker got. A script may also end by
     // itself first, on the memory cap.
-    run.wait_for_end(300ms);
+    ASSERT_TRUE(wait_for_script_work(run, 300ms)) << GetParam().name;
     run.request_stop();
-    // A hang guard only: the benchmark measures the time.
-    const auto give_up = std::chrono::steady_clock::now() + 10s;
-    bool ended = false;
-    while (!(ended = run.wait_for_end(10ms)) && std::chrono::steady_clock::now() < give_up) {
-    }
-    if (!ended) {
+    // A hang guard only (the benchmark measures the time): a built-in that
+    // ignored the stop would work on for most of a minute.
+    if (!wait_for_script_end_within_work(run, 10s)) {
         // The worker cannot be left running past the test; give up here.
-        ADD_FAILURE() << GetParam().name << " still runs 10 s after Stop";
+        ADD_FAILURE() << GetParam().name << " still runs after 10 s of work since Stop";
         std::_Exit(1);
     }
     const auto lines = console_of(run);
@@ -596,7 +600,7 @@ TEST_P(ScriptStopInBuiltIns, EndsAfterStopWithinTheMemoryCap)
 #if !defined(__SANITIZE_ADDRESS__)
     // The sanitizer's own bookkeeping and quarantine would swamp the figure.
     if (resident_measured) {
-        EXPECT_LT(resident_peak_since_reset() - resident_before, script_heap_memory_cap + (std::size_t(128) << 20))
+        EXPECT_LT(resident_growth_since_reset(resident_before), script_heap_memory_cap + (std::size_t(128) << 20))
             << GetParam().name;
     }
 #else
@@ -625,6 +629,42 @@ INSTANTIATE_TEST_SUITE_P(
         builtin_script_case{"replace_long_pattern",
                             "var h = 'a'.repeat(1 << 24), n = 'a'.repeat(1 << 16) + 'b'; h.replace(n, '');", nullptr}),
     [](const ::testing::TestParamInfo<builtin_script_case>& info) { return std::string(info.param.name); });
+
+// A stop that comes while the script searches a long text makes the
+// search find nothing, and the script may then go on to a wrong verdict of
+// its own before its next check: "not found" thrown as its result, two
+// equal strings found different, an allocation past the stop's allowance
+// refused and reported as the script sees fit. Whatever it did after the
+// stop, the run ends as stopped and nothing it made of the cut-short
+// search is shown.
+TEST(ScriptStop, AStopDuringALongSearchEndsTheRunAsStoppedWhateverTheScriptDidAfter)
+{
+    struct stopped_search {
+        const char* name;
+        std::string source;
+    };
+    const stopped_search cases[] = {
+        {"own verdict thrown", script_fixture("script-stopped-search-throws-wrong-verdict.js")},
+        {"equal strings compared", script_fixture("script-stopped-search-equal-strings-different.js")},
+        {"allocation refused and reported",
+         "var n = 'a'.repeat(1 << 16) + 'b', h = 'a'.repeat(1 << 24) + n; h.indexOf(n);\n"
+         "try { var twice = h + h; } catch (e) { throw 'the text is too long to double'; }"},
+    };
+    for (const stopped_search& c : cases) {
+        t_script_run run;
+        prepare_run(run, "began();\n" + c.source);
+        ASSERT_TRUE(run.create_heap());
+        add_script_began(run);
+        ASSERT_TRUE(run.start());
+        // Building the texts takes the worker a few milliseconds, the search
+        // a minute.
+        ASSERT_TRUE(wait_for_script_work(run, 300ms)) << c.name;
+        ASSERT_FALSE(run.has_ended()) << c.name << ": " << last_line(console_of(run));
+        run.request_stop();
+        ASSERT_TRUE(run.wait_for_end(60s)) << c.name;
+        EXPECT_EQ(console_of(run), std::vector<std::string>{"RangeError: execution timeout"}) << c.name;
+    }
+}
 
 // A finalizer the script left behind runs when the heap is destroyed,
 // after the run, on the thread that destroys it (the window's): it is held

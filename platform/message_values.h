@@ -15,6 +15,12 @@ inline constexpr std::size_t message_value_max_characters = 64;
 inline constexpr std::string_view message_value_cut_mark{"\xE2\x80\xA6"};
 inline constexpr std::u16string_view message_value_cut_mark_utf16{u"\u2026"};
 
+// Where the character that begins at at ends. UTF-8: a byte that is not
+// UTF-8 is a character with the continuation bytes that follow it, at most
+// four bytes in all. UTF-16: a surrogate pair is one character.
+std::size_t next_character(std::string_view text, std::size_t at);
+std::size_t next_character(std::u16string_view text, std::size_t at);
+
 // UTF-8. A byte that is not UTF-8 counts as a character with the
 // continuation bytes that follow it, at most four bytes in all, so no
 // input keeps more than four bytes a character.

@@ -1,25 +1,20 @@
 #include "platform/table_cell_texts.h"
 
+#include "platform/message_values.h"
+
 std::size_t utf8_characters(std::string_view text)
 {
     std::size_t characters = 0;
-    for (std::size_t at = 0; at < text.size(); ++characters) {
-        std::size_t next = at + 1;
-        while (next < text.size() && next - at < 4 && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80)
-            ++next;
-        at = next;
-    }
+    for (std::size_t at = 0; at < text.size(); at = next_character(text, at))
+        ++characters;
     return characters;
 }
 
 std::size_t utf16_characters(std::u16string_view text)
 {
-    std::size_t characters = text.size();
-    for (std::size_t at = 1; at < text.size(); ++at)
-        if (text[at] >= 0xDC00 && text[at] <= 0xDFFF && text[at - 1] >= 0xD800 && text[at - 1] <= 0xDBFF) {
-            --characters;
-            ++at;  // a low surrogate never starts the next pair
-        }
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < text.size(); at = next_character(text, at))
+        ++characters;
     return characters;
 }
 

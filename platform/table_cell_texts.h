@@ -16,11 +16,8 @@
 
 inline constexpr std::size_t table_cell_max_characters = 32767;
 
-// The characters of a UTF-8 text. A byte that is not UTF-8 counts as a
-// character with the continuation bytes that follow it, at most four bytes
-// in all, as platform/message_values.h counts them.
+// The characters of a text, as platform/message_values.h steps over them.
 std::size_t utf8_characters(std::string_view text);
-// The characters of a UTF-16 text; a surrogate pair is one.
 std::size_t utf16_characters(std::u16string_view text);
 
 // A cell's reference as a spreadsheet program writes it: row 6, column 1

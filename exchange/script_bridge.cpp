@@ -158,8 +158,6 @@ duk_ret_t push_stop_error(duk_context* ctx, void* udata)
 
 void report_error(t_script_run& run, duk_context* ctx)
 {
-    // Memory may have been made to run out; the report needs some.
-    run.heap_data().allocation_budget_armed = false;
     duk_size_t length = 0;
     const char* bytes = duk_safe_to_lstring(ctx, -1, &length);
     append_console_line(run, u"", bytes, length);
@@ -217,6 +215,9 @@ void run_extension_script(t_script_run& run)
         // A script stopped or out of memory still gets its error line: the
         // report has room of its own above what the script left.
         const t_script_heap_limits limits(run.heap_data(), t_script_heap_limits::t_purpose::report);
+        // Memory may have been made to run out; the stop's error and the
+        // report both need some.
+        run.heap_data().allocation_budget_armed = false;
         if (stopped) {
             duk_pop(ctx);
             duk_safe_call(ctx, push_stop_error, nullptr, 0, 1);

@@ -340,6 +340,20 @@ TEST(ScriptErrors, AnErrorWhileTheGlobalsAreBuiltEndsTheRunWithItsLine)
         << lines[0];
 }
 
+// A stop that comes when memory has run out still ends the run with the
+// stop's own line: making that line needs memory the script no longer has.
+TEST(ScriptErrors, AStopWhenMemoryHasRunOutEndsTheRunAsStopped)
+{
+    t_script_run run;
+    prepare_run(run, "console.log('ran');");
+    ASSERT_TRUE(run.create_heap());
+    run.heap_data().allocation_budget_armed = true;
+    run.heap_data().allocations_left = 0;
+    run.request_stop();
+    run_extension_script(run);
+    EXPECT_EQ(console_of(run), std::vector<std::string>{"RangeError: execution timeout"});
+}
+
 TEST(ScriptErrorsDeathTest, TheFatalHandlerSaysWhyBeforeTheProgramEnds)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");

@@ -12,7 +12,8 @@
 
 namespace {
 
-// What the source is asked for at a time.
+// What the source is asked for at a time, while no more of a piece of
+// markup waits unfinished.
 constexpr std::size_t chunk_bytes = 1u << 16;
 
 constexpr std::string_view xml_namespace = "http://www.w3.org/XML/1998/namespace";
@@ -489,6 +490,16 @@ const char* t_xml_attributes::get(std::string_view space, std::string_view local
 t_xml_outcome read_xml(const t_xml_source& source, t_xml_handler& handler, std::string& reason,
                        std::size_t max_depth)
 {
+    // Asking for at least as much again as waits keeps the scanning of an
+    // unfinished piece of markup from its start with each call to a few
+    // times its size.
+    return read_xml(source, handler, reason, max_depth,
+                    [](std::size_t waiting) { return std::max(waiting, chunk_bytes); });
+}
+
+t_xml_outcome read_xml(const t_xml_source& source, t_xml_handler& handler, std::string& reason,
+                       std::size_t max_depth, const t_xml_chunk_sizes& chunk_sizes)
+{
     reason.clear();
     // Without the parser's namespace processing: the reading resolves
     // prefixes itself, at a cost bounded by the bytes of the document.
@@ -502,10 +513,22 @@ t_xml_outcome read_xml(const t_xml_source& source, t_xml_handler& handler, std::
     XML_SetStartDoctypeDeclHandler(parser, on_document_type);
     XML_SetUnknownEncodingHandler(parser, on_unknown_encoding, &reading);
     XML_SetParamEntityParsing(parser, XML_PARAM_ENTITY_PARSING_NEVER);
+    // From 2.6 on, expat by default leaves a piece of markup it holds
+    // unfinished unparsed at a call that brings little more of it, and then
+    // tells where the markup starts as an earlier call left it, if at all:
+    // the tag limit below would measure wrong, taking a tag in past it or
+    // refusing a complete one.
+#if XML_MAJOR_VERSION > 2 || (XML_MAJOR_VERSION == 2 && XML_MINOR_VERSION >= 6)
+    XML_SetReparseDeferralEnabled(parser, XML_FALSE);
+#endif
 
     long long fed = 0;
-    std::size_t want = chunk_bytes;
+    std::size_t waiting = 0;
     for (;;) {
+        // The parser never holds more of a piece of markup than the tag
+        // limit: markup that is still unfinished at the limit is longer,
+        // and refused, whatever the sizes of the pieces it came in.
+        const std::size_t want = std::clamp<std::size_t>(chunk_sizes(waiting), 1, xml_max_tag_bytes - waiting);
         void* buffer = XML_GetBuffer(parser, static_cast<int>(want));
         if (!buffer)
             throw std::bad_alloc();
@@ -529,22 +552,25 @@ t_xml_outcome read_xml(const t_xml_source& source, t_xml_handler& handler, std::
         if (last)
             break;
         fed += static_cast<long long>(got);
-        // A piece of markup that spans chunks waits, unread, until the
+        // A piece of markup that spans calls waits, unread, until the
         // parser has it whole, and is then read in one call that nothing
-        // stops. The parser never holds more of it than the tag limit:
-        // markup that is still unfinished at the limit is longer, and
-        // refused, whatever the sizes of the pieces it came in. Asking for
-        // at least as much again as waits keeps the scanning of it from the
-        // start with each chunk to a few times its size.
+        // stops. Where it starts the parser tells after every call that
+        // did not end the document, whatever the document (so the tests
+        // show, in every size of call); were it ever not to, how much
+        // waits would be unknown, and the limit with it.
         const long long at = XML_GetCurrentByteIndex(parser);
-        const std::size_t waiting = at >= 0 && at < fed ? static_cast<std::size_t>(fed - at) : 0;
+        if (at < 0 || at > fed) {
+            reading.outcome = t_xml_outcome::not_well_formed;
+            reading.reason = "the parser did not tell where its unfinished markup starts";
+            break;
+        }
+        waiting = static_cast<std::size_t>(fed - at);
         if (waiting >= xml_max_tag_bytes) {
             reading.outcome = declares_long_namespace_name(waiting_markup(parser))
                                   ? t_xml_outcome::namespace_name_too_long
                                   : t_xml_outcome::tag_too_long;
             break;
         }
-        want = std::min(std::max(waiting, chunk_bytes), xml_max_tag_bytes - waiting);
     }
     reason = std::move(reading.reason);
     return reading.outcome;

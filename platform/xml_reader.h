@@ -17,7 +17,10 @@
 // that declares another encoding, one that has a document type declaration
 // (so that no entity is ever declared, none is expanded and nothing outside
 // the document is read), elements nested deeper than max_depth, and a
-// document past one of the limits below.
+// document past one of the limits below. Should the parser ever not tell
+// where a piece of markup it holds unfinished starts, which no document
+// has made it do, the document is refused as not well-formed, the reason
+// saying so: the tag limit could not be held.
 //
 // The reading costs a bounded amount per byte of the document, whatever
 // the document: a name is never scanned or copied again for each use of
@@ -107,3 +110,16 @@ using t_xml_source = std::function<long long(char* buffer, std::size_t size)>;
 // why in words; of encoding, the encoding's name as declared.
 t_xml_outcome read_xml(const t_xml_source& source, t_xml_handler& handler, std::string& reason,
                        std::size_t max_depth = 1000);
+
+// How many bytes to hand the parser at its next call, given how many bytes
+// of a piece of markup it holds unfinished (waiting). The reading hands it
+// at least one, and never more than keeps the waiting markup within
+// xml_max_tag_bytes.
+using t_xml_chunk_sizes = std::function<std::size_t(std::size_t waiting)>;
+
+// The same, with the parser's calls of the sizes chunk_sizes gives, where
+// read_xml hands it 64 KiB at a time, or as much as waits when that is
+// more: the tests place the ends of the calls anywhere in a document, and
+// the outcome is the same.
+t_xml_outcome read_xml(const t_xml_source& source, t_xml_handler& handler, std::string& reason,
+                       std::size_t max_depth, const t_xml_chunk_sizes& chunk_sizes);

@@ -45,12 +45,15 @@ public:
         std::vector<std::u16string> row;
         bool has_content = false;
         std::size_t widest = 0;
+        // The records read before this one, rows without content among
+        // them: a spreadsheet program that opens the file shows each in a
+        // row of its own, however many lines its quoted fields take.
+        std::uint64_t records = 0;
         while (true) {
-            const std::size_t field_start = at_;
             const bool line_ends = read_field(row, has_content);
             // No text has more characters than UTF-16 units.
             if (row.back().size() > limits_.cell_characters && utf16_characters(row.back()) > limits_.cell_characters)
-                exceeded = {t_table_limit::cell_characters, cell_at(field_start, row.size() - 1)};
+                exceeded = {t_table_limit::cell_characters, table_cell_reference(records, row.size() - 1)};
             else if (row.size() > limits_.columns)
                 exceeded.limit = t_table_limit::columns;
             else if (!line_ends && at_ < text_.size())
@@ -66,6 +69,7 @@ public:
             }
             if (exceeded.limit != t_table_limit::none)
                 return {};
+            ++records;
             row.clear();
             has_content = false;
             if (at_ >= text_.size())
@@ -75,14 +79,6 @@ public:
     }
 
 private:
-    // The cell of the field in the given place of the line where start
-    // stands, as a spreadsheet program that opens the file shows it.
-    std::string cell_at(std::size_t start, std::size_t place) const
-    {
-        const auto line = std::count(text_.begin(), text_.begin() + static_cast<std::ptrdiff_t>(start), '\n');
-        return table_cell_reference(static_cast<std::uint64_t>(line), place);
-    }
-
     // Reads one field and the stop after it; true when a line end or the
     // end of the text stopped it, false for a separator.
     bool read_field(std::vector<std::u16string>& row, bool& has_content)

@@ -22,8 +22,10 @@
 // - Bytes that are not UTF-8 become U+FFFD.
 // - A field holds at most as many characters as a spreadsheet program's
 //   cell (platform/table_cell_texts.h) when the limits say so; a longer
-//   one is named by its line and its place in the line, as a spreadsheet
-//   program that opens the file names the cell ("B7": line 7, field 2).
+//   one is named by its cell as a spreadsheet program that opens the file
+//   shows it ("B7": field 2 of the seventh record). A record is one row
+//   however many lines its quoted fields take, and a line without content
+//   is a row there too, though it gives none here.
 
 #include <cstddef>
 #include <limits>

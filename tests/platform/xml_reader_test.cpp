@@ -1,11 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include <minizip/unzip.h>
+
+#include "../core/scratch_folder.h"
 #include "platform/xml_reader.h"
+#include "workbook_fixtures.h"
 
 namespace {
 
@@ -72,20 +81,72 @@ struct t_read_log {
     std::string events;
 };
 
-t_read_log read_in_pieces(const std::string& document, std::size_t piece, t_event_log log = {})
+// chunk_sizes: the sizes of the parser's calls, when not the reader's own.
+t_read_log read_in_pieces(const std::string& document, std::size_t piece, t_event_log log = {},
+                          const t_xml_chunk_sizes& chunk_sizes = nullptr)
 {
     std::size_t at = 0;
     std::string reason;
-    const t_xml_outcome outcome = read_xml(
-        [&](char* buffer, std::size_t size) -> long long {
-            const std::size_t n = std::min({size, piece, document.size() - at});
-            std::memcpy(buffer, document.data() + at, n);
-            at += n;
-            return static_cast<long long>(n);
-        },
-        log, reason);
+    const t_xml_source source = [&](char* buffer, std::size_t size) -> long long {
+        const std::size_t n = std::min({size, piece, document.size() - at});
+        std::memcpy(buffer, document.data() + at, n);
+        at += n;
+        return static_cast<long long>(n);
+    };
+    const t_xml_outcome outcome =
+        chunk_sizes ? read_xml(source, log, reason, 1000, chunk_sizes) : read_xml(source, log, reason);
     log.flush();
     return {outcome, reason, log.log};
+}
+
+// Ways to hand a document to the parser that place the ends of its calls
+// anywhere, inside a piece of markup too. Once a few kilobytes of markup
+// wait unfinished, the calls grow with them, so that a long tag is not
+// scanned again for every byte of it.
+struct t_chunking {
+    const char* name;
+    std::function<t_xml_chunk_sizes()> make;  // fresh for each reading
+    bool small_calls;  // for documents of a few hundred kilobytes at most
+};
+
+constexpr std::size_t chunking_small_wait = 4096;
+
+std::vector<t_chunking> chunkings()
+{
+    const auto random_sizes = [](std::uint32_t seed, std::size_t most) {
+        return [seed, most] {
+            auto random = std::make_shared<std::mt19937>(seed);
+            return t_xml_chunk_sizes([random, most](std::size_t waiting) -> std::size_t {
+                if (waiting < chunking_small_wait)
+                    return 1 + (*random)() % most;
+                // Less than waits, too: a call that brings little more.
+                return waiting / 2 + (*random)() % (waiting + 1);
+            });
+        };
+    };
+    return {
+        {"the reader's own", [] { return t_xml_chunk_sizes(); }, false},
+        {"a byte at a time",
+         [] {
+             return t_xml_chunk_sizes(
+                 [](std::size_t waiting) -> std::size_t { return waiting < chunking_small_wait ? 1 : waiting; });
+         },
+         true},
+        {"random sizes up to 9", random_sizes(1, 9), true},
+        {"random sizes up to 100", random_sizes(2, 100), false},
+        {"random sizes up to 100000", random_sizes(3, 100000), false},
+    };
+}
+
+// The first call of each size up to the document's, then the reader's own:
+// an end of a call at every byte, after all before it was read at once.
+t_xml_chunk_sizes first_call_of(std::size_t bytes)
+{
+    return [bytes, first = true](std::size_t waiting) mutable -> std::size_t {
+        const std::size_t size = first ? bytes : std::max<std::size_t>(waiting, 1u << 16);
+        first = false;
+        return size;
+    };
 }
 
 const std::size_t piece_sizes[] = {1, 2, 7, 1u << 20};
@@ -102,14 +163,17 @@ std::string utf16le(const std::string& text)
     return out;
 }
 
-TEST(XmlReader, TheSameEventsWhateverTheSizeOfThePieces)
+// Sound documents and their events, the attributes b, id and r asked for.
+struct t_sound_document {
+    const char* name;
+    std::string document;
+    std::string events;
+};
+
+std::vector<t_sound_document> sound_documents()
 {
     const std::string main = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
-    const struct {
-        const char* name;
-        std::string document;
-        std::string events;
-    } cases[] = {
+    return {
         {"prefixes and empty elements",
          "\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<x:a xmlns:x=\"u\" b='2'><x:c/><d id=\"7\"></d></x:a>\n",
          "<{u}a b=2><{u}c></{u}c><d id=7></d></{u}a>"},
@@ -152,7 +216,11 @@ TEST(XmlReader, TheSameEventsWhateverTheSizeOfThePieces)
         {"cdata past the tag limit", "<a><![CDATA[" + std::string(3 * xml_max_tag_bytes, 'x') + "]]></a>",
          "<a>{" + std::string(3 * xml_max_tag_bytes, 'x') + "}</a>"},
     };
-    for (const auto& c : cases) {
+}
+
+TEST(XmlReader, TheSameEventsWhateverTheSizeOfThePieces)
+{
+    for (const auto& c : sound_documents()) {
         for (const std::size_t piece : piece_sizes) {
             SCOPED_TRACE(std::string(c.name) + ", pieces of " + std::to_string(piece));
             t_event_log log;
@@ -160,6 +228,189 @@ TEST(XmlReader, TheSameEventsWhateverTheSizeOfThePieces)
             const t_read_log read = read_in_pieces(c.document, piece, log);
             EXPECT_EQ(read.outcome, t_xml_outcome::read) << read.reason;
             EXPECT_EQ(read.events, c.events);
+        }
+    }
+}
+
+// A text of UTF-8 as UTF-16, with its byte-order mark.
+std::string utf16_with_mark(const std::string& text, bool little_end_first)
+{
+    std::string out = little_end_first ? "\xFF\xFE" : "\xFE\xFF";
+    const auto unit = [&](std::uint32_t u) {
+        const char high = static_cast<char>(u >> 8);
+        const char low = static_cast<char>(u & 0xFF);
+        out += little_end_first ? low : high;
+        out += little_end_first ? high : low;
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const std::size_t length = byte < 0x80 ? 1 : byte < 0xE0 ? 2 : byte < 0xF0 ? 3 : 4;
+        std::uint32_t code = length == 1 ? byte : byte & (0x7F >> length);
+        for (std::size_t k = 1; k < length; ++k)
+            code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        i += length;
+        if (code >= 0x10000) {
+            unit(0xD800 + ((code - 0x10000) >> 10));
+            unit(0xDC00 + ((code - 0x10000) & 0x3FF));
+        } else {
+            unit(code);
+        }
+    }
+    return out;
+}
+
+// A sound document of random pieces of every kind the parser tells apart,
+// the same for a seed on every machine; long: with an attribute value and
+// a text of some tens of kilobytes. In UTF-8 (declared or not, with or
+// without a byte-order mark) or in UTF-16.
+std::string generated_document(std::uint32_t seed, bool long_pieces)
+{
+    std::mt19937 random(seed);
+    const auto pick = [&](std::uint32_t n) { return static_cast<std::uint32_t>(random() % n); };
+    const char* const texts[] = {
+        "x", "fish &amp; chips", "&#233;&#x1F600;&#0000065;", "a\r\nb\rc\n", "\xC3\xA9", "\xE2\x82\xAC 12",
+        "\xF0\x9F\x98\x80", "  \t ", "&lt;&gt;&quot;&apos;", "]]&gt;", "]", "\r",
+    };
+    const char* const values[] = {"1", "", "a&amp;b", "&#x41;&#10;", "two\r\nlines", "\xC3\xBC\xF0\x9F\x98\x80", "1>2"};
+    const char* const markup[] = {
+        "<!-- a comment -->", "<!---->", "<?pi some data?>", "<?pi?>", "<![CDATA[<b>&amp;\r\n]]]]>", "<![CDATA[]]>",
+        "<e/>", "<x:e x:b=\"1\"/>", "<e b='2' c=\"3\"></e>", "<e\r\n  b = \"4\"\t/>", "<y:e xmlns:y=\"urn:y\"/>",
+    };
+    const char* const outside[] = {"\n", "\r\n  ", "<!-- outside -->", "<?pi outside?>"};
+    const std::uint32_t encoding = pick(4);  // 0, 1: UTF-8; 2, 3: UTF-16
+    std::string document;
+    if (encoding == 1)
+        document += "\xEF\xBB\xBF";
+    if (pick(2))
+        document += encoding < 2 ? "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" : "<?xml version='1.0'?>";
+    for (std::uint32_t n = pick(3); n > 0; --n)
+        document += outside[pick(std::size(outside))];
+    document += "<r xmlns=\"urn:r\" xmlns:x=\"urn:x\" b=\"" + std::string(values[pick(std::size(values))]) + "\">";
+    std::vector<std::string> open;
+    for (std::uint32_t n = 20 + pick(60); n > 0; --n) {
+        switch (pick(6)) {
+        case 0:
+            if (open.size() < 8) {
+                open.push_back(pick(2) ? "x:o" : "o");
+                document += "<" + open.back();
+                for (std::uint32_t a = pick(4); a > 0; --a) {
+                    const char* quote = pick(2) ? "\"" : "'";
+                    document += " a" + std::to_string(a) + "=" + quote + values[pick(std::size(values))] + quote;
+                }
+                document += ">";
+                break;
+            }
+            [[fallthrough]];
+        case 1:
+            if (!open.empty()) {
+                document += "</" + open.back() + (pick(2) ? ">" : " \r\n>");
+                open.pop_back();
+                break;
+            }
+            [[fallthrough]];
+        case 2:
+        case 3:
+            document += texts[pick(std::size(texts))];
+            break;
+        default:
+            document += markup[pick(std::size(markup))];
+        }
+    }
+    if (long_pieces) {
+        document += "<e b=\"" + std::string(5000 + pick(40000), 'v') + "&amp;\"/>";
+        document += std::string(10000 + pick(60000), 't') + "&#233;";
+    }
+    for (; !open.empty(); open.pop_back())
+        document += "</" + open.back() + ">";
+    document += "</r>";
+    for (std::uint32_t n = pick(3); n > 0; --n)
+        document += outside[pick(std::size(outside))];
+    return encoding < 2 ? document : utf16_with_mark(document, encoding == 2);
+}
+
+// The XML parts of a zip archive, by name.
+std::vector<std::pair<std::string, std::string>> xml_parts_of(const std::string& path)
+{
+    std::vector<std::pair<std::string, std::string>> parts;
+    unzFile zip = unzOpen64(path.c_str());
+    if (!zip)
+        return parts;
+    for (int at = unzGoToFirstFile(zip); at == UNZ_OK; at = unzGoToNextFile(zip)) {
+        char name[512];
+        unz_file_info64 info{};
+        if (unzGetCurrentFileInfo64(zip, &info, name, sizeof name, nullptr, 0, nullptr, 0) != UNZ_OK ||
+            unzOpenCurrentFile(zip) != UNZ_OK)
+            break;
+        std::string bytes(static_cast<std::size_t>(info.uncompressed_size), '\0');
+        const int read = unzReadCurrentFile(zip, bytes.data(), static_cast<unsigned>(bytes.size()));
+        unzCloseCurrentFile(zip);
+        if (read >= 0 && static_cast<std::size_t>(read) == bytes.size() &&
+            (std::string_view(name).ends_with(".xml") || std::string_view(name).ends_with(".rels")))
+            parts.emplace_back(name, std::move(bytes));
+    }
+    unzClose(zip);
+    return parts;
+}
+
+// Where an unfinished piece of markup starts the parser tells after every
+// call: were it not to, the reading would refuse the document. A sound
+// document is read to the same events wherever the parser's calls end: the
+// documents above, the test data's XML files, the parts of workbooks and
+// generated documents, in every encoding the parser reads.
+TEST(XmlReader, SoundDocumentsReadAlikeWhereverTheParsersCallsEnd)
+{
+    struct t_document {
+        std::string name;
+        std::string bytes;
+        bool every_first_call;  // read with a first call of each size too
+    };
+    std::vector<t_document> documents;
+    for (const auto& c : sound_documents())
+        documents.push_back({c.name, c.document, c.document.size() <= 2000});
+    for (const char* name : {"extra_components_decimal_comma.xml", "products-complex-grain-rotation-step-90-drifts.xml",
+                             "products-complex-use-it-not-a-digit.xml"}) {
+        std::ifstream in(std::string(KW_TEST_DATA_DIR) + "/" + name, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        ASSERT_FALSE(bytes.str().empty()) << name;
+        documents.push_back({name, bytes.str(), true});
+    }
+    scratch_folder folder;
+    write_parts_xlsx(folder.file("parts.xlsx"));
+    write_long_parts_xlsx(folder.file("long.xlsx"), 1000);
+    for (const char* book : {"parts.xlsx", "long.xlsx"}) {
+        const auto parts = xml_parts_of(folder.file(book));
+        ASSERT_GE(parts.size(), 8u) << book;
+        for (const auto& [name, bytes] : parts)
+            documents.push_back({std::string(book) + " " + name, bytes, bytes.size() <= 2000});
+    }
+    for (const auto& [name, bytes] : package_parts(sheet_xml(R"(<row r="1"><c r="A1"><v>1</v></c></row>)")))
+        documents.push_back({"package " + name, bytes, true});
+    for (std::uint32_t seed = 1; seed <= 120; ++seed) {
+        std::string bytes = generated_document(seed, seed % 8 == 0);
+        const bool every_first_call = seed <= 12 && bytes.size() <= 2000;
+        documents.push_back({"generated " + std::to_string(seed), std::move(bytes), every_first_call});
+    }
+
+    const std::vector<t_chunking> ways = chunkings();
+    for (const t_document& document : documents) {
+        SCOPED_TRACE(document.name);
+        const t_read_log whole = read_in_pieces(document.bytes, 1u << 20);
+        ASSERT_EQ(whole.outcome, t_xml_outcome::read) << whole.reason;
+        for (const t_chunking& way : ways) {
+            if (way.small_calls && document.bytes.size() > (1u << 18))
+                continue;
+            SCOPED_TRACE(way.name);
+            const t_read_log read = read_in_pieces(document.bytes, 1u << 20, {}, way.make());
+            EXPECT_EQ(read.outcome, t_xml_outcome::read) << read.reason;
+            EXPECT_EQ(read.events, whole.events);
+        }
+        if (!document.every_first_call)
+            continue;
+        for (std::size_t bytes = 1; bytes <= document.bytes.size(); ++bytes) {
+            const t_read_log read = read_in_pieces(document.bytes, 1u << 20, {}, first_call_of(bytes));
+            ASSERT_EQ(read.outcome, t_xml_outcome::read) << "first call of " << bytes << ": " << read.reason;
+            ASSERT_EQ(read.events, whole.events) << "first call of " << bytes;
         }
     }
 }
@@ -269,6 +520,7 @@ TEST(XmlReader, DocumentsRefused)
         {"<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><a/>", t_xml_outcome::encoding, "Shift_JIS"},
         {"<?xml version=\"1.0\" encoding=\"latin1\"?><a/>", t_xml_outcome::encoding, "latin1"},
     };
+    const std::vector<t_chunking> ways = chunkings();
     for (const auto& c : cases) {
         for (const std::size_t piece : {std::size_t(3), std::size_t(1) << 20}) {
             SCOPED_TRACE(c.document.substr(0, 60) + ", pieces of " + std::to_string(piece));
@@ -276,11 +528,19 @@ TEST(XmlReader, DocumentsRefused)
             EXPECT_EQ(read.outcome, c.outcome) << read.events;
             EXPECT_EQ(read.reason, c.reason);
         }
+        for (const t_chunking& way : ways) {
+            SCOPED_TRACE(c.document.substr(0, 60) + ", " + way.name);
+            const t_read_log read = read_in_pieces(c.document, 1u << 20, {}, way.make());
+            EXPECT_EQ(read.outcome, c.outcome) << read.events;
+            EXPECT_EQ(read.reason, c.reason);
+        }
     }
 }
 
 // What costs far more than its size to read is refused at a limit, with
-// the same outcome however the document comes in pieces.
+// the same outcome however the document comes in pieces and wherever the
+// parser's calls end: every piece of markup is taken in at the limit and
+// refused one byte past it.
 TEST(XmlReader, LimitsRefuseWhatCostsFarMoreThanItsSize)
 {
     const auto attributes = [](std::size_t count) {
@@ -289,8 +549,13 @@ TEST(XmlReader, LimitsRefuseWhatCostsFarMoreThanItsSize)
             list += " b" + std::to_string(i) + "=\"\"";
         return list;
     };
-    // A start tag of exactly that many bytes.
+    // Pieces of markup of exactly that many bytes.
     const auto tag_of = [](std::size_t bytes) { return "<a b=\"" + std::string(bytes - 9, 'y') + "\"/>"; };
+    const auto end_tag_of = [](std::size_t bytes) { return "<a></a" + std::string(bytes - 4, ' ') + ">"; };
+    const auto comment_of = [](std::size_t bytes) { return "<!--" + std::string(bytes - 7, '.') + "--><a/>"; };
+    const auto reference_of = [](std::size_t bytes) { return "<a>&#" + std::string(bytes - 5, '0') + "65;</a>"; };
+    const auto instruction_of = [](std::size_t bytes) { return "<a><?pi " + std::string(bytes - 7, '.') + "?></a>"; };
+    const std::size_t most = xml_max_tag_bytes;
     const std::string name = "urn:" + std::string(xml_max_namespace_name_bytes - 4, 'n');
     const std::string over(xml_max_tag_bytes, 'n');
     using o = t_xml_outcome;
@@ -307,21 +572,32 @@ TEST(XmlReader, LimitsRefuseWhatCostsFarMoreThanItsSize)
         {"attributes past it", "<a><b" + attributes(xml_max_attributes + 1) + "/></a>", o::too_many_attributes},
         {"declarations among them", "<a xmlns:x=\"u\"" + attributes(xml_max_attributes) + "/>",
          o::too_many_attributes},
-        {"a start tag at the limit", tag_of(xml_max_tag_bytes), o::read},
-        {"a start tag past it", tag_of(xml_max_tag_bytes + 1), o::tag_too_long},
-        {"an end tag past it", "<a></a" + std::string(xml_max_tag_bytes, ' ') + ">", o::tag_too_long},
-        {"a comment past it", "<!--" + std::string(xml_max_tag_bytes, '.') + "--><a/>", o::tag_too_long},
-        {"a reference past it", "<a>&#" + std::string(xml_max_tag_bytes, '0') + "65;</a>", o::tag_too_long},
+        {"a start tag at the limit", tag_of(most), o::read},
+        {"a start tag past it", tag_of(most + 1), o::tag_too_long},
+        {"an end tag at the limit", end_tag_of(most), o::read},
+        {"an end tag past it", end_tag_of(most + 1), o::tag_too_long},
+        {"a comment at the limit", comment_of(most), o::read},
+        {"a comment past it", comment_of(most + 1), o::tag_too_long},
+        {"a reference at the limit", reference_of(most), o::read},
+        {"a reference past it", reference_of(most + 1), o::tag_too_long},
+        {"a processing instruction at the limit", instruction_of(most), o::read},
+        {"a processing instruction past it", instruction_of(most + 1), o::tag_too_long},
         // A tag too long for the parser to take in says why when its first
         // bytes declare a namespace name past that limit.
         {"a long namespace name in a tag past its limit", "<x:a xmlns:x=\"urn:" + over + "\"/>",
          o::namespace_name_too_long},
         {"after a long value", "<x:a b=\"" + over + "\" xmlns:x=\"" + name + "n\"/>", o::tag_too_long},
     };
+    const std::vector<t_chunking> ways = chunkings();
     for (const auto& c : cases) {
         for (const std::size_t piece : {std::size_t(3), std::size_t(1) << 20}) {
             SCOPED_TRACE(std::string(c.name) + ", pieces of " + std::to_string(piece));
             const t_read_log read = read_in_pieces(c.document, piece);
+            EXPECT_EQ(read.outcome, c.outcome) << read.reason;
+        }
+        for (const t_chunking& way : ways) {
+            SCOPED_TRACE(std::string(c.name) + ", " + way.name);
+            const t_read_log read = read_in_pieces(c.document, 1u << 20, {}, way.make());
             EXPECT_EQ(read.outcome, c.outcome) << read.reason;
         }
     }

@@ -128,7 +128,9 @@ TEST(DelimitedText, LimitsRefuseTheTableAtTheFirstLineOverThem)
 
 // A field holds at most as many characters as a spreadsheet cell, counted
 // as characters (a surrogate pair is one, a blank trimmed off is none),
-// and a longer one is named by its line and its place in the line.
+// and a longer one is named by its cell as a spreadsheet program that opens
+// the file shows it: a record over several lines is one row, a blank line
+// is a row.
 TEST(DelimitedText, AFieldLongerThanACellIsRefusedByItsCell)
 {
     load_ui_language("English");
@@ -150,8 +152,15 @@ TEST(DelimitedText, AFieldLongerThanACellIsRefusedByItsCell)
         {"as many characters of two units each", "x;" + clefs + "\n", ""},
         {"blanks trimmed off an unquoted field", "  " + at_most + "  ;x\n", ""},
         {"one character more", "x;" + over + "\n", "B1"},
+        {"the first field of the file", over + ";x\n", "A1"},
         {"on a later line, after an empty one", "a;b\n\nx;y;" + over + ";z\n", "C3"},
-        {"quoted, after a quoted field over two lines", "\"two\r\nlines\";x\r\n\"" + over + "\"\r\n", "A3"},
+        {"after a line of separators and blanks", " ; ;\r\nx;" + over + "\r\n", "B2"},
+        {"after a blank first line", "\r\n" + over + "\r\n", "A2"},
+        {"quoted, after a quoted field over two lines", "\"two\r\nlines\";x\r\n\"" + over + "\"\r\n", "A2"},
+        {"in the row of a quoted field over two lines", "a;\"two\nlines\";" + over + "\n", "C1"},
+        {"after a quoted field over three lines, a blank one inside, and a blank line",
+         "\"a\r\n\r\nb\";x\r\n\r\ny;" + over + "\r\n", "B3"},
+        {"after a quote left open, which ends on its line", "\"open;1\n2;" + over + "\n", "B2"},
         {"the last field, without a line end", "a\nb;" + over, "B2"},
     };
     for (const cell_case& c : cases) {
@@ -179,6 +188,19 @@ TEST(DelimitedText, AFieldLongerThanACellIsRefusedByItsCell)
     load_ui_language("German");
     EXPECT_EQ(table_limit_text(exceeded, import_table_limits), "Die Zelle B2 enthält mehr als 32767 Zeichen.");
     load_ui_language("English");
+
+    // A heading, a record over text lines 2 and 3, and the long field on
+    // text line 5, where a spreadsheet program shows it in row 4.
+    std::ofstream(folder.file("multiline.csv"), std::ios::binary)
+        << "h1,h2,h3\n1,\"two\nlines\",y\n3,x,y\n4,x," << over << "\n";
+    EXPECT_FALSE(read_delimited_text_file(folder.file("multiline.csv"), ',', table, import_table_limits, exceeded));
+    EXPECT_EQ(table_limit_text(exceeded, import_table_limits), "The cell C4 holds more than 32767 characters.");
+    // Read without the long field, the table has the record as one row:
+    // the cell named is where the field would have stood.
+    std::ofstream(folder.file("multiline.csv"), std::ios::binary)
+        << "h1,h2,h3\n1,\"two\nlines\",y\n3,x,y\n4,x,short\n";
+    ASSERT_TRUE(read_delimited_text_file(folder.file("multiline.csv"), ',', table, import_table_limits, exceeded));
+    EXPECT_EQ(shown(table), "h1|h2|h3/1|two\nlines|y/3|x|y/4|x|short");
 }
 
 TEST(DelimitedText, FileThatCannotBeOpenedLeavesTheTable)

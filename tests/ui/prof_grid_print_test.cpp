@@ -315,6 +315,76 @@ TEST(GridPrinting, WordWrapMakesARowAsTallAsItsLines)
     EXPECT_GT(wrapped_next, wrapped.back());
 }
 
+// A wrapped cell breaks where the next word no longer fits the room its
+// cell leaves for text, and its row is as tall as those lines: a cell of
+// its own, one past a check box and one merged over a hidden column into
+// the next shown one. The room (140 pixels, 20 characters of 7, between
+// paddings of 2) holds three to four words a line, and the lines of 20
+// characters fill it exactly: a room a pixel narrower moves a word down,
+// one a word wider takes one up.
+TEST(GridPrinting, WrappedLinesBreakWhereTheirCellsRoomEnds)
+{
+    struct wrap_case {
+        const char* name;
+        int text_col;
+        int label_width;   // column 1
+        int text_width;    // column 3, past the hidden column 2
+        bool check_box;    // at the left, 13 pixels and a padding of 2
+        bool merged;       // columns 1 to 3
+    };
+    const wrap_case cases[] = {
+        {"a cell of its own", 3, 64, 144, false, false},
+        {"past a check box", 3, 64, 159, true, false},
+        {"merged over a hidden column", 1, 60, 84, false, true},
+    };
+    const QString text = "cut each oak board into four strips and sand every edge before the glue sets";
+    const QStringList expected{"cut each oak board", "into four strips and", "sand every edge", "before the glue sets"};
+    for (const wrap_case& test : cases) {
+        SCOPED_TRACE(test.name);
+        TProfGrid grid;
+        fill_print_grid(grid, 2);
+        grid.setMultiLineCells(true);
+        grid.set_column_width(1, test.label_width);
+        grid.set_column_width(3, test.text_width);
+        if (test.merged)
+            grid.merge_cells(1, 2, 3, 2);
+        grid.set_text(test.text_col, 2, text);
+        grid.set_check_box(test.text_col, 2, test.check_box);
+        grid.set_text(3, 3, "after");
+
+        recording_pages pages;
+        t_grid_print_job job(pages);
+        ASSERT_TRUE(job.begin());
+        job.print(grid, t_grid_print_settings{});
+        const int end = job.position();
+        job.end();
+
+        // The cell's lines as drawn, in order, with where each stands.
+        const QStringList others{"1", "2", "L1", "L2", "Length", "mm", "Label", "after"};
+        QStringList lines;
+        std::vector<int> ys;
+        int after_y = -1;
+        for (const auto& t : pages.texts) {
+            if (t.text == "after")
+                after_y = t.y;
+            if (!others.contains(t.text)) {
+                lines << t.text;
+                ys.push_back(t.y);
+            }
+        }
+        EXPECT_EQ(lines, expected);
+        // From the top margin of 50 under two header rows of 22: the row
+        // holds its four lines of 14 and a padding of 2 above and below,
+        // centred in it, and the next row follows it.
+        constexpr int row_top = 50 + 2 * 22;
+        constexpr int row_height = 4 * 14 + 2 * 2;
+        for (std::size_t i = 0; i < ys.size(); ++i)
+            EXPECT_EQ(ys[i], row_top + 2 + 14 * static_cast<int>(i)) << lines[static_cast<int>(i)].toStdString();
+        EXPECT_EQ(after_y, row_top + row_height + (22 - 14) / 2);
+        EXPECT_EQ(end, row_top + row_height + 22);
+    }
+}
+
 TEST(GridPrinting, ARowIsAsTallAsItsTallestPicture)
 {
     TProfGrid grid;

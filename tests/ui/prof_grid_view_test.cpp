@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -413,18 +414,30 @@ TEST(ProfGridView, RowsGrowToTheirPicturesAndLines)
 
 namespace {
 
-// Notes the longest text it is asked to draw in a cell or on a button.
+// Notes every text it is asked to draw in a cell or on a button, with the
+// size of the part of the cell (or the button) that shows and its font.
 class t_text_noting_style : public QProxyStyle {
 public:
-    mutable qsizetype longest = 0;
+    struct t_noted {
+        QString text;
+        QSize shown;
+        QFontMetrics metrics;
+        bool button;
+    };
+    mutable std::vector<t_noted> noted;
 
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override
     {
-        if (const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option))
-            longest = std::max(longest, item->text.size());
-        else if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option))
-            longest = std::max(longest, button->text.size());
+        if (const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option)) {
+            // A cell running below the view shows down to the view's foot.
+            QSize shown = item->rect.size();
+            if (const auto* view = qobject_cast<const QAbstractScrollArea*>(widget))
+                shown.setHeight(std::clamp(view->viewport()->height() - item->rect.top(), 0, shown.height()));
+            noted.push_back({item->text, shown, item->fontMetrics, false});
+        } else if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
+            noted.push_back({button->text, button->rect.size(), button->fontMetrics, true});
+        }
         QProxyStyle::drawControl(element, option, painter, widget);
     }
 };
@@ -466,32 +479,98 @@ struct t_painted_grid {
     }
 };
 
+// The most characters the style may be handed for a part of a cell of that
+// size: a character a pixel on each line its height holds, a line more for
+// the one cut at the foot and a character more on each for its break, and
+// the ellipsis.
+qsizetype most_characters_shown(const QSize& shown, const QFontMetrics& metrics)
+{
+    const qsizetype lines = std::max(shown.height(), 0) / std::max(metrics.height(), 1) + 1;
+    return lines * (std::max(shown.width(), 0) + 1) + 1;
+}
+
+// Checks every text the grid handed to the style: none longer than its
+// part of a cell can hold; a cut one is the start of one of the long texts
+// and an ellipsis, and still fills what shows of its cell (more than one
+// line holds, or every line the cell shows where the text wraps), so that
+// the style elides and wraps it as it would the whole text; a button's
+// caption is cut to its start, as much as the button holds. Returns how
+// many texts were cut.
+int expect_shown_texts_bounded(const t_text_noting_style& style, const std::vector<QString>& long_texts,
+                               bool wrapped)
+{
+    int cut = 0;
+    for (const auto& noted : style.noted) {
+        const qsizetype most = most_characters_shown(noted.shown, noted.metrics);
+        EXPECT_LE(noted.text.size(), most) << "handed to the style for a part of a cell of " << noted.shown.width()
+                                           << " by " << noted.shown.height() << " pixels";
+        if (!noted.text.endsWith(QChar(0x2026)))
+            continue;
+        ++cut;
+        // The item delegate hands line breaks over as line separators.
+        const QString kept = noted.text.chopped(1).replace(QChar::LineSeparator, QLatin1Char('\n'));
+        const auto from = std::find_if(long_texts.begin(), long_texts.end(),
+                                       [&](const QString& text) { return text.startsWith(kept); });
+        if (from == long_texts.end()) {
+            ADD_FAILURE() << "not the start of a long text: " << kept.left(40).toStdString();
+            continue;
+        }
+        // The characters of its text one line of the cell shows.
+        qsizetype line = 0;
+        while (line < from->size() && noted.metrics.horizontalAdvance(from->left(line + 1)) <= noted.shown.width())
+            ++line;
+        if (noted.button) {
+            EXPECT_LE(noted.metrics.horizontalAdvance(noted.text), noted.shown.width())
+                << "a caption too long for its button shows its start, not its middle";
+            EXPECT_GE(kept.size(), line / 2) << "as much of the caption as the button holds";
+            continue;
+        }
+        const qsizetype lines = noted.shown.height() / std::max(noted.metrics.lineSpacing(), 1);
+        if (wrapped)
+            EXPECT_GE(kept.size(), std::max<qsizetype>(lines, 1) * line) << "every line that shows is filled";
+        else
+            EXPECT_GT(kept.size(), line) << "more than the line shows, so that it is elided";
+    }
+    return cut;
+}
+
 }  // namespace
 
 // The style lays out every character it is given, and a cell of megabytes
 // took a minute at every repaint: whatever a cell holds, in a heading, a
 // data cell, a button's caption or a multi-line cell of many lines, the
 // text handed to the style has no more characters than the part of the
-// cell that shows has pixels, and the cell looks as it would with the
-// whole text.
+// cell that shows has pixels on the lines it holds, and the cell looks as
+// it would with the whole text.
 TEST(ProfGridView, ALongTextIsLaidOutOnlyAsFarAsItsCellShows)
 {
-    const int most_characters = 150 * 400;  // the largest cell's pixels in the view
     const QString letters(10 << 20, QLatin1Char('a'));
     QString words;
     while (words.size() < (10 << 20))
         words += QStringLiteral("word ");
-    const t_painted_grid long_texts({{2, 0, letters}, {2, 1, letters}, {4, 2, letters}, {3, 3, words}});
-    EXPECT_GT(long_texts.style.longest, 0);
-    EXPECT_LE(long_texts.style.longest, most_characters);
+    // A caption whose start tells where it was taken from.
+    QString caption;
+    for (int i = 0; caption.size() < (1 << 20); ++i)
+        caption += QString::number(i) + QLatin1Char(' ');
+    const t_painted_grid long_texts({{2, 0, letters}, {2, 1, letters}, {4, 2, caption}, {3, 3, words}});
+    EXPECT_GE(expect_shown_texts_bounded(long_texts.style, {letters, caption, words}, false), 4)
+        << "each long text cut";
+    bool caption_shown = false;
+    for (const auto& noted : long_texts.style.noted)
+        caption_shown = caption_shown || (noted.button && noted.text.startsWith(QStringLiteral("0 1 2 3")));
+    EXPECT_TRUE(caption_shown) << "the button shows its caption's first characters";
     // A hundred letters overflow the cells as well, and a hundred
     // characters of words wrap to more lines than a cell holds; neither is
-    // cut. (A button's caption too long for any button shows its start.)
+    // cut.
     const QString hundred(100, QLatin1Char('a'));
     const t_painted_grid short_texts({{2, 0, hundred}, {2, 1, hundred}, {4, 2, hundred}, {3, 3, words.left(100)}});
     EXPECT_EQ(long_texts.cell(2, 0), short_texts.cell(2, 0));
     EXPECT_EQ(long_texts.cell(2, 1), short_texts.cell(2, 1));
     EXPECT_EQ(long_texts.cell(3, 3), short_texts.cell(3, 3));
+    bool hundred_whole = false;
+    for (const auto& noted : short_texts.style.noted)
+        hundred_whole = hundred_whole || noted.text == hundred;
+    EXPECT_TRUE(hundred_whole);
 
     // Some 35,000 lines make a row far taller than the view (within the
     // most a view's row may be, about a million pixels): the lines down
@@ -501,7 +580,7 @@ TEST(ProfGridView, ALongTextIsLaidOutOnlyAsFarAsItsCellShows)
         lines += QString(299, QLatin1Char('b')) + QLatin1Char('\n');
     const t_painted_grid tall({{3, 1, lines}}, true);
     ASSERT_GT(tall.view.rowHeight(1), 100000);
-    EXPECT_LE(tall.style.longest, most_characters);
+    EXPECT_GE(expect_shown_texts_bounded(tall.style, {lines}, true), 1);
     const QImage cell = tall.cell(3, 1);
     const QImage top = cell.copy(0, 0, cell.width(), 40);
     bool text_drawn = false;

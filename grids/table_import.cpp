@@ -127,6 +127,8 @@ std::string workbook_refusal_text(const t_workbook_refusal& refusal)
         return text(ui_texts.xls_password);
     case t_workbook_fault::xls_no_sheet:
         return text(ui_texts.xls_no_sheet);
+    case t_workbook_fault::xls_text_not_whole:
+        return text(ui_texts.xls_text_not_whole);
     case t_workbook_fault::xls_reader_not_run:
         return text(ui_texts.xls_reader_not_run);
     case t_workbook_fault::xls_reader_timed_out:

@@ -26,6 +26,10 @@ public:
     // False, with error set and the cap noted, when count cells go over
     // max_cells: for a reader that holds cells of its own before adding them.
     bool within_max_cells(std::size_t count, std::string& error);
+    // Refuses the cell at (row, column) for a text of more characters than
+    // a cell holds, as add does: for a reader that knows the text's length
+    // without the text.
+    void refuse_too_long(std::uint64_t row, std::uint64_t column, std::string& error);
     // The table of the used range; false, with error set, when its span
     // goes over the limits.
     bool to_table(t_workbook_table& table, std::string& error);

@@ -135,10 +135,7 @@ bool t_workbook_cells::add(std::uint64_t row, std::uint64_t column, t_workbook_c
         return true;
     // No text has more characters than bytes.
     if (text.size() > table_cell_max_characters && utf8_characters(text) > table_cell_max_characters) {
-        const std::string reference = table_cell_reference(row, column);
-        const std::string most = std::to_string(table_cell_max_characters);
-        error = "The cell " + reference + " holds more than " + most + " characters.";
-        set_fault(t_workbook_fault::cell_too_long, {reference, most});
+        refuse_too_long(row, column, error);
         return false;
     }
     if (text.size() > limits_.max_part_bytes - text_bytes_) {
@@ -155,6 +152,14 @@ bool t_workbook_cells::add(std::uint64_t row, std::uint64_t column, t_workbook_c
     text_bytes_ += text.size();
     cells_.push_back({row, column, kind, std::move(text)});
     return true;
+}
+
+void t_workbook_cells::refuse_too_long(std::uint64_t row, std::uint64_t column, std::string& error)
+{
+    const std::string reference = table_cell_reference(row, column);
+    const std::string most = std::to_string(table_cell_max_characters);
+    error = "The cell " + reference + " holds more than " + most + " characters.";
+    set_fault(t_workbook_fault::cell_too_long, {reference, most});
 }
 
 bool t_workbook_cells::within_max_cells(std::size_t count, std::string& error)

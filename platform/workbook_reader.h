@@ -25,8 +25,9 @@
 // a sheet's cells together are held to max_part_bytes as well (a shared
 // string is stored once however many cells show it). A cell that shows
 // more characters than a cell holds (table_cell_max_characters,
-// platform/table_cell_texts.h) is refused, named by its reference. Row and
-// column numbers go up to 16777216, as far as cell references go.
+// platform/table_cell_texts.h) is refused, named by its reference, and so
+// is an XLS cell whose text the reading library would hand over cut. Row
+// and column numbers go up to 16777216, as far as cell references go.
 
 #include <cstddef>
 #include <cstdint>
@@ -104,6 +105,7 @@ enum class t_workbook_fault {
     xls_needs_memory,       // more memory than the reader may use
     xls_password,           // protected by a password
     xls_no_sheet,           // the workbook holds no sheet
+    xls_text_not_whole,     // the cell's reference, its text's characters
     xls_reader_not_run,     // the reader program's path, the system's words
     xls_reader_timed_out,   // the seconds it had
     xls_reader_cpu,         // the seconds of processor time it had

@@ -17,10 +17,15 @@
 //                                              going over this limit (see the
 //                                              xls_reply_limit_ codes); only
 //                                              just before 'R'
+//   'C' row u32, column u16, characters u64    the reader refuses the file
+//                                              for the text of this cell, of
+//                                              so many characters, which the
+//                                              library does not read whole;
+//                                              the last record
 //   'Z' count u64                              the end: count cell records
 //                                              went before; the last record
-// An answer that ends without 'R' or 'Z', has anything after them or counts
-// wrong is incomplete and refused.
+// An answer that ends without 'R', 'C' or 'Z', has anything after them or
+// counts wrong is incomplete and refused.
 
 #include <cstdint>
 #include <cstring>
@@ -35,6 +40,7 @@ inline constexpr char xls_reply_text = 'S';
 inline constexpr char xls_reply_refusal = 'R';
 inline constexpr char xls_reply_end = 'Z';
 inline constexpr char xls_reply_limit = 'L';
+inline constexpr char xls_reply_cell = 'C';
 
 // The limits the reader itself refuses a sheet for, as the reader's
 // arguments name them.

@@ -16,6 +16,7 @@
 #include <system_error>
 
 #include "platform/limited_child_process.h"
+#include "platform/table_cell_texts.h"
 #include "platform/xls_reader_protocol.h"
 
 namespace {
@@ -42,10 +43,19 @@ constexpr t_reader_limit reader_limits[] = {
     {xls_reply_limit_text_bytes, t_workbook_limit::text_bytes},
 };
 
-// Takes the answer apart into cells; refused gives the reader's reason.
-// The cells are held to the limits here, whatever the reader counted.
+// A cell whose text the reader refuses, as the reader names it.
+struct t_refused_text {
+    bool refused = false;
+    std::uint64_t row = 0;
+    std::uint64_t column = 0;
+    std::uint64_t characters = 0;
+};
+
+// Takes the answer apart into cells; refused gives the reader's reason, or
+// the cell whose text it refuses. The cells are held to the limits here,
+// whatever the reader counted.
 t_reply_end parse_reply(const std::string& reply, t_workbook_cells& cells, char decimal_mark, std::string& reason,
-                        t_workbook_limit_passed& refused_for, bool& over_limits)
+                        t_workbook_limit_passed& refused_for, t_refused_text& refused_text, bool& over_limits)
 {
     xls_reply_cursor in(reply);
     if (!in.skip(xls_reply_magic))
@@ -104,6 +114,11 @@ t_reply_end parse_reply(const std::string& reply, t_workbook_cells& cells, char 
                 return t_reply_end::malformed;
             return t_reply_end::refused;
         }
+        case xls_reply_cell:
+            if (!in.get(row, 4) || !in.get(column, 2) || !in.get(value, 8) || !in.at_end())
+                return t_reply_end::malformed;
+            refused_text = {true, row, column, value};
+            return t_reply_end::refused;
         case xls_reply_end:
             if (!in.get(value, 8) || value != count || !in.at_end())
                 return t_reply_end::malformed;
@@ -219,10 +234,26 @@ bool read_xls_cells_by_reader(const std::string& utf8_path, t_workbook_cells& ce
     t_workbook_cells read(limits);
     std::string reason;
     t_workbook_limit_passed refused_for;
+    t_refused_text refused_text;
     bool over_limits = false;
-    const t_reply_end end = parse_reply(run.output, read, decimal_mark, reason, refused_for, over_limits);
+    const t_reply_end end =
+        parse_reply(run.output, read, decimal_mark, reason, refused_for, refused_text, over_limits);
     // The reader's own refusal says most, whatever its exit: a sanitized
     // reader may still report FreeXL's leak on a damaged file after it.
+    if (end == t_reply_end::refused && refused_text.refused) {
+        // A text longer than a cell holds is refused for that, as any
+        // cell's is, whether the library could read it or not.
+        if (refused_text.characters > table_cell_max_characters) {
+            cells.refuse_too_long(refused_text.row, refused_text.column, error);
+            return false;
+        }
+        const std::string reference = table_cell_reference(refused_text.row, refused_text.column);
+        const std::string characters = std::to_string(refused_text.characters);
+        error = "The cell " + reference + " holds a text of " + characters +
+                " characters that the XLS reader cannot read whole.";
+        cells.set_fault(t_workbook_fault::xls_text_not_whole, {reference, characters});
+        return false;
+    }
     if (end == t_reply_end::refused) {
         error = reason;
         cells.set_passed(refused_for.limit, refused_for.value);

@@ -451,6 +451,7 @@
     X(xls_needs_memory, 350, 350) \
     X(xls_password, 350, 350) \
     X(xls_no_sheet, 350, 350) \
+    X(xls_text_not_whole, 350, 350) /* "%1": the cell, "%2": its text's characters */ \
     X(xls_reader_not_run, 350, 350) /* "%1": the reader program, "%2": the system's words */ \
     X(xls_reader_timed_out, 350, 350) /* "%1": seconds */ \
     X(xls_reader_cpu, 350, 350) /* "%1": seconds */ \

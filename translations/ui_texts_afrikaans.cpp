@@ -469,6 +469,7 @@ constexpr ui_text_source afrikaans_texts[] = {
                "Die lêer is nie 'n leesbare XLS-werkboek nie: dit benodig meer geheue as wat die leesprogram mag gebruik."),
     KW_UI_TEXT(xls_password, "Die werkboek is met 'n wagwoord beskerm."),
     KW_UI_TEXT(xls_no_sheet, "Die werkboek bevat geen blad nie."),
+    KW_UI_TEXT(xls_text_not_whole, "Die sel %1 bevat 'n teks van %2 karakters wat die XLS-leesprogram nie heel kan lees nie."),
     KW_UI_TEXT(xls_reader_not_run, "Die XLS-leesprogram %1 kan nie uitgevoer word nie: %2."),
     KW_UI_TEXT(xls_reader_timed_out,
                "Die lêer is nie 'n leesbare XLS-werkboek nie: die leesprogram was nie binne %1 sekondes klaar nie."),

@@ -474,6 +474,7 @@ constexpr ui_text_source albanian_texts[] = {
                "Skedari nuk është libër pune XLS i lexueshëm: kërkon më shumë memorie sesa mund të përdorë lexuesi."),
     KW_UI_TEXT(xls_password, "Libri i punës është i mbrojtur me fjalëkalim."),
     KW_UI_TEXT(xls_no_sheet, "Libri i punës nuk përmban asnjë fletë."),
+    KW_UI_TEXT(xls_text_not_whole, "Qeliza %1 përmban një tekst prej %2 karakteresh që lexuesi XLS nuk mund ta lexojë të plotë."),
     KW_UI_TEXT(xls_reader_not_run, "Lexuesi XLS %1 nuk mund të ekzekutohet: %2."),
     KW_UI_TEXT(xls_reader_timed_out,
                "Skedari nuk është libër pune XLS i lexueshëm: lexuesi nuk përfundoi brenda %1 sekondave."),

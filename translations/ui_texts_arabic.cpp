@@ -450,6 +450,7 @@ constexpr ui_text_source arabic_texts[] = {
                "الملف ليس مصنف XLS قابلا للقراءة: يحتاج إلى ذاكرة أكثر مما يسمح لبرنامج القراءة باستخدامه."),
     KW_UI_TEXT(xls_password, "المصنف محمي بكلمة مرور."),
     KW_UI_TEXT(xls_no_sheet, "لا يحتوي المصنف على أي ورقة."),
+    KW_UI_TEXT(xls_text_not_whole, "تحتوي الخلية %1 على نص من %2 حرفا لا يستطيع برنامج قراءة XLS قراءته كاملا."),
     KW_UI_TEXT(xls_reader_not_run, "تعذر تشغيل برنامج قراءة XLS %1: %2."),
     KW_UI_TEXT(xls_reader_timed_out, "الملف ليس مصنف XLS قابلا للقراءة: لم ينته برنامج القراءة خلال %1 ثانية."),
     KW_UI_TEXT(xls_reader_cpu,

@@ -440,6 +440,7 @@ constexpr ui_text_source chinese_simplified_texts[] = {
     KW_UI_TEXT(xls_needs_memory, "该文件不是可读取的 XLS 工作簿：它需要的内存超过读取程序可使用的内存。"),
     KW_UI_TEXT(xls_password, "工作簿受密码保护。"),
     KW_UI_TEXT(xls_no_sheet, "工作簿中没有工作表。"),
+    KW_UI_TEXT(xls_text_not_whole, "单元格 %1 包含一段 %2 个字符的文本，XLS 读取程序无法完整读取。"),
     KW_UI_TEXT(xls_reader_not_run, "无法运行 XLS 读取程序 %1：%2。"),
     KW_UI_TEXT(xls_reader_timed_out, "该文件不是可读取的 XLS 工作簿：读取程序未在 %1 秒内完成。"),
     KW_UI_TEXT(xls_reader_cpu, "该文件不是可读取的 XLS 工作簿：读取程序使用的处理器时间超过 %1 秒。"),

@@ -441,6 +441,7 @@ constexpr ui_text_source chinese_traditional_texts[] = {
     KW_UI_TEXT(xls_needs_memory, "該檔案不是可讀取的 XLS 活頁簿：它需要的記憶體超過讀取程式可使用的記憶體。"),
     KW_UI_TEXT(xls_password, "活頁簿受密碼保護。"),
     KW_UI_TEXT(xls_no_sheet, "活頁簿中沒有工作表。"),
+    KW_UI_TEXT(xls_text_not_whole, "儲存格 %1 包含一段 %2 個字元的文字，XLS 讀取程式無法完整讀取。"),
     KW_UI_TEXT(xls_reader_not_run, "無法執行 XLS 讀取程式 %1：%2。"),
     KW_UI_TEXT(xls_reader_timed_out, "該檔案不是可讀取的 XLS 活頁簿：讀取程式未在 %1 秒內完成。"),
     KW_UI_TEXT(xls_reader_cpu, "該檔案不是可讀取的 XLS 活頁簿：讀取程式使用的處理器時間超過 %1 秒。"),

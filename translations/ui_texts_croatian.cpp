@@ -466,6 +466,7 @@ constexpr ui_text_source croatian_texts[] = {
                "Datoteka nije čitljiva radna knjiga XLS: treba više memorije nego što program za čitanje smije koristiti."),
     KW_UI_TEXT(xls_password, "Radna knjiga zaštićena je lozinkom."),
     KW_UI_TEXT(xls_no_sheet, "Radna knjiga ne sadrži nijedan list."),
+    KW_UI_TEXT(xls_text_not_whole, "Ćelija %1 sadrži tekst od %2 znakova koji program za čitanje XLS-a ne može pročitati u cijelosti."),
     KW_UI_TEXT(xls_reader_not_run, "Program za čitanje XLS-a %1 ne može se pokrenuti: %2."),
     KW_UI_TEXT(xls_reader_timed_out,
                "Datoteka nije čitljiva radna knjiga XLS: program za čitanje nije završio unutar %1 sekundi."),

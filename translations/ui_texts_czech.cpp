@@ -457,6 +457,7 @@ constexpr ui_text_source czech_texts[] = {
     KW_UI_TEXT(xls_needs_memory, "Soubor není čitelný sešit XLS: potřebuje více paměti, než smí čtecí program použít."),
     KW_UI_TEXT(xls_password, "Sešit je chráněn heslem."),
     KW_UI_TEXT(xls_no_sheet, "Sešit neobsahuje žádný list."),
+    KW_UI_TEXT(xls_text_not_whole, "Buňka %1 obsahuje text o %2 znacích, který čtecí program XLS nedokáže přečíst celý."),
     KW_UI_TEXT(xls_reader_not_run, "Čtecí program XLS %1 nelze spustit: %2."),
     KW_UI_TEXT(xls_reader_timed_out, "Soubor není čitelný sešit XLS: čtecí program nedoběhl do %1 sekund."),
     KW_UI_TEXT(xls_reader_cpu,

@@ -464,6 +464,7 @@ constexpr ui_text_source danish_texts[] = {
                "Filen er ikke en læsbar XLS-projektmappe: den kræver mere hukommelse, end læseprogrammet må bruge."),
     KW_UI_TEXT(xls_password, "Projektmappen er beskyttet med en adgangskode."),
     KW_UI_TEXT(xls_no_sheet, "Projektmappen indeholder intet ark."),
+    KW_UI_TEXT(xls_text_not_whole, "Cellen %1 indeholder en tekst på %2 tegn, som XLS-læseprogrammet ikke kan læse helt."),
     KW_UI_TEXT(xls_reader_not_run, "XLS-læseprogrammet %1 kan ikke køres: %2."),
     KW_UI_TEXT(xls_reader_timed_out,
                "Filen er ikke en læsbar XLS-projektmappe: læseprogrammet blev ikke færdigt inden for %1 sekunder."),

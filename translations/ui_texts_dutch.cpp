@@ -476,6 +476,7 @@ constexpr ui_text_source dutch_texts[] = {
                "Het bestand is geen leesbare XLS-werkmap: het vraagt meer geheugen dan het leesprogramma mag gebruiken."),
     KW_UI_TEXT(xls_password, "De werkmap is beveiligd met een wachtwoord."),
     KW_UI_TEXT(xls_no_sheet, "De werkmap bevat geen blad."),
+    KW_UI_TEXT(xls_text_not_whole, "De cel %1 bevat een tekst van %2 tekens die het XLS-leesprogramma niet volledig kan lezen."),
     KW_UI_TEXT(xls_reader_not_run, "Het XLS-leesprogramma %1 kan niet worden uitgevoerd: %2."),
     KW_UI_TEXT(xls_reader_timed_out,
                "Het bestand is geen leesbare XLS-werkmap: het leesprogramma was niet binnen %1 seconden klaar."),

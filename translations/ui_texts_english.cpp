@@ -484,6 +484,7 @@ constexpr ui_text_source english_texts[] = {
                "The file is not a readable XLS workbook: it needs more memory than the reader may use."),
     KW_UI_TEXT(xls_password, "The workbook is protected by a password."),
     KW_UI_TEXT(xls_no_sheet, "The workbook holds no sheet."),
+    KW_UI_TEXT(xls_text_not_whole, "The cell %1 holds a text of %2 characters that the XLS reader cannot read whole."),
     KW_UI_TEXT(xls_reader_not_run, "The XLS reader %1 cannot be run: %2."),
     KW_UI_TEXT(xls_reader_timed_out,
                "The file is not a readable XLS workbook: the reader did not finish within %1 seconds."),

@@ -457,6 +457,7 @@ constexpr ui_text_source estonian_texts[] = {
                "Fail ei ole loetav XLS-töövihik: see vajab rohkem mälu, kui lugemisprogramm tohib kasutada."),
     KW_UI_TEXT(xls_password, "Töövihik on kaitstud parooliga."),
     KW_UI_TEXT(xls_no_sheet, "Töövihik ei sisalda ühtegi lehte."),
+    KW_UI_TEXT(xls_text_not_whole, "Lahter %1 sisaldab %2-märgilist teksti, mida XLS-i lugemisprogramm ei suuda tervikuna lugeda."),
     KW_UI_TEXT(xls_reader_not_run, "XLS-i lugemisprogrammi %1 ei saa käivitada: %2."),
     KW_UI_TEXT(xls_reader_timed_out,
                "Fail ei ole loetav XLS-töövihik: lugemisprogramm ei lõpetanud %1 sekundi jooksul."),

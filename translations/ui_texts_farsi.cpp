@@ -464,6 +464,7 @@ constexpr ui_text_source farsi_texts[] = {
                "فایل یک کارپوشه XLS خواندنی نیست: به حافظه ای بیش از آنچه برنامه خواننده مجاز است به کار ببرد نیاز دارد."),
     KW_UI_TEXT(xls_password, "کارپوشه با گذرواژه محافظت شده است."),
     KW_UI_TEXT(xls_no_sheet, "کارپوشه هیچ برگه ای ندارد."),
+    KW_UI_TEXT(xls_text_not_whole, "خانه %1 متنی با %2 نویسه دارد که برنامه خواننده XLS نمی تواند آن را کامل بخواند."),
     KW_UI_TEXT(xls_reader_not_run, "برنامه خواننده XLS با نام %1 اجرا نمی شود: %2."),
     KW_UI_TEXT(xls_reader_timed_out, "فایل یک کارپوشه XLS خواندنی نیست: برنامه خواننده در %1 ثانیه به پایان نرسید."),
     KW_UI_TEXT(xls_reader_cpu,

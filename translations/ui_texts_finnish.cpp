@@ -457,6 +457,7 @@ constexpr ui_text_source finnish_texts[] = {
                "Tiedosto ei ole luettava XLS-työkirja: se tarvitsee enemmän muistia kuin lukuohjelma saa käyttää."),
     KW_UI_TEXT(xls_password, "Työkirja on suojattu salasanalla."),
     KW_UI_TEXT(xls_no_sheet, "Työkirjassa ei ole yhtään taulukkoa."),
+    KW_UI_TEXT(xls_text_not_whole, "Solussa %1 on %2 merkin teksti, jota XLS-lukuohjelma ei pysty lukemaan kokonaan."),
     KW_UI_TEXT(xls_reader_not_run, "XLS-lukuohjelmaa %1 ei voi suorittaa: %2."),
     KW_UI_TEXT(xls_reader_timed_out,
                "Tiedosto ei ole luettava XLS-työkirja: lukuohjelma ei valmistunut %1 sekunnissa."),

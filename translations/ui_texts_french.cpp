@@ -474,6 +474,7 @@ constexpr ui_text_source french_texts[] = {
                "Le fichier n'est pas un classeur XLS lisible\u00A0: il demande plus de mémoire que le lecteur ne peut en utiliser."),
     KW_UI_TEXT(xls_password, "Le classeur est protégé par un mot de passe."),
     KW_UI_TEXT(xls_no_sheet, "Le classeur ne contient aucune feuille."),
+    KW_UI_TEXT(xls_text_not_whole, "La cellule %1 contient un texte de %2 caractères que le lecteur XLS ne peut pas lire en entier."),
     KW_UI_TEXT(xls_reader_not_run, "Le lecteur XLS %1 ne peut pas être lancé\u00A0: %2."),
     KW_UI_TEXT(xls_reader_timed_out,
                "Le fichier n'est pas un classeur XLS lisible\u00A0: le lecteur n'a pas terminé en %1 secondes."),

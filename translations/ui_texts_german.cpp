@@ -476,6 +476,7 @@ constexpr ui_text_source german_texts[] = {
                "Die Datei ist keine lesbare XLS-Arbeitsmappe: Sie braucht mehr Speicher, als das Leseprogramm verwenden darf."),
     KW_UI_TEXT(xls_password, "Die Arbeitsmappe ist durch ein Kennwort geschützt."),
     KW_UI_TEXT(xls_no_sheet, "Die Arbeitsmappe enthält kein Blatt."),
+    KW_UI_TEXT(xls_text_not_whole, "Die Zelle %1 enthält einen Text mit %2 Zeichen, den das XLS-Leseprogramm nicht vollständig lesen kann."),
     KW_UI_TEXT(xls_reader_not_run, "Das XLS-Leseprogramm %1 kann nicht ausgeführt werden: %2."),
     KW_UI_TEXT(xls_reader_timed_out,
                "Die Datei ist keine lesbare XLS-Arbeitsmappe: Das Leseprogramm wurde nicht innerhalb von %1 Sekunden fertig."),

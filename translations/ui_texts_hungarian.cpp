@@ -470,6 +470,7 @@ constexpr ui_text_source hungarian_texts[] = {
                "A fájl nem olvasható XLS-munkafüzet: több memóriát igényel, mint amennyit az olvasóprogram használhat."),
     KW_UI_TEXT(xls_password, "A munkafüzetet jelszó védi."),
     KW_UI_TEXT(xls_no_sheet, "A munkafüzet nem tartalmaz munkalapot."),
+    KW_UI_TEXT(xls_text_not_whole, "A(z) %1 cella egy %2 karakteres szöveget tartalmaz, amelyet az XLS-olvasóprogram nem tud teljes egészében beolvasni."),
     KW_UI_TEXT(xls_reader_not_run, "A(z) %1 XLS-olvasóprogram nem futtatható: %2."),
     KW_UI_TEXT(xls_reader_timed_out,
                "A fájl nem olvasható XLS-munkafüzet: az olvasóprogram nem végzett %1 másodpercen belül."),

@@ -471,6 +471,7 @@ constexpr ui_text_source indonesian_texts[] = {
                "Berkas bukan buku kerja XLS yang dapat dibaca: berkas ini memerlukan lebih banyak memori daripada yang boleh digunakan pembaca."),
     KW_UI_TEXT(xls_password, "Buku kerja dilindungi dengan kata sandi."),
     KW_UI_TEXT(xls_no_sheet, "Buku kerja tidak berisi lembar apa pun."),
+    KW_UI_TEXT(xls_text_not_whole, "Sel %1 berisi teks sepanjang %2 karakter yang tidak dapat dibaca utuh oleh pembaca XLS."),
     KW_UI_TEXT(xls_reader_not_run, "Pembaca XLS %1 tidak dapat dijalankan: %2."),
     KW_UI_TEXT(xls_reader_timed_out,
                "Berkas bukan buku kerja XLS yang dapat dibaca: pembaca tidak selesai dalam %1 detik."),

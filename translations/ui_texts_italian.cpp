@@ -495,6 +495,7 @@ constexpr ui_text_source italian_texts[] = {
                "Il file non è una cartella di lavoro XLS leggibile: richiede più memoria di quanta il programma di lettura possa usarne."),
     KW_UI_TEXT(xls_password, "La cartella di lavoro è protetta da una password."),
     KW_UI_TEXT(xls_no_sheet, "La cartella di lavoro non contiene alcun foglio."),
+    KW_UI_TEXT(xls_text_not_whole, "La cella %1 contiene un testo di %2 caratteri che il programma di lettura XLS non può leggere per intero."),
     KW_UI_TEXT(xls_reader_not_run, "Il programma di lettura XLS %1 non può essere eseguito: %2."),
     KW_UI_TEXT(xls_reader_timed_out,
                "Il file non è una cartella di lavoro XLS leggibile: il programma di lettura non è terminato entro %1 secondi."),

@@ -447,6 +447,7 @@ constexpr ui_text_source korean_texts[] = {
     KW_UI_TEXT(xls_needs_memory, "파일이 읽을 수 있는 XLS 통합 문서가 아닙니다: 읽기 프로그램이 사용할 수 있는 것보다 많은 메모리가 필요합니다."),
     KW_UI_TEXT(xls_password, "통합 문서가 암호로 보호되어 있습니다."),
     KW_UI_TEXT(xls_no_sheet, "통합 문서에 시트가 없습니다."),
+    KW_UI_TEXT(xls_text_not_whole, "셀 %1에 XLS 읽기 프로그램이 전부 읽을 수 없는 %2자의 텍스트가 있습니다."),
     KW_UI_TEXT(xls_reader_not_run, "XLS 읽기 프로그램 %1을(를) 실행할 수 없습니다: %2."),
     KW_UI_TEXT(xls_reader_timed_out, "파일이 읽을 수 있는 XLS 통합 문서가 아닙니다: 읽기 프로그램이 %1초 안에 끝나지 않았습니다."),
     KW_UI_TEXT(xls_reader_cpu, "파일이 읽을 수 있는 XLS 통합 문서가 아닙니다: 읽기 프로그램이 프로세서 시간을 %1초 넘게 사용했습니다."),

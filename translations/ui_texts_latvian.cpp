@@ -467,6 +467,7 @@ constexpr ui_text_source latvian_texts[] = {
                "Fails nav nolasāma XLS darbgrāmata: tai vajag vairāk atmiņas, nekā lasītājprogramma drīkst izmantot."),
     KW_UI_TEXT(xls_password, "Darbgrāmata ir aizsargāta ar paroli."),
     KW_UI_TEXT(xls_no_sheet, "Darbgrāmatā nav nevienas lapas."),
+    KW_UI_TEXT(xls_text_not_whole, "Šūnā %1 ir %2 rakstzīmju teksts, ko XLS lasītājprogramma nevar nolasīt pilnībā."),
     KW_UI_TEXT(xls_reader_not_run, "XLS lasītājprogrammu %1 nevar palaist: %2."),
     KW_UI_TEXT(xls_reader_timed_out,
                "Fails nav nolasāma XLS darbgrāmata: lasītājprogramma nepabeidza darbu %1 sekunžu laikā."),

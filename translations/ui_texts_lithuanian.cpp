@@ -465,6 +465,7 @@ constexpr ui_text_source lithuanian_texts[] = {
                "Failas nėra skaitoma XLS darbaknygė: jai reikia daugiau atminties, nei gali naudoti skaitymo programa."),
     KW_UI_TEXT(xls_password, "Darbaknygė apsaugota slaptažodžiu."),
     KW_UI_TEXT(xls_no_sheet, "Darbaknygėje nėra nė vieno lapo."),
+    KW_UI_TEXT(xls_text_not_whole, "Langelyje %1 yra %2 simbolių tekstas, kurio XLS skaitymo programa negali perskaityti viso."),
     KW_UI_TEXT(xls_reader_not_run, "XLS skaitymo programos %1 negalima paleisti: %2."),
     KW_UI_TEXT(xls_reader_timed_out,
                "Failas nėra skaitoma XLS darbaknygė: skaitymo programa nebaigė darbo per %1 sekundžių."),

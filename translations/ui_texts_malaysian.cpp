@@ -475,6 +475,7 @@ constexpr ui_text_source malaysian_texts[] = {
                "Fail ini bukan buku kerja XLS yang boleh dibaca: ia memerlukan lebih banyak memori daripada yang boleh digunakan oleh pembaca."),
     KW_UI_TEXT(xls_password, "Buku kerja dilindungi dengan kata laluan."),
     KW_UI_TEXT(xls_no_sheet, "Buku kerja tidak mengandungi sebarang helaian."),
+    KW_UI_TEXT(xls_text_not_whole, "Sel %1 mengandungi teks sepanjang %2 aksara yang tidak dapat dibaca sepenuhnya oleh pembaca XLS."),
     KW_UI_TEXT(xls_reader_not_run, "Pembaca XLS %1 tidak dapat dijalankan: %2."),
     KW_UI_TEXT(xls_reader_timed_out,
                "Fail ini bukan buku kerja XLS yang boleh dibaca: pembaca tidak selesai dalam masa %1 saat."),

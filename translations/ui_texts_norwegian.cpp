@@ -466,6 +466,7 @@ constexpr ui_text_source norwegian_texts[] = {
                "Filen er ikke en lesbar XLS-arbeidsbok: den trenger mer minne enn leseprogrammet får bruke."),
     KW_UI_TEXT(xls_password, "Arbeidsboken er beskyttet med passord."),
     KW_UI_TEXT(xls_no_sheet, "Arbeidsboken inneholder ikke noe ark."),
+    KW_UI_TEXT(xls_text_not_whole, "Cellen %1 inneholder en tekst på %2 tegn som XLS-leseprogrammet ikke kan lese helt."),
     KW_UI_TEXT(xls_reader_not_run, "XLS-leseprogrammet %1 kan ikke kjøres: %2."),
     KW_UI_TEXT(xls_reader_timed_out,
                "Filen er ikke en lesbar XLS-arbeidsbok: leseprogrammet ble ikke ferdig innen %1 sekunder."),

@@ -460,6 +460,7 @@ constexpr ui_text_source polish_texts[] = {
                "Plik nie jest czytelnym skoroszytem XLS: wymaga więcej pamięci, niż może użyć program odczytu."),
     KW_UI_TEXT(xls_password, "Skoroszyt jest chroniony hasłem."),
     KW_UI_TEXT(xls_no_sheet, "Skoroszyt nie zawiera żadnego arkusza."),
+    KW_UI_TEXT(xls_text_not_whole, "Komórka %1 zawiera tekst o długości %2 znaków, którego program odczytu XLS nie może odczytać w całości."),
     KW_UI_TEXT(xls_reader_not_run, "Nie można uruchomić programu odczytu XLS %1: %2."),
     KW_UI_TEXT(xls_reader_timed_out,
                "Plik nie jest czytelnym skoroszytem XLS: program odczytu nie skończył w ciągu %1 sekund."),

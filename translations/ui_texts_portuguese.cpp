@@ -471,6 +471,7 @@ constexpr ui_text_source portuguese_texts[] = {
                "O arquivo não é uma pasta de trabalho XLS legível: ele precisa de mais memória do que o leitor pode usar."),
     KW_UI_TEXT(xls_password, "A pasta de trabalho está protegida por senha."),
     KW_UI_TEXT(xls_no_sheet, "A pasta de trabalho não contém nenhuma folha."),
+    KW_UI_TEXT(xls_text_not_whole, "A célula %1 contém um texto de %2 caracteres que o leitor de XLS não consegue ler por inteiro."),
     KW_UI_TEXT(xls_reader_not_run, "O leitor de XLS %1 não pode ser executado: %2."),
     KW_UI_TEXT(xls_reader_timed_out,
                "O arquivo não é uma pasta de trabalho XLS legível: o leitor não terminou em %1 segundos."),

@@ -488,6 +488,7 @@ constexpr ui_text_source romanian_texts[] = {
                "Fișierul nu este un registru de lucru XLS lizibil: are nevoie de mai multă memorie decât poate folosi programul de citire."),
     KW_UI_TEXT(xls_password, "Registrul de lucru este protejat prin parolă."),
     KW_UI_TEXT(xls_no_sheet, "Registrul de lucru nu conține nicio foaie."),
+    KW_UI_TEXT(xls_text_not_whole, "Celula %1 conține un text de %2 de caractere pe care programul de citire XLS nu îl poate citi în întregime."),
     KW_UI_TEXT(xls_reader_not_run, "Programul de citire XLS %1 nu poate fi rulat: %2."),
     KW_UI_TEXT(xls_reader_timed_out,
                "Fișierul nu este un registru de lucru XLS lizibil: programul de citire nu a terminat în %1 secunde."),

@@ -458,6 +458,7 @@ constexpr ui_text_source slovak_texts[] = {
                "Súbor nie je čitateľný zošit XLS: potrebuje viac pamäte, než smie čítací program použiť."),
     KW_UI_TEXT(xls_password, "Zošit je chránený heslom."),
     KW_UI_TEXT(xls_no_sheet, "Zošit neobsahuje žiadny hárok."),
+    KW_UI_TEXT(xls_text_not_whole, "Bunka %1 obsahuje text s %2 znakmi, ktorý čítací program XLS nedokáže prečítať celý."),
     KW_UI_TEXT(xls_reader_not_run, "Čítací program XLS %1 nie je možné spustiť: %2."),
     KW_UI_TEXT(xls_reader_timed_out, "Súbor nie je čitateľný zošit XLS: čítací program neskončil do %1 sekúnd."),
     KW_UI_TEXT(xls_reader_cpu,

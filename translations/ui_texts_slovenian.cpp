@@ -459,6 +459,7 @@ constexpr ui_text_source slovenian_texts[] = {
                "Datoteka ni berljiv delovni zvezek XLS: potrebuje več pomnilnika, kot ga sme uporabiti bralni program."),
     KW_UI_TEXT(xls_password, "Delovni zvezek je zaščiten z geslom."),
     KW_UI_TEXT(xls_no_sheet, "Delovni zvezek ne vsebuje nobenega lista."),
+    KW_UI_TEXT(xls_text_not_whole, "Celica %1 vsebuje besedilo s %2 znaki, ki ga bralni program XLS ne more prebrati v celoti."),
     KW_UI_TEXT(xls_reader_not_run, "Bralnega programa XLS %1 ni mogoče zagnati: %2."),
     KW_UI_TEXT(xls_reader_timed_out, "Datoteka ni berljiv delovni zvezek XLS: bralni program ni končal v %1 sekundah."),
     KW_UI_TEXT(xls_reader_cpu,

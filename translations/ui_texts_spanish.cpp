@@ -465,6 +465,7 @@ constexpr ui_text_source spanish_texts[] = {
                "El archivo no es un libro XLS legible: necesita más memoria de la que el lector puede usar."),
     KW_UI_TEXT(xls_password, "El libro está protegido con contraseña."),
     KW_UI_TEXT(xls_no_sheet, "El libro no contiene ninguna hoja."),
+    KW_UI_TEXT(xls_text_not_whole, "La celda %1 contiene un texto de %2 caracteres que el lector de XLS no puede leer completo."),
     KW_UI_TEXT(xls_reader_not_run, "No se puede ejecutar el lector de XLS %1: %2."),
     KW_UI_TEXT(xls_reader_timed_out, "El archivo no es un libro XLS legible: el lector no terminó en %1 segundos."),
     KW_UI_TEXT(xls_reader_cpu,

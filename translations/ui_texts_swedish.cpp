@@ -465,6 +465,7 @@ constexpr ui_text_source swedish_texts[] = {
                "Filen är inte en läsbar XLS-arbetsbok: den behöver mer minne än läsprogrammet får använda."),
     KW_UI_TEXT(xls_password, "Arbetsboken är skyddad med lösenord."),
     KW_UI_TEXT(xls_no_sheet, "Arbetsboken innehåller inget blad."),
+    KW_UI_TEXT(xls_text_not_whole, "Cellen %1 innehåller en text på %2 tecken som XLS-läsprogrammet inte kan läsa i sin helhet."),
     KW_UI_TEXT(xls_reader_not_run, "XLS-läsprogrammet %1 kan inte köras: %2."),
     KW_UI_TEXT(xls_reader_timed_out,
                "Filen är inte en läsbar XLS-arbetsbok: läsprogrammet blev inte klart inom %1 sekunder."),

@@ -468,6 +468,7 @@ constexpr ui_text_source turkish_texts[] = {
                "Dosya okunabilir bir XLS çalışma kitabı değil: okuma programının kullanabileceğinden daha fazla bellek gerektiriyor."),
     KW_UI_TEXT(xls_password, "Çalışma kitabı parolayla korunuyor."),
     KW_UI_TEXT(xls_no_sheet, "Çalışma kitabında hiç sayfa yok."),
+    KW_UI_TEXT(xls_text_not_whole, "%1 hücresi, XLS okuma programının tamamını okuyamadığı %2 karakterlik bir metin içeriyor."),
     KW_UI_TEXT(xls_reader_not_run, "XLS okuma programı %1 çalıştırılamıyor: %2."),
     KW_UI_TEXT(xls_reader_timed_out,
                "Dosya okunabilir bir XLS çalışma kitabı değil: okuma programı %1 saniye içinde bitmedi."),

@@ -466,6 +466,7 @@ constexpr ui_text_source vietnamese_texts[] = {
                "Tệp không phải là sổ làm việc XLS đọc được: tệp cần nhiều bộ nhớ hơn mức chương trình đọc được phép dùng."),
     KW_UI_TEXT(xls_password, "Sổ làm việc được bảo vệ bằng mật khẩu."),
     KW_UI_TEXT(xls_no_sheet, "Sổ làm việc không chứa trang tính nào."),
+    KW_UI_TEXT(xls_text_not_whole, "Ô %1 chứa một văn bản dài %2 ký tự mà chương trình đọc XLS không thể đọc trọn vẹn."),
     KW_UI_TEXT(xls_reader_not_run, "Không thể chạy chương trình đọc XLS %1: %2."),
     KW_UI_TEXT(xls_reader_timed_out,
                "Tệp không phải là sổ làm việc XLS đọc được: chương trình đọc không hoàn tất trong %1 giây."),

@@ -3,6 +3,8 @@
 // platform/xls_reader_protocol.h. The program runs this in a process of its
 // own because FreeXL reads past its buffers on damaged files: whatever the
 // library does here ends with this process, and the program sees a refusal.
+// The texts of the string table that the library hands over are held to
+// the table as the file stores it (platform/xls_reader/xls_string_table.h).
 //
 // Usage: kerfwise-xls-reader path max_rows max_columns max_range_cells
 //                            max_cells max_text_bytes address_space_bytes
@@ -17,10 +19,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include <freexl.h>
 
+#include "platform/xls_reader/xls_string_table.h"
 #include "platform/xls_reader_protocol.h"
 
 namespace {
@@ -81,9 +85,27 @@ public:
         limit_value_ = value;
     }
 
-    // The last record of either kind; false when it could not be written.
+    // The refusal to come is for the text of this cell, which the library
+    // does not read whole.
+    void not_whole(unsigned row, unsigned short column, std::uint64_t characters)
+    {
+        cell_refused_ = true;
+        cell_row_ = row;
+        cell_column_ = column;
+        cell_characters_ = characters;
+    }
+
+    // The last record of a refusal; false when it could not be written. A
+    // cell's refusal carries no reason: the program words it.
     bool refuse(const std::string& reason)
     {
+        if (cell_refused_) {
+            out_.push_back(xls_reply_cell);
+            xls_reply_put(out_, cell_row_, 4);
+            xls_reply_put(out_, cell_column_, 2);
+            xls_reply_put(out_, cell_characters_, 8);
+            return flush();
+        }
         if (limit_ != 0) {
             out_.push_back(xls_reply_limit);
             xls_reply_put(out_, limit_, 1);
@@ -104,6 +126,10 @@ public:
 private:
     std::uint8_t limit_ = 0;
     std::uint64_t limit_value_ = 0;
+    bool cell_refused_ = false;
+    unsigned cell_row_ = 0;
+    unsigned short cell_column_ = 0;
+    std::uint64_t cell_characters_ = 0;
 
     void cell_head(char tag, unsigned row, unsigned short column)
     {
@@ -203,9 +229,39 @@ bool declared_size(const char* path, unsigned& rows, unsigned short& columns)
            freexl_worksheet_dimensions(info.get(), &rows, &columns) == FREEXL_OK;
 }
 
-// True with the cells written, false with reason set.
+// The library does not read every string of the string table whole, and
+// does not say so (platform/xls_reader/xls_string_table.h): the table is
+// read from the file first, and the first cell that shows a string the
+// library is known to cut is refused before the library opens the file.
+// False with reason set, or the cell noted.
+bool read_string_table(const char* path, const sheet_limits& limits, t_xls_string_table& table,
+                       reply_writer& reply, std::string& reason)
+{
+    try {
+        // The program holds the file to the texts' cap as well.
+        if (!read_xls_string_table(path, limits.max_text_bytes, table)) {
+            reason = damaged();
+            return false;
+        }
+    } catch (const std::bad_alloc&) {
+        reason = std::string(xls_refusal_needs_memory);
+        return false;
+    }
+    for (const t_xls_table_cell& cell : table.cells)
+        if (cell.string < table.texts.size() && table.over_two_records[cell.string]) {
+            reply.not_whole(cell.row, cell.column, table.characters[cell.string]);
+            return false;
+        }
+    return true;
+}
+
+// True with the cells written, false with reason set or the cell noted.
 bool read_sheet(const char* path, const sheet_limits& limits, reply_writer& reply, std::string& reason)
 {
+    t_xls_string_table table;
+    if (!read_string_table(path, limits, table, reply, reason))
+        return false;
+
     unsigned rows = 0;
     unsigned short columns = 0;
     if (declared_size(path, rows, columns)) {
@@ -276,8 +332,21 @@ bool read_sheet(const char* path, const sheet_limits& limits, reply_writer& repl
                     return false;
                 reply.real(r, c, value.value.double_value);
                 break;
+            case FREEXL_CELL_SST_TEXT: {
+                // A string of the table stands in the cell only as the file
+                // holds it, and the file names the string the cell shows.
+                const t_xls_table_cell* cell = table.cell(r, c);
+                if (!cell || cell->string >= table.texts.size()) {
+                    reason = damaged();
+                    return false;
+                }
+                if (table.texts[cell->string] != (value.value.text_value ? value.value.text_value : "")) {
+                    reply.not_whole(r, c, table.characters[cell->string]);
+                    return false;
+                }
+                [[fallthrough]];
+            }
             case FREEXL_CELL_TEXT:
-            case FREEXL_CELL_SST_TEXT:
             case FREEXL_CELL_DATE:
             case FREEXL_CELL_DATETIME:
             case FREEXL_CELL_TIME:

@@ -519,6 +519,8 @@ TEST_F(TableImport, RefusalsOfAWorkbookAreInTheChosenLanguage)
         xls.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     write_file(folder_.file("damaged.xls"), xls.substr(0, 700));
+    // A text the XLS library does not read whole.
+    std::filesystem::copy_file(damaged_workbook("xls-cjk-8230-characters-read-as-8222.xls"), folder_.file("cut.xls"));
     // Parts that would cost far more than their size to read.
     std::filesystem::copy_file(damaged_workbook("ns-name-1mb-10k-prefixed-attributes.xlsx"),
                                folder_.file("namespace.xlsx"));
@@ -549,6 +551,9 @@ TEST_F(TableImport, RefusalsOfAWorkbookAreInTheChosenLanguage)
     } cases[] = {
         {"long_cell.xlsx", "German", "Die Zelle B7 enthält mehr als 32767 Zeichen."},
         {"long_cell.xlsx", "Greek", "Το κελί B7 περιέχει περισσότερους από 32767 χαρακτήρες."},
+        {"cut.xls", "German",
+         "Die Zelle C5 enthält einen Text mit 8230 Zeichen, den das XLS-Leseprogramm nicht vollständig lesen kann."},
+        {"cut.xls", "Thai", "เซลล์ C5 มีข้อความ 8230 อักขระที่โปรแกรมอ่าน XLS อ่านได้ไม่ครบ"},
         {"bad_row.xlsx", "Greek", "Το φύλλο περιέχει γραμμή με λανθασμένο αριθμό \"0\"."},
         {"damaged.xls", "Greek", "Το αρχείο δεν είναι αναγνώσιμο βιβλίο εργασίας XLS."},
         {"bad_row.xlsx", "Thai", "แผ่นงานมีแถวที่มีหมายเลขไม่ถูกต้อง \"0\""},

@@ -883,6 +883,61 @@ TEST_F(WorkbookReader, XlsTextsShownByManyCellsAreHeldToThePartCap)
     EXPECT_EQ(read_ok(xls_fixture("parts.xls")), parts_table());
 }
 
+// FreeXL reads a string of an XLS string table whole only while its
+// record data stays within two records: a longer one comes cut, ending in
+// bytes the library never filled, or the workbook does not open at all;
+// and a text stops at a NUL character. Every such cell is refused by its
+// reference, saying why, and a text longer than a cell holds for that; a
+// text that fills two records to their ends is read whole.
+TEST_F(WorkbookReader, AnXlsTextTheLibraryCutsIsRefusedByItsCell)
+{
+    const auto not_whole = [](const std::string& characters) {
+        return "The cell C5 holds a text of " + characters + " characters that the XLS reader cannot read whole.";
+    };
+    std::string cjk_8217;
+    for (int i = 0; i < 8217; ++i)
+        cjk_8217 += "\xE6\xBC\xA2";  // U+6F22
+    using f = t_workbook_fault;
+    const struct {
+        std::string path;
+        std::string c5;  // empty: refused
+        std::string error;
+        t_workbook_fault fault;
+        std::vector<std::string> values;
+    } cases[] = {
+        {damaged_workbook("xls-cjk-8230-characters-read-as-8222.xls"), "", not_whole("8230"), f::xls_text_not_whole,
+         {"C5", "8230"}},
+        {damaged_workbook("xls-ascii-16500-characters-refused-unreadable.xls"), "", not_whole("16500"),
+         f::xls_text_not_whole, {"C5", "16500"}},
+        {xls_fixture("xls-text-with-nul.xls"), "", not_whole("8"), f::xls_text_not_whole, {"C5", "8"}},
+        {xls_fixture("xls-cjk-32768-characters.xls"), "", "The cell C5 holds more than 32767 characters.",
+         f::cell_too_long, {"C5", "32767"}},
+        {xls_fixture("xls-cjk-8217-characters-in-two-records.xls"), cjk_8217, "", f::none, {}},
+        {xls_fixture("xls-ascii-16436-characters-in-two-records.xls"), std::string(16436, 'x'), "", f::none, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        t_workbook_table table{{"kept"}};
+        std::string error;
+        t_workbook_refusal refusal;
+        const bool read = read_workbook_first_sheet(c.path, table, error, refusal);
+        if (c.c5.empty()) {
+            EXPECT_FALSE(read);
+            EXPECT_EQ(error, c.error);
+            EXPECT_EQ(refusal.fault, c.fault);
+            EXPECT_EQ(refusal.values, c.values);
+            EXPECT_EQ(refusal.limit.limit, t_workbook_limit::none);
+            EXPECT_TRUE(table == (t_workbook_table{{"kept"}}));  // not printed: it may hold a long text
+            continue;
+        }
+        ASSERT_TRUE(read) << error;
+        ASSERT_EQ(table.size(), 5u);
+        ASSERT_EQ(table[4].size(), 3u);
+        EXPECT_EQ(table[0][0], "1");
+        EXPECT_TRUE(table[4][2] == c.c5) << table[4][2].size() << " bytes";
+    }
+}
+
 TEST_F(WorkbookReader, ARealPartsListReadsWhole)
 {
     write_long_parts_xlsx(file("parts.xlsx"), 2000);

@@ -320,6 +320,54 @@ TEST_F(XlsReaderProcess, TheLimitOfARefusalIsPassedOn)
     EXPECT_EQ(cells.passed().value, 2u);
 }
 
+// A cell whose text the reader refuses, as the library does not read it
+// whole, is named for the window; a text longer than a cell holds is
+// refused for that, as any cell's is. A cell record anywhere but at the
+// end is a broken answer.
+TEST_F(XlsReaderProcess, ACellTextTheReaderRefusesIsNamed)
+{
+    using f = t_workbook_fault;
+    const auto cell = [](unsigned row, unsigned column, std::uint64_t characters) {
+        std::string bytes(1, xls_reply_cell);
+        xls_reply_put(bytes, row, 4);
+        xls_reply_put(bytes, column, 2);
+        xls_reply_put(bytes, characters, 8);
+        return bytes;
+    };
+    const std::string bad = "The file is not a readable XLS workbook: the reader's answer is incomplete or malformed.";
+    const struct {
+        const char* name;
+        std::string answer;
+        std::string error;
+        t_workbook_fault fault;
+        std::vector<std::string> values;
+    } cases[] = {
+        {"after a cell", xls_answer().text(0, 0, "Oak").raw(cell(4, 2, 8230)).bytes(),
+         "The cell C5 holds a text of 8230 characters that the XLS reader cannot read whole.", f::xls_text_not_whole,
+         {"C5", "8230"}},
+        {"as long as a cell holds", xls_answer().raw(cell(0, 27, 32767)).bytes(),
+         "The cell AB1 holds a text of 32767 characters that the XLS reader cannot read whole.",
+         f::xls_text_not_whole, {"AB1", "32767"}},
+        {"longer than a cell holds", xls_answer().raw(cell(6, 1, 32768)).bytes(),
+         "The cell B7 holds more than 32767 characters.", f::cell_too_long, {"B7", "32767"}},
+        {"cut short", xls_answer().raw(cell(4, 2, 8230).substr(0, 10)).bytes(), bad, f::xls_reader_answer_malformed,
+         {}},
+        {"before the end", xls_answer().raw(cell(4, 2, 8230)).end(0).bytes(), bad, f::xls_reader_answer_malformed, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string reader = stand_in(std::string("reader ") + c.name, c.answer, "exit 0");
+        t_workbook_cells cells(workbook_limits);
+        std::string error;
+        EXPECT_FALSE(read_xls_cells_by_reader(path("sheet.xls"), cells, error, '.', workbook_limits,
+                                              reader_options(reader)));
+        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(cells.fault(), c.fault);
+        EXPECT_EQ(cells.fault_values(), c.values);
+        EXPECT_EQ(cells.passed().limit, t_workbook_limit::none);
+    }
+}
+
 // The texts the cells show, numbers' included, are counted again here, as
 // an XLSX's are: "Oak", "600" and "400.5" make 11 bytes.
 TEST_F(XlsReaderProcess, TheTextsOfTheCellsAreCountedAgain)

@@ -141,6 +141,7 @@ TEST_F(korean_texts, latin_letters_stand_only_where_a_latin_term_is_kept)
         "workbook_not_a_workbook", "workbook_not_xlsx_package", "workbook_part_not_xml", "xls_not_readable",
         "xls_needs_memory", "xls_reader_not_run", "xls_reader_timed_out", "xls_reader_cpu", "xls_reader_signal",
         "xls_reader_exit", "xls_reader_answer_too_large", "xls_reader_end_not_seen", "xls_reader_answer_malformed",
+        "xls_text_not_whole",
         // Not in the set: the text loaded before.
         "append_to_stock", "contour", "default_value", "new_caption", "relative", "rename", "usage_terms", "parameters",
         "defined_product", "computed_product", "error_parsing_expression", "error_evaluating_expression",

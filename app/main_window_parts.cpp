@@ -186,10 +186,14 @@ void Tf_main_window::copy_parts_selection()
 
 void Tf_main_window::paste_into_parts_grid()
 {
+    // A refused paste neither starts a row nor clears the results.
+    const QString text = clipboard_text();
+    if (!paste_within_row_limit(text))
+        return;
     const t_paste_range range = begin_parts_paste(*sgParts);
     paste_first_row = range.first_row;
     paste_last_row = range.last_row;
-    sgParts->paste_text(clipboard_text());
+    sgParts->paste_text(text);
     finish_parts_paste(paste_first_row, paste_last_row);
 }
 

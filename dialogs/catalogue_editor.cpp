@@ -244,7 +244,9 @@ void t_catalogue_editor::check_typed_cell(int col, QString& new_text, bool& can_
 
 void t_catalogue_editor::paste_checked(const QString& text)
 {
-    if (!pg_data.end_edit())
+    // A paste too long for the grid is refused before its fields are checked
+    // or a row is started for it.
+    if (!paste_within_row_limit(text) || !pg_data.end_edit())
         return;
     QStringList lines = pasted_lines(text);
     if (lines.isEmpty())

@@ -82,7 +82,8 @@ public:
     // past the last column dropped; into an empty grid from the name cell
     // of a new row), every field taken as if typed into its cell: the first
     // field the commit check refuses shows its message and the whole paste
-    // is refused, leaving the grid as it was.
+    // is refused, leaving the grid as it was; so is a paste of more lines
+    // than paste_within_row_limit allows, with its message.
     void paste_checked(const QString& text);
 
     // The print dialog, then the grid under the window caption.

@@ -208,6 +208,10 @@ void save_stock_from_grid(t_stock_commands_host& host, const my_w_string& workin
 
 void paste_stock(t_stock_commands_host& host, int& paste_first_row, int& paste_last_row)
 {
+    // A refused paste neither starts a row nor clears the results.
+    const QString text = host.clipboard_text();
+    if (!paste_within_row_limit(text))
+        return;
     TProfGrid& grid = host.stock_grid();
     if (grid.RowCount() <= grid.FixedRows()) {
         t_grid_change_handlers_off quiet(grid);
@@ -215,7 +219,7 @@ void paste_stock(t_stock_commands_host& host, int& paste_first_row, int& paste_l
     }
     paste_first_row = grid.RowCount() - 1;
     paste_last_row = grid.FixedRows();
-    grid.paste_text(host.clipboard_text());
+    grid.paste_text(text);
     finish_stock_paste(host, paste_first_row, paste_last_row);
 }
 

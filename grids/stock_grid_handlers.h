@@ -62,5 +62,6 @@ bool stock_key_down(t_stock_commands_host& host, TKey key, TShiftState shift, in
 void save_stock_from_grid(t_stock_commands_host& host, const my_w_string& working_dir,
                           const my_w_string& stock_file);
 // Ctrl+V: the clipboard pasted at the selection, then the pasted rows
-// cleaned. The grid's OnPastePlainText must widen the same two rows.
+// cleaned; a paste paste_within_row_limit refuses changes nothing. The
+// grid's OnPastePlainText must widen the same two rows.
 void paste_stock(t_stock_commands_host& host, int& paste_first_row, int& paste_last_row);

@@ -675,11 +675,15 @@ void t_product_editor::sgPartsPastePlainText(int row)
 
 void t_product_editor::paste_into_parts()
 {
+    // A refused paste starts no row.
+    const QString text = clipboard_text();
+    if (!paste_within_row_limit(text))
+        return;
     if (sgParts.RowCount() <= sgParts.FixedRows())
         append_product_parts_row(sgParts);
     paste_first_row = sgParts.RowCount() - 1;
     paste_last_row = sgParts.FixedRows();
-    sgParts.paste_text(clipboard_text());
+    sgParts.paste_text(text);
     clean_pasted_rows(paste_first_row, paste_last_row);
 }
 

@@ -414,6 +414,7 @@
     X(offset, 350, 350) \
     X(shape_could_not_be_read, 350, 350) \
     X(import_limit_rows, 350, 350) /* "%1": the limit */ \
+    X(paste_limit_rows, 350, 350) /* "%1": the most rows a paste takes */ \
     X(import_limit_columns, 350, 350) /* "%1": the limit */ \
     X(import_limit_cells, 350, 350) /* "%1": the limit */ \
     X(waste_history_saved_in, 350, 350) \

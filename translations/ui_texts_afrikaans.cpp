@@ -426,6 +426,7 @@ constexpr ui_text_source afrikaans_texts[] = {
     KW_UI_TEXT(offset, "Verskuiwing"),
     KW_UI_TEXT(shape_could_not_be_read, "'n Vorm kon nie gelees word nie."),
     KW_UI_TEXT(import_limit_rows, "Die invoer neem hoogstens %1 rye."),
+    KW_UI_TEXT(paste_limit_rows, "Plak neem hoogstens %1 rye."),
     KW_UI_TEXT(import_limit_columns, "Die invoer neem hoogstens %1 kolomme in 'n ry."),
     KW_UI_TEXT(import_limit_cells, "Die invoer neem hoogstens %1 selle, met elke ry so wyd as die wydste getel."),
     KW_UI_TEXT(waste_history_saved_in, "Die rekords van die afvalgeskiedenis is gestoor in"),

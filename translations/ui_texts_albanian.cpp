@@ -430,6 +430,7 @@ constexpr ui_text_source albanian_texts[] = {
     KW_UI_TEXT(offset, "Zhvendosja"),
     KW_UI_TEXT(shape_could_not_be_read, "Një formë nuk mund të lexohej."),
     KW_UI_TEXT(import_limit_rows, "Importi pranon të shumtën %1 rreshta."),
+    KW_UI_TEXT(paste_limit_rows, "Ngjitja pranon të shumtën %1 rreshta."),
     KW_UI_TEXT(import_limit_columns, "Importi pranon të shumtën %1 kolona në një rresht."),
     KW_UI_TEXT(import_limit_cells,
                "Importi pranon të shumtën %1 qeliza, duke numëruar çdo rresht aq të gjerë sa më i gjeri."),

@@ -411,6 +411,7 @@ constexpr ui_text_source arabic_texts[] = {
     KW_UI_TEXT(offset, "الإزاحة"),
     KW_UI_TEXT(shape_could_not_be_read, "تعذرت قراءة شكل."),
     KW_UI_TEXT(import_limit_rows, "يقبل الاستيراد %1 صف على الأكثر."),
+    KW_UI_TEXT(paste_limit_rows, "يقبل اللصق %1 صف على الأكثر."),
     KW_UI_TEXT(import_limit_columns, "يقبل الاستيراد %1 عمود على الأكثر في الصف الواحد."),
     KW_UI_TEXT(import_limit_cells, "يقبل الاستيراد %1 خلية على الأكثر، مع عد كل صف بعرض أعرض صف."),
     KW_UI_TEXT(waste_history_saved_in, "تم حفظ سجلات تاريخ الهدر في"),

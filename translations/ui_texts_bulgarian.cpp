@@ -446,6 +446,7 @@ constexpr ui_text_source bulgarian_texts[] = {
     KW_UI_TEXT(offset, "Отместване"),
     KW_UI_TEXT(shape_could_not_be_read, "Форма не можа да бъде прочетена."),
     KW_UI_TEXT(import_limit_rows, "Импортът приема най-много %1 реда."),
+    KW_UI_TEXT(paste_limit_rows, "Поставянето приема най-много %1 реда."),
     KW_UI_TEXT(import_limit_columns, "Импортът приема най-много %1 колони в ред."),
     KW_UI_TEXT(import_limit_cells,
                "Импортът приема най-много %1 клетки, като всеки ред се брои толкова широк, колкото най-широкия."),

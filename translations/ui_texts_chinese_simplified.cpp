@@ -403,6 +403,7 @@ constexpr ui_text_source chinese_simplified_texts[] = {
     KW_UI_TEXT(offset, "偏移"),
     KW_UI_TEXT(shape_could_not_be_read, "无法读取一个形状。"),
     KW_UI_TEXT(import_limit_rows, "导入最多接受 %1 行。"),
+    KW_UI_TEXT(paste_limit_rows, "粘贴最多接受 %1 行。"),
     KW_UI_TEXT(import_limit_columns, "导入每行最多接受 %1 列。"),
     KW_UI_TEXT(import_limit_cells, "导入最多接受 %1 个单元格，每行按最宽的一行计算。"),
     KW_UI_TEXT(waste_history_saved_in, "废料历史记录已保存在"),

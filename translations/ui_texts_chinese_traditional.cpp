@@ -404,6 +404,7 @@ constexpr ui_text_source chinese_traditional_texts[] = {
     KW_UI_TEXT(offset, "偏移"),
     KW_UI_TEXT(shape_could_not_be_read, "無法讀取一個形狀。"),
     KW_UI_TEXT(import_limit_rows, "匯入最多接受 %1 列。"),
+    KW_UI_TEXT(paste_limit_rows, "貼上最多接受 %1 列。"),
     KW_UI_TEXT(import_limit_columns, "匯入每列最多接受 %1 欄。"),
     KW_UI_TEXT(import_limit_cells, "匯入最多接受 %1 個儲存格，每列以最寬的一列計算寬度。"),
     KW_UI_TEXT(waste_history_saved_in, "廢料歷史紀錄已儲存於"),

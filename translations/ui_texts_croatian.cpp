@@ -424,6 +424,7 @@ constexpr ui_text_source croatian_texts[] = {
     KW_UI_TEXT(offset, "Pomak"),
     KW_UI_TEXT(shape_could_not_be_read, "Oblik nije mogao biti pročitan."),
     KW_UI_TEXT(import_limit_rows, "Uvoz prihvaća najviše %1 redaka."),
+    KW_UI_TEXT(paste_limit_rows, "Lijepljenje prihvaća najviše %1 redaka."),
     KW_UI_TEXT(import_limit_columns, "Uvoz prihvaća najviše %1 stupaca u retku."),
     KW_UI_TEXT(import_limit_cells,
                "Uvoz prihvaća najviše %1 ćelija, pri čemu se svaki redak broji širok kao najširi."),

@@ -418,6 +418,7 @@ constexpr ui_text_source czech_texts[] = {
     KW_UI_TEXT(offset, "Posun"),
     KW_UI_TEXT(shape_could_not_be_read, "Tvar nelze přečíst."),
     KW_UI_TEXT(import_limit_rows, "Import přijme nejvýše %1 řádků."),
+    KW_UI_TEXT(paste_limit_rows, "Vložení přijme nejvýše %1 řádků."),
     KW_UI_TEXT(import_limit_columns, "Import přijme nejvýše %1 sloupců v řádku."),
     KW_UI_TEXT(import_limit_cells,
                "Import přijme nejvýše %1 buněk, přičemž každý řádek se počítá tak široký jako nejširší."),

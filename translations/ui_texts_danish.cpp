@@ -420,6 +420,7 @@ constexpr ui_text_source danish_texts[] = {
     KW_UI_TEXT(offset, "Forskydning"),
     KW_UI_TEXT(shape_could_not_be_read, "En form kunne ikke læses."),
     KW_UI_TEXT(import_limit_rows, "Importen tager højst %1 rækker."),
+    KW_UI_TEXT(paste_limit_rows, "Indsættelse tager højst %1 rækker."),
     KW_UI_TEXT(import_limit_columns, "Importen tager højst %1 kolonner i en række."),
     KW_UI_TEXT(import_limit_cells,
                "Importen tager højst %1 celler, hvor hver række tælles lige så bred som den bredeste."),

@@ -432,6 +432,7 @@ constexpr ui_text_source dutch_texts[] = {
     KW_UI_TEXT(offset, "Verschuiving"),
     KW_UI_TEXT(shape_could_not_be_read, "Een vorm kon niet worden gelezen."),
     KW_UI_TEXT(import_limit_rows, "De import neemt hoogstens %1 rijen."),
+    KW_UI_TEXT(paste_limit_rows, "Plakken neemt hoogstens %1 rijen."),
     KW_UI_TEXT(import_limit_columns, "De import neemt hoogstens %1 kolommen in een rij."),
     KW_UI_TEXT(import_limit_cells,
                "De import neemt hoogstens %1 cellen, waarbij elke rij zo breed telt als de breedste."),

@@ -442,6 +442,7 @@ constexpr ui_text_source english_texts[] = {
     KW_UI_TEXT(offset, "Offset"),
     KW_UI_TEXT(shape_could_not_be_read, "A shape could not be read."),
     KW_UI_TEXT(import_limit_rows, "The import takes at most %1 rows."),
+    KW_UI_TEXT(paste_limit_rows, "A paste takes at most %1 rows."),
     KW_UI_TEXT(import_limit_columns, "The import takes at most %1 columns in a row."),
     KW_UI_TEXT(import_limit_cells, "The import takes at most %1 cells, counting every row as wide as the widest."),
     KW_UI_TEXT(waste_history_saved_in, "The waste history records were saved in"),

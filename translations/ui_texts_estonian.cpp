@@ -416,6 +416,7 @@ constexpr ui_text_source estonian_texts[] = {
     KW_UI_TEXT(offset, "Nihe"),
     KW_UI_TEXT(shape_could_not_be_read, "Kuju ei õnnestunud lugeda."),
     KW_UI_TEXT(import_limit_rows, "Import võtab vastu kuni %1 rida."),
+    KW_UI_TEXT(paste_limit_rows, "Kleepimine võtab vastu kuni %1 rida."),
     KW_UI_TEXT(import_limit_columns, "Import võtab vastu kuni %1 veergu reas."),
     KW_UI_TEXT(import_limit_cells,
                "Import võtab vastu kuni %1 lahtrit, kusjuures iga rida loetakse sama laiaks kui kõige laiem."),

@@ -424,6 +424,7 @@ constexpr ui_text_source farsi_texts[] = {
     KW_UI_TEXT(offset, "انحراف"),
     KW_UI_TEXT(shape_could_not_be_read, "یک شکل قابل خواندن نبود."),
     KW_UI_TEXT(import_limit_rows, "ورود داده حداکثر %1 ردیف را می پذیرد."),
+    KW_UI_TEXT(paste_limit_rows, "چسباندن حداکثر %1 ردیف را می پذیرد."),
     KW_UI_TEXT(import_limit_columns, "ورود داده حداکثر %1 ستون در یک ردیف را می پذیرد."),
     KW_UI_TEXT(import_limit_cells, "ورود داده حداکثر %1 خانه را می پذیرد، با شمارش هر ردیف به پهنای پهن ترین ردیف."),
     KW_UI_TEXT(waste_history_saved_in, "سوابق تاریخچه هدر ذخیره شد در"),

@@ -415,6 +415,7 @@ constexpr ui_text_source finnish_texts[] = {
     KW_UI_TEXT(offset, "Siirtymä"),
     KW_UI_TEXT(shape_could_not_be_read, "Muotoa ei voitu lukea."),
     KW_UI_TEXT(import_limit_rows, "Tuonti ottaa enintään %1 riviä."),
+    KW_UI_TEXT(paste_limit_rows, "Liittäminen ottaa enintään %1 riviä."),
     KW_UI_TEXT(import_limit_columns, "Tuonti ottaa enintään %1 saraketta rivillä."),
     KW_UI_TEXT(import_limit_cells,
                "Tuonti ottaa enintään %1 solua, kun jokainen rivi lasketaan yhtä leveäksi kuin levein."),

@@ -431,6 +431,7 @@ constexpr ui_text_source french_texts[] = {
     KW_UI_TEXT(offset, "Décalage"),
     KW_UI_TEXT(shape_could_not_be_read, "Une forme n'a pas pu être lue."),
     KW_UI_TEXT(import_limit_rows, "L'importation accepte au plus %1 lignes."),
+    KW_UI_TEXT(paste_limit_rows, "Le collage accepte au plus %1 lignes."),
     KW_UI_TEXT(import_limit_columns, "L'importation accepte au plus %1 colonnes par ligne."),
     KW_UI_TEXT(import_limit_cells,
                "L'importation accepte au plus %1 cellules, chaque ligne comptant aussi large que la plus large."),

@@ -432,6 +432,7 @@ constexpr ui_text_source german_texts[] = {
     KW_UI_TEXT(offset, "Versatz"),
     KW_UI_TEXT(shape_could_not_be_read, "Eine Form konnte nicht gelesen werden."),
     KW_UI_TEXT(import_limit_rows, "Der Import nimmt höchstens %1 Zeilen an."),
+    KW_UI_TEXT(paste_limit_rows, "Das Einfügen nimmt höchstens %1 Zeilen an."),
     KW_UI_TEXT(import_limit_columns, "Der Import nimmt höchstens %1 Spalten in einer Zeile an."),
     KW_UI_TEXT(import_limit_cells,
                "Der Import nimmt höchstens %1 Zellen an, wobei jede Zeile so breit wie die breiteste zählt."),

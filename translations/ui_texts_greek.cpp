@@ -452,6 +452,7 @@ constexpr ui_text_source greek_texts[] = {
     KW_UI_TEXT(offset, "Μετατόπιση"),
     KW_UI_TEXT(shape_could_not_be_read, "Δεν ήταν δυνατή η ανάγνωση ενός σχήματος."),
     KW_UI_TEXT(import_limit_rows, "Η εισαγωγή δέχεται το πολύ %1 γραμμές."),
+    KW_UI_TEXT(paste_limit_rows, "Η επικόλληση δέχεται το πολύ %1 γραμμές."),
     KW_UI_TEXT(import_limit_columns, "Η εισαγωγή δέχεται το πολύ %1 στήλες σε μια γραμμή."),
     KW_UI_TEXT(import_limit_cells,
                "Η εισαγωγή δέχεται το πολύ %1 κελιά, μετρώντας κάθε γραμμή τόσο φαρδιά όσο η φαρδύτερη."),

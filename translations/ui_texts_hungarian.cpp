@@ -425,6 +425,7 @@ constexpr ui_text_source hungarian_texts[] = {
     KW_UI_TEXT(offset, "Eltolás"),
     KW_UI_TEXT(shape_could_not_be_read, "Egy alakzat nem olvasható be."),
     KW_UI_TEXT(import_limit_rows, "Az importálás legfeljebb %1 sort fogad el."),
+    KW_UI_TEXT(paste_limit_rows, "A beillesztés legfeljebb %1 sort fogad el."),
     KW_UI_TEXT(import_limit_columns, "Az importálás soronként legfeljebb %1 oszlopot fogad el."),
     KW_UI_TEXT(import_limit_cells,
                "Az importálás legfeljebb %1 cellát fogad el, minden sort olyan szélesnek számolva, mint a "

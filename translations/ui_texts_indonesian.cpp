@@ -428,6 +428,7 @@ constexpr ui_text_source indonesian_texts[] = {
     KW_UI_TEXT(offset, "Pergeseran"),
     KW_UI_TEXT(shape_could_not_be_read, "Sebuah bentuk tidak dapat dibaca."),
     KW_UI_TEXT(import_limit_rows, "Impor menerima paling banyak %1 baris."),
+    KW_UI_TEXT(paste_limit_rows, "Penempelan menerima paling banyak %1 baris."),
     KW_UI_TEXT(import_limit_columns, "Impor menerima paling banyak %1 kolom dalam satu baris."),
     KW_UI_TEXT(import_limit_cells,
                "Impor menerima paling banyak %1 sel, dengan setiap baris dihitung selebar baris terlebar."),

@@ -451,6 +451,7 @@ constexpr ui_text_source italian_texts[] = {
     KW_UI_TEXT(offset, "Scostamento"),
     KW_UI_TEXT(shape_could_not_be_read, "Non è stato possibile leggere una forma."),
     KW_UI_TEXT(import_limit_rows, "L'importazione accetta al massimo %1 righe."),
+    KW_UI_TEXT(paste_limit_rows, "Si possono incollare al massimo %1 righe."),
     KW_UI_TEXT(import_limit_columns, "L'importazione accetta al massimo %1 colonne in una riga."),
     KW_UI_TEXT(import_limit_cells,
                "L'importazione accetta al massimo %1 celle, contando ogni riga larga quanto la più larga."),

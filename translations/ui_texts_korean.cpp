@@ -410,6 +410,7 @@ constexpr ui_text_source korean_texts[] = {
     KW_UI_TEXT(offset, "오프셋"),
     KW_UI_TEXT(shape_could_not_be_read, "도형을 읽을 수 없습니다."),
     KW_UI_TEXT(import_limit_rows, "가져오기는 최대 %1개의 행을 받습니다."),
+    KW_UI_TEXT(paste_limit_rows, "붙여넣기는 최대 %1개의 행을 받습니다."),
     KW_UI_TEXT(import_limit_columns, "가져오기는 한 행에 최대 %1개의 열을 받습니다."),
     KW_UI_TEXT(import_limit_cells, "가져오기는 최대 %1개의 셀을 받으며, 모든 행을 가장 넓은 행만큼 넓게 셉니다."),
     KW_UI_TEXT(waste_history_saved_in, "폐기물 기록이 저장된 위치"),

@@ -426,6 +426,7 @@ constexpr ui_text_source latvian_texts[] = {
     KW_UI_TEXT(offset, "Ofseta"),
     KW_UI_TEXT(shape_could_not_be_read, "Formu nevarēja nolasīt."),
     KW_UI_TEXT(import_limit_rows, "Imports pieņem ne vairāk kā %1 rindas."),
+    KW_UI_TEXT(paste_limit_rows, "Ielīmēšana pieņem ne vairāk kā %1 rindas."),
     KW_UI_TEXT(import_limit_columns, "Imports pieņem ne vairāk kā %1 kolonnas rindā."),
     KW_UI_TEXT(import_limit_cells,
                "Imports pieņem ne vairāk kā %1 šūnas, katru rindu skaitot tik platu kā platāko."),

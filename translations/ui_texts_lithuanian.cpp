@@ -422,6 +422,7 @@ constexpr ui_text_source lithuanian_texts[] = {
     KW_UI_TEXT(offset, "Užskaita"),
     KW_UI_TEXT(shape_could_not_be_read, "Nepavyko nuskaityti formos."),
     KW_UI_TEXT(import_limit_rows, "Importas priima ne daugiau kaip %1 eilučių."),
+    KW_UI_TEXT(paste_limit_rows, "Įklijavimas priima ne daugiau kaip %1 eilučių."),
     KW_UI_TEXT(import_limit_columns, "Importas priima ne daugiau kaip %1 stulpelių eilutėje."),
     KW_UI_TEXT(import_limit_cells,
                "Importas priima ne daugiau kaip %1 langelių, kiekvieną eilutę skaičiuojant tokio pločio kaip "

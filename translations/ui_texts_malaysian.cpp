@@ -430,6 +430,7 @@ constexpr ui_text_source malaysian_texts[] = {
     KW_UI_TEXT(offset, "Offset"),
     KW_UI_TEXT(shape_could_not_be_read, "Satu bentuk tidak dapat dibaca."),
     KW_UI_TEXT(import_limit_rows, "Import menerima paling banyak %1 baris."),
+    KW_UI_TEXT(paste_limit_rows, "Tampal menerima paling banyak %1 baris."),
     KW_UI_TEXT(import_limit_columns, "Import menerima paling banyak %1 lajur dalam satu baris."),
     KW_UI_TEXT(import_limit_cells,
                "Import menerima paling banyak %1 sel, dengan setiap baris dikira selebar baris yang paling "

@@ -423,6 +423,7 @@ constexpr ui_text_source norwegian_texts[] = {
     KW_UI_TEXT(offset, "Offset"),
     KW_UI_TEXT(shape_could_not_be_read, "En form kunne ikke leses."),
     KW_UI_TEXT(import_limit_rows, "Importen tar høyst %1 rader."),
+    KW_UI_TEXT(paste_limit_rows, "Innliming tar høyst %1 rader."),
     KW_UI_TEXT(import_limit_columns, "Importen tar høyst %1 kolonner i en rad."),
     KW_UI_TEXT(import_limit_cells, "Importen tar høyst %1 celler, der hver rad telles like bred som den bredeste."),
     KW_UI_TEXT(waste_history_saved_in, "Oppføringene i avfallshistorikken ble lagret i"),

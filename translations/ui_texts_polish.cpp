@@ -417,6 +417,7 @@ constexpr ui_text_source polish_texts[] = {
     KW_UI_TEXT(offset, "Zrównoważyć"),
     KW_UI_TEXT(shape_could_not_be_read, "Nie można odczytać kształtu."),
     KW_UI_TEXT(import_limit_rows, "Import przyjmuje najwyżej %1 wierszy."),
+    KW_UI_TEXT(paste_limit_rows, "Wklejanie przyjmuje najwyżej %1 wierszy."),
     KW_UI_TEXT(import_limit_columns, "Import przyjmuje najwyżej %1 kolumn w wierszu."),
     KW_UI_TEXT(import_limit_cells,
                "Import przyjmuje najwyżej %1 komórek, licząc każdy wiersz tak szeroki jak najszerszy."),

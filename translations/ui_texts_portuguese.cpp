@@ -427,6 +427,7 @@ constexpr ui_text_source portuguese_texts[] = {
     KW_UI_TEXT(offset, "Desvio"),
     KW_UI_TEXT(shape_could_not_be_read, "Não foi possível ler uma forma."),
     KW_UI_TEXT(import_limit_rows, "A importação aceita no máximo %1 linhas."),
+    KW_UI_TEXT(paste_limit_rows, "A colagem aceita no máximo %1 linhas."),
     KW_UI_TEXT(import_limit_columns, "A importação aceita no máximo %1 colunas em uma linha."),
     KW_UI_TEXT(import_limit_cells,
                "A importação aceita no máximo %1 células, contando cada linha tão larga quanto a mais larga."),

@@ -444,6 +444,7 @@ constexpr ui_text_source romanian_texts[] = {
     KW_UI_TEXT(offset, "Deplasament"),
     KW_UI_TEXT(shape_could_not_be_read, "O formă nu a putut fi citită."),
     KW_UI_TEXT(import_limit_rows, "Importul acceptă cel mult %1 rânduri."),
+    KW_UI_TEXT(paste_limit_rows, "Lipirea acceptă cel mult %1 rânduri."),
     KW_UI_TEXT(import_limit_columns, "Importul acceptă cel mult %1 coloane pe un rând."),
     KW_UI_TEXT(import_limit_cells,
                "Importul acceptă cel mult %1 celule, socotind fiecare rând la fel de lat ca cel mai lat."),

@@ -418,6 +418,7 @@ constexpr ui_text_source russian_texts[] = {
     KW_UI_TEXT(offset, "Компенсировать"),
     KW_UI_TEXT(shape_could_not_be_read, "Не удалось прочитать форму."),
     KW_UI_TEXT(import_limit_rows, "Импорт принимает не более %1 строк."),
+    KW_UI_TEXT(paste_limit_rows, "Вставка принимает не более %1 строк."),
     KW_UI_TEXT(import_limit_columns, "Импорт принимает не более %1 столбцов в строке."),
     KW_UI_TEXT(import_limit_cells,
                "Импорт принимает не более %1 ячеек, считая каждую строку такой же ширины, как самая широкая."),

@@ -417,6 +417,7 @@ constexpr ui_text_source slovak_texts[] = {
     KW_UI_TEXT(offset, "Offset"),
     KW_UI_TEXT(shape_could_not_be_read, "Tvar sa nepodarilo prečítať."),
     KW_UI_TEXT(import_limit_rows, "Import prijme najviac %1 riadkov."),
+    KW_UI_TEXT(paste_limit_rows, "Vloženie prijme najviac %1 riadkov."),
     KW_UI_TEXT(import_limit_columns, "Import prijme najviac %1 stĺpcov v riadku."),
     KW_UI_TEXT(import_limit_cells,
                "Import prijme najviac %1 buniek, pričom každý riadok sa počíta taký široký ako najširší."),

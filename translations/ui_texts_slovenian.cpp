@@ -417,6 +417,7 @@ constexpr ui_text_source slovenian_texts[] = {
     KW_UI_TEXT(offset, "Odmik"),
     KW_UI_TEXT(shape_could_not_be_read, "Oblike ni bilo mogoče prebrati."),
     KW_UI_TEXT(import_limit_rows, "Uvoz sprejme največ %1 vrstic."),
+    KW_UI_TEXT(paste_limit_rows, "Lepljenje sprejme največ %1 vrstic."),
     KW_UI_TEXT(import_limit_columns, "Uvoz sprejme največ %1 stolpcev v vrstici."),
     KW_UI_TEXT(import_limit_cells,
                "Uvoz sprejme največ %1 celic, pri čemer se vsaka vrstica šteje tako široka kot najširša."),

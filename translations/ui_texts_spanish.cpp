@@ -422,6 +422,7 @@ constexpr ui_text_source spanish_texts[] = {
     KW_UI_TEXT(offset, "Compensar"),
     KW_UI_TEXT(shape_could_not_be_read, "No se pudo leer una forma."),
     KW_UI_TEXT(import_limit_rows, "La importación admite como máximo %1 filas."),
+    KW_UI_TEXT(paste_limit_rows, "El pegado admite como máximo %1 filas."),
     KW_UI_TEXT(import_limit_columns, "La importación admite como máximo %1 columnas en una fila."),
     KW_UI_TEXT(import_limit_cells,
                "La importación admite como máximo %1 celdas, contando cada fila tan ancha como la más ancha."),

@@ -423,6 +423,7 @@ constexpr ui_text_source swedish_texts[] = {
     KW_UI_TEXT(offset, "Offset"),
     KW_UI_TEXT(shape_could_not_be_read, "En form kunde inte läsas."),
     KW_UI_TEXT(import_limit_rows, "Importen tar högst %1 rader."),
+    KW_UI_TEXT(paste_limit_rows, "Inklistring tar högst %1 rader."),
     KW_UI_TEXT(import_limit_columns, "Importen tar högst %1 kolumner i en rad."),
     KW_UI_TEXT(import_limit_cells, "Importen tar högst %1 celler, där varje rad räknas lika bred som den bredaste."),
     KW_UI_TEXT(waste_history_saved_in, "Posterna i spillhistoriken sparades i"),

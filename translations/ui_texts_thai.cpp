@@ -412,6 +412,7 @@ constexpr ui_text_source thai_texts[] = {
     KW_UI_TEXT(offset, "ออฟเซ็ต"),
     KW_UI_TEXT(shape_could_not_be_read, "ไม่สามารถอ่านรูปทรงได้"),
     KW_UI_TEXT(import_limit_rows, "การนำเข้ารับได้สูงสุด %1 แถว"),
+    KW_UI_TEXT(paste_limit_rows, "การวางรับได้สูงสุด %1 แถว"),
     KW_UI_TEXT(import_limit_columns, "การนำเข้ารับได้สูงสุด %1 คอลัมน์ในหนึ่งแถว"),
     KW_UI_TEXT(import_limit_cells, "การนำเข้ารับได้สูงสุด %1 เซลล์ โดยนับทุกแถวให้กว้างเท่ากับแถวที่กว้างที่สุด"),
     KW_UI_TEXT(waste_history_saved_in, "บันทึกประวัติเศษวัสดุถูกบันทึกไว้ใน"),

@@ -424,6 +424,7 @@ constexpr ui_text_source turkish_texts[] = {
     KW_UI_TEXT(offset, "Telafi etmek"),
     KW_UI_TEXT(shape_could_not_be_read, "Bir şekil okunamadı."),
     KW_UI_TEXT(import_limit_rows, "İçe aktarma en fazla %1 satır alır."),
+    KW_UI_TEXT(paste_limit_rows, "Yapıştırma en fazla %1 satır alır."),
     KW_UI_TEXT(import_limit_columns, "İçe aktarma bir satırda en fazla %1 sütun alır."),
     KW_UI_TEXT(import_limit_cells,
                "İçe aktarma en fazla %1 hücre alır; her satır en geniş satır kadar geniş sayılır."),

@@ -425,6 +425,7 @@ constexpr ui_text_source ukrainian_texts[] = {
     KW_UI_TEXT(offset, "Зсув"),
     KW_UI_TEXT(shape_could_not_be_read, "Не вдалося прочитати форму."),
     KW_UI_TEXT(import_limit_rows, "Імпорт приймає не більше %1 рядків."),
+    KW_UI_TEXT(paste_limit_rows, "Вставлення приймає не більше %1 рядків."),
     KW_UI_TEXT(import_limit_columns, "Імпорт приймає не більше %1 стовпців у рядку."),
     KW_UI_TEXT(import_limit_cells,
                "Імпорт приймає не більше %1 клітинок, рахуючи кожен рядок таким же широким, як найширший."),

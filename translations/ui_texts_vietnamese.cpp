@@ -425,6 +425,7 @@ constexpr ui_text_source vietnamese_texts[] = {
     KW_UI_TEXT(offset, "Bù lại"),
     KW_UI_TEXT(shape_could_not_be_read, "Không thể đọc một hình dạng."),
     KW_UI_TEXT(import_limit_rows, "Việc nhập chỉ nhận tối đa %1 hàng."),
+    KW_UI_TEXT(paste_limit_rows, "Việc dán chỉ nhận tối đa %1 hàng."),
     KW_UI_TEXT(import_limit_columns, "Việc nhập chỉ nhận tối đa %1 cột trong một hàng."),
     KW_UI_TEXT(import_limit_cells, "Việc nhập chỉ nhận tối đa %1 ô, mỗi hàng được tính rộng bằng hàng rộng nhất."),
     KW_UI_TEXT(waste_history_saved_in, "Các bản ghi lịch sử phế liệu đã được lưu vào"),

@@ -7,8 +7,11 @@
 #include <algorithm>
 #include <optional>
 
+#include "storage/delimited_text_table.h"
+#include "translations/ui_texts.h"
 #include "ui/clipboard.h"
 #include "ui/combo_box_ex.h"
+#include "ui/dialog_responder.h"
 #include <numeric>
 
 namespace {
@@ -935,9 +938,30 @@ QStringList pasted_lines(const QString& text)
     return lines;
 }
 
+namespace {
+
+// The number of pasted_lines of the text, counted without splitting it.
+qsizetype pasted_line_count(const QString& text)
+{
+    if (text.isEmpty())
+        return 0;
+    return text.count(QLatin1Char('\n')) + (text.endsWith(QLatin1Char('\n')) ? 0 : 1);
+}
+
+}  // namespace
+
+bool paste_within_row_limit(const QString& text)
+{
+    if (pasted_line_count(text) <= static_cast<qsizetype>(import_table_max_rows))
+        return true;
+    MessageDlg(QString::fromStdString(fill_ui_text(ui_texts.paste_limit_rows, {std::to_string(import_table_max_rows)})),
+               mtError, mbOK);
+    return false;
+}
+
 void TProfGrid::paste_text(const QString& text)
 {
-    if (fixed_rows_ >= RowCount() || fixed_cols_ >= ColCount() || !end_edit())
+    if (fixed_rows_ >= RowCount() || fixed_cols_ >= ColCount() || !paste_within_row_limit(text) || !end_edit())
         return;
     const int first_row = std::max(selection_.isEmpty() ? current_row_ : selection_.top(), fixed_rows_);
     const int first_col = std::max(selection_.isEmpty() ? current_col_ : selection_.left(), fixed_cols_);

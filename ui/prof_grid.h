@@ -64,6 +64,13 @@ bool variant_is_number(const QVariant& value);
 // The lines of pasted text, as a spreadsheet puts them on the clipboard: line
 // ends of either kind, and no empty row for the line end after the last line.
 QStringList pasted_lines(const QString& text);
+// Whether a paste of the text keeps within the rows the table import takes
+// (import_table_max_rows), counting a row for each of its pasted_lines. A
+// longer text is refused with a message that names the limit, through the
+// dialog responder, and must not be pasted: a grid of a million pasted rows
+// held the window for minutes. A command that prepares the grid for a paste
+// asks this first, so that a refused paste leaves everything as it was.
+bool paste_within_row_limit(const QString& text);
 
 struct TProfGridCell {
     QVariant value;
@@ -327,7 +334,8 @@ public:
     // "false". Read-only columns keep their cells. OnPastePlainText follows
     // each cell written, OnPasteRow each row written (after its cells),
     // OnRowsAdded the rows added. Does nothing on a grid without data rows
-    // or columns.
+    // or columns; a text of more lines than paste_within_row_limit allows
+    // is refused as it says, and nothing of it is pasted.
     void paste_text(const QString& text);
 
     // --- clipboard --------------------------------------------------------

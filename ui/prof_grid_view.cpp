@@ -21,6 +21,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
+#include <optional>
+#include <vector>
 
 #include "ui/combo_box_ex.h"
 #include "ui/keys.h"
@@ -46,6 +49,38 @@ public:
 // The model's cell for a view index.
 int col_of(const QModelIndex& index) { return index.column(); }
 int row_of(const QModelIndex& index) { return index.row(); }
+
+// Holds back the updates of the views' row headers while rows are hidden or
+// sized one by one. A header that updates finds a resized section's place on
+// screen after every resize, and finding it walks every section before it
+// once the last resize has moved them: a pass over the rows of a large grid
+// took time quadratic in the rows (100,000 rows, seconds to minutes). Held
+// back, each resize only records the size, and the view lays the rows out
+// once afterwards.
+class t_row_headers_held {
+public:
+    explicit t_row_headers_held(std::initializer_list<QTableView*> views)
+    {
+        for (QTableView* view : views) {
+            QHeaderView* header = view->verticalHeader();
+            // Updates already held back (by a parent) stay so.
+            if (header->updatesEnabled()) {
+                header->setUpdatesEnabled(false);
+                held_.push_back(header);
+            }
+        }
+    }
+    ~t_row_headers_held()
+    {
+        for (QHeaderView* header : held_)
+            header->setUpdatesEnabled(true);
+    }
+    t_row_headers_held(const t_row_headers_held&) = delete;
+    t_row_headers_held& operator=(const t_row_headers_held&) = delete;
+
+private:
+    std::vector<QHeaderView*> held_;
+};
 
 // A character that a cell draws takes at least this many pixels of a line.
 // Zero-width characters (joiners, combining marks) are the exception: a
@@ -623,19 +658,24 @@ void TProfGridView::apply_layout()
     const TProfGrid& grid = *grid_;
     setFont(grid.Font());
     fixed_rows_view_->setFont(grid.Font());
-    for (QTableView* view : {static_cast<QTableView*>(this), fixed_rows_view_}) {
-        view->verticalHeader()->setDefaultSectionSize(grid.DefaultRowHeight());
-        view->clearSpans();
-        for (int c = 0; c < grid.ColCount(); ++c) {
-            view->setColumnHidden(c, !grid.column(c).visible);
-            view->setColumnWidth(c, grid.column(c).width);
-        }
-        for (int r = 0; r < grid.RowCount(); ++r) {
-            const bool fixed = r < grid.FixedRows();
-            view->setRowHidden(r, view == this ? fixed : !fixed);
-            const int height = grid.RowHeight(r);
-            if (height != grid.DefaultRowHeight())
-                view->setRowHeight(r, height);
+    {
+        const t_row_headers_held held({this, fixed_rows_view_});
+        for (QTableView* view : {static_cast<QTableView*>(this), fixed_rows_view_}) {
+            // Every shown row takes the default height here; only the rows of
+            // another height are set below.
+            view->verticalHeader()->setDefaultSectionSize(grid.DefaultRowHeight());
+            view->clearSpans();
+            for (int c = 0; c < grid.ColCount(); ++c) {
+                view->setColumnHidden(c, !grid.column(c).visible);
+                view->setColumnWidth(c, grid.column(c).width);
+            }
+            for (int r = 0; r < grid.RowCount(); ++r) {
+                const bool fixed = r < grid.FixedRows();
+                view->setRowHidden(r, view == this ? fixed : !fixed);
+                const int height = grid.RowHeight(r);
+                if (height != grid.DefaultRowHeight())
+                    view->setRowHeight(r, height);
+            }
         }
     }
     for (const QRect& range : grid.merged_ranges()) {
@@ -717,12 +757,18 @@ void TProfGridView::grid_cells_changed(int col1, int row1, int col2, int row2)
 {
     model_->cells_changed(col1, row1, col2, row2);
     // A new picture or text may make its row taller or shorter.
-    if (grid_)
-        for (int r = std::max(row1, 0); r <= row2 && r < grid_->RowCount(); ++r) {
-            QTableView* view = r < grid_->FixedRows() ? fixed_rows_view_ : this;
-            if (view->rowHeight(r) != grid_->RowHeight(r))
-                view->setRowHeight(r, grid_->RowHeight(r));
-        }
+    if (!grid_)
+        return;
+    std::optional<t_row_headers_held> held;
+    for (int r = std::max(row1, 0); r <= row2 && r < grid_->RowCount(); ++r) {
+        QTableView* view = r < grid_->FixedRows() ? fixed_rows_view_ : this;
+        const int height = grid_->RowHeight(r);
+        if (view->rowHeight(r) == height)
+            continue;
+        if (!held)
+            held.emplace(std::initializer_list<QTableView*>{this, fixed_rows_view_});
+        view->setRowHeight(r, height);
+    }
 }
 
 void TProfGridView::grid_current_changed()

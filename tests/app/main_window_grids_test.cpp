@@ -5,6 +5,9 @@
 
 #include "app/main_window_controls.h"
 #include "main_window_fixture.h"
+#include "storage/delimited_text_table.h"
+#include "ui/clipboard.h"
+#include "ui/menu_item.h"
 #include "ui/prof_grid.h"
 #include "ui/prof_grid_view.h"
 
@@ -15,6 +18,16 @@ using main_window_grids = main_window_fixture;
 const t_parts_columns& parts_set()
 {
     return app_settings.ui_settings.columns.parts;
+}
+
+// The row count and every cell's text, to see that a grid did not change.
+QStringList grid_texts_and_rows(const TProfGrid& grid)
+{
+    QStringList texts{QString::number(grid.RowCount())};
+    for (int row = 0; row < grid.RowCount(); ++row)
+        for (int col = 0; col < grid.ColCount(); ++col)
+            texts << grid.text(col, row);
+    return texts;
 }
 
 }  // namespace
@@ -72,4 +85,40 @@ TEST_F(main_window_grids, ticking_grain_swaps_texture_and_rotation_and_the_cells
     EXPECT_EQ(p.grain.visible != 0, !was_checked);
     w.parts_cols_texture_cb->click();
     expect_grain_shown(was_checked);
+}
+
+// Ctrl+V in either grid of the main window: a paste of more lines than the
+// table import takes rows is refused before any of it is done, so the grid,
+// the job's changed mark and its runs stay as they were.
+TEST_F(main_window_grids, a_paste_of_more_lines_than_the_import_takes_is_refused_in_both_grids)
+{
+    Tf_main_window& w = window();
+    const int limit = static_cast<int>(import_table_max_rows);
+    set_clipboard_text(QString("700\t300\t1\r\n").repeated(limit + 1));
+    w.add_runs_entry(4);
+    const struct {
+        const char* name;
+        TProfGrid* grid;
+        int length_col;
+    } grids[] = {
+        {"parts", w.sgParts, parts_set().length.position},
+        {"stock", w.sgStock, app_settings.ui_settings.columns.stock.length.position},
+    };
+    for (const auto& g : grids) {
+        SCOPED_TRACE(g.name);
+        TProfGrid& grid = *g.grid;
+        grid.set_text(g.length_col, grid.FixedRows(), "450");
+        grid.set_current_cell(g.length_col, grid.FixedRows());
+        const QStringList before = grid_texts_and_rows(grid);
+        dialogs_.expect_message(mrOk);
+
+        EXPECT_TRUE(grid.key_down('V', TShiftState{false, true, false}));
+
+        EXPECT_EQ(dialogs_.texts().isEmpty() ? QString() : dialogs_.texts().back(),
+                  QString("A paste takes at most %1 rows.").arg(limit));
+        EXPECT_EQ(grid_texts_and_rows(grid), before);
+    }
+    EXPECT_EQ(dialogs_.texts().size(), 2);
+    EXPECT_FALSE(w.parts_modified);
+    EXPECT_EQ(w.runs_mi->Count(), 1) << "the runs were kept";
 }

@@ -12,6 +12,7 @@
 #include "dialogs/edge_band_types_window.h"
 #include "dialogs/extra_components_window.h"
 #include "dialogs/material_types_window.h"
+#include "storage/delimited_text_table.h"
 #include "ui/clipboard.h"
 
 namespace {
@@ -231,6 +232,36 @@ TEST_F(catalogue_clipboard, a_paste_into_an_empty_catalogue_starts_a_row_at_the_
     ASSERT_EQ(bands.count(), 1);
     EXPECT_TRUE(bands.items[0].name.equals_utf8("Walnut"));
     EXPECT_EQ(bands.items[0].color, clWhite) << "a new band's look";
+}
+
+// A paste of more lines than the table import takes rows is refused before
+// its fields are checked or a row is started for it, in a catalogue with rows
+// and in an empty one.
+TEST_F(catalogue_clipboard, a_paste_of_more_lines_than_the_import_takes_is_refused_whole)
+{
+    const int limit = static_cast<int>(import_table_max_rows);
+    set_clipboard_text(QString("Walnut\r\n").repeated(limit + 1));
+    const QString refusal = QString("A paste takes at most %1 rows.").arg(limit);
+    for (const editor_ref& e : editors()) {
+        for (const bool empty : {false, true}) {
+            SCOPED_TRACE(std::string(e.name) + (empty ? ", empty" : ", with rows"));
+            TProfGrid& grid = e.editor->pg_data;
+            if (empty) {
+                t_grid_change_handlers_off quiet(grid);
+                grid.setRowCount(grid.FixedRows());
+            } else {
+                select_block(grid, catalogue_name_col, grid.FixedRows(), catalogue_name_col, grid.FixedRows());
+            }
+            const QStringList before = whole_grid_texts(grid);
+            dialogs.expect_message(mrOk);
+
+            ASSERT_TRUE(grid.key_down('V', clipboard_ctrl));
+
+            EXPECT_EQ(dialogs.records().empty() ? QString() : dialogs.records().back().text, refusal);
+            EXPECT_EQ(whole_grid_texts(grid), before);
+        }
+    }
+    EXPECT_EQ(dialogs.records().size(), 6u);
 }
 
 TEST_F(catalogue_clipboard, cut_empties_the_cells_and_a_paste_brings_them_back)

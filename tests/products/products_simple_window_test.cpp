@@ -11,6 +11,7 @@
 #include "grids/parts_neighbour_windows.h"
 #include "platform/registry.h"
 #include "products/products_simple_window.h"
+#include "storage/delimited_text_table.h"
 #include "storage/parts_list_file.h"
 #include "ui/clipboard.h"
 #include "products_fixture.h"
@@ -319,6 +320,28 @@ TEST_F(simple_window_test, paste_removes_invalid_rows_with_one_message)
     EXPECT_EQ(dialogs.records().at(0).text, "Some invalid values have been removed.");
     ASSERT_EQ(catalogue[0].parts.count(), 1);
     EXPECT_EQ(catalogue[0].parts[0].length, fractional_double(700));
+}
+
+// A paste of more lines than the table import takes rows is refused before
+// the editor starts a row for it in an empty parts grid.
+TEST_F(simple_window_test, a_paste_of_more_lines_than_the_import_takes_is_refused_whole)
+{
+    const int limit = static_cast<int>(import_table_max_rows);
+    dialogs.expect_message(mrOk);
+    run([limit](Tf_products_simple_form& w) {
+        {
+            t_grid_change_handlers_off quiet(w.sgParts);
+            w.sgParts.setRowCount(w.sgParts.FixedRows());
+        }
+        w.sgParts.set_current_cell(-1, -1);
+        set_clipboard_text(QString("700\t300\t2\r\n").repeated(limit + 1));
+        bool consumed = false;
+        w.sgPartsKeyDown('V', TShiftState{false, true, false}, consumed);
+        EXPECT_TRUE(consumed);
+        EXPECT_EQ(w.sgParts.RowCount(), w.sgParts.FixedRows());
+    }, mrCancel);
+    ASSERT_EQ(dialogs.records().size(), 1u);
+    EXPECT_EQ(dialogs.records().at(0).text, QString("A paste takes at most %1 rows.").arg(limit));
 }
 
 TEST_F(simple_window_test, the_material_combo_learns_a_typed_name)

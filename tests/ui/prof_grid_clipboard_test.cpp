@@ -6,6 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "scripted_responder.h"
+#include "storage/delimited_text_table.h"
+#include "translations/ui_language.h"
 #include "ui/clipboard.h"
 #include "ui/prof_grid.h"
 #include "ui/prof_grid_view.h"
@@ -32,6 +35,17 @@ void fill_grid(TProfGrid& grid, int data_rows)
 }
 
 const TShiftState ctrl{false, true, false};
+
+// The row count and every cell's text and check box, to see that a grid
+// did not change.
+QStringList clipboard_grid_state(const TProfGrid& grid)
+{
+    QStringList state{QString::number(grid.RowCount())};
+    for (int row = 0; row < grid.RowCount(); ++row)
+        for (int col = 0; col < grid.ColCount(); ++col)
+            state << grid.text(col, row) + (grid.checked(col, row) ? "+" : "");
+    return state;
+}
 
 }  // namespace
 
@@ -66,6 +80,53 @@ TEST(prof_grid_paste, row_event_is_held_back_with_the_change_handlers)
     EXPECT_EQ(rows, 0);
     grid.paste_text("y");
     EXPECT_EQ(rows, 1);
+}
+
+// A paste writes one row a line, and a grid of a million rows would hold the
+// window for many minutes: a paste takes no more rows than the table import.
+TEST(prof_grid_paste, a_paste_of_more_lines_than_the_import_takes_rows_is_refused_whole)
+{
+    load_ui_language("English");
+    const int limit = static_cast<int>(import_table_max_rows);
+    const QString refusal = QString("A paste takes at most %1 rows.").arg(limit);
+    const struct {
+        const char* name;
+        QString text;
+        bool refused;
+    } cases[] = {
+        {"the limit, each line ended", QString("x\r\n").repeated(limit), false},
+        {"the limit, the last line not ended", QString("x\n").repeated(limit - 1) + "x", false},
+        {"one line more", QString("x\r\n").repeated(limit + 1), true},
+        {"the limit and an empty line", QString("x\r\n").repeated(limit) + "\r\n", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        t_scripted_responder dialogs;
+        TProfGrid grid;
+        fill_grid(grid, 2);
+        grid.set_current_cell(1, 2);
+        int events = 0;
+        grid.OnPastePlainText = [&](TProfGrid&, int, int, const QString&) { ++events; };
+        grid.OnRowsAdded = [&](TProfGrid&, int, int) { ++events; };
+        const QStringList before = clipboard_grid_state(grid);
+        if (c.refused)
+            dialogs.expect_message(mrOk);
+
+        grid.paste_text(c.text);
+
+        if (c.refused) {
+            EXPECT_EQ(dialogs.texts(), QStringList{refusal});
+            if (!dialogs.records().empty()) {
+                EXPECT_EQ(dialogs.records()[0].message_kind, mtError);
+            }
+            EXPECT_EQ(clipboard_grid_state(grid), before);
+            EXPECT_EQ(events, 0);
+        } else {
+            EXPECT_TRUE(dialogs.records().empty());
+            EXPECT_EQ(grid.RowCount(), 2 + limit);
+            EXPECT_EQ(grid.text(1, 1 + limit), "x");
+        }
+    }
 }
 
 TEST(prof_grid_clipboard, selection_text_leaves_hidden_columns_out_and_gives_boxes_as_digits)

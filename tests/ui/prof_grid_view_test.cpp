@@ -391,6 +391,78 @@ TEST(ProfGridView, ClickingAwayFromARefusedValueKeepsTheEditorWhereItIs)
     EXPECT_EQ(grid.Row(), 6);
 }
 
+// Each layout pass touches the rows once: a grid of thousands of rows shows
+// its fixed rows in the strip alone and its data rows in the view alone, with
+// every row's height, the hidden column and the widths, when it is shown,
+// after a sort moves its tall rows, after a paste adds rows and after every
+// row has grown at once.
+TEST(ProfGridView, ALargeGridKeepsItsRowsColumnsAndHeightsThroughLayoutChanges)
+{
+    TProfGrid grid;
+    fill_parts_like(grid);
+    grid.setDefaultRowHeight(22);
+    grid.setRowCount(2 + 4000);
+    const QImage tall(12, 40, QImage::Format_RGB32);
+    for (int r = 2; r < grid.RowCount(); ++r) {
+        grid.set_value(2, r, r);
+        if (r % 397 == 0)
+            grid.set_picture(5, r, tall);
+    }
+    grid.set_picture(4, 1, QImage(12, 30, QImage::Format_RGB32));  // a taller heading
+    grid.set_column_visible(4, false);
+    grid.set_column_width(3, 77);
+    TProfGridView view(grid);
+    view.resize(500, 400);
+    view.show();
+    QApplication::processEvents();
+
+    const auto layout_follows_the_grid = [&] {
+        const QTableView* strip = view.fixed_rows_view();
+        ASSERT_EQ(view.model()->rowCount(), grid.RowCount());
+        int top = 0;  // where the row stands in the view: below the data rows before it
+        for (int r = 0; r < grid.RowCount(); ++r) {
+            const bool fixed = r < grid.FixedRows();
+            ASSERT_EQ(strip->isRowHidden(r), !fixed) << "row " << r;
+            ASSERT_EQ(view.isRowHidden(r), fixed) << "row " << r;
+            const QTableView& shown = fixed ? *strip : static_cast<const QTableView&>(view);
+            ASSERT_EQ(shown.rowHeight(r), grid.RowHeight(r)) << "row " << r;
+            if (!fixed) {
+                ASSERT_EQ(view.verticalHeader()->sectionPosition(r), top) << "row " << r;
+                top += grid.RowHeight(r);
+            }
+        }
+        for (const QTableView* v : {strip, static_cast<const QTableView*>(&view)})
+            for (int c = 0; c < grid.ColCount(); ++c) {
+                EXPECT_EQ(v->isColumnHidden(c), !grid.column(c).visible) << "column " << c;
+                if (grid.column(c).visible) {
+                    EXPECT_EQ(v->columnWidth(c), grid.column(c).width) << "column " << c;
+                }
+            }
+        EXPECT_EQ(strip->rowSpan(0, 2), 2);
+        EXPECT_EQ(strip->columnSpan(0, 3), 3);
+    };
+    ASSERT_EQ(grid.RowHeight(397), 42);
+    ASSERT_EQ(grid.RowHeight(1), 32);
+    layout_follows_the_grid();
+
+    grid.sort_by_column(2, false);  // the tall rows move, the rows they leave are of the default height
+    ASSERT_EQ(grid.RowHeight(397), 22);
+    layout_follows_the_grid();
+
+    grid.set_current_cell(2, grid.RowCount() - 1);
+    grid.paste_text(QString("1\t2\n").repeated(1500));
+    ASSERT_EQ(grid.RowCount(), 2 + 4000 + 1499);
+    layout_follows_the_grid();
+
+    {
+        t_grid_update update(grid);
+        for (int r = 2; r < grid.RowCount(); ++r)
+            grid.set_picture(5, r, tall);
+    }
+    ASSERT_EQ(grid.RowHeight(grid.RowCount() - 1), 42);
+    layout_follows_the_grid();
+}
+
 TEST(ProfGridView, RowsGrowToTheirPicturesAndLines)
 {
     TProfGrid grid(3, 4, 1, 1);

@@ -97,7 +97,7 @@ TEST_F(english_texts, load_writes_every_plain_entry_and_no_composite)
 {
     std::memset(&ui_texts, 0x7F, sizeof ui_texts);
     load_ui_texts_english();
-    EXPECT_EQ(plain_entries.size(), 447u);
+    EXPECT_EQ(plain_entries.size(), 448u);
     for (const entry_view& e : plain_entries) {
         const char* text = entry_bytes(ui_texts, e);
         const std::size_t length = strnlen(text, e.capacity);

@@ -4,6 +4,7 @@
 #include <QTableView>
 
 #include "app/main_window_controls.h"
+#include "grid_state.h"
 #include "main_window_fixture.h"
 #include "storage/delimited_text_table.h"
 #include "ui/clipboard.h"
@@ -18,16 +19,6 @@ using main_window_grids = main_window_fixture;
 const t_parts_columns& parts_set()
 {
     return app_settings.ui_settings.columns.parts;
-}
-
-// The row count and every cell's text, to see that a grid did not change.
-QStringList grid_texts_and_rows(const TProfGrid& grid)
-{
-    QStringList texts{QString::number(grid.RowCount())};
-    for (int row = 0; row < grid.RowCount(); ++row)
-        for (int col = 0; col < grid.ColCount(); ++col)
-            texts << grid.text(col, row);
-    return texts;
 }
 
 }  // namespace
@@ -109,14 +100,14 @@ TEST_F(main_window_grids, a_paste_of_more_lines_than_the_import_takes_is_refused
         TProfGrid& grid = *g.grid;
         grid.set_text(g.length_col, grid.FixedRows(), "450");
         grid.set_current_cell(g.length_col, grid.FixedRows());
-        const QStringList before = grid_texts_and_rows(grid);
+        const QStringList before = grid_state(grid);
         dialogs_.expect_message(mrOk);
 
         EXPECT_TRUE(grid.key_down('V', TShiftState{false, true, false}));
 
         EXPECT_EQ(dialogs_.texts().isEmpty() ? QString() : dialogs_.texts().back(),
                   QString("A paste takes at most %1 rows.").arg(limit));
-        EXPECT_EQ(grid_texts_and_rows(grid), before);
+        EXPECT_EQ(grid_state(grid), before);
     }
     EXPECT_EQ(dialogs_.texts().size(), 2);
     EXPECT_FALSE(w.parts_modified);

@@ -12,22 +12,13 @@
 #include "dialogs/edge_band_types_window.h"
 #include "dialogs/extra_components_window.h"
 #include "dialogs/material_types_window.h"
+#include "grid_state.h"
 #include "storage/delimited_text_table.h"
 #include "ui/clipboard.h"
 
 namespace {
 
 const TShiftState clipboard_ctrl{false, true, false};
-
-// Every cell text and the row count, to see that a grid did not change.
-QStringList whole_grid_texts(const TProfGrid& grid)
-{
-    QStringList texts{QString::number(grid.RowCount())};
-    for (int row = 0; row < grid.RowCount(); ++row)
-        for (int col = 0; col < grid.ColCount(); ++col)
-            texts << grid.text(col, row);
-    return texts;
-}
 
 QString texts_of_block(const TProfGrid& grid, int col1, int row1, int col2, int row2)
 {
@@ -170,14 +161,14 @@ TEST_F(catalogue_clipboard, a_paste_with_a_value_typing_refuses_is_refused_whole
         ASSERT_EQ(dialogs.records().back().text, c.message);
 
         // ... and the paste that holds it gives the same and changes nothing.
-        const QStringList before = whole_grid_texts(grid);
+        const QStringList before = grid_state(grid);
         set_clipboard_text(c.paste);
         select_block(grid, catalogue_name_col, 1, catalogue_name_col, 1);
         dialogs.expect_message(mrOk);
         ASSERT_TRUE(grid.key_down('V', clipboard_ctrl));
         EXPECT_EQ(dialogs.records().back().text, c.message);
         EXPECT_EQ(dialogs.records().back().message_kind, mtError);
-        EXPECT_EQ(whole_grid_texts(grid), before);
+        EXPECT_EQ(grid_state(grid), before);
     }
     EXPECT_TRUE(dialogs.all_answered());
 }
@@ -252,13 +243,13 @@ TEST_F(catalogue_clipboard, a_paste_of_more_lines_than_the_import_takes_is_refus
             } else {
                 select_block(grid, catalogue_name_col, grid.FixedRows(), catalogue_name_col, grid.FixedRows());
             }
-            const QStringList before = whole_grid_texts(grid);
+            const QStringList before = grid_state(grid);
             dialogs.expect_message(mrOk);
 
             ASSERT_TRUE(grid.key_down('V', clipboard_ctrl));
 
             EXPECT_EQ(dialogs.records().empty() ? QString() : dialogs.records().back().text, refusal);
-            EXPECT_EQ(whole_grid_texts(grid), before);
+            EXPECT_EQ(grid_state(grid), before);
         }
     }
     EXPECT_EQ(dialogs.records().size(), 6u);
@@ -269,7 +260,7 @@ TEST_F(catalogue_clipboard, cut_empties_the_cells_and_a_paste_brings_them_back)
     for (const editor_ref& e : editors()) {
         SCOPED_TRACE(e.name);
         TProfGrid& grid = e.editor->pg_data;
-        const QStringList whole = whole_grid_texts(grid);
+        const QStringList whole = grid_state(grid);
         select_block(grid, catalogue_name_col, 1, e.last_text_col, 2);
         const QString block = grid.selection_text();
         ASSERT_TRUE(grid.key_down('X', clipboard_ctrl));
@@ -282,7 +273,7 @@ TEST_F(catalogue_clipboard, cut_empties_the_cells_and_a_paste_brings_them_back)
         EXPECT_EQ(grid.text(0, 2), "2") << "the row numbers stay";
 
         ASSERT_TRUE(grid.key_down('V', clipboard_ctrl));
-        EXPECT_EQ(whole_grid_texts(grid), whole);
+        EXPECT_EQ(grid_state(grid), whole);
         EXPECT_TRUE(e.editor->btnPrint->isEnabled());
     }
     // The look objects are no cell text: a cut leaves them.
@@ -294,11 +285,11 @@ TEST_F(catalogue_clipboard, the_keys_leave_an_open_cell_editor_alone)
     TProfGrid& grid = bands_window.pg_data;
     set_clipboard_text("Ash");
     ASSERT_TRUE(grid.begin_edit(TfCantTypes_form::name_col, 1));
-    const QStringList before = whole_grid_texts(grid);
+    const QStringList before = grid_state(grid);
     for (TKey key : {TKey('X'), TKey('C'), TKey('V')})
         EXPECT_FALSE(grid.key_down(key, clipboard_ctrl)) << char(key);
     EXPECT_TRUE(grid.EditorMode());
-    EXPECT_EQ(whole_grid_texts(grid), before);
+    EXPECT_EQ(grid_state(grid), before);
     EXPECT_EQ(clipboard_text(), "Ash");
     grid.cancel_edit();
 }

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "grid_state.h"
 #include "scripted_responder.h"
 #include "storage/delimited_text_table.h"
 #include "translations/ui_language.h"
@@ -35,17 +36,6 @@ void fill_grid(TProfGrid& grid, int data_rows)
 }
 
 const TShiftState ctrl{false, true, false};
-
-// The row count and every cell's text and check box, to see that a grid
-// did not change.
-QStringList clipboard_grid_state(const TProfGrid& grid)
-{
-    QStringList state{QString::number(grid.RowCount())};
-    for (int row = 0; row < grid.RowCount(); ++row)
-        for (int col = 0; col < grid.ColCount(); ++col)
-            state << grid.text(col, row) + (grid.checked(col, row) ? "+" : "");
-    return state;
-}
 
 }  // namespace
 
@@ -108,7 +98,7 @@ TEST(prof_grid_paste, a_paste_of_more_lines_than_the_import_takes_rows_is_refuse
         int events = 0;
         grid.OnPastePlainText = [&](TProfGrid&, int, int, const QString&) { ++events; };
         grid.OnRowsAdded = [&](TProfGrid&, int, int) { ++events; };
-        const QStringList before = clipboard_grid_state(grid);
+        const QStringList before = grid_state(grid);
         if (c.refused)
             dialogs.expect_message(mrOk);
 
@@ -119,7 +109,7 @@ TEST(prof_grid_paste, a_paste_of_more_lines_than_the_import_takes_rows_is_refuse
             if (!dialogs.records().empty()) {
                 EXPECT_EQ(dialogs.records()[0].message_kind, mtError);
             }
-            EXPECT_EQ(clipboard_grid_state(grid), before);
+            EXPECT_EQ(grid_state(grid), before);
             EXPECT_EQ(events, 0);
         } else {
             EXPECT_TRUE(dialogs.records().empty());
